@@ -1,0 +1,44 @@
+# orv_layer(<target> <folder>): one static library from the C++ sources of <folder>.
+# A folder without sources yet gives an interface target, so that dependants link
+# to it unchanged once its first source arrives.
+function(orv_layer target folder)
+  file(GLOB sources CONFIGURE_DEPENDS
+       "${PROJECT_SOURCE_DIR}/${folder}/*.cpp" "${PROJECT_SOURCE_DIR}/${folder}/*.c")
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_compile_options(${target} PRIVATE ${ORV_WARNINGS})
+    set_property(TARGET ${target} PROPERTY ORV_KIND static)
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
+    set_property(TARGET ${target} PROPERTY ORV_KIND interface)
+  endif()
+endfunction()
+
+# orv_layer_link(<target> <deps>...): links a layer to what it uses, whatever kind of
+# target orv_layer made of it.
+function(orv_layer_link target)
+  get_property(kind TARGET ${target} PROPERTY ORV_KIND)
+  if(kind STREQUAL "static")
+    target_link_libraries(${target} PUBLIC ${ARGN})
+  else()
+    target_link_libraries(${target} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# orv_test_suite(<folder>): one GoogleTest executable from tests/<folder>/*.cpp,
+# linked to the given libraries; each test is registered with CTest.
+function(orv_test_suite folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "_" name "test_${folder}")
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
+  target_compile_options(${name} PRIVATE ${ORV_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "ORV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
