@@ -1,0 +1,72 @@
+// The root of every object of the headless Cocoa stand-in: reference counted like the
+// real framework's objects (retain, release, autorelease), so that code written for manual
+// reference counting keeps its ownership rules here.
+//
+// Rules:
+// - A new object has a retain count of 1, owned by whoever created it.
+// - release() at count 1 deletes the object.
+// - autorelease() hands one reference to the innermost AutoreleasePool of the calling
+//   thread; without an explicit pool, to the thread's implicit pool, which the run loop
+//   drains after each pass and which is drained when the thread ends.
+#pragma once
+
+#include <atomic>
+
+namespace cocoa
+{
+
+class Object
+{
+public:
+    Object();
+    virtual ~Object();
+
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    Object* retain();
+    void release();
+    Object* autorelease();
+    long retainCount() const;
+
+private:
+    std::atomic<long> __retainCount;
+};
+
+// Retains and returns the object as its own type; null stays null.
+template <class T> T* retained(T* object)
+{
+    if (object != nullptr)
+        object->retain();
+    return object;
+}
+
+// Releases the object held in the pointer, if any, and nulls the pointer.
+template <class T> void releaseAndClear(T*& object)
+{
+    if (object != nullptr)
+        object->release();
+    object = nullptr;
+}
+
+// A scope of autoreleased objects; pools nest per thread.
+class AutoreleasePool
+{
+public:
+    AutoreleasePool();
+    ~AutoreleasePool();
+
+    AutoreleasePool(const AutoreleasePool&) = delete;
+    AutoreleasePool& operator=(const AutoreleasePool&) = delete;
+
+    // Releases every object autoreleased into this pool so far.
+    void drain();
+
+    // Drains the calling thread's implicit pool (what the run loop does after each pass).
+    static void drainImplicitPool();
+
+    // The number of objects waiting in the calling thread's implicit pool.
+    static long implicitPoolSize();
+};
+
+} // namespace cocoa
