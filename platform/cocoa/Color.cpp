@@ -1,0 +1,123 @@
+#include "platform/cocoa/Color.h"
+
+#include <algorithm>
+
+namespace cocoa
+{
+
+CGColor::CGColor(CGColorSpace* space, const double* components) : __space(retained(space))
+{
+    std::copy(components, components + numberOfComponents(), __components);
+}
+
+CGColor::~CGColor()
+{
+    __space->release();
+}
+
+CGColorSpace* CGColorSpaceCreateDeviceRGB()
+{
+    return new CGColorSpace;
+}
+
+size_t CGColorSpaceGetNumberOfComponents(CGColorSpace* space)
+{
+    return space != nullptr ? space->numberOfComponents() : 0;
+}
+
+void CGColorSpaceRelease(CGColorSpace* space)
+{
+    if (space != nullptr)
+        space->release();
+}
+
+CGColor* CGColorCreate(CGColorSpace* space, const double* components)
+{
+    if (space == nullptr || components == nullptr)
+        return nullptr;
+    return new CGColor(space, components);
+}
+
+size_t CGColorGetNumberOfComponents(CGColor* color)
+{
+    return color != nullptr ? color->numberOfComponents() : 0;
+}
+
+const double* CGColorGetComponents(CGColor* color)
+{
+    return color != nullptr ? color->components() : nullptr;
+}
+
+CGColorSpace* CGColorGetColorSpace(CGColor* color)
+{
+    return color != nullptr ? color->colorSpace() : nullptr;
+}
+
+void CGColorRelease(CGColor* color)
+{
+    if (color != nullptr)
+        color->release();
+}
+
+ColorSpace::ColorSpace(CGColorSpace* space) : __cgSpace(retained(space)) {}
+
+ColorSpace::~ColorSpace()
+{
+    __cgSpace->release();
+}
+
+ColorSpace* ColorSpace::deviceRGBColorSpace()
+{
+    static ColorSpace* const shared = []
+    {
+        CGColorSpace* space = CGColorSpaceCreateDeviceRGB();
+        ColorSpace* result = new ColorSpace(space);
+        space->release();
+        return result;
+    }();
+    return shared;
+}
+
+ColorSpace* ColorSpace::createWithCGColorSpace(CGColorSpace* space)
+{
+    return space != nullptr ? new ColorSpace(space) : nullptr;
+}
+
+long ColorSpace::numberOfColorComponents() const
+{
+    return static_cast<long>(__cgSpace->numberOfComponents());
+}
+
+Color::Color(ColorSpace* space, const double* components) : __space(retained(space))
+{
+    std::copy(components, components + numberOfComponents(), __components);
+}
+
+Color::~Color()
+{
+    __space->release();
+}
+
+Color* Color::colorWithDeviceRed(double red, double green, double blue, double alpha)
+{
+    const double components[4] = {red, green, blue, alpha};
+    Color* color = new Color(ColorSpace::deviceRGBColorSpace(), components);
+    color->autorelease();
+    return color;
+}
+
+Color* Color::colorWithColorSpace(ColorSpace* space, const double* components, long count)
+{
+    if (space == nullptr || components == nullptr || count != space->numberOfColorComponents() + 1)
+        return nullptr;
+    Color* color = new Color(space, components);
+    color->autorelease();
+    return color;
+}
+
+void Color::getComponents(double* components) const
+{
+    std::copy(__components, __components + numberOfComponents(), components);
+}
+
+} // namespace cocoa

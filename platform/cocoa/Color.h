@@ -1,0 +1,114 @@
+// Headless stand-ins for the colour objects of the drawing frameworks: a Core Graphics
+// colour space and colour (created and released through C-style functions), and the
+// AppKit colour space and device-RGB colour over them.
+//
+// Rules:
+// - There is one colour model, RGB: a colour space has 3 colour components, and a colour
+//   holds those plus alpha, 4 components in the order red, green, blue, alpha. Components
+//   are kept exactly as given, never clamped.
+// - Ownership follows the frameworks: the Create functions and createWithCGColorSpace
+//   return an object the caller owns (release it with the matching Release function or
+//   release()); the Get functions, colorSpace() and cgColorSpace() return objects owned by
+//   the receiver; colorWithDeviceRed and colorWithColorSpace return autoreleased colours;
+//   deviceRGBColorSpace() is one shared space that lives as long as the process.
+// - A null argument gives a null result (or 0 components); the Release functions accept
+//   null.
+#pragma once
+
+#include "platform/cocoa/Object.h"
+
+#include <cstddef>
+
+namespace cocoa
+{
+
+// A Core Graphics colour space (RGB).
+class CGColorSpace : public Object
+{
+public:
+    size_t numberOfComponents() const { return 3; }
+};
+
+class CGColor;
+CGColor* CGColorCreate(CGColorSpace* space, const double* components);
+
+// A Core Graphics colour: a retained colour space and its components plus alpha.
+class CGColor : public Object
+{
+public:
+    ~CGColor() override;
+
+    CGColorSpace* colorSpace() const { return __space; }
+    size_t numberOfComponents() const { return __space->numberOfComponents() + 1; }
+    const double* components() const { return __components; }
+
+private:
+    friend CGColor* CGColorCreate(CGColorSpace* space, const double* components);
+    CGColor(CGColorSpace* space, const double* components);
+
+    CGColorSpace* __space;
+    double __components[4];
+};
+
+CGColorSpace* CGColorSpaceCreateDeviceRGB();
+size_t CGColorSpaceGetNumberOfComponents(CGColorSpace* space);
+void CGColorSpaceRelease(CGColorSpace* space);
+
+// Reads CGColorSpaceGetNumberOfComponents(space) + 1 values from components.
+CGColor* CGColorCreate(CGColorSpace* space, const double* components);
+size_t CGColorGetNumberOfComponents(CGColor* color);
+// Valid while the colour lives.
+const double* CGColorGetComponents(CGColor* color);
+CGColorSpace* CGColorGetColorSpace(CGColor* color);
+void CGColorRelease(CGColor* color);
+
+// An AppKit colour space over a Core Graphics colour space.
+class ColorSpace : public Object
+{
+public:
+    // The shared device-RGB space.
+    static ColorSpace* deviceRGBColorSpace();
+    // A new space over the given one (retained); null for null.
+    static ColorSpace* createWithCGColorSpace(CGColorSpace* space);
+
+    ~ColorSpace() override;
+
+    CGColorSpace* cgColorSpace() const { return __cgSpace; }
+    long numberOfColorComponents() const;
+
+private:
+    explicit ColorSpace(CGColorSpace* space);
+
+    CGColorSpace* __cgSpace;
+};
+
+// An AppKit colour in an RGB colour space.
+class Color : public Object
+{
+public:
+    // Autoreleased, in the device-RGB space.
+    static Color* colorWithDeviceRed(double red, double green, double blue, double alpha);
+    // Autoreleased; null when the space is null, components is null or count is not the
+    // space's colour components plus alpha.
+    static Color* colorWithColorSpace(ColorSpace* space, const double* components, long count);
+
+    ~Color() override;
+
+    double redComponent() const { return __components[0]; }
+    double greenComponent() const { return __components[1]; }
+    double blueComponent() const { return __components[2]; }
+    double alphaComponent() const { return __components[3]; }
+
+    long numberOfComponents() const { return 4; }
+    // Writes numberOfComponents() values.
+    void getComponents(double* components) const;
+    ColorSpace* colorSpace() const { return __space; }
+
+private:
+    Color(ColorSpace* space, const double* components);
+
+    ColorSpace* __space;
+    double __components[4];
+};
+
+} // namespace cocoa
