@@ -1,0 +1,71 @@
+// Art codes of the host's plug-in interface: the kinds of art, the user attributes of a
+// piece of art, the requests of a hit test, and the entry of an art-matching query.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The kind of a piece of art. The host also reports the codes 4, 5, 6 and 8 for kinds that
+// the framework has no public type for.
+typedef int32_t AIArtType;
+enum : AIArtType
+{
+    kAIArtTypeAny = -1,
+    kAIArtTypeUnknown = 0,
+    kAIArtTypeGroup = 1,
+    kAIArtTypePath = 2,
+    kAIArtTypeCompoundPath = 3,
+    kAIArtTypePlaced = 7,
+    kAIArtTypeRaster = 9,
+    kAIArtTypePluginGroup = 10,
+    kAIArtTypeMesh = 11,
+    kAIArtTypeTextFrame = 12,
+    kAIArtTypeSymbol = 13,
+    kAIArtTypeForeign = 14,
+    kAIArtTypeLegacyText = 15
+};
+
+// A set of user-attribute bits of a piece of art. The host knows twenty of them (0x1 to
+// 0x80000); these four are the ones whose meaning the framework relies on.
+typedef int32_t AIArtUserAttr;
+enum : AIArtUserAttr
+{
+    kAIArtAttrSelected = 0x1,
+    kAIArtAttrLocked = 0x2,
+    kAIArtAttrHidden = 0x4,
+    kAIArtAttrFullySelected = 0x8
+};
+
+// What a hit test looks for: a set of the six single bits, or one of the named
+// combinations.
+typedef int32_t AIHitRequest;
+enum : AIHitRequest
+{
+    kAIHitAnchorPoints = 0x1,
+    kAIHitInControlPoints = 0x2,
+    kAIHitOutControlPoints = 0x4,
+    kAIHitSegments = 0x8,
+    kAIHitFills = 0x10,
+    kAIHitGuides = 0x10000,
+    kAIHitAllPoints = 0x7,
+    kAIHitAnchorPointsAndSegments = 0x9,
+    kAIHitEverything = -1,
+    kAIHitEverythingButGuides = -65537
+};
+
+// One criterion of an art-matching query: art of the given kind (kAIArtTypeAny for every
+// kind) whose attribute bits under attributeMask equal attributeValues.
+typedef struct _t_AIMatchingArtSpec
+{
+    int16_t type;
+    AIArtUserAttr attributeMask;
+    AIArtUserAttr attributeValues;
+} AIMatchingArtSpec;
+
+static_assert(sizeof(AIArtType) == 4 && sizeof(AIArtUserAttr) == 4 && sizeof(AIHitRequest) == 4,
+              "art codes are 32-bit");
+static_assert(sizeof(AIMatchingArtSpec) == 12 && offsetof(AIMatchingArtSpec, type) == 0 &&
+                  sizeof(AIMatchingArtSpec::type) == 2 &&
+                  offsetof(AIMatchingArtSpec, attributeMask) == 4 &&
+                  offsetof(AIMatchingArtSpec, attributeValues) == 8,
+              "AIMatchingArtSpec is a 16-bit type, then the 32-bit mask and values");
