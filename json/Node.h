@@ -1,0 +1,116 @@
+// One node of an in-memory JSON document: a reference-counted tree in which every node
+// has a kind, a name, the value of its kind and a non-owning link to the container that
+// holds it. Objects keep their members ordered by name (byte-wise), so a document always
+// comes out in the same order whatever order its members were added in.
+//
+// Ownership:
+// - The create functions (and the reader) return a node with one reference that belongs
+//   to the caller.
+// - parent, element, member and find return a new reference; the caller releases it.
+// - A container holds one reference per child: addElement and addMember take their own,
+//   the caller keeps the one it had; removeElement and removeMember give theirs back.
+// - Releasing the last reference destroys the node and gives back its references on its
+//   children, so releasing a root frees every node of the tree nobody else holds.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orv
+{
+namespace json
+{
+
+class Node
+{
+public:
+    // Each kind is a single bit, but a node has exactly one kind.
+    enum Type
+    {
+        NullType = 1,
+        BoolType = 2,
+        NumberType = 4,
+        StringType = 8,
+        ArrayType = 16,
+        ObjectType = 32
+    };
+
+    static Node* create(Type type, const std::string& name);
+    static Node* createBool(const std::string& name, bool value);
+    static Node* createInt(const std::string& name, long long value);
+    // The double is kept as given: not-a-number and infinities are not cleaned here.
+    static Node* createFloat(const std::string& name, double value);
+    static Node* createStr(const std::string& name, const std::string& value);
+
+    void acquire();
+    // Takes a reference on a node that may be null; returns the node.
+    static Node* acquire(Node* node);
+    void release();
+
+    std::string name() const;
+    // Renaming a node that sits in an object does not refile it under the new name.
+    void setName(const std::string& name);
+    Type nodeType() const;
+    Node* parent() const;
+
+    bool boolValue() const;
+    bool setBoolValue(bool value);
+    long long intValue() const;
+    bool setIntValue(long long value);
+    double doubleValue() const;
+    // Stores the value cleaned: not-a-number becomes 0 and infinities the largest finite
+    // double of their sign.
+    bool setDoubleValue(double value);
+    std::string stringValue() const;
+    bool setStringValue(const std::string& value);
+
+    Node* element(unsigned int index) const;
+    const std::vector<Node*>* elements() const;
+    std::size_t elementsCount() const;
+    bool addElement(Node* child);
+    bool removeElement(unsigned int index);
+
+    Node* member(const std::string& name) const;
+    const std::map<std::string, Node*>* members() const;
+    std::size_t membersCount() const;
+    bool addMember(Node* child);
+    bool removeMember(Node* child);
+
+    // Depth-first, pre-order search by node name, starting with this node itself.
+    Node* find(const std::string& name);
+
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+protected:
+    Node(Type type, const std::string& name);
+    // Only release destroys a node.
+    virtual ~Node();
+
+private:
+    // The reader and writer of the text form work on the fields directly, so that a
+    // document's strings are not copied once more for every node.
+    friend struct __JsonText;
+
+    void __constructCommon(Type type);
+    // Refuses what addElement and addMember both refuse: null, this node, an ancestor.
+    bool __acceptsChild(const Node* child, Type containerType) const;
+    static void __destroy(Node* node);
+
+    int __refCount;
+    std::string __name;
+    Type __type;
+    bool __boolValue;
+    long long __intValue;
+    double __doubleValue;
+    bool __isFloat;
+    std::string __stringValue;
+    std::vector<Node*> __elements;
+    std::map<std::string, Node*> __members;
+    Node* __parent;
+};
+
+} // namespace json
+} // namespace orv

@@ -1,0 +1,351 @@
+#include "json/Json.h"
+#include "json/Node.h"
+
+#include "JsonTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+using jsontest::Ref;
+using orv::json::Node;
+using orv::json::parse;
+using orv::json::serialize;
+
+namespace
+{
+
+// Reads the text and writes it back, or "<null>" when it is not accepted.
+std::string rewrite(const std::string& text, bool pretty)
+{
+    Ref node(parse(text));
+    return node.get() == nullptr ? "<null>" : serialize(node.get(), pretty, 0);
+}
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
+
+TEST(JsonText, DialectCases)
+{
+    struct Case
+    {
+        const char* text;
+        bool pretty;
+        const char* expected;
+    } cases[] = {
+        // Pretty layout: nested containers start on their own line, empty ones hold an
+        // empty line, no line ending at the end.
+        {R"({"c":[1,2],"a":{"b":1}})", true,
+         "{\n\t\"a\":\n\t{\n\t\t\"b\":1\n\t},\n\t\"c\":\n\t[\n\t\t1,\n\t\t2\n\t]\n}"},
+        {"{}", true, "{\n\n}"},
+        {"[[]]", true, "[\n\t\n\t[\n\n\t]\n]"},
+        {R"({"e":{}})", true, "{\n\t\"e\":\n\t{\n\n\t}\n}"},
+        {R"([{"a":1}])", true, "[\n\t\n\t{\n\t\t\"a\":1\n\t}\n]"},
+        {"5", true, "5"},
+        // Members come out in name order; the first of two members of one name wins.
+        {R"({"b":1,"a":2,"B":3})", false, R"({"B":3,"a":2,"b":1})"},
+        {R"({"a":1,"a":2})", false, R"({"a":1})"},
+        {R"({"a":{"x":1},"a":{"y":2}})", false, R"({"a":{"x":1}})"},
+        // Forgiving reader: unknown characters are skipped, trailing commas dropped.
+        {"  {}  ", false, "{}"},
+        {"{ }", false, "{}"},
+        {"[,]", false, "[]"},
+        {"[1,]", false, "[1]"},
+        {R"({"a":1,})", false, R"({"a":1})"},
+        {"[@1 ;]", false, "[1]"},
+        {R"({"a": x 1})", false, R"({"a":1})"},
+        {R"(["a" "b"])", false, R"(["a","b"])"},
+        {"{1}", false, R"({"":1})"},
+        {R"({"x":[{"a":1}],"y":2})", false, R"({"x":[{"a":1}],"y":2})"},
+        {"{},", false, "{}"},
+        {"{} x", false, "{}"},
+        {"[1 2]", false, "<null>"},
+        {"[1:2]", false, "<null>"},
+        {R"({"a":nope})", false, "<null>"},
+        {"{}{}", false, "<null>"},
+        {"{}1", false, "<null>"},
+        {R"({}"x")", false, "<null>"},
+        {"{}]", false, "<null>"},
+        // Literals in any case, in documents and at the top.
+        {R"({"t":tRuE,"f":FALSE,"n":Null})", false, R"({"f":false,"n":null,"t":true})"},
+        {"TRUE", false, "true"},
+        {"False", false, "false"},
+        {"nUlL", false, "null"},
+        {"tru", false, "<null>"},
+        {"nul x", false, "<null>"},
+        // Top-level scalars take only white space after them.
+        {"5 x", false, "<null>"},
+        {"5  \n", false, "5"},
+        {" \t\r\n-12", false, "-12"},
+        {"\"abc", false, "\"abc\""},
+        {"\"abc\" \n", false, "\"abc\""},
+        {"\"abc\" x", false, "<null>"},
+        {"[\"abc", false, "<null>"},
+        {"", false, "<null>"},
+        {" \n ", false, "<null>"},
+        {"x", false, "<null>"},
+        {":", false, "<null>"},
+        // Numbers: integers exact, "." makes a double, exponents are read.
+        {"[9007199254740993,9007199254740993.0]", false, "[9007199254740993,9007199254740992]"},
+        {"-", false, "0"},
+        {".", false, "0"},
+        {"1.2.3", false, "1.2"},
+        {"1e5", false, "100000"},
+        {"[2.5E-3,-1E+2,1e-400]", false, "[0.0025,-100,0]"},
+        {"1e", false, "<null>"},
+        {"[1e]", false, "[1]"},
+        {"18446744073709551616", false, "18446744073709552000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rewrite(c.text, c.pretty), c.expected) << "text: " << c.text;
+}
+
+TEST(JsonText, ReadNodesKeepKindsAndNames)
+{
+    Ref root(parse(R"({"i":1,"f":1.5,"s":"x","t":true,"n":null,"a":[1,2],"o":{}})"));
+    ASSERT_NE(root.get(), nullptr);
+    EXPECT_EQ(root->name(), "");
+    struct Expected
+    {
+        const char* name;
+        Node::Type type;
+    } expected[] = {{"i", Node::NumberType}, {"f", Node::NumberType}, {"s", Node::StringType},
+                    {"t", Node::BoolType},   {"n", Node::NullType},   {"a", Node::ArrayType},
+                    {"o", Node::ObjectType}};
+    for (const Expected& e : expected)
+    {
+        Ref member(root->member(e.name));
+        ASSERT_NE(member.get(), nullptr) << e.name;
+        EXPECT_EQ(member->nodeType(), e.type) << e.name;
+        EXPECT_EQ(member->name(), e.name);
+    }
+    Ref array(root->member("a"));
+    Ref second(array->element(1));
+    EXPECT_EQ(second->name(), "");
+    EXPECT_EQ(second->intValue(), 2);
+    EXPECT_EQ(Ref(root->member("f"))->doubleValue(), 1.5);
+}
+
+TEST(JsonText, StringsAndNamesRoundTrip)
+{
+    std::string allControls;
+    for (int c = 0; c < 0x20; ++c)
+        allControls += static_cast<char>(c);
+    const std::vector<std::string> texts = {
+        "say \"hi\"",
+        "C:\\new\\table",
+        "ends in a backslash\\",
+        "backslash before a quote \\\"",
+        allControls,
+        "line\nbreak\ttab\rreturn",
+        "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xC3\xA9 \xF0\x9F\x98\x80",
+        "",
+    };
+
+    for (bool pretty : {false, true})
+    {
+        Ref object(Node::create(Node::ObjectType, ""));
+        Ref array(Node::create(Node::ArrayType, "list"));
+        ASSERT_TRUE(object->addMember(array.get()));
+        for (std::size_t i = 0; i < texts.size(); ++i)
+        {
+            Ref value(Node::createStr("", texts[i]));
+            ASSERT_TRUE(array->addElement(value.get()));
+            Ref named(Node::createInt("name " + texts[i], static_cast<long long>(i)));
+            ASSERT_TRUE(object->addMember(named.get()));
+        }
+
+        const std::string text = serialize(object.get(), pretty, 0);
+        // Standard JSON: no raw control character inside a string.
+        if (!pretty)
+        {
+            for (char c : text)
+                ASSERT_GE(static_cast<unsigned char>(c), 0x20) << text;
+        }
+
+        Ref back(parse(text));
+        ASSERT_NE(back.get(), nullptr) << text;
+        Ref list(back->member("list"));
+        ASSERT_NE(list.get(), nullptr);
+        ASSERT_EQ(list->elementsCount(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i)
+        {
+            EXPECT_EQ(Ref(list->element(static_cast<unsigned>(i)))->stringValue(), texts[i]);
+            Ref named(back->member("name " + texts[i]));
+            ASSERT_NE(named.get(), nullptr) << texts[i];
+            EXPECT_EQ(named->intValue(), static_cast<long long>(i));
+        }
+    }
+}
+
+TEST(JsonText, EscapesOfOtherWritersAreDecoded)
+{
+    struct Case
+    {
+        const char* text;
+        std::string value;
+    } cases[] = {
+        {R"("\"\\\/\b\f\n\r\t")", "\"\\/\b\f\n\r\t"},
+        {R"("\u00e9\u65E5")", "\xC3\xA9\xE6\x97\xA5"},
+        {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},
+        {R"("\u0000")", std::string("\0", 1)},
+        // What makes no character stays as written.
+        {R"("\q")", "\\q"},
+        {R"("\ud800x")", "\\ud800x"},
+        {R"("\udc00")", "\\udc00"},
+        {R"("\u12G4")", "\\u12G4"},
+        {R"("\u12")", "\\u12"},
+        {"\"ab\\", "ab\\"},
+    };
+    for (const Case& c : cases)
+    {
+        Ref node(parse(c.text));
+        ASSERT_NE(node.get(), nullptr) << c.text;
+        EXPECT_EQ(node->stringValue(), c.value) << c.text;
+    }
+
+    Ref object(parse(R"({"a\"b\u0041":"\n"})"));
+    ASSERT_NE(object.get(), nullptr);
+    Ref member(object->member("a\"bA"));
+    ASSERT_NE(member.get(), nullptr);
+    EXPECT_EQ(member->stringValue(), "\n");
+}
+
+TEST(JsonText, IntegersAreWrittenExactly)
+{
+    for (long long value : {0LL, -1LL, 9007199254740993LL, std::numeric_limits<long long>::max(),
+                            std::numeric_limits<long long>::min()})
+    {
+        Ref node(Node::createInt("", value));
+        const std::string text = serialize(node.get(), false, 0);
+        EXPECT_EQ(text, std::to_string(value));
+        Ref back(parse("[" + text + "]"));
+        ASSERT_NE(back.get(), nullptr);
+        EXPECT_EQ(Ref(back->element(0))->intValue(), value) << text;
+    }
+}
+
+TEST(JsonText, DoublesAreShortestPositionalAndRoundTrip)
+{
+    struct Case
+    {
+        double value;
+        const char* text; // null: only the round trip is checked
+    } cases[] = {
+        {0.1, "0.1"},
+        {2.5, "2.5"},
+        {5.0, "5"},
+        {-0.0, "-0"},
+        {1e-20, "0.00000000000000000001"},
+        {1e20, "100000000000000000000"},
+        {1e300, nullptr},
+        {-1e300, nullptr},
+        {DBL_MAX, nullptr},
+        {DBL_MIN, nullptr},
+        {std::numeric_limits<double>::denorm_min(), nullptr},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {123456.789, "123456.789"},
+        {9223372036854775808.0, "9223372036854776000"},
+    };
+    for (const Case& c : cases)
+    {
+        Ref node(Node::createFloat("", c.value));
+        const std::string text = serialize(node.get(), false, 0);
+        EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+        if (c.text != nullptr)
+        {
+            EXPECT_EQ(text, c.text);
+        }
+        Ref back(parse("{\"v\":" + text + "}"));
+        ASSERT_NE(back.get(), nullptr) << text;
+        const double read = Ref(back->member("v"))->doubleValue();
+        if (c.value == 0.0)
+            EXPECT_EQ(read, 0.0) << text; // "-0" reads as the integer 0
+        else
+            EXPECT_TRUE(sameBits(read, c.value)) << text << " read as " << read;
+    }
+    // 1e300 is a 1 and three hundred zeros, not the double's exact decimal expansion.
+    Ref big(Node::createFloat("", 1e300));
+    EXPECT_EQ(serialize(big.get(), false, 0), "1" + std::string(300, '0'));
+}
+
+TEST(JsonText, ValuesWithoutAFiniteFormAreWrittenReadably)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        double value;
+        double readBack;
+    } cases[] = {{std::numeric_limits<double>::quiet_NaN(), 0.0}, {inf, DBL_MAX}, {-inf, -DBL_MAX}};
+    for (const Case& c : cases)
+    {
+        Ref node(Node::createFloat("", c.value));
+        Ref back(parse(serialize(node.get(), false, 0)));
+        ASSERT_NE(back.get(), nullptr) << c.value;
+        EXPECT_EQ(back->doubleValue(), c.readBack);
+    }
+    // Texts beyond the double range read as the nearest finite value.
+    EXPECT_EQ(Ref(parse("1e400"))->doubleValue(), DBL_MAX);
+    EXPECT_EQ(Ref(parse("-1e400"))->doubleValue(), -DBL_MAX);
+}
+
+TEST(JsonText, MalformedInputGivesNullAndLeaksNothing)
+{
+    const char* texts[] = {
+        R"({"a":[1,2)",
+        R"({"a":{"b":"c")",
+        R"({"a":{"b":"c)",
+        R"([[[]])",
+        R"({"a":1}})",
+        "[1]]",
+        R"({"a":1} true)",
+        R"({"a"::1})",
+        R"({"a":[1,{"b":2}],"c":"unterminated)",
+        "[tr]",
+        "{]",
+        "[}",
+        R"({"a":[{"b":[1,2,{"c":nul}]}]})",
+        R"({"keep":{"x":1},"a":[1,2],)",
+        "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
+    };
+    for (const char* text : texts)
+    {
+        const long before = jsontest::liveAllocations();
+        Node* node = parse(text);
+        const long after = jsontest::liveAllocations();
+        EXPECT_EQ(node, nullptr) << text;
+        EXPECT_EQ(after, before) << text;
+        if (node != nullptr)
+            node->release();
+    }
+}
+
+TEST(JsonText, NullNodeWritesNothing)
+{
+    EXPECT_EQ(serialize(nullptr, true, 0), "");
+}
+
+TEST(JsonText, DeepDocumentsDoNotExhaustTheStack)
+{
+    const int depth = 200000;
+    const std::string text = std::string(depth, '[') + std::string(depth, ']');
+    const long before = jsontest::liveAllocations();
+    {
+        Ref root(parse(text));
+        ASSERT_NE(root.get(), nullptr);
+        EXPECT_EQ(serialize(root.get(), false, 0), text);
+        EXPECT_EQ(root->find("missing"), nullptr);
+    }
+    EXPECT_EQ(parse(std::string(depth, '[') + std::string(depth - 1, ']')), nullptr);
+    EXPECT_EQ(jsontest::liveAllocations(), before);
+}
