@@ -1,0 +1,262 @@
+#include "utils/Files.h"
+
+#include "core/Core.h"
+#include "utils/Strings.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orv
+{
+namespace utils
+{
+
+namespace
+{
+
+// The folder part of a path ("." when it has none) and its last component.
+std::string folderOf(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A name in the same folder that no other writer (another thread, another process) picks:
+// the process id, a per-process counter and the clock, with O_EXCL as the final arbiter.
+std::string temporaryPathFor(const std::string& path)
+{
+    static std::atomic<unsigned> counter{0};
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    char suffix[64];
+    std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%u-%lx", static_cast<long>(getpid()),
+                  counter.fetch_add(1), static_cast<unsigned long>(now.tv_nsec));
+    // Keep well inside the longest file name a folder allows.
+    std::string name = nameOf(path).substr(0, 160);
+    const std::string folder = folderOf(path);
+    return (folder == "/" ? "" : folder) + "/." + name + suffix;
+}
+
+// Flushes the folder's entry list, so that a rename survives a crash. Best effort: not
+// every file system lets a folder be synced.
+void syncFolder(const std::string& folder)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0)
+    {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+} // namespace
+
+bool writeAllBytes(int fd, const void* bytes, std::size_t count)
+{
+    const char* next = static_cast<const char*>(bytes);
+    while (count > 0)
+    {
+        const ssize_t written = write(fd, next, count);
+        if (written < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (written == 0)
+            return false;
+        next += written;
+        count -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool replaceFileContents(const std::string& path, const std::function<bool(int fd)>& writer)
+{
+    if (path.empty())
+        return false;
+
+    // Writing through a link replaces the file it names, not the link itself.
+    std::string target = path;
+    struct stat info;
+    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+    {
+        if (char* resolved = realpath(path.c_str(), nullptr))
+        {
+            target = resolved;
+            std::free(resolved);
+        }
+    }
+
+    const bool replacing = stat(target.c_str(), &info) == 0;
+    if (replacing && S_ISDIR(info.st_mode))
+        return false;
+
+    int fd = -1;
+    std::string temporary;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt)
+    {
+        temporary = temporaryPathFor(target);
+        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+
+    bool ok = !replacing || fchmod(fd, info.st_mode & 07777) == 0;
+    ok = ok && writer(fd);
+    ok = ok && fsync(fd) == 0;
+    if (close(fd) != 0)
+        ok = false;
+    if (ok && rename(temporary.c_str(), target.c_str()) != 0)
+        ok = false;
+    if (!ok)
+    {
+        unlink(temporary.c_str());
+        return false;
+    }
+    syncFolder(folderOf(target));
+    return true;
+}
+
+std::string getPlainFileContents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::in);
+    if (!in.is_open())
+        return std::string();
+
+    std::string contents;
+    std::string line;
+    while (std::getline(in, line))
+        contents += stringReplaceAll(line, "\r", "") + platformLineEnding;
+    // A read error part way through gives nothing rather than a truncated text that a
+    // caller could take for the whole file.
+    if (in.bad())
+        return std::string();
+    return contents;
+}
+
+bool setPlainFileContents(const std::string& path, const std::string& text)
+{
+    return replaceFileContents(path, [&text](int fd)
+                               { return writeAllBytes(fd, text.data(), text.size()); });
+}
+
+bool copyFileToPath(const std::string& sourcePath, const std::string& destinationPath)
+{
+    struct stat info;
+    if (stat(sourcePath.c_str(), &info) != 0)
+        return false;
+    const int source = open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return false;
+
+    const bool copied = replaceFileContents(
+        destinationPath,
+        [source](int destination)
+        {
+            char buffer[65536];
+            for (;;)
+            {
+                const ssize_t got = read(source, buffer, sizeof buffer);
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got < 0)
+                    return false;
+                if (got == 0)
+                    return true;
+                if (!writeAllBytes(destination, buffer, static_cast<size_t>(got)))
+                    return false;
+            }
+        });
+    close(source);
+    return copied;
+}
+
+bool fileExists(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+int64_t getFileSize(const std::string& path)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return -1;
+    return static_cast<int64_t>(info.st_size);
+}
+
+bool getFilePermissions(const std::string& path, unsigned short& mode)
+{
+    mode = 0;
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return false;
+    mode = static_cast<unsigned short>(info.st_mode);
+    return true;
+}
+
+bool filesInDirectory(const std::string& path, std::vector<std::string>& names)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return false;
+    DIR* folder = opendir(path.c_str());
+    if (folder == nullptr)
+        return false;
+
+    std::vector<std::string> found;
+    bool ok = true;
+    for (;;)
+    {
+        errno = 0;
+        const dirent* entry = readdir(folder);
+        if (entry == nullptr)
+        {
+            ok = errno == 0;
+            break;
+        }
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            found.push_back(name);
+    }
+    closedir(folder);
+    if (!ok)
+        return false;
+    names.insert(names.end(), found.begin(), found.end());
+    return true;
+}
+
+bool makeDirectory(const std::string& path, unsigned short mode)
+{
+    // mkdir applies the creation mask; chmod then sets the exact bits. Changing the
+    // process-wide mask instead would affect files other threads create meanwhile.
+    if (mkdir(path.c_str(), mode & 0777) == 0)
+        return chmod(path.c_str(), mode & 07777) == 0;
+    if (errno != EEXIST)
+        return false;
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace utils
+} // namespace orv
