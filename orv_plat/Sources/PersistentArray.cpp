@@ -1,0 +1,195 @@
+#include "orv_plat/Sources/PersistentArray.h"
+
+#include "orv_plat/Sources/PersistentBool.h"
+#include "orv_plat/Sources/PersistentDictionary.h"
+#include "orv_plat/Sources/PersistentNumber.h"
+#include "orv_plat/Sources/PersistentString.h"
+#include "utils/List.h"
+
+namespace orv
+{
+namespace plat
+{
+
+PersistentArray::PersistentArray(json::Node* node) : PersistentData(node, ArrayType) {}
+
+PersistentArray::PersistentArray(utils::Vector<PersistentData*>* elements,
+                                 const std::string& key)
+    : PersistentData(json::Node::create(json::Node::ArrayType, key), ArrayType)
+{
+    if (elements == nullptr)
+        return;
+    for (PersistentData* value : *elements)
+        PersistentArray::pushElement(value);
+}
+
+PersistentArray::~PersistentArray() {}
+
+uint32_t PersistentArray::count() const
+{
+    json::Node* node = __dataNodeRef();
+    return node != nullptr ? static_cast<uint32_t>(node->elementsCount()) : 0;
+}
+
+PersistentData* PersistentArray::element(uint32_t index) const
+{
+    json::Node* node = __dataNodeRef();
+    return node != nullptr ? __newPersistentDataForNode(node->element(index)) : nullptr;
+}
+
+bool PersistentArray::pushElement(PersistentData* value)
+{
+    json::Node* node = __dataNodeRef();
+    if (node == nullptr || value == nullptr)
+        return false;
+    json::Node* valueNode = value->dataNode();
+    if (valueNode == nullptr)
+        return false;
+    const bool added = node->addElement(valueNode);
+    valueNode->release();
+    return added;
+}
+
+PersistentData* PersistentArray::popElement()
+{
+    const uint32_t n = count();
+    if (n == 0)
+        return nullptr;
+    PersistentData* view = element(n - 1);
+    __dataNodeRef()->removeElement(n - 1);
+    return view;
+}
+
+bool PersistentArray::insertElement(uint32_t index, PersistentData* value)
+{
+    json::Node* node = __dataNodeRef();
+    const uint32_t n = count();
+    if (node == nullptr || index > n)
+        return false;
+    // Appending first lets the array judge the value; one it refuses leaves everything as
+    // it was, instead of closing the array up again around nothing.
+    if (!pushElement(value))
+        return false;
+    // The elements behind the index go to the end again, after the new one, in their
+    // order. They are moved as nodes, so that a JSON null among them (which has no view)
+    // keeps its place too.
+    utils::List<json::Node*> held;
+    for (uint32_t i = index; i < n; ++i)
+        held.push_back(node->element(i));
+    for (uint32_t i = index; i < n; ++i)
+        node->removeElement(index);
+    for (json::Node* moved : held)
+    {
+        node->addElement(moved);
+        moved->release();
+    }
+    return true;
+}
+
+PersistentData* PersistentArray::removeElement(uint32_t index)
+{
+    if (index >= count())
+        return nullptr;
+    PersistentData* view = element(index);
+    __dataNodeRef()->removeElement(index);
+    return view;
+}
+
+void PersistentArray::clear()
+{
+    while (count() > 0)
+        delete popElement();
+}
+
+template <class T> T* PersistentArray::__typedElement(uint32_t index, Type type) const
+{
+    PersistentData* view = element(index);
+    if (view != nullptr && view->dataType() == type)
+    {
+        if (T* typed = dynamic_cast<T*>(view))
+            return typed;
+    }
+    delete view;
+    return nullptr;
+}
+
+template <class T> T* PersistentArray::__placed(uint32_t index, T* value)
+{
+    if (insertElement(index, value))
+        return value;
+    delete value;
+    return nullptr;
+}
+
+PersistentArray* PersistentArray::getArrayElement(uint32_t index) const
+{
+    return __typedElement<PersistentArray>(index, ArrayType);
+}
+
+PersistentArray*
+PersistentArray::getOrCreateArrayElement(uint32_t index, utils::Vector<PersistentData*>* elements)
+{
+    if (PersistentArray* found = getArrayElement(index))
+        return found;
+    return __placed(index, new PersistentArray(elements, std::string()));
+}
+
+PersistentBool* PersistentArray::getBoolElement(uint32_t index) const
+{
+    return __typedElement<PersistentBool>(index, BoolType);
+}
+
+PersistentBool* PersistentArray::getOrCreateBoolElement(uint32_t index, bool value)
+{
+    if (PersistentBool* found = getBoolElement(index))
+        return found;
+    return __placed(index, new PersistentBool(value, std::string()));
+}
+
+PersistentDictionary* PersistentArray::getDictElement(uint32_t index) const
+{
+    return __typedElement<PersistentDictionary>(index, DictionaryType);
+}
+
+PersistentDictionary*
+PersistentArray::getOrCreateDictElement(uint32_t index, utils::Vector<PersistentData*>* members)
+{
+    if (PersistentDictionary* found = getDictElement(index))
+        return found;
+    return __placed(index, new PersistentDictionary(members, std::string()));
+}
+
+PersistentNumber* PersistentArray::getNumberElement(uint32_t index) const
+{
+    return __typedElement<PersistentNumber>(index, NumberType);
+}
+
+PersistentNumber* PersistentArray::getOrCreateIntElement(uint32_t index, long long value)
+{
+    if (PersistentNumber* found = getNumberElement(index))
+        return found;
+    return __placed(index, new PersistentNumber(value, std::string()));
+}
+
+PersistentNumber* PersistentArray::getOrCreateDoubleElement(uint32_t index, double value)
+{
+    if (PersistentNumber* found = getNumberElement(index))
+        return found;
+    return __placed(index, new PersistentNumber(value, std::string()));
+}
+
+PersistentString* PersistentArray::getStringElement(uint32_t index) const
+{
+    return __typedElement<PersistentString>(index, StringType);
+}
+
+PersistentString* PersistentArray::getOrCreateStringElement(uint32_t index,
+                                                            const std::string& value)
+{
+    if (PersistentString* found = getStringElement(index))
+        return found;
+    return __placed(index, new PersistentString(value, std::string()));
+}
+
+} // namespace plat
+} // namespace orv

@@ -1,0 +1,76 @@
+// The common base of the persistent values: a typed, named view over one node of a JSON
+// document tree. Every preference value of the system is such a view, from the scalars
+// (bool, number, string) to the containers and the typed geometry, colour and font values
+// of the host side.
+//
+// A view owns one reference to its node for as long as it lives, so it stays usable
+// whatever happens to the container or file it was taken from; destroying a view never
+// changes the tree. The key of a value is the name of its node.
+//
+// Values are used on the main thread only.
+#pragma once
+
+#include "json/Node.h"
+
+#include <string>
+
+namespace orv
+{
+namespace plat
+{
+
+class PersistentData
+{
+public:
+    // The data type codes of the whole persistent family. No class carries 110 or 120.
+    enum Type
+    {
+        ArrayType = 10,
+        ArtboardPointType = 20,
+        ArtboardRectType = 30,
+        ArtColorType = 40,
+        BoolType = 50,
+        ColorType = 60,
+        DictionaryType = 70,
+        FontType = 80,
+        MatrixType = 90,
+        NumberType = 100,
+        PointType = 130,
+        RectType = 140,
+        SizeType = 150,
+        StringType = 160,
+        PreferencesType = 1000
+    };
+
+    // Takes over one reference of the node (which may be null) without adding one.
+    PersistentData(json::Node* node, Type type);
+    virtual ~PersistentData();
+
+    virtual Type dataType() const;
+    // The node's name; empty without a node.
+    virtual std::string key() const;
+    // Renames the node. A node that sits in an object is still found there under its old
+    // name (the object does not refile it).
+    virtual void setKey(const std::string& key);
+    // The node with a reference added for the caller, who releases it; null without a node.
+    virtual json::Node* dataNode() const;
+
+protected:
+    // The node without a reference added, for the views' own reading and writing.
+    json::Node* __dataNodeRef() const { return __node; }
+
+private:
+    PersistentData(const PersistentData&) = delete;
+    PersistentData& operator=(const PersistentData&) = delete;
+
+    json::Node* __node;
+    const Type __dataType;
+};
+
+// A new view of the class that the node's kind selects (bool, number, string, array,
+// object), taking over the caller's reference; null for a null node and for a JSON null,
+// whose reference is then dropped.
+PersistentData* __newPersistentDataForNode(json::Node* node);
+
+} // namespace plat
+} // namespace orv
