@@ -1,0 +1,28 @@
+// A bundle of the headless stand-in: a folder that holds a program or a plug-in with its
+// resources. Here a bundle knows only the folder it stands for; it is what code asks for a
+// plug-in's own location.
+#pragma once
+
+#include "platform/cocoa/Object.h"
+
+#include <string>
+
+namespace cocoa
+{
+
+class Bundle : public Object
+{
+public:
+    // The bundle of the folder at the path (autoreleased); null when no folder is there.
+    // Trailing slashes are dropped from the path it keeps.
+    static Bundle* bundleWithPath(const std::string& path);
+
+    std::string bundlePath() const { return __path; }
+
+private:
+    explicit Bundle(std::string path);
+
+    std::string __path;
+};
+
+} // namespace cocoa

@@ -1,0 +1,44 @@
+#include "platform/cocoa/InputSource.h"
+
+#include "platform/cocoa/String.h"
+
+#include <mutex>
+
+namespace cocoa
+{
+
+namespace
+{
+
+std::mutex sourceMutex;
+bool haveSource = true;
+std::string currentSourceID = "com.apple.keylayout.US";
+
+} // namespace
+
+InputSource::InputSource(const std::string& sourceID)
+    : __sourceID(retained(String::stringWithUTF8String(sourceID.c_str())))
+{
+}
+
+InputSource::~InputSource()
+{
+    releaseAndClear(__sourceID);
+}
+
+InputSource* InputSource::copyCurrentKeyboardInputSource()
+{
+    std::lock_guard<std::mutex> lock(sourceMutex);
+    if (!haveSource)
+        return nullptr;
+    return new InputSource(currentSourceID);
+}
+
+void InputSource::setCurrentKeyboardInputSourceID(const char* sourceID)
+{
+    std::lock_guard<std::mutex> lock(sourceMutex);
+    haveSource = sourceID != nullptr;
+    currentSourceID = sourceID != nullptr ? sourceID : "";
+}
+
+} // namespace cocoa

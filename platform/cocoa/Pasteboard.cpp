@@ -1,0 +1,161 @@
+#include "platform/cocoa/Pasteboard.h"
+
+#include "platform/cocoa/String.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace cocoa
+{
+
+const std::string PasteboardTypeString = "public.utf8-plain-text";
+
+namespace
+{
+std::atomic<bool> generalAvailable{true};
+} // namespace
+
+PasteboardItem::PasteboardItem() : __written(false) {}
+
+std::vector<std::string> PasteboardItem::types() const
+{
+    std::vector<std::string> types;
+    for (const auto& entry : __data)
+        types.push_back(entry.first);
+    return types;
+}
+
+bool PasteboardItem::dataForType(const std::string& type, std::string& data) const
+{
+    for (const auto& entry : __data)
+        if (entry.first == type)
+        {
+            data = entry.second;
+            return true;
+        }
+    return false;
+}
+
+bool PasteboardItem::setDataForType(const std::string& data, const std::string& type)
+{
+    if (__written)
+        return false;
+    for (auto& entry : __data)
+        if (entry.first == type)
+        {
+            entry.second = data;
+            return true;
+        }
+    __data.emplace_back(type, data);
+    return true;
+}
+
+String* PasteboardItem::stringForType(const std::string& type) const
+{
+    std::string data;
+    if (!dataForType(type, data))
+        return nullptr;
+    return String::stringWithUTF8String(data.c_str());
+}
+
+bool PasteboardItem::setStringForType(String* string, const std::string& type)
+{
+    if (string == nullptr)
+        return false;
+    const char* bytes = string->UTF8String();
+    return bytes != nullptr && setDataForType(bytes, type);
+}
+
+Pasteboard::Pasteboard() : __changeCount(0) {}
+
+Pasteboard::~Pasteboard()
+{
+    for (PasteboardItem* item : __items)
+        item->release();
+}
+
+Pasteboard* Pasteboard::generalPasteboard()
+{
+    static Pasteboard* general = new Pasteboard;
+    return generalAvailable.load() ? general : nullptr;
+}
+
+void Pasteboard::setGeneralPasteboardAvailable(bool available)
+{
+    generalAvailable.store(available);
+}
+
+long Pasteboard::changeCount() const
+{
+    std::lock_guard<std::mutex> lock(__mutex);
+    return __changeCount;
+}
+
+long Pasteboard::clearContents()
+{
+    std::vector<PasteboardItem*> items;
+    long count;
+    {
+        std::lock_guard<std::mutex> lock(__mutex);
+        items.swap(__items);
+        count = ++__changeCount;
+    }
+    for (PasteboardItem* item : items)
+        item->release();
+    return count;
+}
+
+std::vector<PasteboardItem*> Pasteboard::pasteboardItems() const
+{
+    std::lock_guard<std::mutex> lock(__mutex);
+    return __items;
+}
+
+bool Pasteboard::writeObjects(const std::vector<Object*>& objects)
+{
+    std::vector<PasteboardItem*> items;
+    bool valid = true;
+    for (Object* object : objects)
+    {
+        if (auto* item = dynamic_cast<PasteboardItem*>(object))
+        {
+            valid = !item->__written && std::find(items.begin(), items.end(), item) == items.end();
+            if (valid)
+                items.push_back(retained(item));
+        }
+        else if (auto* string = dynamic_cast<String*>(object))
+        {
+            auto* item = new PasteboardItem;
+            valid = item->setStringForType(string, PasteboardTypeString);
+            items.push_back(item);
+        }
+        else
+            valid = false;
+        if (!valid)
+            break;
+    }
+    if (!valid)
+    {
+        for (PasteboardItem* item : items)
+            item->release();
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(__mutex);
+    for (PasteboardItem* item : items)
+    {
+        item->__written = true;
+        __items.push_back(item);
+    }
+    return true;
+}
+
+std::vector<String*> Pasteboard::readStrings() const
+{
+    std::vector<String*> strings;
+    for (PasteboardItem* item : pasteboardItems())
+        if (String* string = item->stringForType(PasteboardTypeString))
+            strings.push_back(string);
+    return strings;
+}
+
+} // namespace cocoa

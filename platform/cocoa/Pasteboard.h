@@ -1,0 +1,73 @@
+// The general pasteboard of the headless stand-in: an ordered list of items, each holding
+// data under one or more type names. Text is kept as UTF-8 under PasteboardTypeString. The
+// pasteboard is process-wide (there is no other application to share it with); a test can
+// take it away to see how code copes without one.
+#pragma once
+
+#include "platform/cocoa/Object.h"
+
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cocoa
+{
+
+class String;
+
+extern const std::string PasteboardTypeString;
+
+class PasteboardItem : public Object
+{
+public:
+    // A new, empty item owned by the caller.
+    PasteboardItem();
+
+    // The item's types in the order they were first set.
+    std::vector<std::string> types() const;
+    // A copy of the data under the type; false (and data untouched) when there is none.
+    bool dataForType(const std::string& type, std::string& data) const;
+    // Replaces the data under the type; false once the item is on a pasteboard.
+    bool setDataForType(const std::string& data, const std::string& type);
+    // The text under the type as a string (autoreleased), or null.
+    String* stringForType(const std::string& type) const;
+    bool setStringForType(String* string, const std::string& type);
+
+private:
+    friend class Pasteboard;
+
+    std::vector<std::pair<std::string, std::string>> __data;
+    bool __written;
+};
+
+class Pasteboard : public Object
+{
+public:
+    // Not owned by the caller; null while a test has taken it away.
+    static Pasteboard* generalPasteboard();
+    static void setGeneralPasteboardAvailable(bool available);
+
+    // Counts every clearing of the contents.
+    long changeCount() const;
+    // Empties the pasteboard; answers the new change count.
+    long clearContents();
+    // The items in order, owned by the pasteboard (valid until its contents change).
+    std::vector<PasteboardItem*> pasteboardItems() const;
+    // Appends the objects in order: a PasteboardItem as it is (an item belongs to one
+    // pasteboard only), a String as an item holding its text. Anything else, or an item
+    // already written, fails the whole call and nothing is written.
+    bool writeObjects(const std::vector<Object*>& objects);
+    // The texts of the items that hold text, in pasteboard order (autoreleased strings).
+    std::vector<String*> readStrings() const;
+
+private:
+    Pasteboard();
+    ~Pasteboard() override;
+
+    mutable std::mutex __mutex;
+    std::vector<PasteboardItem*> __items;
+    long __changeCount;
+};
+
+} // namespace cocoa

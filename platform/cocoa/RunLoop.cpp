@@ -1,0 +1,746 @@
+#include "platform/cocoa/RunLoop.h"
+
+#include "platform/cocoa/Timer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <poll.h>
+#include <set>
+#include <stdexcept>
+#include <sys/eventfd.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace cocoa
+{
+
+const RunLoopMode DefaultRunLoopMode = "kCFRunLoopDefaultMode";
+const RunLoopMode ModalPanelRunLoopMode = "NSModalPanelRunLoopMode";
+const RunLoopMode RunLoopCommonModes = "kCFRunLoopCommonModes";
+
+namespace
+{
+
+bool modeMatches(const std::vector<RunLoopMode>& modes, const RunLoopMode& mode)
+{
+    for (const RunLoopMode& own : modes)
+        if (own == mode || (own == RunLoopCommonModes &&
+                            (mode == DefaultRunLoopMode || mode == ModalPanelRunLoopMode)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+struct RunLoop::Entry
+{
+    // In RunLoop::nowNanoseconds.
+    int64_t due = 0;
+    uint64_t seq = 0;
+    std::vector<RunLoopMode> modes;
+    // A selector perform: target and argument are retained by the entry.
+    Object* target = nullptr;
+    Selector selector = nullptr;
+    Object* argument = nullptr;
+    std::function<void()> block;
+    // A timer: retained by the entry.
+    Timer* timer = nullptr;
+
+    bool dead() const { return timer != nullptr && !timer->isValid(); }
+
+    // Drops what the entry holds; called without the loop's lock, since a release may free
+    // an object whose destructor talks to the loop.
+    void release()
+    {
+        releaseAndClear(target);
+        releaseAndClear(argument);
+        releaseAndClear(timer);
+        block = nullptr;
+    }
+};
+
+struct RunLoop::Source
+{
+    uint64_t id;
+    int descriptor;
+    std::vector<RunLoopMode> modes;
+    std::shared_ptr<std::function<void()>> handler;
+};
+
+namespace
+{
+
+const int64_t nanosecondsPerSecond = 1000000000;
+// About 30 years: far beyond any wait, and a clock value plus it stays far from overflow.
+const int64_t longestSpan = INT64_C(1) << 60;
+
+std::atomic<bool> virtualClock{false};
+std::atomic<int64_t> virtualNow{0};
+
+int64_t realNow()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * nanosecondsPerSecond + now.tv_nsec;
+}
+
+// Whole seconds and their fraction apart, so that a clock value far from zero keeps every
+// bit its fraction can hold.
+
+// Every live loop, so that a move of the virtual clock can wake each one.
+std::mutex loopsMutex;
+std::set<RunLoop*>& liveLoops()
+{
+    static std::set<RunLoop*>* loops = new std::set<RunLoop*>;
+    return *loops;
+}
+
+// The virtual clock never goes back.
+void setVirtualNow(int64_t value)
+{
+    int64_t current = virtualNow.load();
+    while (value > current && !virtualNow.compare_exchange_weak(current, value))
+    {
+    }
+}
+
+// The calling thread's own loop; released when the thread ends.
+struct ThreadLoop
+{
+    RunLoop* loop = nullptr;
+    ~ThreadLoop()
+    {
+        if (loop != nullptr)
+        {
+            loop->reset();
+            loop->release();
+        }
+    }
+};
+
+thread_local ThreadLoop threadLoop;
+
+int millisecondsUntil(int64_t nanoseconds)
+{
+    if (nanoseconds <= 0)
+        return 0;
+    const int64_t milliseconds = (nanoseconds + 999999) / 1000000;
+    return milliseconds >= INT_MAX ? INT_MAX : static_cast<int>(milliseconds);
+}
+
+} // namespace
+
+RunLoop::RunLoop(bool main)
+    : __main(main), __wakeDescriptor(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), __nextSeq(1),
+      __nextSourceId(1)
+{
+    if (__wakeDescriptor < 0)
+        throw std::runtime_error("cocoa::RunLoop: no event descriptor");
+    std::lock_guard<std::mutex> lock(loopsMutex);
+    liveLoops().insert(this);
+}
+
+RunLoop::~RunLoop()
+{
+    {
+        std::lock_guard<std::mutex> lock(loopsMutex);
+        liveLoops().erase(this);
+    }
+    reset();
+    close(__wakeDescriptor);
+}
+
+RunLoop* RunLoop::mainRunLoop()
+{
+    // Never freed: other threads may hop to the main thread while the process ends.
+    static RunLoop* main = new RunLoop(true);
+    return main;
+}
+
+RunLoop* RunLoop::currentRunLoop()
+{
+    if (isMainThread())
+        return mainRunLoop();
+    if (threadLoop.loop == nullptr)
+        threadLoop.loop = new RunLoop(false);
+    return threadLoop.loop;
+}
+
+bool RunLoop::isMainThread()
+{
+    return static_cast<pid_t>(syscall(SYS_gettid)) == getpid();
+}
+
+double RunLoop::now()
+{
+    return seconds(nowNanoseconds());
+}
+
+double RunLoop::seconds(int64_t nanoseconds)
+{
+    // Whole seconds and their fraction apart, so that a clock value far from zero keeps every
+    // bit its fraction can hold.
+    return static_cast<double>(nanoseconds / nanosecondsPerSecond) +
+           static_cast<double>(nanoseconds % nanosecondsPerSecond) / 1e9;
+}
+
+int64_t RunLoop::nowNanoseconds()
+{
+    return virtualClock.load() ? virtualNow.load() : realNow();
+}
+
+int64_t RunLoop::nanoseconds(double seconds)
+{
+    if (!(seconds > 0.0))
+        return 0;
+    if (seconds >= static_cast<double>(longestSpan) / 1e9)
+        return longestSpan;
+    return std::llround(seconds * 1e9);
+}
+
+void RunLoop::setVirtualTime(bool on)
+{
+    if (on == virtualClock.load())
+        return;
+    if (on)
+    {
+        const int64_t real = realNow();
+        virtualNow.store((real + nanosecondsPerSecond - 1) / nanosecondsPerSecond *
+                         nanosecondsPerSecond);
+    }
+    virtualClock.store(on);
+    __wakeAll();
+}
+
+bool RunLoop::virtualTime()
+{
+    return virtualClock.load();
+}
+
+void RunLoop::advance(double seconds, const RunLoopMode& mode)
+{
+    if (!virtualClock.load())
+        throw std::logic_error("cocoa::RunLoop::advance needs virtual time");
+    const int64_t target = virtualNow.load() + nanoseconds(seconds);
+    if (!isMainThread())
+    {
+        setVirtualNow(target);
+        __wakeAll();
+        return;
+    }
+
+    RunLoop* main = mainRunLoop();
+    main->__pushFrame(mode);
+    for (;;)
+    {
+        main->__runDue(mode);
+        main->__pollSources(mode, 0);
+        AutoreleasePool::drainImplicitPool();
+        int64_t due = 0;
+        if (!main->__nextDue(mode, due) || due > target)
+            break;
+        if (due > virtualNow.load())
+        {
+            setVirtualNow(due);
+            __wakeAll();
+        }
+    }
+    setVirtualNow(target);
+    __wakeAll();
+    main->__popFrame();
+}
+
+void RunLoop::__schedule(Entry* entry)
+{
+    {
+        std::lock_guard<std::mutex> lock(__mutex);
+        entry->seq = __nextSeq++;
+        __entries.push_back(entry);
+    }
+    __wake();
+}
+
+void RunLoop::performSelector(Object* target, Selector selector, Object* argument, double delay,
+                              const std::vector<RunLoopMode>& modes)
+{
+    if (target == nullptr || selector == nullptr)
+        return;
+    Entry* entry = new Entry;
+    entry->due = nowNanoseconds() + nanoseconds(delay);
+    entry->modes = modes;
+    entry->target = retained(target);
+    entry->selector = selector;
+    entry->argument = retained(argument);
+    __schedule(entry);
+}
+
+void RunLoop::cancelPerformRequests(Object* target, Selector selector, Object* argument)
+{
+    std::vector<Entry*> cancelled;
+    {
+        std::lock_guard<std::mutex> lock(__mutex);
+        auto matches = [&](Entry* entry)
+        {
+            return entry->target == target && entry->timer == nullptr &&
+                   (selector == nullptr ||
+                    (entry->selector == selector && entry->argument == argument));
+        };
+        for (Entry* entry : __entries)
+            if (matches(entry))
+                cancelled.push_back(entry);
+        __entries.erase(std::remove_if(__entries.begin(), __entries.end(), matches),
+                        __entries.end());
+    }
+    for (Entry* entry : cancelled)
+    {
+        entry->release();
+        delete entry;
+    }
+}
+
+void RunLoop::cancelPerformRequests(Object* target)
+{
+    if (target != nullptr)
+        cancelPerformRequests(target, nullptr, nullptr);
+}
+
+void RunLoop::performBlock(std::function<void()> block, double delay,
+                           const std::vector<RunLoopMode>& modes)
+{
+    if (!block)
+        return;
+    Entry* entry = new Entry;
+    entry->due = nowNanoseconds() + nanoseconds(delay);
+    entry->modes = modes;
+    entry->block = std::move(block);
+    __schedule(entry);
+}
+
+void RunLoop::performOnMainThread(std::function<void()> block, bool waitUntilDone)
+{
+    if (!block)
+        return;
+    if (isMainThread())
+    {
+        if (waitUntilDone)
+            block();
+        else
+            mainRunLoop()->performBlock(std::move(block));
+        return;
+    }
+    if (!waitUntilDone)
+    {
+        mainRunLoop()->performBlock(std::move(block));
+        return;
+    }
+
+    struct Completion
+    {
+        std::mutex mutex;
+        std::condition_variable condition;
+        bool done = false;
+    };
+    auto completion = std::make_shared<Completion>();
+    // Signals when the perform is gone: after its run (even when the block throws), and also
+    // when it is dropped unrun (reset()), so the waiting thread is never left behind.
+    struct Signal
+    {
+        std::shared_ptr<Completion> completion;
+        ~Signal()
+        {
+            std::lock_guard<std::mutex> lock(completion->mutex);
+            completion->done = true;
+            completion->condition.notify_all();
+        }
+    };
+    std::shared_ptr<Signal> signal(new Signal{completion});
+    mainRunLoop()->performBlock(
+        [block = std::move(block), signal]() mutable
+        {
+            std::shared_ptr<Signal> done = std::move(signal);
+            block();
+        });
+    signal.reset();
+    std::unique_lock<std::mutex> lock(completion->mutex);
+    completion->condition.wait(lock, [&] { return completion->done; });
+}
+
+void RunLoop::performSelectorOnMainThread(Object* target, Selector selector, Object* argument,
+                                          bool waitUntilDone)
+{
+    if (target == nullptr || selector == nullptr)
+        return;
+    // Held until the perform has run, or is dropped unrun.
+    auto hold = [](Object* object)
+    {
+        return std::shared_ptr<Object>(retained(object),
+                                       [](Object* held)
+                                       {
+                                           if (held != nullptr)
+                                               held->release();
+                                       });
+    };
+    performOnMainThread([target = hold(target), selector, argument = hold(argument)]()
+                        { (target.get()->*selector)(argument.get()); },
+                        waitUntilDone);
+}
+
+void RunLoop::addTimer(Timer* timer, const RunLoopMode& mode)
+{
+    if (timer == nullptr || !timer->isValid())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(__mutex);
+        for (Entry* entry : __entries)
+            if (entry->timer == timer)
+            {
+                if (!modeMatches(entry->modes, mode) || mode == RunLoopCommonModes)
+                    entry->modes.push_back(mode);
+                return;
+            }
+    }
+    Entry* entry = new Entry;
+    entry->due = timer->__fireTime;
+    entry->modes = {mode};
+    entry->timer = retained(timer);
+    __schedule(entry);
+}
+
+void RunLoop::addFileDescriptor(int descriptor, std::function<void()> onReadable,
+                                const std::vector<RunLoopMode>& modes)
+{
+    if (descriptor < 0 || !onReadable)
+        return;
+    removeFileDescriptor(descriptor);
+    std::lock_guard<std::mutex> lock(__mutex);
+    __sources.push_back(new Source{__nextSourceId++, descriptor, modes,
+                                   std::make_shared<std::function<void()>>(std::move(onReadable))});
+}
+
+void RunLoop::removeFileDescriptor(int descriptor)
+{
+    std::lock_guard<std::mutex> lock(__mutex);
+    for (auto it = __sources.begin(); it != __sources.end(); ++it)
+        if ((*it)->descriptor == descriptor)
+        {
+            delete *it;
+            __sources.erase(it);
+            return;
+        }
+}
+
+RunLoop::Entry* RunLoop::__takeDue(const RunLoopMode& mode, uint64_t before)
+{
+    std::vector<Entry*> dead;
+    Entry* found = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(__mutex);
+        const int64_t clock = nowNanoseconds();
+        auto chosen = __entries.end();
+        for (auto it = __entries.begin(); it != __entries.end(); ++it)
+        {
+            Entry* entry = *it;
+            if (entry->dead() || entry->seq >= before || entry->due > clock ||
+                !modeMatches(entry->modes, mode))
+                continue;
+            if (chosen == __entries.end() || entry->due < (*chosen)->due ||
+                (entry->due == (*chosen)->due && entry->seq < (*chosen)->seq))
+                chosen = it;
+        }
+        if (chosen != __entries.end())
+        {
+            found = *chosen;
+            __entries.erase(chosen);
+        }
+        for (Entry* entry : __entries)
+            if (entry->dead())
+                dead.push_back(entry);
+        __entries.erase(std::remove_if(__entries.begin(), __entries.end(),
+                                       [](Entry* entry) { return entry->dead(); }),
+                        __entries.end());
+    }
+    for (Entry* entry : dead)
+    {
+        entry->release();
+        delete entry;
+    }
+    return found;
+}
+
+void RunLoop::__runEntry(Entry* entry)
+{
+    std::unique_ptr<Entry> owned(entry);
+    if (entry->timer != nullptr)
+    {
+        Timer* timer = entry->timer;
+        timer->__block(timer);
+        if (timer->isValid() && timer->repeats())
+        {
+            const int64_t interval = std::max<int64_t>(nanoseconds(timer->timeInterval()), 1);
+            int64_t next = entry->due + interval;
+            const int64_t clock = nowNanoseconds();
+            // In real time a timer that fell behind skips the fires it missed.
+            if (next <= clock && !virtualClock.load())
+                next = entry->due + interval * ((clock - entry->due) / interval + 1);
+            timer->__fireTime = next;
+            Entry* again = new Entry;
+            again->due = next;
+            again->modes = entry->modes;
+            again->timer = entry->timer;
+            entry->timer = nullptr;
+            __schedule(again);
+        }
+        else
+            timer->invalidate();
+    }
+    else if (entry->target != nullptr)
+        (entry->target->*(entry->selector))(entry->argument);
+    else if (entry->block)
+        entry->block();
+    entry->release();
+}
+
+bool RunLoop::__runDue(const RunLoopMode& mode)
+{
+    uint64_t before;
+    {
+        std::lock_guard<std::mutex> lock(__mutex);
+        before = __nextSeq;
+    }
+    bool ran = false;
+    while (Entry* entry = __takeDue(mode, before))
+    {
+        __runEntry(entry);
+        ran = true;
+    }
+    return ran;
+}
+
+bool RunLoop::__nextDue(const RunLoopMode& mode, int64_t& due)
+{
+    std::lock_guard<std::mutex> lock(__mutex);
+    bool found = false;
+    for (Entry* entry : __entries)
+        if (!entry->dead() && modeMatches(entry->modes, mode) && (!found || entry->due < due))
+        {
+            due = entry->due;
+            found = true;
+        }
+    return found;
+}
+
+bool RunLoop::__pollSources(const RunLoopMode& mode, int timeoutMilliseconds)
+{
+    std::vector<pollfd> descriptors{{__wakeDescriptor, POLLIN, 0}};
+    std::vector<uint64_t> ids;
+    {
+        std::lock_guard<std::mutex> lock(__mutex);
+        for (Source* source : __sources)
+            if (modeMatches(source->modes, mode))
+            {
+                descriptors.push_back({source->descriptor, POLLIN, 0});
+                ids.push_back(source->id);
+            }
+    }
+    int ready = poll(descriptors.data(), descriptors.size(), timeoutMilliseconds);
+    if (ready <= 0)
+        return false;
+    if (descriptors[0].revents != 0)
+    {
+        uint64_t count;
+        while (read(__wakeDescriptor, &count, sizeof count) > 0)
+        {
+        }
+    }
+    bool handled = false;
+    for (size_t i = 1; i < descriptors.size(); ++i)
+    {
+        if (descriptors[i].revents == 0)
+            continue;
+        // A handler may remove sources, its own included; look each one up again.
+        std::shared_ptr<std::function<void()>> handler;
+        {
+            std::lock_guard<std::mutex> lock(__mutex);
+            for (Source* source : __sources)
+                if (source->id == ids[i - 1])
+                    handler = source->handler;
+        }
+        if (handler)
+        {
+            (*handler)();
+            handled = true;
+        }
+    }
+    return handled;
+}
+
+int RunLoop::__waitMilliseconds(const RunLoopMode& mode, int64_t deadline)
+{
+    const int64_t clock = nowNanoseconds();
+    int64_t due = 0;
+    const bool pending = __nextDue(mode, due);
+    if (virtualClock.load())
+        return (pending && due <= clock) || deadline <= clock ? 0 : -1;
+    int64_t until = deadline;
+    if (pending)
+        until = std::min(until, due);
+    return millisecondsUntil(until - clock);
+}
+
+size_t RunLoop::__pushFrame(const RunLoopMode& mode)
+{
+    std::lock_guard<std::mutex> lock(__mutex);
+    __frames.push_back(Frame{mode, false});
+    return __frames.size() - 1;
+}
+
+bool RunLoop::__takeStop(size_t frame)
+{
+    std::lock_guard<std::mutex> lock(__mutex);
+    if (!__frames[frame].stopped)
+        return false;
+    __frames[frame].stopped = false;
+    return true;
+}
+
+void RunLoop::__popFrame()
+{
+    std::lock_guard<std::mutex> lock(__mutex);
+    __frames.pop_back();
+}
+
+void RunLoop::__wake()
+{
+    const uint64_t one = 1;
+    // A full counter already wakes the loop; nothing to do on failure.
+    ssize_t written = write(__wakeDescriptor, &one, sizeof one);
+    (void)written;
+}
+
+RunLoop::RunResult RunLoop::runInMode(const RunLoopMode& mode, double seconds,
+                                      bool returnAfterSourceHandled)
+{
+    const int64_t deadline = nowNanoseconds() + nanoseconds(seconds);
+    const size_t frame = __pushFrame(mode);
+    struct Pop
+    {
+        RunLoop* loop;
+        ~Pop() { loop->__popFrame(); }
+    } pop{this};
+
+    for (;;)
+    {
+        bool handled = __runDue(mode);
+        const int wait = handled ? 0 : __waitMilliseconds(mode, deadline);
+        if (__takeStop(frame))
+            return RunStopped;
+        handled = __pollSources(mode, wait) || handled;
+        handled = __runDue(mode) || handled;
+        AutoreleasePool::drainImplicitPool();
+        if (__takeStop(frame))
+            return RunStopped;
+        if (returnAfterSourceHandled && handled)
+            return RunHandledSource;
+        if (nowNanoseconds() >= deadline)
+            return RunTimedOut;
+    }
+}
+
+void RunLoop::run()
+{
+    while (runInMode(DefaultRunLoopMode, 1e9, false) != RunStopped)
+    {
+    }
+}
+
+void RunLoop::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(__mutex);
+        if (__frames.empty())
+            return;
+        __frames.back().stopped = true;
+    }
+    __wake();
+}
+
+bool RunLoop::runUntil(const std::function<bool()>& condition, double realSeconds)
+{
+    const auto limit = std::chrono::steady_clock::now() +
+                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double>(std::max(realSeconds, 0.0)));
+    __pushFrame(DefaultRunLoopMode);
+    struct Pop
+    {
+        RunLoop* loop;
+        ~Pop() { loop->__popFrame(); }
+    } pop{this};
+
+    while (!condition())
+    {
+        const auto left = limit - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero())
+            return false;
+        bool handled = __runDue(DefaultRunLoopMode);
+        // Wake now and then to look at the condition, which other threads may change silently.
+        int wait =
+            static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count());
+        wait = std::min(wait, 10);
+        if (handled)
+            wait = 0;
+        else
+        {
+            const int due = __waitMilliseconds(DefaultRunLoopMode, nowNanoseconds() + longestSpan);
+            if (due >= 0)
+                wait = std::min(wait, due);
+        }
+        __pollSources(DefaultRunLoopMode, wait);
+        AutoreleasePool::drainImplicitPool();
+    }
+    return true;
+}
+
+RunLoopMode RunLoop::currentMode() const
+{
+    std::lock_guard<std::mutex> lock(__mutex);
+    return __frames.empty() ? RunLoopMode() : __frames.back().mode;
+}
+
+int RunLoop::nestingLevel() const
+{
+    std::lock_guard<std::mutex> lock(__mutex);
+    return static_cast<int>(__frames.size());
+}
+
+void RunLoop::reset()
+{
+    std::vector<Entry*> entries;
+    std::vector<Source*> sources;
+    {
+        std::lock_guard<std::mutex> lock(__mutex);
+        entries.swap(__entries);
+        sources.swap(__sources);
+    }
+    for (Entry* entry : entries)
+    {
+        entry->release();
+        delete entry;
+    }
+    for (Source* source : sources)
+        delete source;
+}
+
+void RunLoop::__wakeAll()
+{
+    std::lock_guard<std::mutex> lock(loopsMutex);
+    for (RunLoop* loop : liveLoops())
+        loop->__wake();
+}
+
+} // namespace cocoa

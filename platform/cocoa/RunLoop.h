@@ -1,0 +1,162 @@
+// The headless run loop: one per thread, with modes, delayed performs, timers, file-descriptor
+// sources, a stop request and a thread-safe hop to the main thread. The main thread is the
+// process's first thread. Time comes from one process-wide clock that is real (monotonic) in
+// a running program and virtual in tests, where only advance() moves it.
+//
+// The rules it keeps are written down in platform/cocoa/README.md.
+#pragma once
+
+#include "platform/cocoa/Object.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace cocoa
+{
+
+class Timer;
+
+using RunLoopMode = std::string;
+
+extern const RunLoopMode DefaultRunLoopMode;
+extern const RunLoopMode ModalPanelRunLoopMode;
+// Stands for every common mode (default and modal panel) when scheduling; a loop never runs
+// in it.
+extern const RunLoopMode RunLoopCommonModes;
+
+// A message an object understands: a member function taking one object argument, as
+// performSelector: and target/action pairs send it.
+using Selector = void (Object::*)(Object*);
+
+template <class T> Selector selector(void (T::*method)(Object*))
+{
+    return static_cast<Selector>(method);
+}
+
+class RunLoop : public Object
+{
+public:
+    enum RunResult
+    {
+        RunFinished = 1, // returned because the loop's mode was empty; never given here
+        RunStopped = 2,
+        RunTimedOut = 3,
+        RunHandledSource = 4,
+    };
+
+    static RunLoop* mainRunLoop();
+    // The calling thread's loop, made on its first use; it lives as long as its thread (and
+    // whoever retained it).
+    static RunLoop* currentRunLoop();
+    static bool isMainThread();
+
+    // The process clock, in seconds.
+    static double now();
+    // The same clock in whole nanoseconds. Due times are kept and compared in it, so that
+    // steps of any size add up exactly, however far the clock stands from zero.
+    static int64_t nowNanoseconds();
+    // Seconds as whole nanoseconds (rounded); 0 for a negative span or NaN, and at most about
+    // 30 years, so that a span added to the clock never overflows.
+    static int64_t nanoseconds(double seconds);
+    static double seconds(int64_t nanoseconds);
+    // Virtual time starts at the first whole second at or after where the real clock stands
+    // when it is switched on, so that differences of virtual times are exact.
+    static void setVirtualTime(bool on);
+    static bool virtualTime();
+    // Virtual time only. On the main thread: moves the clock forward through every perform and
+    // timer of the main loop that falls due in the given mode within the span, running each at
+    // its time, in order; then sets the clock to the end of the span. On another thread: moves
+    // the clock at once. Either way every waiting loop is woken to look at the new time.
+    static void advance(double seconds, const RunLoopMode& mode = DefaultRunLoopMode);
+
+    // Sends target the selector with the argument from this loop after the delay, in the given
+    // modes. Target and argument are retained until the perform has run or is cancelled.
+    // Equal due times run in the order they were scheduled.
+    void performSelector(Object* target, Selector selector, Object* argument, double delay,
+                         const std::vector<RunLoopMode>& modes = {DefaultRunLoopMode});
+    // Removes the pending performs of this loop that match all three (or, in the second form,
+    // the target alone) unrun.
+    void cancelPerformRequests(Object* target, Selector selector, Object* argument);
+    void cancelPerformRequests(Object* target);
+    // Runs a function from this loop after the delay; safe from any thread.
+    void performBlock(std::function<void()> block, double delay = 0.0,
+                      const std::vector<RunLoopMode>& modes = {RunLoopCommonModes});
+
+    // Runs the function on the main thread in the common modes. With waiting, returns once it
+    // has run; called on the main thread with waiting, it runs at once.
+    static void performOnMainThread(std::function<void()> block, bool waitUntilDone);
+    static void performSelectorOnMainThread(Object* target, Selector selector, Object* argument,
+                                            bool waitUntilDone);
+
+    // The loop retains the timer until it is invalidated; adding it in a second mode widens
+    // its modes.
+    void addTimer(Timer* timer, const RunLoopMode& mode);
+
+    // Calls the handler on this loop's thread whenever the descriptor is readable while the
+    // loop runs in one of the modes. Owner-thread only; the descriptor stays the caller's.
+    void addFileDescriptor(int descriptor, std::function<void()> onReadable,
+                           const std::vector<RunLoopMode>& modes = {DefaultRunLoopMode});
+    void removeFileDescriptor(int descriptor);
+
+    // Runs the loop in the mode until it is stopped, the time limit passes or, when asked,
+    // one pass handled something. Owner-thread only; runs nest.
+    RunResult runInMode(const RunLoopMode& mode, double seconds, bool returnAfterSourceHandled);
+    // Runs the default mode until stopped (real programs).
+    void run();
+    // Ends the innermost run in progress after its current pass; with no run in progress it
+    // does nothing. Safe from any thread.
+    void stop();
+    // Tests and drivers: runs the default mode, handling work as it comes, until the condition
+    // holds (true) or the given real seconds have passed (false).
+    bool runUntil(const std::function<bool()>& condition, double realSeconds);
+
+    // The mode of the innermost run in progress (empty when none) and how many runs are in
+    // progress; a run inside another run is a nested loop.
+    RunLoopMode currentMode() const;
+    int nestingLevel() const;
+    bool isNested() const { return nestingLevel() > 1; }
+
+    // Drivers and tests: drops every pending perform, timer and source of this loop unrun.
+    void reset();
+
+    ~RunLoop() override;
+
+private:
+    struct Entry;
+    struct Source;
+    struct Frame
+    {
+        RunLoopMode mode;
+        bool stopped;
+    };
+
+    explicit RunLoop(bool main);
+
+    void __schedule(Entry* entry);
+    Entry* __takeDue(const RunLoopMode& mode, uint64_t before);
+    bool __runDue(const RunLoopMode& mode);
+    void __runEntry(Entry* entry);
+    bool __pollSources(const RunLoopMode& mode, int timeoutMilliseconds);
+    bool __nextDue(const RunLoopMode& mode, int64_t& due);
+    int __waitMilliseconds(const RunLoopMode& mode, int64_t deadline);
+    size_t __pushFrame(const RunLoopMode& mode);
+    bool __takeStop(size_t frame);
+    void __popFrame();
+    void __wake();
+    static void __wakeAll();
+
+    const bool __main;
+    int __wakeDescriptor;
+    mutable std::mutex __mutex;
+    std::vector<Entry*> __entries;
+    std::vector<Source*> __sources;
+    uint64_t __nextSeq;
+    uint64_t __nextSourceId;
+    std::vector<Frame> __frames;
+};
+
+} // namespace cocoa

@@ -1,0 +1,49 @@
+// A timer of the headless run loop: fires its block once, or repeatedly at its interval, while
+// a loop it was added to runs in one of the timer's modes. The loop retains it until it is
+// invalidated; a repeating timer that fell behind (real time) fires once and then keeps to
+// its original cadence, skipping the missed fires.
+#pragma once
+
+#include "platform/cocoa/Object.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace cocoa
+{
+
+class Timer : public Object
+{
+public:
+    using Block = std::function<void(Timer*)>;
+
+    // A timer first due one interval from now, not yet added to a loop (autoreleased). An
+    // interval of 0 or less becomes 0.0001 s.
+    static Timer* timerWithTimeInterval(double interval, bool repeats, Block block);
+    // The same, added to the calling thread's loop in the default mode.
+    static Timer* scheduledTimerWithTimeInterval(double interval, bool repeats, Block block);
+
+    // Runs the block now without changing the schedule; a one-shot timer is then invalidated.
+    void fire();
+    // Stops it for good; the loop lets go of it. Call from the thread of its loop.
+    void invalidate();
+    bool isValid() const { return __valid; }
+    bool repeats() const { return __repeats; }
+    double timeInterval() const { return __interval; }
+    // Clock time (RunLoop::now) of the next fire.
+    double fireDate() const;
+
+private:
+    friend class RunLoop;
+
+    Timer(double interval, bool repeats, Block block);
+
+    double __interval;
+    bool __repeats;
+    Block __block;
+    bool __valid;
+    // In RunLoop::nowNanoseconds.
+    int64_t __fireTime;
+};
+
+} // namespace cocoa
