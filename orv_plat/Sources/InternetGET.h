@@ -1,0 +1,63 @@
+// An HTTP(S) GET of a URL, made once and run any number of times, synchronously on the
+// caller's thread or asynchronously on a thread of its own. Each run ends in one of two
+// callbacks, success or failure, which always run on the main thread; the reply body, or
+// the error of the run, can be read only while that callback runs. A reply with a 2xx
+// status is a success; any other status is a failure (code -1011, public code 130).
+//
+// Freeing a request is safe at any time, also inside its own callback or while its thread
+// runs: the run is cancelled and no callback of it runs afterwards.
+#pragma once
+
+#include "utils/Callback.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace orv
+{
+namespace plat
+{
+
+class __InternetGETImpl;
+
+// Set once by stopAllCallbacks and never cleared.
+extern std::atomic<bool> __stopAllCallbacksGET;
+
+class InternetGET
+{
+public:
+    // Takes ownership of both callbacks (either may be null: a request without callbacks is
+    // sent all the same, and its result dropped).
+    InternetGET(const std::string& url, utils::Callback* successCallback,
+                utils::Callback* failureCallback, bool asynchronous);
+    virtual ~InternetGET();
+
+    virtual bool asynchronous() const;
+    // Starts a run unless one is in progress. A synchronous run returns when it and its
+    // callback are over.
+    virtual void run();
+    virtual bool running() const;
+    // Inside the success callback: the reply body (bytes, not necessarily text). Empty
+    // otherwise.
+    virtual std::string content() const;
+    // Inside the failure callback: the public code, the platform code and the error text.
+    // 0, 0 and empty otherwise.
+    virtual int32_t errorCode() const;
+    virtual int32_t platformErrorCode() const;
+    virtual std::string error() const;
+
+    // From now on no callback of any GET runs (requests are still sent). For the plug-in's
+    // shut-down: the runs of asynchronous GETs in flight are cancelled, and their threads
+    // joined (waiting a few seconds at most).
+    static void stopAllCallbacks();
+
+private:
+    InternetGET(const InternetGET&) = delete;
+    InternetGET& operator=(const InternetGET&) = delete;
+
+    __InternetGETImpl* __impl;
+};
+
+} // namespace plat
+} // namespace orv

@@ -1,0 +1,79 @@
+// One HTTP(S) request as the platform layer sends it: URL, method, header fields and body,
+// sent synchronously over libcurl on the calling thread. It plays the part of the system's
+// URL request and URL-loading calls for the framework's GET and POST requests.
+//
+// Sending follows redirects (HTTP and HTTPS only), verifies TLS peers against the system's
+// certificate store and gives up on a server that stays silent: connecting, and every
+// stretch without data afterwards, may take at most the request time-out (60 s unless a
+// test sets another). A send can be cancelled from any thread; it then ends at once.
+// A TLS peer whose certificate or name cannot be verified is refused.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orv
+{
+namespace plat
+{
+
+// Seconds that a connection, or a pause in a reply, may last before the send fails with a
+// time-out (-1001): 60 s. Process-wide.
+double __internetRequestTimeout();
+// For tests only, so that a silent server fails them in about a second rather than a
+// minute; the product never calls it. A pause is measured in whole seconds, so values below
+// one second give one second. Values that are not a positive number restore 60 s. Affects
+// sends that start afterwards.
+void __setInternetRequestTimeout(double seconds);
+
+class __URLRequest
+{
+public:
+    // A GET of the URL (UTF-8 text, used as given).
+    explicit __URLRequest(const std::string& url);
+    virtual ~__URLRequest();
+
+    const std::string& url() const { return __url; }
+    void setHTTPMethod(const std::string& method);
+    // Sets the field, replacing an earlier value of the same name.
+    void setValueForHTTPHeaderField(const std::string& value, const std::string& field);
+    void setHTTPBody(const std::string& body);
+
+    // Whether the request can be sent at all: an absolute http or https URL with a host.
+    bool canHandle() const;
+
+    // Sends the request and waits for the whole reply. True when a response arrived, with its
+    // status code and body (whatever the status); false otherwise, with the platform error
+    // code of the failure (see InternetErrors.h) and a description. Not re-entrant: one send
+    // at a time per request.
+    bool sendSynchronous(long& statusCode, std::string& body, int32_t& errorCode,
+                         std::string& description);
+
+    // Ends the send in progress at once, and every later one until clearCancel(), with the
+    // cancelled error. Safe from any thread.
+    void cancel();
+    bool cancelled() const { return __cancelled; }
+    // Lets later sends go out again after a cancel().
+    void clearCancel();
+
+private:
+    __URLRequest(const __URLRequest&) = delete;
+    __URLRequest& operator=(const __URLRequest&) = delete;
+
+    std::string __url;
+    std::string __method;
+    std::vector<std::pair<std::string, std::string>> __headers;
+    std::string __body;
+
+    std::atomic<bool> __cancelled;
+    // Guards __multi, the transfer in progress, so that cancel() can wake it.
+    std::mutex __mutex;
+    void* __multi;
+};
+
+} // namespace plat
+} // namespace orv

@@ -1,0 +1,81 @@
+// A small HTTP/1.1 server for tests, on 127.0.0.1 at a port the system picks. It serves one
+// connection at a time on a thread of its own: it reads the request (head and a body of
+// "Content-Length" bytes), records it and answers with what the handler returns, closing
+// the connection afterwards. A silent server accepts connections and never answers them,
+// until it is stopped.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace orvtest
+{
+
+class LoopbackHttpServer
+{
+public:
+    struct Request
+    {
+        std::string method;
+        std::string target;
+        // Field names in lower case.
+        std::map<std::string, std::string> headers;
+        std::string body;
+    };
+
+    struct Response
+    {
+        int status = 200;
+        std::string body;
+    };
+
+    using Handler = std::function<Response(const Request&)>;
+
+    // Answers every request with the handler's response (200 and an empty body without one).
+    explicit LoopbackHttpServer(Handler handler = Handler());
+    ~LoopbackHttpServer();
+
+    // Binds and starts serving; false when the socket could not be set up.
+    bool start();
+    // Closes every connection, ends the thread. Called by the destructor.
+    void stop();
+    // From now on connections are accepted and left unanswered.
+    void setSilent(bool silent);
+
+    int port() const { return port_; }
+    std::string url(const std::string& path = "/") const;
+
+    std::vector<Request> requests() const;
+    // Waits up to the real seconds for that many connections, or requests, to have come in.
+    bool waitForConnections(std::size_t count, double seconds) const;
+    bool waitForRequests(std::size_t count, double seconds) const;
+
+private:
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+    void serve_();
+    void handle_(int connection);
+
+    Handler handler_;
+    int listener_;
+    int wake_[2];
+    int port_;
+    std::thread thread_;
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    bool silent_;
+    std::size_t connections_;
+    std::vector<Request> requests_;
+    // Connections held open by a silent server.
+    std::vector<int> held_;
+};
+
+} // namespace orvtest
