@@ -1,5 +1,6 @@
 // Art codes of the host's plug-in interface: the kinds of art, the user attributes of a
-// piece of art, the requests of a hit test, and the entry of an art-matching query.
+// piece of art, the requests of a hit test, the entry of an art-matching query, and the
+// paint orders that place new art and layers.
 #pragma once
 
 #include <cstddef>
@@ -62,7 +63,21 @@ typedef struct _t_AIMatchingArtSpec
     AIArtUserAttr attributeValues;
 } AIMatchingArtSpec;
 
-static_assert(sizeof(AIArtType) == 4 && sizeof(AIArtUserAttr) == 4 && sizeof(AIHitRequest) == 4,
+// Where new or moved art (or a new layer) goes, relative to a reference object: above or
+// below it, inside it on top or at the bottom, or above or below everything.
+typedef int32_t AIPaintOrder;
+enum : AIPaintOrder
+{
+    kPlaceAbove = 1,
+    kPlaceBelow = 2,
+    kPlaceInsideOnTop = 3,
+    kPlaceInsideOnBottom = 4,
+    kPlaceAboveAll = 5,
+    kPlaceBelowAll = 6
+};
+
+static_assert(sizeof(AIArtType) == 4 && sizeof(AIArtUserAttr) == 4 && sizeof(AIHitRequest) == 4 &&
+                  sizeof(AIPaintOrder) == 4,
               "art codes are 32-bit");
 static_assert(sizeof(AIMatchingArtSpec) == 12 && offsetof(AIMatchingArtSpec, type) == 0 &&
                   sizeof(AIMatchingArtSpec::type) == 2 &&

@@ -1,0 +1,396 @@
+#include "platform/host/Driver.h"
+
+#include "platform/cocoa/RunLoop.h"
+#include "platform/host/Bundle.h"
+#include "platform/host/Host.h"
+#include "platform/sdk/AIAnnotator.h"
+#include "platform/sdk/AIMenu.h"
+#include "platform/sdk/AINotifier.h"
+#include "platform/sdk/AITimer.h"
+
+#include <cstring>
+
+namespace orv
+{
+namespace host
+{
+
+Driver::Driver(Host& host) : __host(host) {}
+
+PluginRecord* Driver::load(const std::string& bundlePath, std::string* error)
+{
+    Bundle::Loaded loaded;
+    std::string reason;
+    if (!Bundle::open(bundlePath, loaded, reason))
+    {
+        if (error != nullptr)
+            *error = reason;
+        return nullptr;
+    }
+    return __host.plugins().add(loaded.name, loaded.path, loaded.entry, loaded.library);
+}
+
+PluginRecord* Driver::attach(const std::string& name, SPPluginMainProc entry,
+                             const std::string& bundlePath)
+{
+    return __host.plugins().add(name, bundlePath, entry, nullptr);
+}
+
+void Driver::unload(PluginRecord* plugin)
+{
+    if (__host.plugins().find(plugin->ref()) == nullptr)
+        return;
+    const SPPluginRef ref = plugin->ref();
+    __host.notifiers().removeIf([ref](const NotifierRecord& r) { return r.plugin == ref; });
+    __host.timers().removeIf([ref](const TimerRecord& r) { return r.plugin == ref; });
+    __host.annotators().removeIf([ref](const AnnotatorRecord& r) { return r.plugin == ref; });
+    __host.pluginGroups().removeIf([ref](const PluginGroupRecord& r) { return r.plugin == ref; });
+    __host.menus().removeItemsOf(ref);
+    __host.plugins().remove(plugin);
+}
+
+SPErr Driver::send(PluginRecord& plugin, const char* caller, const char* selector, void* record,
+                   const std::string& detail)
+{
+    if (plugin.entry() == nullptr || plugin.shutDown)
+        return kSPPluginNotFoundError;
+    SPMessageData* header = static_cast<SPMessageData*>(record);
+    if (header != nullptr)
+    {
+        header->SPCheck = kSPValidSPMessageData;
+        header->self = plugin.ref();
+        header->globals = plugin.globals;
+        header->basic = __host.basicSuite();
+    }
+    SentMessage sent{plugin.name(), caller, selector, detail, kSPNoError, __depth};
+    ++plugin.messagesReceived;
+    ++__depth;
+    __host.beginDelivery(&plugin);
+    __host.contexts().enterMessage();
+    try
+    {
+        sent.result = plugin.entry()(caller, selector, record);
+    }
+    catch (...)
+    {
+        sent.result = kPluginThrewError;
+    }
+    __host.contexts().leaveMessage();
+    __host.endDelivery();
+    --__depth;
+    // The record may have been for a plug-in that unloaded itself meanwhile; only a live one
+    // keeps its globals.
+    if (header != nullptr && __host.plugins().find(plugin.ref()) != nullptr)
+        plugin.globals = header->globals;
+    __log.push_back(sent);
+    if (onMessage)
+        onMessage(sent);
+    if (__depth == 0)
+        pumpRunLoop();
+    return sent.result;
+}
+
+SPErr Driver::sendCustom(PluginRecord& plugin, const char* caller, const char* selector)
+{
+    SPMessageData message = {};
+    return send(plugin, caller, selector, &message);
+}
+
+int Driver::postStartup()
+{
+    return notify(kAIApplicationStartedNotifier);
+}
+
+int Driver::preShutdown()
+{
+    return notify(kAIApplicationShutdownNotifier);
+}
+
+SPErr Driver::startup(PluginRecord& plugin)
+{
+    SPMessageData message = {};
+    SPErr result = send(plugin, kSPInterfaceCaller, kSPInterfaceStartupSelector, &message);
+    if (result == kSPNoError)
+        plugin.started = true;
+    return result;
+}
+
+SPErr Driver::shutdown(PluginRecord& plugin)
+{
+    SPMessageData message = {};
+    SPErr result = send(plugin, kSPInterfaceCaller, kSPInterfaceShutdownSelector, &message);
+    plugin.shutDown = true;
+    plugin.started = false;
+    return result;
+}
+
+void Driver::startApplication()
+{
+    for (PluginRecord* plugin : __host.plugins().all())
+        if (plugin->entry() != nullptr && !plugin->started && !plugin->shutDown)
+            startup(*plugin);
+    postStartup();
+}
+
+void Driver::quitApplication()
+{
+    preShutdown();
+    std::vector<PluginRecord*> plugins = __host.plugins().all();
+    for (auto it = plugins.rbegin(); it != plugins.rend(); ++it)
+        if (__host.plugins().find((*it)->ref()) != nullptr && (*it)->started && !(*it)->shutDown)
+            shutdown(**it);
+}
+
+int Driver::notify(const std::string& type, void* notifyData)
+{
+    int sent = 0;
+    for (NotifierRecord* notifier : __host.notifiers().ofType(type))
+    {
+        // A notifier deactivated or removed by an earlier delivery is skipped.
+        if (__host.notifiers().find(notifier) == nullptr || !notifier->active)
+            continue;
+        PluginRecord* plugin = __host.plugins().find(notifier->plugin);
+        if (plugin == nullptr)
+            continue;
+        AINotifierMessage message = {};
+        message.notifier = notifier->handle();
+        message.type = type.c_str();
+        message.notifyData = notifyData;
+        if (send(*plugin, kAINotifierCaller, kAINotifySelector, &message, type) !=
+            kSPPluginNotFoundError)
+            ++sent;
+    }
+    return sent;
+}
+
+int Driver::advance(uint32_t ticks)
+{
+    int sent = 0;
+    const double start = cocoa::RunLoop::now();
+    for (uint32_t i = 0; i < ticks; ++i)
+    {
+        // The run loop first catches up with the tick's moment, so that what the plug-ins
+        // scheduled before it runs before the timers of the tick.
+        catchUpRunLoop(start + static_cast<double>(i + 1) / kAITicksPerSecond);
+        for (TimerRecord* timer : __host.timers().tick())
+        {
+            if (__host.timers().find(timer) == nullptr || !timer->active)
+                continue;
+            PluginRecord* plugin = __host.plugins().find(timer->plugin);
+            if (plugin == nullptr)
+                continue;
+            AITimerMessage message = {};
+            message.timer = timer->handle();
+            ++timer->fired;
+            if (send(*plugin, kAITimerCaller, kAITimerGoSelector, &message, timer->name) !=
+                kSPPluginNotFoundError)
+                ++sent;
+        }
+    }
+    return sent;
+}
+
+int Driver::annotate(bool drawPass)
+{
+    Document* document = __host.documents().frontmost();
+    ViewRecord* view = document == nullptr ? nullptr : document->currentView();
+    if (view == nullptr)
+        return 0;
+    std::vector<AIRealRect> areas;
+    if (drawPass)
+    {
+        for (const AIRect& area : __host.annotators().takeInvalid(view->handle()))
+            areas.push_back(
+                AIRealRect{static_cast<AIReal>(area.left), static_cast<AIReal>(area.top),
+                           static_cast<AIReal>(area.right), static_cast<AIReal>(area.bottom)});
+        if (areas.empty())
+        {
+            // Nothing marked: the whole view, in view coordinates.
+            const AIReal width = (view->bounds.right - view->bounds.left) * view->zoom;
+            const AIReal height = (view->bounds.top - view->bounds.bottom) * view->zoom;
+            areas.push_back(AIRealRect{0, 0, width, height});
+        }
+    }
+    _t_AIAnnotatorDrawer drawer;
+    drawer.view = view->handle();
+    drawer.pass = ++__annotationPasses;
+    int sent = 0;
+    for (AnnotatorRecord* annotator : __host.annotators().snapshot())
+    {
+        if (__host.annotators().find(annotator) == nullptr || !annotator->active)
+            continue;
+        PluginRecord* plugin = __host.plugins().find(annotator->plugin);
+        if (plugin == nullptr)
+            continue;
+        AIAnnotatorMessage message = {};
+        message.annotator = annotator->handle();
+        message.view = view->handle();
+        message.drawPass = drawPass ? 1 : 0;
+        message.showEdges = 1;
+        message.invalidationRects = areas.empty() ? nullptr : areas.data();
+        message.invalidationRectCount = static_cast<int32_t>(areas.size());
+        message.drawer = drawPass ? &drawer : nullptr;
+        // Each annotator starts from the drawer's initial state.
+        drawer.color = AIRGBColor{0, 0, 0};
+        drawer.opacity = 1.0;
+        drawer.lineWidth = 1.0;
+        drawer.font = __host.fonts().defaultFont()->key();
+        drawer.fontSize = 12.0;
+        AIAnnotatorDrawer* outer = __host.annotators().activeDrawer();
+        const std::string outerAnnotator = __host.annotators().drawingAnnotator();
+        const std::string name = annotator->name;
+        if (drawPass)
+            __host.annotators().setActiveDrawer(&drawer, name);
+        const SPErr result =
+            send(*plugin, kAIAnnotationCaller,
+                 drawPass ? kAIDrawAnnotationSelector : kAIInvalAnnotationSelector, &message, name);
+        __host.annotators().setActiveDrawer(outer, outerAnnotator);
+        if (result != kSPPluginNotFoundError)
+            ++sent;
+    }
+    return sent;
+}
+
+SPErr Driver::chooseMenuItem(AIMenuItemHandle handle)
+{
+    MenuItemRecord* item = __host.menus().item(handle);
+    if (item == nullptr)
+        return kNotFoundErr;
+    PluginRecord* plugin = __host.plugins().find(item->plugin);
+    if (plugin == nullptr)
+        return kNotFoundErr;
+    if (!item->enabled)
+        return kBadParameterErr;
+    AIMenuMessage message = {};
+    message.menuItem = item->handle();
+    return send(*plugin, kAIMenuCaller, kAIMenuGoSelector, &message, item->text);
+}
+
+int Driver::updateMenus()
+{
+    int sent = 0;
+    for (MenuItemRecord* item : __host.menus().items().snapshot())
+    {
+        if (__host.menus().item(item) == nullptr ||
+            (item->options & kAIMenuItemWantsUpdateOption) == 0)
+            continue;
+        PluginRecord* plugin = __host.plugins().find(item->plugin);
+        if (plugin == nullptr)
+            continue;
+        AIMenuMessage message = {};
+        message.menuItem = item->handle();
+        if (send(*plugin, kAIMenuCaller, kAIMenuUpdateSelector, &message, item->text) !=
+            kSPPluginNotFoundError)
+            ++sent;
+    }
+    return sent;
+}
+
+Document* Driver::newDocument(const std::string& title)
+{
+    Document* document = __host.documents().create(title);
+    notify(kAIDocumentNewNotifier);
+    notify(kAIDocumentChangedNotifier);
+    return document;
+}
+
+bool Driver::activateDocument(Document* document)
+{
+    if (!__host.documents().activate(document))
+        return false;
+    notify(kAIDocumentChangedNotifier);
+    return true;
+}
+
+bool Driver::closeDocument(Document* document)
+{
+    if (__host.documents().find(document) == nullptr)
+        return false;
+    notify(kAIDocumentAboutToCloseNotifier);
+    for (size_t i = 0; i < document->viewCount(); ++i)
+        __host.annotators().forgetView(document->viewAt(i)->handle());
+    __host.documents().close(document);
+    notify(kAIDocumentClosedNotifier);
+    notify(kAIDocumentChangedNotifier);
+    return true;
+}
+
+bool Driver::setCurrentLayer(AILayerHandle layer)
+{
+    LayerRecord* record = __host.documents().findLayer(layer);
+    if (record == nullptr)
+        return false;
+    if (record->document->currentLayer() != record)
+    {
+        record->document->setCurrentLayer(record);
+        notify(kAICurrentLayerNotifier);
+    }
+    return true;
+}
+
+bool Driver::setLayerOptions(AILayerHandle layer, const LayerOptions& options)
+{
+    LayerRecord* record = __host.documents().findLayer(layer);
+    if (record == nullptr)
+        return false;
+    const LayerOptions& now = record->options;
+    const bool same =
+        now.title == options.title && now.visible == options.visible &&
+        now.editable == options.editable && now.preview == options.preview &&
+        now.printed == options.printed && now.dimsPlacedImages == options.dimsPlacedImages &&
+        now.color.red == options.color.red && now.color.green == options.color.green &&
+        now.color.blue == options.color.blue;
+    if (!same)
+    {
+        record->options = options;
+        notify(kAILayerOptionsNotifier);
+    }
+    return true;
+}
+
+void Driver::setDarkTheme(bool dark)
+{
+    __host.application().darkTheme = dark;
+    notify(kAIUIBrightnessChangedNotifier);
+}
+
+bool Driver::mayRunTheRunLoop()
+{
+    // The driver runs the main loop only from the main thread and only when no run of it is in
+    // progress: a message sent from inside a run (a perform that drives the host) leaves what
+    // is due to that run, which goes on when the perform returns.
+    return cocoa::RunLoop::isMainThread() && cocoa::RunLoop::mainRunLoop()->nestingLevel() == 0;
+}
+
+void Driver::pumpRunLoop()
+{
+    // One pass of the main loop in the default mode: what is due runs now, between two
+    // messages, as the application's own event loop would run it.
+    if (mayRunTheRunLoop())
+        cocoa::RunLoop::mainRunLoop()->runInMode(cocoa::DefaultRunLoopMode, 0.0, false);
+}
+
+void Driver::catchUpRunLoop(double until)
+{
+    if (!cocoa::RunLoop::isMainThread())
+        return;
+    if (cocoa::RunLoop::virtualTime())
+    {
+        // Virtual time: the clock moves to the moment, running each perform and timer of the
+        // default mode at its own time. This counts as a run, so it is allowed inside one.
+        const double left = until - cocoa::RunLoop::now();
+        if (left > 0)
+            cocoa::RunLoop::advance(left);
+        return;
+    }
+    if (cocoa::RunLoop::mainRunLoop()->nestingLevel() != 0)
+        return;
+    // Real time: the loop runs (and waits for work) until the moment has come; a driver that
+    // fell behind gets one pass.
+    const double left = until - cocoa::RunLoop::now();
+    cocoa::RunLoop::mainRunLoop()->runInMode(cocoa::DefaultRunLoopMode, left > 0 ? left : 0.0,
+                                             false);
+}
+
+} // namespace host
+} // namespace orv

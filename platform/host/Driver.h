@@ -1,0 +1,129 @@
+// The driver: loads plug-ins and sends them the application's messages, in the order the
+// application would, through their PluginMain. Every message is recorded in the log; between
+// top-level messages the run loop is pumped. platform/host/README.md gives the order of the
+// life-cycle messages and what each driver call sends.
+#pragma once
+
+#include "platform/host/Document.h"
+#include "platform/host/PluginRecord.h"
+#include "platform/sdk/AITypes.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orv
+{
+namespace host
+{
+
+class Host;
+
+// What an entry point answers when it let an exception out (the host catches it).
+constexpr SPErr kPluginThrewError = SPFourCharCode('T', 'h', 'r', 'w');
+
+struct SentMessage
+{
+    std::string plugin;
+    std::string caller;
+    std::string selector;
+    std::string detail; // the notifier type, timer, annotator or menu item text, when there is one
+    SPErr result;
+    int depth; // 0 for a message the application sent itself, more for nested sends
+};
+
+class Driver
+{
+public:
+    explicit Driver(Host& host);
+
+    // Loading. The plug-in's host name starts as the bundle's name. Null on failure, with the
+    // reason in error.
+    PluginRecord* load(const std::string& bundlePath, std::string* error = nullptr);
+    // An entry point linked into this process, treated as a loaded plug-in.
+    PluginRecord* attach(const std::string& name, SPPluginMainProc entry,
+                         const std::string& bundlePath = std::string());
+    // Removes the plug-in with its notifiers, timers, annotators, menu items and plug-in
+    // groups, and closes its bundle.
+    void unload(PluginRecord* plugin);
+
+    // Sends one message. A non-null record begins with SPMessageData, which the driver fills
+    // (check word, plug-in, its globals, the basic suite); afterwards the plug-in's globals are
+    // taken from it. A plug-in without an entry point or already shut down is not sent
+    // anything (kSPPluginNotFoundError).
+    SPErr send(PluginRecord& plugin, const char* caller, const char* selector, void* record,
+               const std::string& detail = std::string());
+
+    // A message of the plug-in's own (or any other) caller and selector whose record is the
+    // bare header, as the application sends messages it has no record for.
+    SPErr sendCustom(PluginRecord& plugin, const char* caller, const char* selector);
+
+    // Life cycle. startup and shutdown send one plug-in ("SP Interface", "Startup") or
+    // ("SP Interface", "Shutdown"); postStartup and preShutdown send every subscriber the
+    // application-started or application-shutdown notification (answering how many were
+    // sent).
+    SPErr startup(PluginRecord& plugin);
+    int postStartup();
+    int preShutdown();
+    SPErr shutdown(PluginRecord& plugin);
+    // Starts every plug-in not yet started (list order), then sends the application-started
+    // notification.
+    void startApplication();
+    // Sends the application-shutdown notification, then shuts every started plug-in down
+    // (reverse list order).
+    void quitApplication();
+
+    // Sends the notification to every active notifier of the type, in the order the notifiers
+    // were added; answers how many were sent.
+    int notify(const std::string& type, void* notifyData = nullptr);
+    // Moves the clock by the given number of ticks (1/60 s each). For each tick the main run
+    // loop first catches up with the tick's moment (virtual time: its clock moves there,
+    // running what falls due at its time; real time: it runs until that moment has come), then
+    // the timers due on the tick fire; answers how many timer messages were sent.
+    int advance(uint32_t ticks = 1);
+    // One annotation pass over the frontmost document's current view for every active
+    // annotator; answers how many were sent.
+    int annotate(bool drawPass = true);
+    // The user chooses an item: kNotFoundErr for an unknown item or one no plug-in owns,
+    // kBadParameterErr for a disabled one; else what the plug-in answered.
+    SPErr chooseMenuItem(AIMenuItemHandle item);
+    // Before a menu is shown: ("AI Menu", "AI Update") for every item that asked for it.
+    int updateMenus();
+
+    // Document changes, with the notifications the application sends for them.
+    Document* newDocument(const std::string& title);
+    bool activateDocument(Document* document);
+    bool closeDocument(Document* document);
+    // Layer changes the user makes, with the notifications the application sends after them:
+    // the layer becomes the current layer of its document ("AI Current Layer Notifier"), or
+    // takes the options ("AI Layer Options Notifier"). Nothing is sent when nothing changes;
+    // false for a handle that names no layer of an open document.
+    bool setCurrentLayer(AILayerHandle layer);
+    bool setLayerOptions(AILayerHandle layer, const LayerOptions& options);
+    // Switches the interface theme and sends the brightness notification.
+    void setDarkTheme(bool dark);
+
+    const std::vector<SentMessage>& log() const { return __log; }
+    void clearLog() { __log.clear(); }
+    // Called for every message sent, after the plug-in answered.
+    std::function<void(const SentMessage&)> onMessage;
+
+    // One pass of the main run loop in the default mode, running what is due; called after
+    // every top-level message. Nothing off the main thread or while a run of the main loop is
+    // in progress (that run handles what is due when control returns to it).
+    void pumpRunLoop();
+
+private:
+    static bool mayRunTheRunLoop();
+    // Lets the main run loop reach the given moment of its clock (see advance).
+    static void catchUpRunLoop(double until);
+
+    Host& __host;
+    std::vector<SentMessage> __log;
+    int __depth = 0;
+    int64_t __annotationPasses = 0;
+};
+
+} // namespace host
+} // namespace orv

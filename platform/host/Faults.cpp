@@ -1,0 +1,67 @@
+#include "platform/host/Faults.h"
+
+namespace orv
+{
+namespace host
+{
+
+void Faults::refuseAcquire(const std::string& suite, int32_t version, FaultMode mode)
+{
+    Fault& fault = __acquires[{suite, version}];
+    fault.mode = mode;
+    fault.armed = true;
+}
+
+void Faults::failFunction(const std::string& suite, const std::string& function, FaultMode mode,
+                          SPErr error)
+{
+    Fault& fault = __functions[{suite, function}];
+    fault.mode = mode;
+    fault.error = error;
+    fault.armed = true;
+}
+
+void Faults::clear()
+{
+    __acquires.clear();
+    __functions.clear();
+}
+
+bool Faults::takeAcquireRefusal(const std::string& suite, int32_t version)
+{
+    auto it = __acquires.find({suite, version});
+    if (it == __acquires.end() || !it->second.armed)
+        return false;
+    ++it->second.triggered;
+    if (it->second.mode == FaultMode::Once)
+        it->second.armed = false;
+    return true;
+}
+
+SPErr Faults::takeFunctionFailure(const char* suite, const char* function)
+{
+    if (__functions.empty())
+        return 0;
+    auto it = __functions.find({suite, function});
+    if (it == __functions.end() || !it->second.armed)
+        return 0;
+    ++it->second.triggered;
+    if (it->second.mode == FaultMode::Once)
+        it->second.armed = false;
+    return it->second.error;
+}
+
+int64_t Faults::refusals(const std::string& suite, int32_t version) const
+{
+    auto it = __acquires.find({suite, version});
+    return it == __acquires.end() ? 0 : it->second.triggered;
+}
+
+int64_t Faults::failures(const std::string& suite, const std::string& function) const
+{
+    auto it = __functions.find({suite, function});
+    return it == __functions.end() ? 0 : it->second.triggered;
+}
+
+} // namespace host
+} // namespace orv

@@ -1,0 +1,58 @@
+// Fault injection: a test makes the host refuse the acquisition of a suite, or makes one
+// named function of a suite fail, once (the next call) or always (until cleared). A failing
+// function does nothing and answers the chosen error (a function that answers a boolean
+// answers false, one that answers a number 0).
+#pragma once
+
+#include "platform/sdk/SPTypes.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace orv
+{
+namespace host
+{
+
+enum class FaultMode
+{
+    Once,
+    Always
+};
+
+class Faults
+{
+public:
+    void refuseAcquire(const std::string& suite, int32_t version, FaultMode mode = FaultMode::Once);
+    // function is the member name of the suite's table ("AddMenuItem").
+    void failFunction(const std::string& suite, const std::string& function,
+                      FaultMode mode = FaultMode::Once,
+                      SPErr error = SPFourCharCode('F', 'a', 'l', 't'));
+    void clear();
+
+    // Whether this acquisition is to be refused; a one-time refusal is used up.
+    bool takeAcquireRefusal(const std::string& suite, int32_t version);
+    // The error this call is to answer (0: none); a one-time failure is used up.
+    SPErr takeFunctionFailure(const char* suite, const char* function);
+
+    // How many calls the injected faults have made fail so far.
+    int64_t refusals(const std::string& suite, int32_t version) const;
+    int64_t failures(const std::string& suite, const std::string& function) const;
+
+private:
+    struct Fault
+    {
+        FaultMode mode = FaultMode::Once;
+        SPErr error = 0;
+        bool armed = false;
+        int64_t triggered = 0;
+    };
+
+    std::map<std::pair<std::string, int32_t>, Fault> __acquires;
+    std::map<std::pair<std::string, std::string>, Fault> __functions;
+};
+
+} // namespace host
+} // namespace orv

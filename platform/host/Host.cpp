@@ -1,0 +1,84 @@
+#include "platform/host/Host.h"
+
+#include "platform/host/Driver.h"
+#include "platform/host/SuiteTables.h"
+
+#include <stdexcept>
+
+namespace orv
+{
+namespace host
+{
+
+namespace
+{
+Host* gInstance = nullptr;
+}
+
+Host::Host()
+{
+    if (gInstance != nullptr)
+        throw std::logic_error("a host already exists in this process");
+    __faults.reset(new Faults);
+    __suites.reset(new SuiteRegistry(*this));
+    __blocks.reset(new Blocks);
+    __preferences.reset(new HostPreferences);
+    __application.reset(new Application(*__preferences));
+    __contexts.reset(new ContextStack);
+    __notifiers.reset(new Notifiers);
+    __timers.reset(new Timers);
+    __annotators.reset(new Annotators);
+    __menus.reset(new Menus);
+    __pluginGroups.reset(new PluginGroups);
+    __fonts.reset(new Fonts);
+    __documents.reset(new Documents);
+    __unicodeStrings.reset(new ObjectPool<_t_AIUnicodeStringImpl>);
+    __filePaths.reset(new ObjectPool<_t_AIFilePathImpl>);
+    __artboardLists.reset(new ObjectPool<_t_AIArtboardListImpl>);
+    __artboardProperties.reset(new ObjectPool<_t_AIArtboardPropertiesImpl>);
+    __dataFilters.reset(new ObjectPool<_t_AIDataFilter>);
+    __suiteIterators.reset(new ObjectPool<SPSuiteListIterator>);
+    __plugins.reset(new Plugins);
+    __driver.reset(new Driver(*this));
+    registerSuites(*__suites);
+    gInstance = this;
+    __previousBasic = sSPBasic;
+    sSPBasic = basicSuite();
+}
+
+Host::~Host()
+{
+    // Plug-ins go first, while every suite still answers: closing a bundle runs its static
+    // destructors, which may still give host objects back.
+    for (PluginRecord* plugin : __plugins->all())
+        __plugins->remove(plugin);
+    __driver.reset();
+    __plugins.reset();
+    sSPBasic = __previousBasic;
+    gInstance = nullptr;
+}
+
+Host* Host::instance()
+{
+    return gInstance;
+}
+
+SPBasicSuite* Host::basicSuite() const
+{
+    return const_cast<SPBasicSuite*>(
+        static_cast<const SPBasicSuite*>(__suites->table(kSPBasicSuite, kSPBasicSuiteVersion)));
+}
+
+PluginRecord* Host::currentPlugin() const
+{
+    return __deliveries.empty() ? nullptr : __deliveries.back();
+}
+
+int64_t Host::currentPluginId() const
+{
+    PluginRecord* plugin = currentPlugin();
+    return plugin == nullptr ? 0 : plugin->id();
+}
+
+} // namespace host
+} // namespace orv

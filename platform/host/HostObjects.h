@@ -1,0 +1,64 @@
+// The host's side of the objects the SDK declares opaque: what a Unicode string, a file path,
+// an artboard list or properties record, a data filter and an annotation drawer are inside
+// the host. Only host code includes this.
+#pragma once
+
+#include "platform/host/Document.h"
+#include "platform/sdk/AIColorTypes.h"
+#include "platform/sdk/AITypes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct _t_AIUnicodeStringImpl
+{
+    std::u32string text;
+    // Conversions handed out by GetUTF16 and GetBytes, kept until the text changes.
+    std::basic_string<ASUnicode> utf16;
+    std::string bytes;
+};
+
+struct _t_AIFilePathImpl
+{
+    std::string path;
+};
+
+struct _t_AIArtboardListImpl
+{
+    orv::host::Document* document;
+};
+
+struct _t_AIArtboardPropertiesImpl
+{
+    orv::host::ArtboardRecord values;
+    // A record fetched from a list stays tied to its artboard: setters write through while the
+    // document is open. Null for free-standing records.
+    orv::host::Document* document;
+    int32_t index;
+};
+
+struct _t_AIDataFilter
+{
+    std::string bytes;
+    size_t readPosition;
+};
+
+struct SPSuiteListIterator
+{
+    size_t next;
+};
+
+// The drawer handed to annotators with a draw pass: the view and pass it belongs to and the
+// drawing state of the pass ("AI Annotator Drawer Suite"), which starts as black, opaque, line
+// width 1, the default font at 12 points.
+struct _t_AIAnnotatorDrawer
+{
+    AIDocumentViewHandle view;
+    int64_t pass;
+    AIRGBColor color = {0, 0, 0};
+    AIReal opacity = 1.0;
+    AIReal lineWidth = 1.0;
+    AIFontKey font = nullptr;
+    AIReal fontSize = 12.0;
+};

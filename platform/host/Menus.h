@@ -1,0 +1,83 @@
+// The application's menus ("AI Menu Suite"): groups and items.
+//
+// The application's own groups exist from the start, in a fixed order; groups plug-ins add
+// follow them. Every item belongs to a group; items are listed in the order they were added,
+// whatever group they went to. A submenu group has a header item, the item that opens it.
+#pragma once
+
+#include "platform/host/HandleRegistry.h"
+#include "platform/sdk/AITypes.h"
+
+#include <string>
+#include <vector>
+
+namespace orv
+{
+namespace host
+{
+
+struct MenuItemRecord;
+
+struct MenuGroupRecord
+{
+    std::string name;
+    int32_t options = 0;
+    std::string nearGroup;            // the group it was placed near or in
+    bool builtin = false;             // one of the application's own groups
+    MenuItemRecord* header = nullptr; // the item that opens it, if it is a submenu
+    AIMenuGroup handle() const
+    {
+        return reinterpret_cast<AIMenuGroup>(const_cast<MenuGroupRecord*>(this));
+    }
+};
+
+struct MenuItemRecord
+{
+    SPPluginRef plugin; // null for items the application made
+    std::string keyName;
+    MenuGroupRecord* group;
+    std::string text; // UTF-8
+    int32_t options = 0;
+    bool enabled = true;
+    bool checked = false;
+    AIMenuItemHandle handle() const
+    {
+        return reinterpret_cast<AIMenuItemHandle>(const_cast<MenuItemRecord*>(this));
+    }
+};
+
+class Menus
+{
+public:
+    Menus();
+
+    // The application's own group names, in their order.
+    static const std::vector<std::string>& builtinGroupNames();
+
+    HandleRegistry<MenuGroupRecord>& groups() { return __groups; }
+    HandleRegistry<MenuItemRecord>& items() { return __items; }
+    MenuGroupRecord* group(const void* handle) const { return __groups.find(handle); }
+    MenuGroupRecord* groupByName(const std::string& name) const;
+    MenuItemRecord* item(const void* handle) const { return __items.find(handle); }
+    // The first item with this text, or null.
+    MenuItemRecord* itemByText(const std::string& text) const;
+    std::vector<MenuItemRecord*> itemsOf(const MenuGroupRecord* group) const;
+
+    // See AIMenuSuite for the rules these follow.
+    AIErr addItem(SPPluginRef plugin, const std::string& keyName, const std::string& groupName,
+                  const std::string& text, int32_t options, MenuItemRecord** item);
+    AIErr addGroup(const std::string& name, int32_t options, const std::string& nearGroup,
+                   MenuGroupRecord** group);
+    AIErr addSubmenuGroup(const std::string& name, int32_t options, MenuItemRecord* header,
+                          MenuGroupRecord** group);
+    void removeItem(MenuItemRecord* item);
+    // Removes the items a plug-in added (when it is unloaded).
+    void removeItemsOf(SPPluginRef plugin);
+
+private:
+    HandleRegistry<MenuGroupRecord> __groups;
+    HandleRegistry<MenuItemRecord> __items;
+};
+
+} // namespace host
+} // namespace orv

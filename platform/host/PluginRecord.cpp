@@ -1,0 +1,25 @@
+#include "platform/host/PluginRecord.h"
+
+#include <dlfcn.h>
+#include <utility>
+
+namespace orv
+{
+namespace host
+{
+
+PluginRecord::PluginRecord(int64_t id, std::string name, std::string bundlePath,
+                           SPPluginMainProc entry, void* library)
+    : __id(id), __name(std::move(name)), __bundlePath(std::move(bundlePath)), __entry(entry),
+      __library(library)
+{
+}
+
+PluginRecord::~PluginRecord()
+{
+    if (__library != nullptr)
+        dlclose(__library);
+}
+
+} // namespace host
+} // namespace orv

@@ -1,0 +1,61 @@
+// One plug-in as the host knows it: its name, bundle, entry point, options and state, and
+// the word of globals it left in its last message. A plug-in may be only listed (no entry
+// point: another vendor's plug-in that tests want in the host's list), linked into the host
+// process (an entry point without a library) or loaded from a bundle (its library is closed
+// when the record goes).
+#pragma once
+
+#include "platform/sdk/SPMessageData.h"
+
+#include <cstdint>
+#include <string>
+
+namespace orv
+{
+namespace host
+{
+
+class PluginRecord
+{
+public:
+    PluginRecord(int64_t id, std::string name, std::string bundlePath, SPPluginMainProc entry,
+                 void* library);
+    ~PluginRecord();
+    PluginRecord(const PluginRecord&) = delete;
+    PluginRecord& operator=(const PluginRecord&) = delete;
+
+    SPPluginRef ref() const
+    {
+        return reinterpret_cast<SPPluginRef>(const_cast<PluginRecord*>(this));
+    }
+    // Unique for the host's life (from 1); suite counts are kept by it.
+    int64_t id() const { return __id; }
+
+    const std::string& name() const { return __name; }
+    void setName(const std::string& name) { __name = name; }
+    const std::string& bundlePath() const { return __bundlePath; }
+    SPPlatformFileReference fileReference() const
+    {
+        return SPPlatformFileReference{__bundlePath.c_str()};
+    }
+    SPPluginMainProc entry() const { return __entry; }
+    void* library() const { return __library; }
+
+    void* globals = nullptr;
+    int32_t options = 0;
+    bool started = false; // it answered ("SP Interface", "Startup")
+    bool shutDown =
+        false; // it was sent ("SP Interface", "Shutdown"); no message reaches it any more
+    bool broken = false;
+    int64_t messagesReceived = 0;
+
+private:
+    int64_t __id;
+    std::string __name;
+    std::string __bundlePath;
+    SPPluginMainProc __entry;
+    void* __library;
+};
+
+} // namespace host
+} // namespace orv

@@ -1,0 +1,68 @@
+#include "platform/host/Plugins.h"
+
+namespace orv
+{
+namespace host
+{
+
+PluginRecord* Plugins::add(const std::string& name, const std::string& bundlePath,
+                           SPPluginMainProc entry, void* library)
+{
+    return __plugins.add(std::unique_ptr<PluginRecord>(
+        new PluginRecord(__nextId++, name, bundlePath, entry, library)));
+}
+
+void Plugins::remove(PluginRecord* plugin)
+{
+    __holds.removeIf([plugin](const AccessHold& hold) { return hold.plugin == plugin; });
+    for (Iterator* iterator : __iterators.snapshot())
+        for (PluginRecord*& listed : iterator->plugins)
+            if (listed == plugin)
+                listed = nullptr;
+    __plugins.remove(plugin);
+}
+
+PluginRecord* Plugins::byId(int64_t id) const
+{
+    for (PluginRecord* plugin : __plugins.snapshot())
+        if (plugin->id() == id)
+            return plugin;
+    return nullptr;
+}
+
+PluginRecord* Plugins::byName(const std::string& name) const
+{
+    for (PluginRecord* plugin : __plugins.snapshot())
+        if (plugin->name() == name)
+            return plugin;
+    return nullptr;
+}
+
+SPAccessRef Plugins::acquireAccess(PluginRecord* plugin)
+{
+    return reinterpret_cast<SPAccessRef>(
+        __holds.add(std::unique_ptr<AccessHold>(new AccessHold{plugin})));
+}
+
+bool Plugins::releaseAccess(SPAccessRef access)
+{
+    return __holds.remove(access);
+}
+
+PluginRecord* Plugins::accessPlugin(SPAccessRef access) const
+{
+    AccessHold* hold = __holds.find(access);
+    return hold == nullptr ? nullptr : hold->plugin;
+}
+
+int32_t Plugins::accessCount(const PluginRecord* plugin) const
+{
+    int32_t count = 0;
+    for (AccessHold* hold : __holds.snapshot())
+        if (hold->plugin == plugin)
+            ++count;
+    return count;
+}
+
+} // namespace host
+} // namespace orv

@@ -1,0 +1,58 @@
+// The host's list of plug-ins in the order they were added, with the access holds of
+// "SP Access Suite" and the list iterators of "SP Plug-ins Suite".
+#pragma once
+
+#include "platform/host/HandleRegistry.h"
+#include "platform/host/PluginRecord.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orv
+{
+namespace host
+{
+
+class Plugins
+{
+public:
+    struct AccessHold
+    {
+        PluginRecord* plugin;
+    };
+
+    struct Iterator
+    {
+        std::vector<PluginRecord*> plugins;
+        size_t next = 0;
+    };
+
+    PluginRecord* add(const std::string& name, const std::string& bundlePath,
+                      SPPluginMainProc entry, void* library);
+    // Removes the record (closing its library) with its access holds.
+    void remove(PluginRecord* plugin);
+
+    PluginRecord* find(SPPluginRef plugin) const { return __plugins.find(plugin); }
+    PluginRecord* byId(int64_t id) const;
+    PluginRecord* byName(const std::string& name) const;
+    size_t size() const { return __plugins.size(); }
+    PluginRecord* at(size_t index) const { return __plugins.at(index); }
+    std::vector<PluginRecord*> all() const { return __plugins.snapshot(); }
+
+    SPAccessRef acquireAccess(PluginRecord* plugin);
+    bool releaseAccess(SPAccessRef access);
+    PluginRecord* accessPlugin(SPAccessRef access) const;
+    int32_t accessCount(const PluginRecord* plugin) const;
+
+    HandleRegistry<Iterator>& iterators() { return __iterators; }
+
+private:
+    HandleRegistry<PluginRecord> __plugins;
+    HandleRegistry<AccessHold> __holds;
+    HandleRegistry<Iterator> __iterators;
+    int64_t __nextId = 1;
+};
+
+} // namespace host
+} // namespace orv

@@ -1,0 +1,50 @@
+#include "platform/host/SuiteTables.h"
+
+#include "platform/host/SuiteRegistry.h"
+
+namespace orv
+{
+namespace host
+{
+
+void registerSuites(SuiteRegistry& registry)
+{
+    registry.add(kSPBasicSuite, kSPBasicSuiteVersion, &gBasicSuite);
+    registry.add(kSPAccessSuite, kSPAccessSuiteVersion, &gAccessSuite);
+    registry.add(kSPPluginsSuite, kSPPluginsSuiteVersion, &gPluginsSuite);
+    registry.add(kSPInterfaceSuite, kSPInterfaceSuiteVersion, &gInterfaceSuite);
+    registry.add(kSPBlocksSuite, kSPBlocksSuiteVersion, &gBlocksSuite);
+    registry.add(kSPSuitesSuite, kSPSuitesSuiteVersion, &gSuitesSuite);
+    registry.add(kAIPluginSuite, kAIPluginSuiteVersion, &gPluginSuite);
+    registry.add(kAIPluginGroupSuite, kAIPluginGroupSuiteVersion, &gPluginGroupSuite);
+    registry.add(kAIPreferenceSuite, kAIPreferenceSuiteVersion, &gPreferenceSuite);
+    registry.add(kAIRuntimeSuite, kAIRuntimeSuiteVersion, &gRuntimeSuite);
+    registry.add(kAIContextSuite, kAIContextSuiteVersion, &gContextSuite);
+    registry.add(kAIDocumentSuite, kAIDocumentSuiteVersion, &gDocumentSuite);
+    registry.add(kAIDocumentSuite, kAIDocumentSuiteVersion1019, &gDocumentSuite);
+    registry.add(kAIDocumentListSuite, kAIDocumentListSuiteVersion, &gDocumentListSuite);
+    registry.add(kAIDocumentViewSuite, kAIDocumentViewSuiteVersion, &gDocumentViewSuite);
+    registry.add(kAIArtboardSuite, kAIArtboardSuiteVersion, &gArtboardSuite);
+    registry.add(kAIFoldersSuite, kAIFoldersSuiteVersion, &gFoldersSuite);
+    registry.add(kAIFontSuite, kAIFontSuiteVersion, &gFontSuite);
+    registry.add(kAIURLSuite, kAIURLSuiteVersion, &gURLSuite);
+    registry.add(kAIToolboxSuite, kAIToolboxSuiteVersion, &gToolboxSuite);
+    registry.add(kAIUserInterfaceThemeSuite, kAIUserInterfaceThemeSuiteVersion, &gThemeSuite);
+    registry.add(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion, &gUnicodeStringSuite);
+    registry.add(kAIFilePathSuite, kAIFilePathSuiteVersion, &gFilePathSuite);
+    registry.add(kAIUndoSuite, kAIUndoSuiteVersion, &gUndoSuite);
+    registry.add(kAIUserSuite, kAIUserSuiteVersion, &gUserSuite);
+    registry.add(kAINotifierSuite, kAINotifierSuiteVersion, &gNotifierSuite);
+    registry.add(kAITimerSuite, kAITimerSuiteVersion, &gTimerSuite);
+    registry.add(kAIAnnotatorSuite, kAIAnnotatorSuiteVersion, &gAnnotatorSuite);
+    registry.add(kAIAnnotatorDrawerSuite, kAIAnnotatorDrawerSuiteVersion, &gAnnotatorDrawerSuite);
+    registry.add(kAICursorSnapSuite, kAICursorSnapSuiteVersion, &gCursorSnapSuite);
+    registry.add(kAIDataFilterSuite, kAIDataFilterSuiteVersion, &gDataFilterSuite);
+    registry.add(kAIStringFormatUtilsSuite, kAIStringFormatUtilsSuiteVersion,
+                 &gStringFormatUtilsSuite);
+    registry.add(kAIMenuSuite, kAIMenuSuiteVersion, &gMenuSuite);
+    registry.add(kAILayerSuite, kAILayerSuiteVersion, &gLayerSuite);
+}
+
+} // namespace host
+} // namespace orv

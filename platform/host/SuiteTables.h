@@ -1,0 +1,83 @@
+// The host's suite tables, one unit each, and the registration of all of them.
+#pragma once
+
+#include "platform/sdk/AIAnnotator.h"
+#include "platform/sdk/AIAnnotatorDrawer.h"
+#include "platform/sdk/AIArtboard.h"
+#include "platform/sdk/AIContext.h"
+#include "platform/sdk/AICursorSnap.h"
+#include "platform/sdk/AIDataFilter.h"
+#include "platform/sdk/AIDocument.h"
+#include "platform/sdk/AIDocumentList.h"
+#include "platform/sdk/AIDocumentView.h"
+#include "platform/sdk/AIFilePathSuite.h"
+#include "platform/sdk/AIFolders.h"
+#include "platform/sdk/AIFont.h"
+#include "platform/sdk/AILayer.h"
+#include "platform/sdk/AIMenu.h"
+#include "platform/sdk/AINotifier.h"
+#include "platform/sdk/AIPlugin.h"
+#include "platform/sdk/AIPluginGroup.h"
+#include "platform/sdk/AIPreference.h"
+#include "platform/sdk/AIRuntime.h"
+#include "platform/sdk/AIStringFormatUtils.h"
+#include "platform/sdk/AITimer.h"
+#include "platform/sdk/AIToolbox.h"
+#include "platform/sdk/AIURL.h"
+#include "platform/sdk/AIUndo.h"
+#include "platform/sdk/AIUnicodeStringSuite.h"
+#include "platform/sdk/AIUser.h"
+#include "platform/sdk/AIUserInterfaceTheme.h"
+#include "platform/sdk/SPAccess.h"
+#include "platform/sdk/SPBasic.h"
+#include "platform/sdk/SPBlocks.h"
+#include "platform/sdk/SPInterface.h"
+#include "platform/sdk/SPPlugins.h"
+#include "platform/sdk/SPSuites.h"
+
+namespace orv
+{
+namespace host
+{
+
+class SuiteRegistry;
+
+extern const SPBasicSuite gBasicSuite;
+extern const SPAccessSuite gAccessSuite;
+extern const SPPluginsSuite gPluginsSuite;
+extern const SPInterfaceSuite gInterfaceSuite;
+extern const SPBlocksSuite gBlocksSuite;
+extern const SPSuitesSuite gSuitesSuite;
+extern const AIPluginSuite gPluginSuite;
+extern const AIPluginGroupSuite gPluginGroupSuite;
+extern const AIPreferenceSuite gPreferenceSuite;
+extern const AIRuntimeSuite gRuntimeSuite;
+extern const AIContextSuite gContextSuite;
+extern const AIDocumentSuite gDocumentSuite;
+extern const AIDocumentListSuite gDocumentListSuite;
+extern const AIDocumentViewSuite gDocumentViewSuite;
+extern const AIArtboardSuite gArtboardSuite;
+extern const AIFoldersSuite gFoldersSuite;
+extern const AIFontSuite gFontSuite;
+extern const AIURLSuite gURLSuite;
+extern const AIToolboxSuite gToolboxSuite;
+extern const AIUserInterfaceThemeSuite gThemeSuite;
+extern const AIUnicodeStringSuite gUnicodeStringSuite;
+extern const AIFilePathSuite gFilePathSuite;
+extern const AIUndoSuite gUndoSuite;
+extern const AIUserSuite gUserSuite;
+extern const AINotifierSuite gNotifierSuite;
+extern const AITimerSuite gTimerSuite;
+extern const AIAnnotatorSuite gAnnotatorSuite;
+extern const AIAnnotatorDrawerSuite gAnnotatorDrawerSuite;
+extern const AICursorSnapSuite gCursorSnapSuite;
+extern const AIDataFilterSuite gDataFilterSuite;
+extern const AIStringFormatUtilsSuite gStringFormatUtilsSuite;
+extern const AIMenuSuite gMenuSuite;
+extern const AILayerSuite gLayerSuite;
+
+// Adds every table to the registry under its name and version.
+void registerSuites(SuiteRegistry& registry);
+
+} // namespace host
+} // namespace orv

@@ -1,0 +1,203 @@
+// orv-host: runs plug-in bundles in the simulated host from the command line. It loads each
+// bundle, starts the application (start-up of every plug-in, then the application-started
+// notification), optionally opens a document, advances the clock and chooses menu items,
+// then quits (the application-shutdown notification, then shut-down) and unloads the
+// bundles. It prints every message it sent with the plug-in's answer, and after each message
+// the lines the plug-ins added to the start-up log (see StartupLog.h).
+#include "platform/host/Bundle.h"
+#include "platform/host/Driver.h"
+#include "platform/host/Host.h"
+#include "platform/host/StartupLog.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+void usage()
+{
+    std::fprintf(stderr,
+                 "usage: orv-host [--document <title>] [--ticks <n>] [--menu <item text>]... "
+                 "[--quiet] <bundle.aip>...\n");
+}
+
+// The start-up log file: the one ORV_STARTUP_LOG names, or a temporary file this run makes,
+// names in ORV_STARTUP_LOG for the plug-ins and removes at the end. Only what is written
+// after the run began is shown, whole lines at a time.
+class StartupLogEcho
+{
+public:
+    StartupLogEcho()
+    {
+        if (const char* given = std::getenv(kStartupLogVariable))
+        {
+            __path = given;
+            if (std::FILE* file = std::fopen(__path.c_str(), "r"))
+            {
+                std::fseek(file, 0, SEEK_END);
+                __offset = std::ftell(file);
+                std::fclose(file);
+            }
+            return;
+        }
+        char name[] = "/tmp/orv-host-startup-XXXXXX";
+        const int descriptor = mkstemp(name);
+        if (descriptor < 0)
+            return;
+        close(descriptor);
+        __path = name;
+        __temporary = true;
+        setenv(kStartupLogVariable, name, 1);
+    }
+    ~StartupLogEcho()
+    {
+        echo(0, true);
+        if (__temporary)
+        {
+            unsetenv(kStartupLogVariable);
+            std::remove(__path.c_str());
+        }
+    }
+
+    // Prints the lines added since the last call, indented to the depth; at the end also an
+    // unfinished last line.
+    void echo(int depth, bool final = false)
+    {
+        if (__path.empty())
+            return;
+        std::FILE* file = std::fopen(__path.c_str(), "r");
+        if (file == nullptr)
+            return;
+        std::fseek(file, __offset, SEEK_SET);
+        char chunk[4096];
+        size_t got;
+        while ((got = std::fread(chunk, 1, sizeof(chunk), file)) > 0)
+        {
+            __pending.append(chunk, got);
+            __offset += static_cast<long>(got);
+        }
+        std::fclose(file);
+        size_t start = 0;
+        for (size_t end; (end = __pending.find('\n', start)) != std::string::npos; start = end + 1)
+            print(depth, __pending.substr(start, end - start));
+        __pending.erase(0, start);
+        if (final && !__pending.empty())
+        {
+            print(depth, __pending);
+            __pending.clear();
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    static void print(int depth, const std::string& line)
+    {
+        std::printf("%*sStartupLog: %s\n", depth * 2, "", line.c_str());
+    }
+
+    std::string __path;
+    bool __temporary = false;
+    long __offset = 0;
+    std::string __pending;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> bundles;
+    std::vector<std::string> menus;
+    std::string document;
+    unsigned long ticks = 0;
+    bool quiet = false;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        if (arg == "--document" && i + 1 < argc)
+            document = argv[++i];
+        else if (arg == "--ticks" && i + 1 < argc)
+            ticks = std::strtoul(argv[++i], nullptr, 10);
+        else if (arg == "--menu" && i + 1 < argc)
+            menus.push_back(argv[++i]);
+        else if (arg == "--quiet")
+            quiet = true;
+        else if (arg == "--help" || arg == "-h")
+        {
+            usage();
+            return 0;
+        }
+        else if (!arg.empty() && arg[0] == '-')
+        {
+            usage();
+            return 2;
+        }
+        else
+            bundles.push_back(arg);
+    }
+    if (bundles.empty())
+    {
+        usage();
+        return 2;
+    }
+
+    StartupLogEcho startupLog;
+    orv::host::Host host;
+    orv::host::Driver& driver = host.driver();
+    driver.onMessage = [quiet, &startupLog](const orv::host::SentMessage& sent)
+    {
+        if (!quiet)
+            std::printf("%*s%s <- (%s, %s)%s%s: %d\n", sent.depth * 2, "", sent.plugin.c_str(),
+                        sent.caller.c_str(), sent.selector.c_str(), sent.detail.empty() ? "" : " ",
+                        sent.detail.c_str(), static_cast<int>(sent.result));
+        startupLog.echo(sent.depth + 1);
+    };
+
+    int failures = 0;
+    for (const std::string& path : bundles)
+    {
+        std::string error;
+        orv::host::PluginRecord* plugin = driver.load(path, &error);
+        if (plugin == nullptr)
+        {
+            std::fprintf(stderr, "orv-host: %s\n", error.c_str());
+            ++failures;
+            continue;
+        }
+        // The bundle's own folder stands in for the application's plug-ins folder.
+        const std::string& bundle = plugin->bundlePath();
+        host.application().setFolder(1, bundle.substr(0, bundle.find_last_of('/') + 1));
+    }
+    startupLog.echo(0);
+    if (host.plugins().size() == 0)
+        return 1;
+
+    driver.startApplication();
+    if (!document.empty())
+        driver.newDocument(document);
+    driver.advance(static_cast<uint32_t>(ticks));
+    for (const std::string& text : menus)
+    {
+        orv::host::MenuItemRecord* item = host.menus().itemByText(text);
+        const SPErr chosen = item == nullptr ? kNotFoundErr : driver.chooseMenuItem(item->handle());
+        if (chosen == kNotFoundErr || chosen == kBadParameterErr)
+        {
+            std::fprintf(stderr, "orv-host: no enabled menu item \"%s\" of a plug-in\n",
+                         text.c_str());
+            ++failures;
+        }
+    }
+    driver.quitApplication();
+
+    for (const orv::host::SuiteKey& key : host.suites().unreleased())
+        std::fprintf(stderr, "orv-host: suite not released: %s %d\n", key.name.c_str(),
+                     key.version);
+    // Closing a bundle runs its static destructors, which may still write to the log.
+    for (orv::host::PluginRecord* plugin : host.plugins().all())
+        driver.unload(plugin);
+    startupLog.echo(0, true);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,3 @@
+#include "platform/sdk/SPBasic.h"
+
+SPBasicSuite* sSPBasic = nullptr;

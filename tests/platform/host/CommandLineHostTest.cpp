@@ -1,0 +1,105 @@
+// The command-line host, run as a separate process on the raw test bundle.
+#include "platform/host/Bundle.h"
+#include "platform/host/StartupLog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+namespace orv
+{
+namespace host
+{
+namespace test
+{
+namespace
+{
+
+struct HostRun
+{
+    int status;
+    std::string output; // standard output and standard error, in order
+};
+
+HostRun runHost(const std::string& arguments)
+{
+    const std::string command = Bundle::buildFolder() + "/../bin/orv-host " + arguments + " 2>&1";
+    HostRun run{-1, std::string()};
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    char chunk[4096];
+    for (size_t got; (got = std::fread(chunk, 1, sizeof(chunk), pipe)) > 0;)
+        run.output.append(chunk, got);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+const std::string kRawBundle = Bundle::buildFolder() + "/RawPlugin.aip";
+
+// Asserts that the lines appear in the output in this order.
+void expectInOrder(const std::string& output, const std::vector<std::string>& lines)
+{
+    size_t at = 0;
+    for (const std::string& line : lines)
+    {
+        const size_t found = output.find(line + "\n", at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n"
+                                            << output;
+        at = found + line.size();
+    }
+}
+
+TEST(CommandLineHostTest, RunsTheLifeCycleAndShowsTheStartupLogAfterEachMessage)
+{
+    unsetenv(kStartupLogVariable);
+    const HostRun run = runHost("--document Doc --ticks 2 --menu \"Raw Item\" " + kRawBundle);
+    EXPECT_EQ(run.status, 0) << run.output;
+    expectInOrder(run.output, {
+                                  "StartupLog: Raw: loaded",
+                                  "RawPlugin <- (SP Interface, Startup): 0",
+                                  "  StartupLog: Raw: menu item added",
+                                  "RawPlugin <- (AI Notifier, AI Notify) "
+                                  "AI Application Started Notifier: 0",
+                                  "RawPlugin <- (AI Notifier, AI Notify) "
+                                  "AI Document Changed Notifier: 0",
+                                  "RawPlugin <- (AI Timer, AI Go) Raw Timer: 0",
+                                  "  StartupLog: Raw: timer Raw Timer",
+                                  "RawPlugin <- (AI Menu, AI Go) Raw Item: 0",
+                                  "RawPlugin <- (AI Notifier, AI Notify) "
+                                  "AI Application Shutdown Notifier: 0",
+                                  "RawPlugin <- (SP Interface, Shutdown): 0",
+                                  "  StartupLog: Raw: SP Interface/Shutdown",
+                              });
+    // The temporary log is the run's own: nothing of it is left in this environment.
+    EXPECT_EQ(std::getenv(kStartupLogVariable), nullptr);
+}
+
+TEST(CommandLineHostTest, FailuresGiveStatusOneWithTheReason)
+{
+    struct Case
+    {
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {"/nowhere/Missing.aip", "orv-host: "},
+        {"--menu \"No Such Item\" " + kRawBundle,
+         "orv-host: no enabled menu item \"No Such Item\" of a plug-in"},
+    };
+    for (const Case& c : cases)
+    {
+        const HostRun run = runHost(c.arguments);
+        EXPECT_EQ(run.status, 1) << c.arguments;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(runHost("").status, 2);
+}
+
+} // namespace
+} // namespace test
+} // namespace host
+} // namespace orv

@@ -1,0 +1,269 @@
+#include "HostTestSupport.h"
+#include "bundle/RawPlugin.h"
+
+#include "platform/host/Bundle.h"
+#include "platform/sdk/AINotifier.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+// The raw plug-in is also linked into this test; its entry point serves the in-process cases.
+extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
+
+namespace orv
+{
+namespace host
+{
+namespace test
+{
+namespace
+{
+
+const std::string kRawBundle = Bundle::buildFolder() + "/RawPlugin.aip";
+
+std::vector<std::string> report(Driver& driver, PluginRecord& plugin)
+{
+    std::vector<char> buffer(1 << 16);
+    RawReportMessage message = {};
+    message.buffer = buffer.data();
+    message.size = buffer.size();
+    EXPECT_EQ(driver.send(plugin, kRawTestCaller, kRawReportSelector, &message), kSPNoError);
+    std::vector<std::string> lines;
+    std::istringstream text(message.needed <= buffer.size() ? buffer.data() : "");
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool contains(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class HostPluginLoadingTest : public HostTest
+{
+protected:
+    PluginRecord* loadRaw()
+    {
+        std::string error;
+        PluginRecord* raw = driver.load(kRawBundle, &error);
+        EXPECT_NE(raw, nullptr) << error;
+        return raw;
+    }
+};
+
+TEST_F(HostPluginLoadingTest, BundleRunsItsLifeCycleInTheApplicationsOrder)
+{
+    PluginRecord* raw = loadRaw();
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(raw->name(), "RawPlugin");
+    EXPECT_EQ(raw->bundlePath().substr(raw->bundlePath().size() - 14), "/RawPlugin.aip");
+
+    driver.startApplication();
+    driver.newDocument("Untitled-1");
+    driver.advance(4);
+    MenuItemRecord* item = host.menus().itemByText("Raw Item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->group->name, "Window Utilities");
+    EXPECT_EQ(driver.chooseMenuItem(item->handle()), kSPNoError);
+    EXPECT_EQ(driver.annotate(), 1);
+    driver.notify(kAIApplicationShutdownNotifier);
+
+    const std::vector<std::string> expected = {"loaded",
+                                               "SP Interface/Startup",
+                                               "name RawPlugin",
+                                               "menu item added",
+                                               "timer added",
+                                               "AI Notifier/AI Notify",
+                                               "notify AI Application Started Notifier",
+                                               "AI Notifier/AI Notify",
+                                               "notify AI Document Changed Notifier",
+                                               "AI Timer/AI Go",
+                                               "timer Raw Timer",
+                                               "AI Timer/AI Go",
+                                               "timer Raw Timer",
+                                               "AI Menu/AI Go",
+                                               "menu Raw Item",
+                                               "AI Annotation/AI Draw",
+                                               "draw 1",
+                                               "AI Notifier/AI Notify",
+                                               "notify AI Application Shutdown Notifier"};
+    EXPECT_EQ(report(driver, *raw), expected);
+
+    EXPECT_EQ(driver.shutdown(*raw), kSPNoError);
+    EXPECT_TRUE(raw->shutDown);
+    EXPECT_TRUE(host.suites().unreleased(raw->id()).empty())
+        << "every suite given back at shut-down";
+    SPMessageData message = {};
+    EXPECT_EQ(driver.send(*raw, kRawTestCaller, kRawContextSelector, &message),
+              kSPPluginNotFoundError)
+        << "nothing reaches a plug-in after its shut-down";
+}
+
+TEST_F(HostPluginLoadingTest, QuitSendsShutdownNotificationThenShutdownInReverseOrder)
+{
+    PluginRecord* raw = loadRaw();
+    ASSERT_NE(raw, nullptr);
+    driver.startApplication();
+    driver.clearLog();
+    driver.quitApplication();
+
+    std::vector<std::string> sent;
+    for (const SentMessage& message : driver.log())
+        sent.push_back(message.plugin + " " + message.selector + " " + message.detail);
+    // The recording plug-in subscribed to nothing; shut-down goes last-loaded first.
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"RawPlugin AI Notify AI Application Shutdown Notifier",
+                                        "RawPlugin Shutdown ", "Recorder Shutdown "}));
+}
+
+TEST_F(HostPluginLoadingTest, LinkedEntryPointRunsAsALoadedPlugin)
+{
+    PluginRecord* raw = driver.attach("InProcess", PluginMain, "/plugins/InProcess.aip");
+    report(driver, *raw); // what the process-wide log held before
+    ASSERT_EQ(driver.startup(*raw), kSPNoError);
+    driver.advance(2);
+    const std::vector<std::string> lines = report(driver, *raw);
+    EXPECT_TRUE(contains(lines, "name InProcess"));
+    EXPECT_TRUE(contains(lines, "timer Raw Timer"));
+    EXPECT_FALSE(contains(lines, "globals lost"));
+    EXPECT_NE(raw->globals, nullptr) << "the word the plug-in left in its start-up message";
+    driver.shutdown(*raw);
+    EXPECT_TRUE(host.suites().unreleased(raw->id()).empty());
+}
+
+TEST_F(HostPluginLoadingTest, SuiteKeptByAPluginIsReportedForIt)
+{
+    PluginRecord* raw = loadRaw();
+    ASSERT_NE(raw, nullptr);
+    driver.startup(*raw);
+    SPMessageData message = {};
+    driver.send(*raw, kRawTestCaller, kRawLeakSelector, &message);
+    driver.shutdown(*raw);
+    EXPECT_EQ(host.suites().unreleased(raw->id()),
+              std::vector<SuiteKey>({{kAIUndoSuite, kAIUndoSuiteVersion}}));
+}
+
+TEST_F(HostPluginLoadingTest, ContextAndUnicodeWorkInsideTheBundle)
+{
+    PluginRecord* raw = loadRaw();
+    ASSERT_NE(raw, nullptr);
+    driver.startup(*raw);
+    SPMessageData message = {};
+    driver.send(*raw, kRawTestCaller, kRawContextSelector, &message);
+    driver.send(*raw, kRawTestCaller, kRawUnicodeSelector, &message);
+    const std::vector<std::string> lines = report(driver, *raw);
+    EXPECT_TRUE(contains(lines, "context 0 1 0")) << "pushed, in place, popped";
+    EXPECT_TRUE(contains(lines, "unicode 7 8 same")) << "7 code points, 8 UTF-16 units";
+    EXPECT_TRUE(host.contexts().balanced());
+    driver.shutdown(*raw);
+}
+
+TEST_F(HostPluginLoadingTest, BundleCarriesItsResources)
+{
+    std::ifstream map(kRawBundle + "/Contents/Resources/txt/IDToFile.txt");
+    std::string line;
+    ASSERT_TRUE(std::getline(map, line));
+    EXPECT_EQ(line, "1001.png\traw.png");
+}
+
+TEST_F(HostPluginLoadingTest, LoadFailuresNameTheReason)
+{
+    char folder[] = "/tmp/orv-host-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string empty = std::string(folder) + "/Empty.aip";
+    ASSERT_EQ(mkdir(empty.c_str(), 0755), 0);
+
+    struct Case
+    {
+        std::string path;
+        std::string reason;
+    };
+    for (const Case& c : {Case{std::string(folder) + "/Missing.aip", "no bundle folder"},
+                          Case{empty, "cannot load " + empty + "/Contents/MacOS/Empty"}})
+    {
+        std::string error;
+        EXPECT_EQ(driver.load(c.path, &error), nullptr);
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    EXPECT_EQ(host.plugins().size(), 1u) << "only the recording plug-in";
+    rmdir(empty.c_str());
+    rmdir(folder);
+}
+
+TEST_F(HostPluginLoadingTest, PluginListAccessHoldsAndMessagesBetweenPlugins)
+{
+    PluginRecord* other = host.plugins().add("Other", "/plugins/Other.aip", nullptr, nullptr);
+    other->options = 6;
+    const SPPluginsSuite& plugins = suite<SPPluginsSuite>(kSPPluginsSuite, kSPPluginsSuiteVersion);
+    SPPluginListIteratorRef iterator = nullptr;
+    ASSERT_EQ(plugins.NewPluginListIterator(nullptr, &iterator), kSPNoError);
+    host.plugins().remove(other);
+    other = host.plugins().add("Another", "/plugins/Another.aip", nullptr, nullptr);
+    std::vector<std::string> names;
+    SPPluginRef next = nullptr;
+    while (plugins.NextPlugin(iterator, &next) == kSPNoError && next != nullptr)
+    {
+        const char* name = nullptr;
+        plugins.GetPluginName(next, &name);
+        names.push_back(name);
+    }
+    plugins.DeletePluginListIterator(iterator);
+    EXPECT_EQ(names, std::vector<std::string>({"Recorder"}))
+        << "the list as it was, less what left it";
+
+    SPPlatformFileReference file = {};
+    EXPECT_EQ(plugins.GetPluginFileReference(other->ref(), &file), kSPNoError);
+    EXPECT_STREQ(file.path, "/plugins/Another.aip");
+    EXPECT_EQ(plugins.SetPluginName(plugin->ref(), "Renamed"), kSPNoError);
+    EXPECT_EQ(plugin->name(), "Renamed");
+
+    const SPAccessSuite& access = suite<SPAccessSuite>(kSPAccessSuite, kSPAccessSuiteVersion);
+    SPAccessRef hold = nullptr;
+    ASSERT_EQ(access.AcquirePlugin(other->ref(), &hold), kSPNoError);
+    int32_t holds = 0;
+    access.GetPluginAccessCount(other->ref(), &holds);
+    EXPECT_EQ(holds, 1);
+    EXPECT_EQ(access.ReleasePlugin(hold), kSPNoError);
+    EXPECT_EQ(access.ReleasePlugin(hold), kSPBadParameterError);
+
+    const SPInterfaceSuite& messages =
+        suite<SPInterfaceSuite>(kSPInterfaceSuite, kSPInterfaceSuiteVersion);
+    SPMessageData data = {};
+    ASSERT_EQ(messages.SetupMessageData(plugin->ref(), &data), kSPNoError);
+    EXPECT_EQ(data.SPCheck, kSPValidSPMessageData);
+    EXPECT_EQ(data.self, plugin->ref());
+    SPErr answer = -1;
+    EXPECT_EQ(messages.SendMessage(plugin->ref(), "Other Caller", "Other Selector", &data, &answer),
+              kSPNoError);
+    EXPECT_EQ(answer, kSPNoError);
+    ASSERT_EQ(gReceived.size(), 1u);
+    EXPECT_EQ(gReceived[0].caller, "Other Caller");
+    EXPECT_EQ(messages.SendMessage(other->ref(), "Other Caller", "Other Selector", &data, &answer),
+              kSPPluginNotFoundError)
+        << "a listed plug-in without code takes no messages";
+}
+
+TEST_F(HostPluginLoadingTest, UnloadTakesThePluginsRegistrationsAlong)
+{
+    PluginRecord* raw = loadRaw();
+    ASSERT_NE(raw, nullptr);
+    driver.startup(*raw);
+    ASSERT_EQ(host.notifiers().size(), 3u);
+    ASSERT_EQ(host.timers().size(), 1u);
+    driver.shutdown(*raw);
+    driver.unload(raw);
+    EXPECT_EQ(host.notifiers().size(), 0u);
+    EXPECT_EQ(host.timers().size(), 0u);
+    EXPECT_EQ(host.annotators().size(), 0u);
+    EXPECT_EQ(host.menus().itemByText("Raw Item"), nullptr);
+    EXPECT_EQ(host.plugins().byName("RawPlugin"), nullptr);
+}
+
+} // namespace
+} // namespace test
+} // namespace host
+} // namespace orv
