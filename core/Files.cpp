@@ -1,5 +1,7 @@
 #include "core/Files.h"
 
+#include "aip/Runtime.h"
+
 #include "orv_plat/Sources/Files.h"
 #include "utils/Files.h"
 #include "utils/Strings.h"
@@ -14,6 +16,11 @@ namespace files
 bool copy(const std::string& sourcePath, const std::string& destinationPath)
 {
     return orv::utils::copyFileToPath(sourcePath, destinationPath);
+}
+
+bool onNetwork(const std::string& path)
+{
+    return aip::fileOnNetwork(path);
 }
 
 bool rename(const std::string& path, const std::string& newName)

@@ -19,6 +19,9 @@ namespace files
 // A byte-for-byte copy of the source at the destination (created or replaced).
 bool copy(const std::string& sourcePath, const std::string& destinationPath);
 
+// Whether the host reports the path as lying on a network volume (false without a host).
+bool onNetwork(const std::string& path);
+
 // Renames the item within its folder; never replaces an existing item.
 bool rename(const std::string& path, const std::string& newName);
 

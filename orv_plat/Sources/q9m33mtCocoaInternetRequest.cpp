@@ -18,8 +18,9 @@ namespace
 const char* const cannotHandleText = "NSURLConnection can't handle the request";
 const char* const unknownErrorText = "Unknown NSURLConnection error";
 
-// The runs on threads of their own. Made once and never freed, so that a thread ending
-// during the process's exit still finds it.
+// The runs on threads of their own. Made by the first run on a thread of its own and freed
+// once a cancellation (the plug-in's shut-down) has joined every thread, so that an unloaded
+// bundle leaves nothing behind; no thread can touch it then.
 struct DetachedRuns
 {
     struct Run
@@ -39,10 +40,28 @@ struct DetachedRuns
     std::vector<uint64_t> finished;
 };
 
+// Made and freed on the main thread only; a worker reaches it only while its run is listed.
+DetachedRuns* detachedRunsInstance = nullptr;
+
 DetachedRuns& detachedRuns()
 {
-    static DetachedRuns* runs = new DetachedRuns;
-    return *runs;
+    if (detachedRunsInstance == nullptr)
+        detachedRunsInstance = new DetachedRuns;
+    return *detachedRunsInstance;
+}
+
+void freeDetachedRunsIfIdle()
+{
+    if (detachedRunsInstance == nullptr)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(detachedRunsInstance->mutex);
+        if (!detachedRunsInstance->running.empty() || !detachedRunsInstance->threads.empty() ||
+            !detachedRunsInstance->finished.empty())
+            return;
+    }
+    delete detachedRunsInstance;
+    detachedRunsInstance = nullptr;
 }
 
 void finishRun(uint64_t id)
@@ -380,12 +399,15 @@ bool __q9m33mtCocoaInternetRequest::__cancelRuns(const std::atomic<bool>* stopFl
                                    });
     }
     joinFinished();
+    freeDetachedRunsIfIdle();
     return none;
 }
 
 std::size_t __q9m33mtCocoaInternetRequest::__runsInProgress()
 {
-    DetachedRuns& runs = detachedRuns();
+    if (detachedRunsInstance == nullptr)
+        return 0;
+    DetachedRuns& runs = *detachedRunsInstance;
     std::lock_guard<std::mutex> lock(runs.mutex);
     return runs.running.size();
 }

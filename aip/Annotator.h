@@ -1,0 +1,46 @@
+// An annotation hook owned by the plug-in: the registration with the host and the callback
+// that draws over the document view when the host-side dispatcher runs an annotation pass.
+//
+// Destroying the object switches the host annotator off (the host keeps the registration,
+// inactive) and deletes the callback.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/sdk/AITypes.h"
+#include "utils/Callback.h"
+
+namespace orv
+{
+namespace aip
+{
+
+class Annotator
+{
+public:
+    // Takes ownership of the callback (null allowed).
+    Annotator(const std::string& name, orv::utils::Callback* callback);
+    Annotator(const Annotator& other);
+    Annotator& operator=(const Annotator& other);
+    virtual ~Annotator();
+
+    virtual void go();
+    virtual AIAnnotatorHandle annotatorHandle() const;
+    virtual std::string name() const;
+    virtual bool active() const;
+    virtual void setActive(bool active);
+    virtual void activate();
+    virtual void deactivate();
+    virtual int32_t options() const;
+    virtual void setOptions(int32_t options);
+    virtual orv::utils::Callback* callback() const;
+    virtual void setCallback(orv::utils::Callback* callback);
+
+private:
+    AIAnnotatorHandle __handle;
+    orv::utils::Callback* __callback;
+};
+
+} // namespace aip
+} // namespace orv

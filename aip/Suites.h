@@ -1,0 +1,76 @@
+// The global pointers through which the plug-in calls the host's suites, one per suite. Each
+// is null until a Suite (Suite.h) acquires it and null again after its last release. The
+// basic suite itself is sSPBasic (platform/sdk/SPBasic.h), set by the entry point from every
+// host message.
+//
+// A suite that is acquired at a version chosen by the host (the document suite at 1016 or
+// 1019) still has one pointer; the tables of both versions begin alike.
+#pragma once
+
+#include "platform/sdk/AIAnnotator.h"
+#include "platform/sdk/AIAnnotatorDrawer.h"
+#include "platform/sdk/AIArtboard.h"
+#include "platform/sdk/AIContext.h"
+#include "platform/sdk/AICursorSnap.h"
+#include "platform/sdk/AIDataFilter.h"
+#include "platform/sdk/AIDocument.h"
+#include "platform/sdk/AIDocumentList.h"
+#include "platform/sdk/AIDocumentView.h"
+#include "platform/sdk/AIFilePathSuite.h"
+#include "platform/sdk/AIFolders.h"
+#include "platform/sdk/AIFont.h"
+#include "platform/sdk/AILayer.h"
+#include "platform/sdk/AIMenu.h"
+#include "platform/sdk/AINotifier.h"
+#include "platform/sdk/AIPlugin.h"
+#include "platform/sdk/AIPluginGroup.h"
+#include "platform/sdk/AIPreference.h"
+#include "platform/sdk/AIRuntime.h"
+#include "platform/sdk/AIStringFormatUtils.h"
+#include "platform/sdk/AITimer.h"
+#include "platform/sdk/AIToolbox.h"
+#include "platform/sdk/AIURL.h"
+#include "platform/sdk/AIUndo.h"
+#include "platform/sdk/AIUnicodeStringSuite.h"
+#include "platform/sdk/AIUser.h"
+#include "platform/sdk/AIUserInterfaceTheme.h"
+#include "platform/sdk/SPAccess.h"
+#include "platform/sdk/SPBasic.h"
+#include "platform/sdk/SPBlocks.h"
+#include "platform/sdk/SPInterface.h"
+#include "platform/sdk/SPPlugins.h"
+#include "platform/sdk/SPSuites.h"
+
+extern const SPAccessSuite* __orvplugin_sSPAccess;
+extern const SPBlocksSuite* __orvplugin_sSPBlocks;
+extern const SPInterfaceSuite* __orvplugin_sSPInterface;
+extern const SPPluginsSuite* __orvplugin_sSPPlugins;
+extern const SPSuitesSuite* __orvplugin_sSPSuites;
+
+extern const AIAnnotatorSuite* __orvplugin_sAIAnnotator;
+extern const AIAnnotatorDrawerSuite* __orvplugin_sAIAnnotatorDrawer;
+extern const AIArtboardSuite* __orvplugin_sAIArtboard;
+extern const AIContextSuite* __orvplugin_sAIContext;
+extern const AICursorSnapSuite* __orvplugin_sAICursorSnap;
+extern const AIDataFilterSuite* __orvplugin_sAIDataFilter;
+extern const AIDocumentSuite* __orvplugin_sAIDocument;
+extern const AIDocumentListSuite* __orvplugin_sAIDocumentList;
+extern const AIDocumentViewSuite* __orvplugin_sAIDocumentView;
+extern const AIFilePathSuite* __orvplugin_sAIFilePath;
+extern const AIFoldersSuite* __orvplugin_sAIFolders;
+extern const AIFontSuite* __orvplugin_sAIFont;
+extern const AILayerSuite* __orvplugin_sAILayer;
+extern const AIMenuSuite* __orvplugin_sAIMenu;
+extern const AINotifierSuite* __orvplugin_sAINotifier;
+extern const AIPluginSuite* __orvplugin_sAIPlugin;
+extern const AIPluginGroupSuite* __orvplugin_sAIPluginGroup;
+extern const AIPreferenceSuite* __orvplugin_sAIPreference;
+extern const AIRuntimeSuite* __orvplugin_sAIRuntime;
+extern const AIStringFormatUtilsSuite* __orvplugin_sAIStringFormatUtils;
+extern const AITimerSuite* __orvplugin_sAITimer;
+extern const AIToolboxSuite* __orvplugin_sAIToolbox;
+extern const AIURLSuite* __orvplugin_sAIURL;
+extern const AIUndoSuite* __orvplugin_sAIUndo;
+extern const AIUnicodeStringSuite* __orvplugin_sAIUnicodeString;
+extern const AIUserSuite* __orvplugin_sAIUser;
+extern const AIUserInterfaceThemeSuite* __orvplugin_sAIUserInterfaceTheme;

@@ -1,0 +1,36 @@
+// The bridges between public handles and what stands behind them: __accessImpl hands the
+// framework's units the host-side object of a handle, __accessCtor wraps a host handle in a
+// new public handle. The value types (Point, Rect, Angle …) declare theirs with the type.
+// Only the framework's own units call these; the product never does.
+#pragma once
+
+#include "core/Annotator.h"
+#include "core/MenuGroup.h"
+#include "core/MenuItem.h"
+#include "core/Timer.h"
+#include "platform/sdk/AITypes.h"
+
+namespace orv
+{
+namespace aip
+{
+class Annotator;
+class Timer;
+} // namespace aip
+
+namespace core
+{
+
+// The host-side timer or annotator behind the handle; null for an empty handle.
+orv::aip::Timer* __accessImpl(const Timer& timer);
+orv::aip::Annotator* __accessImpl(const Annotator& annotator);
+
+// A handle that shares the record registered for the host menu item; an empty handle when
+// none is registered.
+MenuItem __accessCtor(AIMenuItemHandle item);
+
+// A handle on the host menu group, with its header item (none when null).
+MenuGroup __accessCtor(AIMenuGroup group, AIMenuItemHandle headerItem);
+
+} // namespace core
+} // namespace orv

@@ -1,0 +1,27 @@
+#include "core/ToolboxMessage.h"
+
+#include "core/MessageData.h"
+
+namespace orv
+{
+namespace core
+{
+
+class __IntToolboxMsgData : public __IntMsgData
+{
+public:
+    using __IntMsgData::__IntMsgData;
+};
+
+ToolboxMessage::ToolboxMessage(MessageType type, void* rawMessage)
+    : Message(new __IntToolboxMsgData(type, rawMessage))
+{
+    __data->valid =
+        (__messageTypeInRange(type, ToolboxStartMessageType, ToolboxSoftCycleToolMessageType)) &&
+        rawMessage != nullptr;
+}
+
+ToolboxMessage::~ToolboxMessage() {}
+
+} // namespace core
+} // namespace orv

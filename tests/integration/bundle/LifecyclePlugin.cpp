@@ -1,0 +1,153 @@
+// The product side of the framework test plug-in (see LifecyclePlugin.h).
+#include "LifecyclePlugin.h"
+
+#include "core/BuiltinMenuGroup.h"
+#include "core/Callback.h"
+#include "core/MenuItem.h"
+#include "core/Plugin.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+
+bool flag(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && std::string(value) == "1";
+}
+
+// The record file, reopened whenever the test names another one. Built on first use: the
+// load-time initialiser runs before this unit's static initialisers.
+class Recorder
+{
+public:
+    static Recorder& instance()
+    {
+        static Recorder recorder;
+        return recorder;
+    }
+
+    std::ostream* stream()
+    {
+        const char* path = std::getenv(kLifecycleRecordVariable);
+        if (path == nullptr)
+            return nullptr;
+        if (path != __path || !__file.is_open())
+        {
+            __file.close();
+            __file.clear();
+            __file.open(path, std::ios::app);
+            __path = path;
+        }
+        return __file.is_open() ? &__file : nullptr;
+    }
+
+    void record(const std::string& line)
+    {
+        if (std::ostream* out = stream())
+        {
+            *out << kProductPrefix << line << "\n";
+            out->flush();
+        }
+    }
+
+private:
+    std::ofstream __file;
+    std::string __path;
+};
+
+void record(const std::string& line)
+{
+    Recorder::instance().record(line);
+}
+
+std::string bit(bool value)
+{
+    return value ? "1" : "0";
+}
+
+// The product's plug-in object: its life-cycle callbacks record what the plug-in object
+// reports while they run.
+class Product
+{
+public:
+    explicit Product(orv::core::Plugin* plugin) : __plugin(plugin) {}
+
+    // Hands the plug-in an about and a preferences menu item, which it removes at shut-down.
+    void startup() const
+    {
+        record("startup " + state());
+        if (flag(kLifecycleStartupThrowsVariable))
+            throw std::runtime_error("start-up failed");
+        const orv::core::__Callback<Product> nothing(nullptr, &Product::nothing);
+        __plugin->setAboutMenuItem(
+            orv::core::MenuItem(orv::core::AboutMenuGroup, "About Lifecycle...", nothing));
+        __plugin->setPrefsMenuItem(orv::core::MenuItem(orv::core::WindowUtilitiesMenuGroup,
+                                                       "Lifecycle Preferences...", nothing));
+    }
+    void nothing() {}
+    void postStartup() const { record("postStartup " + state()); }
+    void preShutdown() const { record("preShutdown " + state()); }
+    void shutdown() const { record("shutdown " + state()); }
+
+private:
+    // The in-progress and done flags of the running sequences, and whether the object the
+    // callback runs for is still the process's plug-in object.
+    std::string state() const
+    {
+        orv::core::Plugin* p = __plugin;
+        return "startingUp=" + bit(p->startingUp()) + " hasStartedUp=" + bit(p->hasStartedUp()) +
+               " postStartingUp=" + bit(p->postStartingUp()) +
+               " hasPostStartedUp=" + bit(p->hasPostStartedUp()) +
+               " preShuttingDown=" + bit(p->preShuttingDown()) +
+               " hasPreShutdown=" + bit(p->hasPreShutdown()) +
+               " shuttingDown=" + bit(p->shuttingDown()) + " hasShutdown=" + bit(p->hasShutdown()) +
+               " instance=" + bit(orv::core::Plugin::instance() == p);
+    }
+
+    orv::core::Plugin* __plugin;
+};
+
+Product* gProduct = nullptr;
+
+} // namespace
+
+namespace orv
+{
+namespace core
+{
+
+void pluginLoaded()
+{
+    record("pluginLoaded");
+}
+
+bool pluginSetup(Plugin* plugin)
+{
+    record("pluginSetup name=" + plugin->name() + " instance=" + bit(Plugin::instance() == plugin) +
+           " startingUp=" + bit(plugin->startingUp()));
+    if (!flag(kLifecycleNoStreamVariable))
+        plugin->setLoggingStream("StartupLog", Recorder::instance().stream());
+
+    gProduct = new Product(plugin);
+    plugin->setStartupCallback(__Callback<Product>(gProduct, &Product::startup));
+    plugin->setPostStartupCallback(__Callback<Product>(gProduct, &Product::postStartup));
+    plugin->setPreShutdownCallback(__Callback<Product>(gProduct, &Product::preShutdown));
+    plugin->setShutdownCallback(__Callback<Product>(gProduct, &Product::shutdown));
+    return !flag(kLifecycleSetupFailsVariable);
+}
+
+void pluginDestroy(Plugin* plugin)
+{
+    record("pluginDestroy instance=" + bit(Plugin::instance() == plugin) +
+           " hasShutdown=" + bit(plugin->hasShutdown()));
+    delete gProduct;
+    gProduct = nullptr;
+}
+
+} // namespace core
+} // namespace orv
