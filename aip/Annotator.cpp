@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "aip/BasePlugin.h"
-#include "aip/HostNames.h"
-#include "aip/Suite.h"
+#include "aip/HostRegistration.h"
 #include "aip/Suites.h"
 
 namespace orv
@@ -12,29 +11,19 @@ namespace orv
 namespace aip
 {
 
-namespace
-{
-void acquireAnnotatorSuite()
-{
-    if (__orvplugin_sAIAnnotator == nullptr)
-        Suite::Acquire(kAIAnnotatorSuite, kAIAnnotatorSuiteVersion, __orvplugin_sAIAnnotator);
-}
-} // namespace
-
 Annotator::Annotator(const std::string& name, orv::utils::Callback* callback)
     : __handle(nullptr), __callback(callback)
 {
-    acquireAnnotatorSuite();
-    BasePlugin* base = BasePlugin::instance();
-    if (__orvplugin_sAIAnnotator == nullptr || base == nullptr)
+    BasePlugin* base =
+        registeringPlugin(__orvplugin_sAIAnnotator, kAIAnnotatorSuite, kAIAnnotatorSuiteVersion);
+    if (base == nullptr)
         return;
     std::vector<char> hostName = hostRegistrationName(name);
     __orvplugin_sAIAnnotator->AddAnnotator(base->pluginRef(), hostName.data(), &__handle);
 }
 
 Annotator::Annotator(const Annotator& other)
-    : __handle(other.__handle),
-      __callback(other.__callback != nullptr ? other.__callback->clone() : nullptr)
+    : __handle(other.__handle), __callback(cloneCallback(other.__callback))
 {
 }
 
@@ -44,7 +33,7 @@ Annotator& Annotator::operator=(const Annotator& other)
         return *this;
     delete __callback;
     __handle = other.__handle;
-    __callback = other.__callback != nullptr ? other.__callback->clone() : nullptr;
+    __callback = cloneCallback(other.__callback);
     return *this;
 }
 
@@ -67,20 +56,12 @@ AIAnnotatorHandle Annotator::annotatorHandle() const
 
 std::string Annotator::name() const
 {
-    const char* name = nullptr;
-    if (__orvplugin_sAIAnnotator == nullptr ||
-        __orvplugin_sAIAnnotator->GetAnnotatorName(__handle, &name) != kNoErr || name == nullptr)
-        return std::string();
-    return std::string(name);
+    return hostText(__orvplugin_sAIAnnotator, &AIAnnotatorSuite::GetAnnotatorName, __handle);
 }
 
 bool Annotator::active() const
 {
-    AIBoolean active = false;
-    if (__orvplugin_sAIAnnotator == nullptr ||
-        __orvplugin_sAIAnnotator->GetAnnotatorActive(__handle, &active) != kNoErr)
-        return false;
-    return active != 0;
+    return hostActive(__orvplugin_sAIAnnotator, &AIAnnotatorSuite::GetAnnotatorActive, __handle);
 }
 
 void Annotator::setActive(bool active)
@@ -93,14 +74,12 @@ void Annotator::setActive(bool active)
 
 void Annotator::activate()
 {
-    if (__orvplugin_sAIAnnotator != nullptr)
-        __orvplugin_sAIAnnotator->SetAnnotatorActive(__handle, true);
+    setHostActive(__orvplugin_sAIAnnotator, &AIAnnotatorSuite::SetAnnotatorActive, __handle, true);
 }
 
 void Annotator::deactivate()
 {
-    if (__orvplugin_sAIAnnotator != nullptr)
-        __orvplugin_sAIAnnotator->SetAnnotatorActive(__handle, false);
+    setHostActive(__orvplugin_sAIAnnotator, &AIAnnotatorSuite::SetAnnotatorActive, __handle, false);
 }
 
 int32_t Annotator::options() const
@@ -125,9 +104,7 @@ orv::utils::Callback* Annotator::callback() const
 
 void Annotator::setCallback(orv::utils::Callback* callback)
 {
-    if (__callback != nullptr && __callback != callback)
-        delete __callback;
-    __callback = callback;
+    keepCallback(__callback, callback);
 }
 
 } // namespace aip

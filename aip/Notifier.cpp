@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "aip/BasePlugin.h"
-#include "aip/HostNames.h"
-#include "aip/Suite.h"
+#include "aip/HostRegistration.h"
 #include "aip/Suites.h"
 
 namespace orv
@@ -12,22 +11,12 @@ namespace orv
 namespace aip
 {
 
-namespace
-{
-void acquireNotifierSuite()
-{
-    if (__orvplugin_sAINotifier == nullptr)
-        Suite::Acquire(kAINotifierSuite, kAINotifierSuiteVersion, __orvplugin_sAINotifier);
-}
-} // namespace
-
-Notifier::Notifier(const std::string& name, const std::string& type,
-                   orv::utils::Callback* callback)
+Notifier::Notifier(const std::string& name, const std::string& type, orv::utils::Callback* callback)
     : __handle(nullptr), __callback(callback)
 {
-    acquireNotifierSuite();
-    BasePlugin* base = BasePlugin::instance();
-    if (__orvplugin_sAINotifier == nullptr || base == nullptr)
+    BasePlugin* base =
+        registeringPlugin(__orvplugin_sAINotifier, kAINotifierSuite, kAINotifierSuiteVersion);
+    if (base == nullptr)
         return;
     std::vector<char> hostName = hostRegistrationName(name);
     // The type is the host's own name and goes as it is.
@@ -36,8 +25,7 @@ Notifier::Notifier(const std::string& name, const std::string& type,
 }
 
 Notifier::Notifier(const Notifier& other)
-    : __handle(other.__handle),
-      __callback(other.__callback != nullptr ? other.__callback->clone() : nullptr)
+    : __handle(other.__handle), __callback(cloneCallback(other.__callback))
 {
 }
 
@@ -47,7 +35,7 @@ Notifier& Notifier::operator=(const Notifier& other)
         return *this;
     delete __callback;
     __handle = other.__handle;
-    __callback = other.__callback != nullptr ? other.__callback->clone() : nullptr;
+    __callback = cloneCallback(other.__callback);
     return *this;
 }
 
@@ -75,29 +63,17 @@ void Notifier::go()
 
 std::string Notifier::name() const
 {
-    const char* name = nullptr;
-    if (__orvplugin_sAINotifier == nullptr ||
-        __orvplugin_sAINotifier->GetNotifierName(__handle, &name) != kNoErr || name == nullptr)
-        return std::string();
-    return std::string(name);
+    return hostText(__orvplugin_sAINotifier, &AINotifierSuite::GetNotifierName, __handle);
 }
 
 std::string Notifier::type() const
 {
-    const char* type = nullptr;
-    if (__orvplugin_sAINotifier == nullptr ||
-        __orvplugin_sAINotifier->GetNotifierType(__handle, &type) != kNoErr || type == nullptr)
-        return std::string();
-    return std::string(type);
+    return hostText(__orvplugin_sAINotifier, &AINotifierSuite::GetNotifierType, __handle);
 }
 
 bool Notifier::active() const
 {
-    AIBoolean active = false;
-    if (__orvplugin_sAINotifier == nullptr ||
-        __orvplugin_sAINotifier->GetNotifierActive(__handle, &active) != kNoErr)
-        return false;
-    return active != 0;
+    return hostActive(__orvplugin_sAINotifier, &AINotifierSuite::GetNotifierActive, __handle);
 }
 
 void Notifier::setActive(bool active)
@@ -110,14 +86,12 @@ void Notifier::setActive(bool active)
 
 void Notifier::activate()
 {
-    if (__orvplugin_sAINotifier != nullptr)
-        __orvplugin_sAINotifier->SetNotifierActive(__handle, true);
+    setHostActive(__orvplugin_sAINotifier, &AINotifierSuite::SetNotifierActive, __handle, true);
 }
 
 void Notifier::deactivate()
 {
-    if (__orvplugin_sAINotifier != nullptr)
-        __orvplugin_sAINotifier->SetNotifierActive(__handle, false);
+    setHostActive(__orvplugin_sAINotifier, &AINotifierSuite::SetNotifierActive, __handle, false);
 }
 
 orv::utils::Callback* Notifier::callback() const
@@ -127,9 +101,7 @@ orv::utils::Callback* Notifier::callback() const
 
 void Notifier::setCallback(orv::utils::Callback* callback)
 {
-    if (__callback != nullptr && __callback != callback)
-        delete __callback;
-    __callback = callback;
+    keepCallback(__callback, callback);
 }
 
 } // namespace aip

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "aip/BasePlugin.h"
-#include "aip/HostNames.h"
-#include "aip/Suite.h"
+#include "aip/HostRegistration.h"
 #include "aip/Suites.h"
 #include "utils/Numeric.h"
 
@@ -13,15 +12,6 @@ namespace orv
 {
 namespace aip
 {
-
-namespace
-{
-void acquireTimerSuite()
-{
-    if (__orvplugin_sAITimer == nullptr)
-        Suite::Acquire(kAITimerSuite, kAITimerSuiteVersion, __orvplugin_sAITimer);
-}
-} // namespace
 
 uint32_t Timer::secondsToTicks(double seconds)
 {
@@ -37,9 +27,8 @@ uint32_t Timer::secondsToTicks(double seconds)
 Timer::Timer(const std::string& name, double delay, orv::utils::Callback* callback)
     : __handle(nullptr), __callback(callback)
 {
-    acquireTimerSuite();
-    BasePlugin* base = BasePlugin::instance();
-    if (__orvplugin_sAITimer == nullptr || base == nullptr)
+    BasePlugin* base = registeringPlugin(__orvplugin_sAITimer, kAITimerSuite, kAITimerSuiteVersion);
+    if (base == nullptr)
         return;
     std::vector<char> hostName = hostRegistrationName(name);
     __orvplugin_sAITimer->AddTimer(base->pluginRef(), hostName.data(), secondsToTicks(delay),
@@ -47,8 +36,7 @@ Timer::Timer(const std::string& name, double delay, orv::utils::Callback* callba
 }
 
 Timer::Timer(const Timer& other)
-    : __handle(other.__handle),
-      __callback(other.__callback != nullptr ? other.__callback->clone() : nullptr)
+    : __handle(other.__handle), __callback(cloneCallback(other.__callback))
 {
 }
 
@@ -58,7 +46,7 @@ Timer& Timer::operator=(const Timer& other)
         return *this;
     delete __callback;
     __handle = other.__handle;
-    __callback = other.__callback != nullptr ? other.__callback->clone() : nullptr;
+    __callback = cloneCallback(other.__callback);
     return *this;
 }
 
@@ -81,20 +69,12 @@ void Timer::go()
 
 std::string Timer::name() const
 {
-    const char* name = nullptr;
-    if (__orvplugin_sAITimer == nullptr ||
-        __orvplugin_sAITimer->GetTimerName(__handle, &name) != kNoErr || name == nullptr)
-        return std::string();
-    return std::string(name);
+    return hostText(__orvplugin_sAITimer, &AITimerSuite::GetTimerName, __handle);
 }
 
 bool Timer::active() const
 {
-    AIBoolean active = false;
-    if (__orvplugin_sAITimer == nullptr ||
-        __orvplugin_sAITimer->GetTimerActive(__handle, &active) != kNoErr)
-        return false;
-    return active != 0;
+    return hostActive(__orvplugin_sAITimer, &AITimerSuite::GetTimerActive, __handle);
 }
 
 void Timer::setActive(bool active)
@@ -107,14 +87,12 @@ void Timer::setActive(bool active)
 
 void Timer::activate()
 {
-    if (__orvplugin_sAITimer != nullptr)
-        __orvplugin_sAITimer->SetTimerActive(__handle, true);
+    setHostActive(__orvplugin_sAITimer, &AITimerSuite::SetTimerActive, __handle, true);
 }
 
 void Timer::deactivate()
 {
-    if (__orvplugin_sAITimer != nullptr)
-        __orvplugin_sAITimer->SetTimerActive(__handle, false);
+    setHostActive(__orvplugin_sAITimer, &AITimerSuite::SetTimerActive, __handle, false);
 }
 
 double Timer::delay() const
@@ -139,9 +117,7 @@ orv::utils::Callback* Timer::callback() const
 
 void Timer::setCallback(orv::utils::Callback* callback)
 {
-    if (__callback != nullptr && __callback != callback)
-        delete __callback;
-    __callback = callback;
+    keepCallback(__callback, callback);
 }
 
 } // namespace aip

@@ -1,15 +1,19 @@
 #include "core/Annotator.h"
 
-#include "aip/BasePlugin.h"
-#include "aip/Dispatcher.h"
 #include "aip/Annotator.h"
-#include "core/Callback.h"
-#include "core/Globals.h"
+#include "core/CountedRecord.h"
 
 namespace orv
 {
 namespace core
 {
+
+namespace
+{
+using AnnotatorRecord =
+    CountedRecord<__IntAnnotatorData, &Globals::annotatorRegistry, &orv::aip::Dispatcher::annotator,
+                  &orv::aip::Dispatcher::unregisterAnnotator>;
+}
 
 __IntAnnotatorData::__IntAnnotatorData() : refCount(1), handle(nullptr), impl(nullptr) {}
 
@@ -23,24 +27,15 @@ Annotator::Annotator() : __data(new __IntAnnotatorData()) {}
 Annotator::Annotator(const std::string& name, const Callback& callback)
     : __data(new __IntAnnotatorData())
 {
-    Globals* globals = orv::core::globals();
-    if (globals == nullptr)
+    if (orv::core::globals() == nullptr)
         return;
     orv::aip::Annotator* impl = new orv::aip::Annotator(name, callback.clone());
-    if (impl->annotatorHandle() == nullptr)
-    {
-        delete impl;
-        return;
-    }
-    __data->handle = impl->annotatorHandle();
-    __data->impl = impl;
-    globals->annotatorRegistry.insert(__data->handle, __data);
+    AnnotatorRecord::adopt(__data, impl, impl->annotatorHandle());
 }
 
 Annotator::Annotator(const Annotator& other) : __data(other.__data)
 {
-    if (__data != nullptr)
-        ++__data->refCount;
+    AnnotatorRecord::retain(__data);
 }
 
 Annotator::~Annotator()
@@ -52,36 +47,18 @@ Annotator::~Annotator()
 
 void Annotator::__release()
 {
-    if (__data == nullptr)
-        return;
-    if (__data->refCount-- <= 1)
-    {
-        if (__data->handle != nullptr)
-            orv::core::globals()->annotatorRegistry.erase(__data->handle);
-        delete __data;
-    }
-    __data = nullptr;
+    AnnotatorRecord::release(__data);
 }
 
 Annotator& Annotator::operator=(const Annotator& other)
 {
-    if (this == &other || orv::core::globals() == nullptr || __data == nullptr ||
-        other.__data == nullptr)
-        return *this;
-    __IntAnnotatorData* data = other.__data;
-    ++data->refCount;
-    __release();
-    __data = data;
+    AnnotatorRecord::assign(__data, other.__data);
     return *this;
 }
 
 bool Annotator::operator==(const Annotator& other) const
 {
-    if (__data == nullptr || other.__data == nullptr)
-        return __data == nullptr && other.__data == nullptr;
-    if (__data->impl == nullptr || other.__data->impl == nullptr)
-        return __data->impl == nullptr && other.__data->impl == nullptr;
-    return __data->handle == other.__data->handle;
+    return AnnotatorRecord::equal(__data, other.__data);
 }
 
 bool Annotator::operator!=(const Annotator& other) const
@@ -91,19 +68,7 @@ bool Annotator::operator!=(const Annotator& other) const
 
 void Annotator::destroy()
 {
-    Globals* globals = orv::core::globals();
-    if (globals == nullptr || __data == nullptr || __data->impl == nullptr)
-        return;
-    __data->impl->deactivate();
-    // The host-side dispatcher must not keep an annotator that is about to go.
-    orv::aip::BasePlugin* base = orv::aip::BasePlugin::instance();
-    if (base != nullptr && base->dispatcher() != nullptr &&
-        base->dispatcher()->annotator(__data->impl->name()) == __data->impl)
-        base->dispatcher()->unregisterAnnotator(__data->impl->name());
-    globals->annotatorRegistry.erase(__data->handle);
-    delete __data->impl;
-    __data->impl = nullptr;
-    __data->handle = nullptr;
+    AnnotatorRecord::destroy(__data);
 }
 
 AIAnnotatorHandle Annotator::aiAnnotatorHandle() const
@@ -118,12 +83,12 @@ bool Annotator::isEmpty() const
 
 std::string Annotator::name() const
 {
-    return __impl() != nullptr ? __impl()->name() : std::string();
+    return AnnotatorRecord::name(__data);
 }
 
 bool Annotator::active() const
 {
-    return __impl() != nullptr && __impl()->active();
+    return AnnotatorRecord::active(__data);
 }
 
 void Annotator::setActive(bool active)
@@ -136,14 +101,12 @@ void Annotator::setActive(bool active)
 
 void Annotator::activate()
 {
-    if (__impl() != nullptr)
-        __impl()->activate();
+    AnnotatorRecord::activate(__data);
 }
 
 void Annotator::deactivate()
 {
-    if (__impl() != nullptr)
-        __impl()->deactivate();
+    AnnotatorRecord::deactivate(__data);
 }
 
 Annotator::Options Annotator::options() const
@@ -159,16 +122,12 @@ void Annotator::setOptions(Options options)
 
 Callback* Annotator::callback() const
 {
-    if (__impl() == nullptr)
-        return nullptr;
-    // The host-side annotator holds the clone of a public callback handed over at creation.
-    return dynamic_cast<Callback*>(__impl()->callback());
+    return AnnotatorRecord::callback(__data);
 }
 
 void Annotator::setCallback(const Callback& callback)
 {
-    if (__impl() != nullptr)
-        __impl()->setCallback(callback.clone());
+    AnnotatorRecord::setCallback(__data, callback);
 }
 
 orv::aip::Annotator* Annotator::__impl() const

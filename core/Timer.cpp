@@ -1,15 +1,19 @@
 #include "core/Timer.h"
 
-#include "aip/BasePlugin.h"
-#include "aip/Dispatcher.h"
 #include "aip/Timer.h"
-#include "core/Callback.h"
-#include "core/Globals.h"
+#include "core/CountedRecord.h"
 
 namespace orv
 {
 namespace core
 {
+
+namespace
+{
+using TimerRecord =
+    CountedRecord<__IntTimerData, &Globals::timerRegistry, &orv::aip::Dispatcher::timer,
+                  &orv::aip::Dispatcher::unregisterTimer>;
+}
 
 __IntTimerData::__IntTimerData() : refCount(1), handle(nullptr), impl(nullptr) {}
 
@@ -23,24 +27,15 @@ Timer::Timer() : __data(new __IntTimerData()) {}
 Timer::Timer(const std::string& name, double delay, const Callback& callback)
     : __data(new __IntTimerData())
 {
-    Globals* globals = orv::core::globals();
-    if (globals == nullptr)
+    if (orv::core::globals() == nullptr)
         return;
     orv::aip::Timer* impl = new orv::aip::Timer(name, delay, callback.clone());
-    if (impl->timerHandle() == nullptr)
-    {
-        delete impl;
-        return;
-    }
-    __data->handle = impl->timerHandle();
-    __data->impl = impl;
-    globals->timerRegistry.insert(__data->handle, __data);
+    TimerRecord::adopt(__data, impl, impl->timerHandle());
 }
 
 Timer::Timer(const Timer& other) : __data(other.__data)
 {
-    if (__data != nullptr)
-        ++__data->refCount;
+    TimerRecord::retain(__data);
 }
 
 Timer::~Timer()
@@ -52,36 +47,18 @@ Timer::~Timer()
 
 void Timer::__release()
 {
-    if (__data == nullptr)
-        return;
-    if (__data->refCount-- <= 1)
-    {
-        if (__data->handle != nullptr)
-            orv::core::globals()->timerRegistry.erase(__data->handle);
-        delete __data;
-    }
-    __data = nullptr;
+    TimerRecord::release(__data);
 }
 
 Timer& Timer::operator=(const Timer& other)
 {
-    if (this == &other || orv::core::globals() == nullptr || __data == nullptr ||
-        other.__data == nullptr)
-        return *this;
-    __IntTimerData* data = other.__data;
-    ++data->refCount;
-    __release();
-    __data = data;
+    TimerRecord::assign(__data, other.__data);
     return *this;
 }
 
 bool Timer::operator==(const Timer& other) const
 {
-    if (__data == nullptr || other.__data == nullptr)
-        return __data == nullptr && other.__data == nullptr;
-    if (__data->impl == nullptr || other.__data->impl == nullptr)
-        return __data->impl == nullptr && other.__data->impl == nullptr;
-    return __data->handle == other.__data->handle;
+    return TimerRecord::equal(__data, other.__data);
 }
 
 bool Timer::operator!=(const Timer& other) const
@@ -91,19 +68,7 @@ bool Timer::operator!=(const Timer& other) const
 
 void Timer::destroy()
 {
-    Globals* globals = orv::core::globals();
-    if (globals == nullptr || __data == nullptr || __data->impl == nullptr)
-        return;
-    __data->impl->deactivate();
-    // The host-side dispatcher must not keep a timer that is about to go.
-    orv::aip::BasePlugin* base = orv::aip::BasePlugin::instance();
-    if (base != nullptr && base->dispatcher() != nullptr &&
-        base->dispatcher()->timer(__data->impl->name()) == __data->impl)
-        base->dispatcher()->unregisterTimer(__data->impl->name());
-    globals->timerRegistry.erase(__data->handle);
-    delete __data->impl;
-    __data->impl = nullptr;
-    __data->handle = nullptr;
+    TimerRecord::destroy(__data);
 }
 
 AITimerHandle Timer::aiTimerHandle() const
@@ -118,12 +83,12 @@ bool Timer::isEmpty() const
 
 std::string Timer::name() const
 {
-    return __impl() != nullptr ? __impl()->name() : std::string();
+    return TimerRecord::name(__data);
 }
 
 bool Timer::active() const
 {
-    return __impl() != nullptr && __impl()->active();
+    return TimerRecord::active(__data);
 }
 
 void Timer::setActive(bool active)
@@ -136,14 +101,12 @@ void Timer::setActive(bool active)
 
 void Timer::activate()
 {
-    if (__impl() != nullptr)
-        __impl()->activate();
+    TimerRecord::activate(__data);
 }
 
 void Timer::deactivate()
 {
-    if (__impl() != nullptr)
-        __impl()->deactivate();
+    TimerRecord::deactivate(__data);
 }
 
 double Timer::delay() const
@@ -159,16 +122,12 @@ void Timer::setDelay(double seconds)
 
 Callback* Timer::callback() const
 {
-    if (__impl() == nullptr)
-        return nullptr;
-    // The host-side timer holds the clone of a public callback handed over at creation.
-    return dynamic_cast<Callback*>(__impl()->callback());
+    return TimerRecord::callback(__data);
 }
 
 void Timer::setCallback(const Callback& callback)
 {
-    if (__impl() != nullptr)
-        __impl()->setCallback(callback.clone());
+    TimerRecord::setCallback(__data, callback);
 }
 
 orv::aip::Timer* Timer::__impl() const
