@@ -1,9 +1,9 @@
 #include "core/CocoaInternetPing.h"
 
-#include "aip/Illustrator.h"
 #include "core/InternetPingImpl.h"
 #include "orv_plat/Sources/IcmpEcho.h"
-#include "orv_plat/Sources/q9m33mtCocoaCallback.h"
+#include "orv_pui/Sources/BasePlugin.h"
+#include "orv_pui/Sources/k9m33mCocoaCallback.h"
 #include "platform/cocoa/Error.h"
 #include "platform/cocoa/RunLoop.h"
 
@@ -36,6 +36,14 @@ struct PingResults
     std::string error;
 };
 
+// Callbacks are only handed to the main thread while the plug-in's user interface is up: the
+// carrier runs them inside the host's application context, which needs it.
+bool userInterfaceUp()
+{
+    orv::pui::BasePlugin* plugin = orv::pui::BasePlugin::puiInstance();
+    return plugin != nullptr && plugin->puiGlobals() != nullptr;
+}
+
 uint16_t randomIdentifier()
 {
     std::random_device device;
@@ -44,9 +52,10 @@ uint16_t randomIdentifier()
 
 } // namespace
 
-// What runs on the main thread for one hand-over: it makes the run's results readable on the
-// probe, runs the probe's callback and clears the results again. Nothing runs once the probe
-// is gone.
+// What runs on the main thread for one hand-over (inside the host context its carrier pushes):
+// it makes the run's results readable on the probe, runs the probe's callback and clears the
+// results again. The results come with it, so a callback the carrier defers past the end of
+// the run still reads its own. Nothing runs once the probe is gone.
 class __InternetPingDelivery : public orv::utils::Callback
 {
 public:
@@ -68,15 +77,7 @@ public:
         impl->timing = __results.timing;
         impl->address = __results.address;
         impl->error = __results.error;
-        // Like every callback that does not come with a host message, it runs inside an
-        // application context of the plug-in's, when there is a plug-in.
-        orv::aip::Illustrator* host = orv::aip::Illustrator::instance();
-        if (host != nullptr)
-            host->pushContext();
         callback->execute();
-        // The callback may have shut the plug-in down; pop only on a facade still there.
-        if (host != nullptr && orv::aip::Illustrator::instance() == host)
-            host->popContext();
         // The callback may have freed the probe.
         impl = __worker->__attachedImpl();
         if (impl != nullptr)
@@ -404,7 +405,10 @@ void __orvcoreCocoaInternetPing::__handOver(bool success)
         std::lock_guard<std::mutex> lock(__mutex);
         if (__impl == nullptr || __cancelledRun)
             return;
-        if ((success ? __impl->successCallback : __impl->failureCallback) == nullptr)
+        // Without a callback, or without the user interface to run it in, nothing is handed
+        // over and the run goes on to its time limit.
+        if ((success ? __impl->successCallback : __impl->failureCallback) == nullptr ||
+            !userInterfaceUp())
             return;
         if (!success)
             __impl->failureCallbackRan = true;
@@ -425,7 +429,7 @@ void __orvcoreCocoaInternetPing::__handOver(bool success)
     }
     results.error = __error;
 
-    auto* carrier = new q9m33mtCocoaCallback(new __InternetPingDelivery(this, success, results));
+    auto* carrier = new k9m33mCocoaCallback(new __InternetPingDelivery(this, success, results));
     if (cocoa::RunLoop::isMainThread())
         carrier->execute(nullptr);
     else

@@ -1,7 +1,8 @@
 // The worker of a reachability probe: resolves the host name, opens the ICMP socket, sends one
-// echo request and waits on its thread's run loop, for at most 60 seconds, for the reply. Its
-// outcome is handed to the main thread, where the probe's success or failure callback runs
-// while the probe's thread waits.
+// echo request and waits on its thread's run loop, for at most 60 seconds, for the reply. While
+// the plug-in's user interface is up its outcome is handed to the main thread, where the
+// probe's success or failure callback runs in a host context while the probe's thread waits;
+// otherwise no callback runs and the run lasts until its time limit.
 //
 // The worker outlives the probe that made it for as long as a run is in progress: a probe
 // freed meanwhile only detaches itself, after which the run ends at its next step and no

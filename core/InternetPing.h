@@ -2,8 +2,10 @@
 // host name, sends one ICMP echo request to its first IPv4 or IPv6 address and waits up to 60
 // seconds for the reply. A probe made with the constructor runs on the caller's thread and
 // runs that thread's run loop meanwhile; one made with Async runs on a thread of its own when
-// the plug-in is up. Either way its success or failure callback runs on the main thread, and
-// the results (reached, timing, address, error) are readable only while that callback runs.
+// the plug-in is up. Either way its success or failure callback runs on the main thread, inside
+// a host context, and the results (reached, timing, address, error) are readable only while
+// that callback runs. Callbacks need the plug-in's user interface: without it none runs, and
+// every run lasts its full 60 seconds.
 //
 // A probe may be freed at any time, also inside its own callback or while its thread runs;
 // no callback of it runs afterwards.

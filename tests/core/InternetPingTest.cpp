@@ -336,20 +336,44 @@ TEST_F(InternetPingTest, AsynchronousProbeCallsBackOnTheMainThread)
     EXPECT_GT(listener.timing, 0.0);
 }
 
-// Without a plug-in object Async gives a probe that runs on the caller's thread: its callback
-// has run by the time run() returns.
-TEST(InternetPingWithoutPlugin, AsyncGivesASynchronousProbe)
+// Without a plug-in object there is no user interface to run callbacks in: Async gives a probe
+// that runs on the caller's thread, neither its success nor its failure is handed over, and
+// every run, a reply or a failure notwithstanding, lasts until its 60 seconds are up.
+TEST(InternetPingWithoutPlugin, NoCallbackRunsAndEveryRunEndsAtTheTimeLimit)
 {
     ASSERT_EQ(orv::core::globals(), nullptr);
-    Listener listener;
-    std::unique_ptr<InternetPing> probe(
-        InternetPing::Async("no-such-host.invalid", listener.onSuccess(), listener.onFailure()));
-    listener.probe = probe.get();
-    EXPECT_FALSE(probe->asynchronous());
-    probe->run();
-    EXPECT_EQ(listener.failures, 1);
-    EXPECT_TRUE(listener.onMainThread);
-    EXPECT_FALSE(probe->running());
+    RunLoop::mainRunLoop()->reset();
+    RunLoop::setVirtualTime(true);
+    for (const char* host : {"127.0.0.1", "no-such-host.invalid"})
+    {
+        SCOPED_TRACE(host);
+        Listener listener;
+        std::unique_ptr<InternetPing> probe(
+            InternetPing::Async(host, listener.onSuccess(), listener.onFailure()));
+        listener.probe = probe.get();
+        EXPECT_FALSE(probe->asynchronous());
+        std::atomic<bool> ended{false};
+        std::thread runner(
+            [&]
+            {
+                probe->run();
+                ended = true;
+            });
+        // Real time for the reply or the failure to have come; the run goes on regardless.
+        EXPECT_FALSE(RunLoop::mainRunLoop()->runUntil([&] { return ended.load(); }, 0.3));
+        // Its 60 seconds are virtual (and start once the name is resolved).
+        for (int i = 0; i < 100 && !ended; ++i)
+        {
+            RunLoop::advance(61.0);
+            RunLoop::mainRunLoop()->runUntil([&] { return ended.load(); }, 0.05);
+        }
+        EXPECT_TRUE(ended.load());
+        runner.join();
+        EXPECT_FALSE(probe->running());
+        RunLoop::mainRunLoop()->runUntil([] { return false; }, 0.05);
+        EXPECT_EQ(listener.calls(), 0);
+    }
+    RunLoop::setVirtualTime(false);
 }
 
 TEST_F(InternetPingTest, UnresolvableHostFailsWithTheResolversText)

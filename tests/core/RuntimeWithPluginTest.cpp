@@ -6,6 +6,7 @@
 #include "core/IntPluginSubclass.h"
 #include "core/InternetPing.h"
 #include "core/Runtime.h"
+#include "orv_pui/Sources/BasePlugin.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/host/Driver.h"
 #include "platform/host/Host.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace orv
 {
@@ -57,32 +59,84 @@ TEST_F(RuntimeWithPluginTest, BrowserAvailableIsTheHostsAnswer)
     EXPECT_FALSE(browserAvailable());
 }
 
-// Outside any host message, the probe's callback still runs inside a context of the plug-in,
-// and the context is popped afterwards.
-TEST_F(RuntimeWithPluginTest, ProbeCallbacksRunInsideAPushedContext)
+// What a probe's callback saw of the host and of the probe.
+struct Seen
 {
-    struct Seen
+    explicit Seen(host::Host* host) : host(host) {}
+
+    host::Host* host;
+    InternetPing* probe = nullptr;
+    int calls = 0;
+    size_t depth = 0;
+    bool onMainThread = false;
+    bool reached = false;
+    std::string address;
+    std::string error;
+    void call()
     {
-        host::Host* host;
-        size_t depth = 0;
-        int calls = 0;
-        void call()
+        ++calls;
+        depth = host->contexts().depth();
+        onMainThread = cocoa::RunLoop::isMainThread();
+        reached = probe->reached();
+        address = probe->address();
+        error = probe->error();
+    }
+};
+
+// Outside any host message, the probe's callbacks run on the main thread inside a context of
+// the plug-in, whichever thread the probe runs on, and the context is popped afterwards.
+TEST_F(RuntimeWithPluginTest, ProbeCallbacksRunOnTheMainThreadInsideAPushedContext)
+{
+    const size_t before = host.contexts().depth();
+    for (bool asynchronous : {false, true})
+        for (const char* name : {"127.0.0.1", "no-such-host.invalid"})
         {
-            ++calls;
-            depth = host->contexts().depth();
+            SCOPED_TRACE(std::string(name) + (asynchronous ? " async" : " sync"));
+            Seen seen{&host};
+            const __Callback<Seen> call(&seen, &Seen::call);
+            std::unique_ptr<InternetPing> probe(asynchronous ? InternetPing::Async(name, call, call)
+                                                             : new InternetPing(name, call, call));
+            seen.probe = probe.get();
+            ASSERT_EQ(probe->asynchronous(), asynchronous);
+            probe->run();
+            cocoa::RunLoop::mainRunLoop()->runUntil([&] { return !probe->running(); }, 20.0);
+            ASSERT_EQ(seen.calls, 1);
+            EXPECT_TRUE(seen.onMainThread);
+            EXPECT_EQ(seen.depth, before + 1);
+            EXPECT_EQ(host.contexts().depth(), before);
         }
-    } seen{&host};
+}
+
+// While the user interface pumps events in a nested loop of its own, a probe's callback is put
+// off until that loop has ended: the probe's run is over by then, and the callback still reads
+// the results of its own run.
+TEST_F(RuntimeWithPluginTest, ProbeCallbacksWaitForTheNestedEventLoopToEnd)
+{
+    pui::Globals* ui = plugin->puiGlobals();
+    ASSERT_NE(ui, nullptr);
     const size_t before = host.contexts().depth();
     for (const char* name : {"127.0.0.1", "no-such-host.invalid"})
     {
         SCOPED_TRACE(name);
-        seen.calls = 0;
-        InternetPing probe(name, __Callback<Seen>(&seen, &Seen::call),
-                           __Callback<Seen>(&seen, &Seen::call));
+        Seen seen{&host};
+        const __Callback<Seen> call(&seen, &Seen::call);
+        InternetPing probe(name, call, call);
+        seen.probe = &probe;
+        ui->inNestedEventLoop = true;
         probe.run();
-        ASSERT_EQ(seen.calls, 1);
+        EXPECT_FALSE(probe.running());
+        EXPECT_FALSE(cocoa::RunLoop::mainRunLoop()->runUntil([&] { return seen.calls > 0; }, 0.1))
+            << "ran inside the nested loop";
+
+        ui->inNestedEventLoop = false;
+        ASSERT_TRUE(cocoa::RunLoop::mainRunLoop()->runUntil([&] { return seen.calls > 0; }, 5.0));
+        EXPECT_EQ(seen.calls, 1);
         EXPECT_EQ(seen.depth, before + 1);
-        EXPECT_EQ(host.contexts().depth(), before);
+        const bool reply = std::string(name) == "127.0.0.1";
+        EXPECT_EQ(seen.reached, reply) << seen.error;
+        EXPECT_EQ(seen.address, reply ? name : "");
+        EXPECT_EQ(seen.error.empty(), reply);
+        EXPECT_FALSE(probe.reached()) << "the results belong to the callback only";
     }
 }
 
