@@ -6,6 +6,7 @@
 #include "core/Dispatcher.h"
 #include "core/Globals.h"
 #include "core/IntPluginSubclass.h"
+#include "core/InternetPing.h"
 #include "core/Localizer.h"
 #include "core/MenuItem.h"
 
@@ -15,6 +16,9 @@ namespace orv
 {
 namespace core
 {
+
+// How long the pre-shut-down waits for reachability probes still running to end.
+constexpr double kProbeCancelSeconds = 5.0;
 
 // The private record of the plug-in object.
 class __IntPluginData
@@ -167,6 +171,9 @@ void Plugin::__preShutdown()
 
     startupLog(plugin, "Passing pre-shutdown event to intermediate plugin\n");
     plugin->preShutdown();
+    // Probe threads read the user-interface globals before handing a callback over: end them
+    // while those globals still exist (the host-side layer stops the HTTP requests).
+    InternetPing::__cancelAllRuns(kProbeCancelSeconds);
 
     plugin->__preShuttingDown = false;
     plugin->__hasPreShutdown = true;
