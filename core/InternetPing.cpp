@@ -30,10 +30,15 @@ bool asynchronousConstruction()
 // The workers whose asynchronous runs are in progress, each retained by its thread.
 std::mutex runsMutex;
 std::condition_variable runsEnded;
+// Made by the first run and freed by a cancellation that leaves none running (the plug-in's
+// pre-shut-down), so that an unloaded bundle leaves nothing behind. Guarded by runsMutex.
+std::set<__orvcoreCocoaInternetPing*>* activeRunsInstance = nullptr;
+
 std::set<__orvcoreCocoaInternetPing*>& activeRuns()
 {
-    static std::set<__orvcoreCocoaInternetPing*>* runs = new std::set<__orvcoreCocoaInternetPing*>;
-    return *runs;
+    if (activeRunsInstance == nullptr)
+        activeRunsInstance = new std::set<__orvcoreCocoaInternetPing*>;
+    return *activeRunsInstance;
 }
 
 } // namespace
@@ -138,8 +143,14 @@ bool InternetPing::__cancelAllRuns(double seconds)
     std::unique_lock<std::mutex> lock(runsMutex);
     for (__orvcoreCocoaInternetPing* worker : activeRuns())
         worker->__cancel();
-    return runsEnded.wait_for(lock, std::chrono::duration<double>(seconds),
-                              [] { return activeRuns().empty(); });
+    const bool ended = runsEnded.wait_for(lock, std::chrono::duration<double>(seconds),
+                                          [] { return activeRuns().empty(); });
+    if (ended)
+    {
+        delete activeRunsInstance;
+        activeRunsInstance = nullptr;
+    }
+    return ended;
 }
 
 } // namespace core
