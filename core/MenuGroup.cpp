@@ -2,48 +2,15 @@
 
 #include <map>
 
-#include "aip/BasePlugin.h"
-#include "aip/Runtime.h"
-#include "aip/Suite.h"
 #include "aip/Suites.h"
 #include "core/Globals.h"
+#include "core/HostMenuItem.h"
 #include "core/MenuItem.h"
 
 namespace orv
 {
 namespace core
 {
-
-namespace
-{
-void acquireMenuSuites()
-{
-    if (__orvplugin_sAIMenu == nullptr)
-        orv::aip::Suite::Acquire(kAIMenuSuite, kAIMenuSuiteVersion, __orvplugin_sAIMenu);
-    if (__orvplugin_sAIUnicodeString == nullptr)
-        orv::aip::Suite::Acquire(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion,
-                                 __orvplugin_sAIUnicodeString);
-}
-
-bool itemName(AIMenuItemHandle item, std::string& name)
-{
-    const char* text = nullptr;
-    if (__orvplugin_sAIMenu->GetMenuItemName(item, &text) != kNoErr || text == nullptr)
-        return false;
-    name = text;
-    return true;
-}
-
-bool groupName(AIMenuGroup group, std::string& name)
-{
-    const char* text = nullptr;
-    if (__orvplugin_sAIMenu == nullptr ||
-        __orvplugin_sAIMenu->GetMenuGroupName(group, &text) != kNoErr || text == nullptr)
-        return false;
-    name = text;
-    return true;
-}
-} // namespace
 
 __IntMenuGroupData::__IntMenuGroupData(AIMenuGroup group_, AIMenuItemHandle headerItem_)
     : group(group_), headerItem(headerItem_)
@@ -83,7 +50,7 @@ void __addMenuGroupMerged(__IntMenuGroupContainer* container, const std::string&
         if (__orvplugin_sAIMenu->GetNthMenuItem(i, &item) != kNoErr || item == nullptr)
             continue;
         std::string itemText;
-        if (itemName(item, itemText) && itemText == name)
+        if (hostMenuItemName(item, itemText) && itemText == name)
         {
             header = item;
             break;
@@ -95,15 +62,11 @@ void __addMenuGroupMerged(__IntMenuGroupContainer* container, const std::string&
 void __addMenuGroupBelow(__IntMenuGroupContainer* container, const std::string& parentName,
                          const std::string& text, bool sorted)
 {
-    orv::aip::BasePlugin* base = orv::aip::BasePlugin::instance();
-    if (container == nullptr || __orvplugin_sAIMenu == nullptr || base == nullptr)
+    if (container == nullptr || __orvplugin_sAIMenu == nullptr)
         return;
     const std::string name = parentName + " " + text;
-    AIPlatformAddMenuItemDataUS data = {parentName.c_str(), orv::aip::stdStringToUString(text)};
-    AIMenuItemHandle item = nullptr;
-    if (__orvplugin_sAIMenu->AddMenuItem(base->pluginRef(), name.c_str(), &data, 1, &item) !=
-            kNoErr ||
-        item == nullptr)
+    AIMenuItemHandle item = addHostMenuItem(parentName, name, text, 1);
+    if (item == nullptr)
         return;
     AIMenuGroup group = nullptr;
     if (__orvplugin_sAIMenu->AddMenuGroupAsSubMenu(name.c_str(), sorted ? 1 : 0, item, &group) !=
@@ -148,7 +111,7 @@ MenuGroup::MenuGroup(BuiltinMenuGroup parent, const std::string& text, bool sort
 {
     if (orv::core::globals() == nullptr)
         return;
-    acquireMenuSuites();
+    acquireHostMenuSuites();
     const std::string parentName = __pubMenuGroupToIntMenuGroup(parent);
     if (parentName.empty())
         return;
@@ -161,9 +124,10 @@ MenuGroup::MenuGroup(const MenuGroup& parent, const std::string& text, bool sort
 {
     if (orv::core::globals() == nullptr)
         return;
-    acquireMenuSuites();
+    acquireHostMenuSuites();
     std::string parentName;
-    if (parent.isEmpty() || !groupName(parent.aiMenuGroup(), parentName) || parentName.empty())
+    if (parent.isEmpty() || !hostMenuGroupName(parent.aiMenuGroup(), parentName) ||
+        parentName.empty())
         return;
     __create(parentName, text, sorted, merged, thirdFlag, fourthFlag);
 }
@@ -188,7 +152,7 @@ MenuGroup::MenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem)
     Globals* globals = orv::core::globals();
     if (globals == nullptr)
         return;
-    acquireMenuSuites();
+    acquireHostMenuSuites();
     if (group == nullptr)
         return;
     __IntMenuGroupContainer* registered = nullptr;
@@ -209,7 +173,7 @@ MenuGroup::MenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem)
     }
     std::string name;
     int32_t count = 0;
-    if (__orvplugin_sAIMenu == nullptr || !groupName(group, name) ||
+    if (__orvplugin_sAIMenu == nullptr || !hostMenuGroupName(group, name) ||
         __orvplugin_sAIMenu->CountMenuItems(&count) != kNoErr)
         return;
     for (int32_t i = 0; i < count; ++i)
@@ -218,7 +182,7 @@ MenuGroup::MenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem)
         if (__orvplugin_sAIMenu->GetNthMenuItem(i, &item) != kNoErr || item == nullptr)
             continue;
         std::string text;
-        if (itemName(item, text) && text == name)
+        if (hostMenuItemName(item, text) && text == name)
         {
             __container->data->headerItem = item;
             return;
@@ -325,10 +289,8 @@ bool MenuGroup::isPartial() const
 
 std::unique_ptr<MenuGroup> MenuGroup::parent() const
 {
-    AIMenuItemHandle header = aiMenuItemHandle();
-    AIMenuGroup group = nullptr;
-    if (header == nullptr || __orvplugin_sAIMenu == nullptr ||
-        __orvplugin_sAIMenu->GetItemMenuGroup(header, &group) != kNoErr || group == nullptr)
+    AIMenuGroup group = hostMenuItemGroup(aiMenuItemHandle());
+    if (group == nullptr)
         return nullptr;
     return std::unique_ptr<MenuGroup>(new MenuGroup(group, nullptr));
 }
@@ -347,7 +309,7 @@ std::vector<std::shared_ptr<MenuGroup::Child>> MenuGroup::children() const
         AIMenuGroup group = nullptr;
         std::string name;
         if (__orvplugin_sAIMenu->GetNthMenuGroup(i, &group) != kNoErr || group == nullptr ||
-            !groupName(group, name))
+            !hostMenuGroupName(group, name))
             continue;
         groupsByName.insert(std::make_pair(name, group));
     }
@@ -361,7 +323,7 @@ std::vector<std::shared_ptr<MenuGroup::Child>> MenuGroup::children() const
         std::string name;
         if (__orvplugin_sAIMenu->GetNthMenuItem(i, &item) != kNoErr || item == nullptr ||
             __orvplugin_sAIMenu->GetItemMenuGroup(item, &holder) != kNoErr || holder != self ||
-            !itemName(item, name))
+            !hostMenuItemName(item, name))
             continue;
         auto found = groupsByName.find(name);
         std::shared_ptr<Child> child(new Child());
@@ -378,40 +340,22 @@ std::vector<std::shared_ptr<MenuGroup::Child>> MenuGroup::children() const
 
 bool MenuGroup::enabled() const
 {
-    AIMenuItemHandle header = aiMenuItemHandle();
-    AIBoolean enabled = false;
-    if (header == nullptr || __orvplugin_sAIMenu == nullptr ||
-        __orvplugin_sAIMenu->IsItemEnabled(header, &enabled) != kNoErr)
-        return false;
-    return enabled != 0;
+    return hostMenuItemEnabled(aiMenuItemHandle());
 }
 
 void MenuGroup::setEnabled(bool enabled)
 {
-    AIMenuItemHandle header = aiMenuItemHandle();
-    if (header == nullptr || __orvplugin_sAIMenu == nullptr)
-        return;
-    if (enabled)
-        __orvplugin_sAIMenu->EnableItem(header);
-    else
-        __orvplugin_sAIMenu->DisableItem(header);
+    setHostMenuItemEnabled(aiMenuItemHandle(), enabled);
 }
 
 std::string MenuGroup::text() const
 {
-    AIMenuItemHandle header = aiMenuItemHandle();
-    ai::UnicodeString text;
-    if (header == nullptr || __orvplugin_sAIMenu == nullptr ||
-        __orvplugin_sAIMenu->GetItemText(header, text) != kNoErr)
-        return std::string();
-    return orv::aip::uStringToStdString(text);
+    return hostMenuItemText(aiMenuItemHandle());
 }
 
 void MenuGroup::setText(const std::string& text)
 {
-    AIMenuItemHandle header = aiMenuItemHandle();
-    if (header != nullptr && __orvplugin_sAIMenu != nullptr)
-        __orvplugin_sAIMenu->SetItemText(header, orv::aip::stdStringToUString(text));
+    setHostMenuItemText(aiMenuItemHandle(), text);
 }
 
 bool MenuGroup::sorted() const

@@ -1,12 +1,10 @@
 #include "core/MenuItem.h"
 
-#include "aip/BasePlugin.h"
-#include "aip/Runtime.h"
-#include "aip/Suite.h"
 #include "aip/Suites.h"
 #include "core/Callback.h"
 #include "core/Core.h"
 #include "core/Globals.h"
+#include "core/HostMenuItem.h"
 #include "core/MenuGroup.h"
 
 namespace orv
@@ -18,15 +16,6 @@ namespace
 {
 const int32_t kItemOptions = 1;
 const int32_t kDividerOptions = 4;
-
-void acquireMenuSuites()
-{
-    if (__orvplugin_sAIMenu == nullptr)
-        orv::aip::Suite::Acquire(kAIMenuSuite, kAIMenuSuiteVersion, __orvplugin_sAIMenu);
-    if (__orvplugin_sAIUnicodeString == nullptr)
-        orv::aip::Suite::Acquire(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion,
-                                 __orvplugin_sAIUnicodeString);
-}
 } // namespace
 
 __IntMenuItemData::__IntMenuItemData(AIMenuItemHandle handle_, Callback* callback_)
@@ -51,19 +40,18 @@ MenuItem::MenuItem() : __container(new __IntMenuItemContainer()) {}
 MenuItem::MenuItem(BuiltinMenuGroup group, const std::string& text, const Callback& callback)
     : __container(new __IntMenuItemContainer())
 {
-    acquireMenuSuites();
+    acquireHostMenuSuites();
     __add(__pubMenuGroupToIntMenuGroup(group), text, callback);
 }
 
 MenuItem::MenuItem(const MenuGroup& group, const std::string& text, const Callback& callback)
     : __container(new __IntMenuItemContainer())
 {
-    acquireMenuSuites();
+    acquireHostMenuSuites();
     if (group.isEmpty() || __orvplugin_sAIMenu == nullptr)
         return;
-    const char* name = nullptr;
-    if (__orvplugin_sAIMenu->GetMenuGroupName(group.aiMenuGroup(), &name) != kNoErr ||
-        name == nullptr)
+    std::string name;
+    if (!hostMenuGroupName(group.aiMenuGroup(), name))
         return;
     __add(name, text, callback);
 }
@@ -72,18 +60,13 @@ void MenuItem::__add(const std::string& groupName, const std::string& text,
                      const Callback& callback)
 {
     Globals* globals = orv::core::globals();
-    orv::aip::BasePlugin* base = orv::aip::BasePlugin::instance();
-    if (globals == nullptr || base == nullptr || __orvplugin_sAIMenu == nullptr ||
-        groupName.empty())
+    if (globals == nullptr || __orvplugin_sAIMenu == nullptr || groupName.empty())
         return;
     const bool divider = text == orv::aip::menuItemSeparator;
     const int32_t options = divider ? kDividerOptions : kItemOptions;
     const std::string keyName = groupName + " " + (divider ? orv::aip::menuItemSeparator : text);
-    AIPlatformAddMenuItemDataUS data = {groupName.c_str(), orv::aip::stdStringToUString(text)};
-    AIMenuItemHandle handle = nullptr;
-    if (__orvplugin_sAIMenu->AddMenuItem(base->pluginRef(), keyName.c_str(), &data, options,
-                                         &handle) != kNoErr ||
-        handle == nullptr)
+    AIMenuItemHandle handle = addHostMenuItem(groupName, keyName, text, options);
+    if (handle == nullptr)
         return;
     __container->data = new __IntMenuItemData(handle, callback.clone());
     __container->handle = handle;
@@ -214,33 +197,20 @@ bool MenuItem::isDivider() const
 
 std::unique_ptr<MenuGroup> MenuItem::parent() const
 {
-    AIMenuItemHandle handle = aiMenuItemHandle();
-    AIMenuGroup group = nullptr;
-    if (handle == nullptr || __orvplugin_sAIMenu == nullptr ||
-        __orvplugin_sAIMenu->GetItemMenuGroup(handle, &group) != kNoErr || group == nullptr)
+    AIMenuGroup group = hostMenuItemGroup(aiMenuItemHandle());
+    if (group == nullptr)
         return nullptr;
     return std::unique_ptr<MenuGroup>(new MenuGroup(group, nullptr));
 }
 
 bool MenuItem::enabled() const
 {
-    AIMenuItemHandle handle = aiMenuItemHandle();
-    AIBoolean enabled = false;
-    if (handle == nullptr || __orvplugin_sAIMenu == nullptr ||
-        __orvplugin_sAIMenu->IsItemEnabled(handle, &enabled) != kNoErr)
-        return false;
-    return enabled != 0;
+    return hostMenuItemEnabled(aiMenuItemHandle());
 }
 
 void MenuItem::setEnabled(bool enabled)
 {
-    AIMenuItemHandle handle = aiMenuItemHandle();
-    if (handle == nullptr || __orvplugin_sAIMenu == nullptr)
-        return;
-    if (enabled)
-        __orvplugin_sAIMenu->EnableItem(handle);
-    else
-        __orvplugin_sAIMenu->DisableItem(handle);
+    setHostMenuItemEnabled(aiMenuItemHandle(), enabled);
 }
 
 bool MenuItem::checked() const
@@ -262,19 +232,12 @@ void MenuItem::setChecked(bool checked)
 
 std::string MenuItem::text() const
 {
-    AIMenuItemHandle handle = aiMenuItemHandle();
-    ai::UnicodeString text;
-    if (handle == nullptr || __orvplugin_sAIMenu == nullptr ||
-        __orvplugin_sAIMenu->GetItemText(handle, text) != kNoErr)
-        return std::string();
-    return orv::aip::uStringToStdString(text);
+    return hostMenuItemText(aiMenuItemHandle());
 }
 
 void MenuItem::setText(const std::string& text)
 {
-    AIMenuItemHandle handle = aiMenuItemHandle();
-    if (handle != nullptr && __orvplugin_sAIMenu != nullptr)
-        __orvplugin_sAIMenu->SetItemText(handle, orv::aip::stdStringToUString(text));
+    setHostMenuItemText(aiMenuItemHandle(), text);
 }
 
 Callback* MenuItem::callback() const
