@@ -1,8 +1,8 @@
 #include "core/InternetGET.h"
 
 #include "core/Callback.h"
-#include "core/Globals.h"
 #include "core/InternetGetCallbackHelper.h"
+#include "core/InternetRequestSupport.h"
 #include "orv_plat/Sources/InternetGET.h"
 
 namespace orv
@@ -12,39 +12,8 @@ namespace core
 
 namespace
 {
-
-// A platform callback that runs a helper (null when there is no helper).
-orv::utils::Callback* boundTo(__InternetGetCallbackHelper* helper)
-{
-    if (helper == nullptr)
-        return nullptr;
-    return new orv::utils::__Callback<__InternetGetCallbackHelper>(
-        helper, &__InternetGetCallbackHelper::execute);
-}
-
-// Whether Async is constructing a request right now.
-bool asynchronousConstruction()
-{
-    Globals* record = globals();
-    return record != nullptr && record->internetGETAsync;
-}
-
-// Runs make() with the record's asynchronous-GET flag set, when there is a record; the flag
-// is cleared again however make() ends.
-template <class Make> InternetGET* constructAsynchronously(Make make)
-{
-    Globals* record = globals();
-    if (record == nullptr)
-        return make();
-    struct Flag
-    {
-        bool& flag;
-        explicit Flag(bool& flag) : flag(flag) { flag = true; }
-        ~Flag() { flag = false; }
-    } set(record->internetGETAsync);
-    return make();
-}
-
+// Raised by Async while it constructs a GET.
+constexpr bool Globals::*asyncFlag = &Globals::internetGETAsync;
 } // namespace
 
 int32_t __narrowInternetErrorCode(int32_t code)
@@ -53,15 +22,17 @@ int32_t __narrowInternetErrorCode(int32_t code)
 }
 
 InternetGET::InternetGET(const std::string& url)
-    : __impl(new orv::plat::InternetGET(url, nullptr, nullptr, asynchronousConstruction()))
+    : __impl(new orv::plat::InternetGET(url, nullptr, nullptr,
+                                        internet::asynchronousConstruction(asyncFlag)))
 {
 }
 
 InternetGET::InternetGET(const std::string& url, const Callback& success, const Callback& failure)
     : __successHelper(new __InternetGetCallbackHelper(&success)),
       __failureHelper(new __InternetGetCallbackHelper(&failure)),
-      __impl(new orv::plat::InternetGET(url, boundTo(__successHelper.get()),
-                                        boundTo(__failureHelper.get()), asynchronousConstruction()))
+      __impl(new orv::plat::InternetGET(url, internet::boundTo(__successHelper.get()),
+                                        internet::boundTo(__failureHelper.get()),
+                                        internet::asynchronousConstruction(asyncFlag)))
 {
 }
 
@@ -74,13 +45,14 @@ InternetGET::~InternetGET()
 
 InternetGET* InternetGET::Async(const std::string& url)
 {
-    return constructAsynchronously([&] { return new InternetGET(url); });
+    return internet::constructAsynchronously(asyncFlag, [&] { return new InternetGET(url); });
 }
 
 InternetGET* InternetGET::Async(const std::string& url, const Callback& success,
                                 const Callback& failure)
 {
-    return constructAsynchronously([&] { return new InternetGET(url, success, failure); });
+    return internet::constructAsynchronously(asyncFlag, [&]
+                                             { return new InternetGET(url, success, failure); });
 }
 
 bool InternetGET::asynchronous() const

@@ -1,4 +1,4 @@
-#include "core/InternetGetCallbackHelper.h"
+#include "core/InternetCallbackHelper.h"
 
 #include "aip/Illustrator.h"
 #include "core/Callback.h"
@@ -11,17 +11,17 @@ namespace orv
 namespace core
 {
 
-__InternetGetCallbackHelper::__InternetGetCallbackHelper(const Callback* callback)
+__InternetCallbackHelper::__InternetCallbackHelper(const Callback* callback)
     : __callback(callback != nullptr ? __pubCallbackToIntCallback(*callback) : nullptr)
 {
 }
 
-__InternetGetCallbackHelper::~__InternetGetCallbackHelper()
+__InternetCallbackHelper::~__InternetCallbackHelper()
 {
     delete __callback;
 }
 
-void __InternetGetCallbackHelper::execute()
+void __InternetCallbackHelper::execute()
 {
     orv::utils::Callback* callback = __callback;
     if (callback == nullptr)
