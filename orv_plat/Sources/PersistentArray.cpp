@@ -101,26 +101,6 @@ void PersistentArray::clear()
         delete popElement();
 }
 
-template <class T> T* PersistentArray::__typedElement(uint32_t index, Type type) const
-{
-    PersistentData* view = element(index);
-    if (view != nullptr && view->dataType() == type)
-    {
-        if (T* typed = dynamic_cast<T*>(view))
-            return typed;
-    }
-    delete view;
-    return nullptr;
-}
-
-template <class T> T* PersistentArray::__placed(uint32_t index, T* value)
-{
-    if (insertElement(index, value))
-        return value;
-    delete value;
-    return nullptr;
-}
-
 PersistentArray* PersistentArray::getArrayElement(uint32_t index) const
 {
     return __typedElement<PersistentArray>(index, ArrayType);

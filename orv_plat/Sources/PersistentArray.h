@@ -78,9 +78,28 @@ public:
     virtual PersistentString* getStringElement(uint32_t index) const;
     virtual PersistentString* getOrCreateStringElement(uint32_t index, const std::string& value);
 
-private:
-    template <class T> T* __typedElement(uint32_t index, Type type) const;
-    template <class T> T* __placed(uint32_t index, T* value);
+protected:
+    // The element as a view of class T when it is of that type; null (nothing kept) otherwise.
+    template <class T> T* __typedElement(uint32_t index, Type type) const
+    {
+        PersistentData* view = element(index);
+        if (view != nullptr && view->dataType() == type)
+        {
+            if (T* typed = dynamic_cast<T*>(view))
+                return typed;
+        }
+        delete view;
+        return nullptr;
+    }
+    // The value once inserted at the index; a value that cannot be placed is deleted, giving
+    // null.
+    template <class T> T* __placed(uint32_t index, T* value)
+    {
+        if (insertElement(index, value))
+            return value;
+        delete value;
+        return nullptr;
+    }
 };
 
 } // namespace plat

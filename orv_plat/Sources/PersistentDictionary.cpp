@@ -57,26 +57,6 @@ PersistentData* PersistentDictionary::removeMember(const std::string& key)
     return view;
 }
 
-template <class T> T* PersistentDictionary::__typedMember(const std::string& key, Type type) const
-{
-    PersistentData* view = member(key);
-    if (view != nullptr && view->dataType() == type)
-    {
-        if (T* typed = dynamic_cast<T*>(view))
-            return typed;
-    }
-    delete view;
-    return nullptr;
-}
-
-template <class T> T* PersistentDictionary::__added(T* value)
-{
-    if (addMember(value))
-        return value;
-    delete value;
-    return nullptr;
-}
-
 PersistentArray* PersistentDictionary::getArrayMember(const std::string& key) const
 {
     return __typedMember<PersistentArray>(key, ArrayType);

@@ -69,9 +69,27 @@ public:
     virtual PersistentString* getOrCreateStringMember(const std::string& key,
                                                       const std::string& value);
 
-private:
-    template <class T> T* __typedMember(const std::string& key, Type type) const;
-    template <class T> T* __added(T* value);
+protected:
+    // The member as a view of class T when it is of that type; null (nothing kept) otherwise.
+    template <class T> T* __typedMember(const std::string& key, Type type) const
+    {
+        PersistentData* view = member(key);
+        if (view != nullptr && view->dataType() == type)
+        {
+            if (T* typed = dynamic_cast<T*>(view))
+                return typed;
+        }
+        delete view;
+        return nullptr;
+    }
+    // The value once added as a member; a value that cannot be added is deleted, giving null.
+    template <class T> T* __added(T* value)
+    {
+        if (addMember(value))
+            return value;
+        delete value;
+        return nullptr;
+    }
 };
 
 } // namespace plat
