@@ -1,6 +1,21 @@
 #include "core/Accessors.h"
 
+#include "aip/PersistentDictionary.h"
+#include "core/ArrayPref.h"
+#include "core/ArtboardPointPref.h"
+#include "core/ArtboardRectPref.h"
+#include "core/BoolPref.h"
+#include "core/ColorPref.h"
+#include "core/DictionaryPref.h"
 #include "core/Globals.h"
+#include "core/NumberPref.h"
+#include "core/PointPref.h"
+#include "core/RectPref.h"
+#include "core/SizePref.h"
+#include "core/StringPref.h"
+#include "core/TransformMatrixPref.h"
+#include "orv_plat/Sources/PersistentData.h"
+#include "json/Node.h"
 
 namespace orv
 {
@@ -15,6 +30,83 @@ orv::aip::Timer* __accessImpl(const Timer& timer)
 orv::aip::Annotator* __accessImpl(const Annotator& annotator)
 {
     return annotator.__impl();
+}
+
+plat::PersistentData* __accessImpl(const PrefData& data)
+{
+    return data.__impl();
+}
+
+namespace
+{
+// The kind of a host-side dictionary. The style records (dash, stroke, fill and path styles
+// and their maps of known flags) are to be recognised here, ahead of the plain dictionary,
+// once their kinds exist; every dictionary is a plain one until then.
+PrefData* newDictionaryKind(aip::PersistentDictionary*)
+{
+    return new DictionaryPref();
+}
+} // namespace
+
+PrefData* __accessCtor(plat::PersistentData*& data)
+{
+    if (data == nullptr)
+        return nullptr;
+    json::Node* node = data->dataNode();
+    if (node == nullptr)
+        return nullptr;
+    PrefData* value = nullptr;
+    switch (data->dataType())
+    {
+    case plat::PersistentData::ArrayType:
+        value = new ArrayPref();
+        break;
+    case plat::PersistentData::ArtboardPointType:
+        value = new ArtboardPointPref();
+        break;
+    case plat::PersistentData::ArtboardRectType:
+        value = new ArtboardRectPref();
+        break;
+    case plat::PersistentData::BoolType:
+        value = new BoolPref();
+        break;
+    case plat::PersistentData::ColorType:
+        value = new ColorPref();
+        break;
+    case plat::PersistentData::DictionaryType:
+        if (aip::PersistentDictionary* dictionary = dynamic_cast<aip::PersistentDictionary*>(data))
+            value = newDictionaryKind(dictionary);
+        break;
+    case plat::PersistentData::MatrixType:
+        value = new TransformMatrixPref();
+        break;
+    case plat::PersistentData::NumberType:
+        value = new NumberPref();
+        break;
+    case plat::PersistentData::PointType:
+        value = new PointPref();
+        break;
+    case plat::PersistentData::RectType:
+        value = new RectPref();
+        break;
+    case plat::PersistentData::SizeType:
+        value = new SizePref();
+        break;
+    case plat::PersistentData::StringType:
+        value = new StringPref();
+        break;
+    default:
+        // Art colours and fonts have no preference kind yet; the preferences object and
+        // unknown codes never have one.
+        break;
+    }
+    if (value == nullptr)
+    {
+        node->release();
+        return nullptr;
+    }
+    value->__bind(node, data);
+    return value;
 }
 
 MenuItem __accessCtor(AIMenuItemHandle item)

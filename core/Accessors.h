@@ -18,12 +18,29 @@ class Annotator;
 class Timer;
 } // namespace aip
 
+namespace plat
+{
+class PersistentData;
+}
+
 namespace core
 {
 
 // The host-side timer or annotator behind the handle; null for an empty handle.
 orv::aip::Timer* __accessImpl(const Timer& timer);
 orv::aip::Annotator* __accessImpl(const Annotator& annotator);
+
+class PrefData;
+
+// The persistent-data object behind a preference value; null for an empty handle. Containers
+// take the objects of the values they store through it.
+orv::plat::PersistentData* __accessImpl(const PrefData& data);
+
+// The value factory: a new kind object (owned by the caller) over the data object, of the
+// kind its persistent type selects; null for a null object, one without node or a type no
+// kind stands for. On success the new object's record owns the data object (the caller must
+// not delete it); on a null result it stays the caller's.
+PrefData* __accessCtor(orv::plat::PersistentData*& data);
 
 // A handle that shares the record registered for the host menu item; an empty handle when
 // none is registered.
