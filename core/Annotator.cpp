@@ -40,7 +40,7 @@ Annotator::Annotator(const Annotator& other) : __data(other.__data)
 
 Annotator::~Annotator()
 {
-    if (orv::core::globals() != nullptr)
+    if (orv::core::globals() != nullptr || AnnotatorRecord::unregistered(__data))
         __release();
     __data = nullptr;
 }

@@ -43,6 +43,13 @@ template <typename Data, auto Registry, auto Find, auto Unregister> struct Count
             ++data->refCount;
     }
 
+    // Whether the record never entered the registry (made without the plug-in, or refused by
+    // the host): the only kind a handle may free once the globals record is gone.
+    static bool unregistered(const Data* data)
+    {
+        return data != nullptr && data->handle == nullptr;
+    }
+
     // Drops one handle's share; the last share unregisters and deletes the record.
     static void release(Data*& data)
     {

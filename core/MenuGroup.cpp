@@ -19,9 +19,7 @@ __IntMenuGroupData::__IntMenuGroupData(AIMenuGroup group_, AIMenuItemHandle head
 
 __IntMenuGroupData::~__IntMenuGroupData() {}
 
-__IntMenuGroupContainer::__IntMenuGroupContainer() : refCount(1), group(nullptr), data(nullptr)
-{
-}
+__IntMenuGroupContainer::__IntMenuGroupContainer() : refCount(1), group(nullptr), data(nullptr) {}
 
 __IntMenuGroupContainer::~__IntMenuGroupContainer()
 {
@@ -200,7 +198,10 @@ MenuGroup::MenuGroup(const MenuGroup& other) : __container(other.__container)
 
 MenuGroup::~MenuGroup()
 {
-    if (orv::core::globals() != nullptr)
+    // Without the globals record only a record that never entered the registry (made without
+    // the plug-in) can be freed safely; one left from a shut-down plug-in stays.
+    if (orv::core::globals() != nullptr ||
+        (__container != nullptr && __container->group == nullptr))
         __release();
     __container = nullptr;
 }

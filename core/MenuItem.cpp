@@ -99,7 +99,10 @@ MenuItem::MenuItem(const MenuItem& other) : __container(other.__container)
 
 MenuItem::~MenuItem()
 {
-    if (orv::core::globals() != nullptr)
+    // Without the globals record only a record that never entered the registry (made without
+    // the plug-in) can be freed safely; one left from a shut-down plug-in stays.
+    if (orv::core::globals() != nullptr ||
+        (__container != nullptr && __container->handle == nullptr))
         __release();
     __container = nullptr;
 }
@@ -181,8 +184,7 @@ AIMenuItemHandle MenuItem::aiMenuItemHandle() const
 
 bool MenuItem::isEmpty() const
 {
-    return __container == nullptr || __container->data == nullptr ||
-           __container->handle == nullptr;
+    return __container == nullptr || __container->data == nullptr || __container->handle == nullptr;
 }
 
 bool MenuItem::isDivider() const

@@ -56,7 +56,9 @@ Notifier::Notifier(const Notifier& other) : __container(other.__container)
 
 Notifier::~Notifier()
 {
-    if (orv::core::globals() != nullptr)
+    // Without the globals record only a record that never entered the registry (made without
+    // the plug-in) can be freed safely; one left from a shut-down plug-in stays.
+    if (orv::core::globals() != nullptr || (__container != nullptr && __container->data == nullptr))
         __release();
     __container = nullptr;
 }
@@ -67,7 +69,8 @@ void Notifier::__release()
         return;
     if (__container->refCount-- <= 1)
     {
-        orv::core::globals()->notifierRegistry.erase(__container->identifier);
+        if (Globals* globals = orv::core::globals())
+            globals->notifierRegistry.erase(__container->identifier);
         delete __container;
     }
     __container = nullptr;

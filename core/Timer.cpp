@@ -40,7 +40,7 @@ Timer::Timer(const Timer& other) : __data(other.__data)
 
 Timer::~Timer()
 {
-    if (orv::core::globals() != nullptr)
+    if (orv::core::globals() != nullptr || TimerRecord::unregistered(__data))
         __release();
     __data = nullptr;
 }
