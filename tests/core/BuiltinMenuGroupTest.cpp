@@ -76,7 +76,9 @@ TEST(BuiltinMenuGroupTest, ReverseLookupIsExact)
         std::transform(upper.begin(), upper.end(), upper.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         if (upper != entry.first)
+        {
             EXPECT_EQ(__lookUpMenuGroup(filled, table, upper), 0) << upper;
+        }
     }
 }
 
