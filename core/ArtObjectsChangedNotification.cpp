@@ -12,7 +12,7 @@ namespace core
 namespace
 {
 
-void appendIdentifiers(std::vector<std::string>& list, uint64_t count, const ai::uuid* ids)
+void appendIdentifiers(std::vector<std::string>& list, uint64_t count, const ::ai::uuid* ids)
 {
     if (!ids)
         return;

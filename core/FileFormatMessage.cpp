@@ -70,7 +70,7 @@ void FileFormatMessage::setFilePath(const std::string& path)
 {
     AIFileFormatMessage* host = liveRecord(__data);
     if (host)
-        host->filePath = ai::FilePath(aip::stdStringToUString(path));
+        host->filePath = ::ai::FilePath(aip::stdStringToUString(path));
 }
 
 void* FileFormatMessage::actionParam() const

@@ -83,7 +83,7 @@ void setHostMenuItemEnabled(AIMenuItemHandle item, bool enabled)
 
 std::string hostMenuItemText(AIMenuItemHandle item)
 {
-    ai::UnicodeString text;
+    ::ai::UnicodeString text;
     if (item == nullptr || __orvplugin_sAIMenu == nullptr ||
         __orvplugin_sAIMenu->GetItemText(item, text) != kNoErr)
         return std::string();

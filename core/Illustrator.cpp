@@ -14,12 +14,14 @@ namespace orv
 namespace core
 {
 
-// The facade's own state. The current-document and host-preferences facades that it is to
-// own come with the document and preferences models.
+// The facade's own state: the host-preferences facade it owns. The current-document facade
+// comes with the document model.
 class __IntIllustratorData
 {
 public:
-    virtual ~__IntIllustratorData() {}
+    virtual ~__IntIllustratorData() { delete preferences; }
+
+    ai::Preferences* preferences = nullptr;
 };
 
 namespace
@@ -79,6 +81,7 @@ Illustrator::Illustrator() : __data(new __IntIllustratorData())
     acquire(kAIUserSuite, kAIUserSuiteVersion, __orvplugin_sAIUser);
     acquire(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion, __orvplugin_sAIUnicodeString);
     acquire(kAIFilePathSuite, kAIFilePathSuiteVersion, __orvplugin_sAIFilePath);
+    __data->preferences = new ai::Preferences();
 }
 
 Illustrator::~Illustrator()
@@ -183,6 +186,11 @@ bool Illustrator::openURL(const std::string& url) const
 {
     aip::Illustrator* host = hostFacade();
     return host != nullptr && host->openURL(url);
+}
+
+ai::Preferences* Illustrator::preferences() const
+{
+    return hostFacade() != nullptr ? __data->preferences : nullptr;
 }
 
 int Illustrator::visibleBuiltinToolboxes() const
@@ -320,7 +328,7 @@ bool Illustrator::fileSavePrompt(const std::string& title, const std::string& de
 {
     if (hostFacade() == nullptr || __orvplugin_sAIUser == nullptr)
         return false;
-    ai::FilePath chosen;
+    ::ai::FilePath chosen;
     if (__orvplugin_sAIUser->PutFileDialog(aip::stdStringToUString(title), nullptr,
                                            aip::stdStringToUString(defaultFileName),
                                            chosen) != kNoErr)
@@ -333,7 +341,7 @@ bool Illustrator::fileOpenPrompt(const std::string& title, std::string& path) co
 {
     if (hostFacade() == nullptr || __orvplugin_sAIUser == nullptr)
         return false;
-    ai::FilePath chosen;
+    ::ai::FilePath chosen;
     if (__orvplugin_sAIUser->GetFileDialog(aip::stdStringToUString(title), nullptr, chosen) !=
         kNoErr)
         return false;
@@ -345,7 +353,7 @@ bool Illustrator::folderPrompt(const std::string& title, std::string& path) cons
 {
     if (hostFacade() == nullptr || __orvplugin_sAIUser == nullptr)
         return false;
-    ai::FilePath chosen;
+    ::ai::FilePath chosen;
     if (__orvplugin_sAIUser->GetDirectoryDialog(aip::stdStringToUString(title), chosen) != kNoErr)
         return false;
     path = aip::uStringToStdString(chosen.GetFullPath(false));

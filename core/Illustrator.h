@@ -8,6 +8,7 @@
 // shut-down. Main thread only.
 #pragma once
 
+#include "core/AiPreferences.h"
 #include "core/Color.h"
 #include "core/Locale.h"
 #include "core/SuiteInfo.h"
@@ -93,6 +94,9 @@ public:
     std::string localeString() const;
 
     bool openURL(const std::string& url) const;
+    // The host application's own preferences, owned by the facade; null without the
+    // host-side facade.
+    ai::Preferences* preferences() const;
     // Bit 1: the host's first built-in toolbox is visible; bit 2: the second one is.
     int visibleBuiltinToolboxes() const;
 

@@ -62,33 +62,33 @@ void holdUnicodeStringSuite()
                             __orvplugin_sAIUnicodeString);
 }
 
-UTF32String codePoints(const ai::UnicodeString& string)
+UTF32String codePoints(const ::ai::UnicodeString& string)
 {
     UTF32String result;
-    const ai::UnicodeString::size_type length = string.length();
+    const ::ai::UnicodeString::size_type length = string.length();
     result.reserve(length);
-    for (ai::UnicodeString::size_type index = 0; index < length; ++index)
+    for (::ai::UnicodeString::size_type index = 0; index < length; ++index)
         result.push_back(string.at(index));
     return result;
 }
 
-ai::UnicodeString fromCodePoints(const UTF32String& text)
+::ai::UnicodeString fromCodePoints(const UTF32String& text)
 {
-    ai::UnicodeString string;
+    ::ai::UnicodeString string;
     for (unsigned int codePoint : text)
-        string.append(ai::UnicodeString(1, codePoint));
+        string.append(::ai::UnicodeString(1, codePoint));
     return string;
 }
 
-UTF16String codeUnits(const ai::UnicodeString& string)
+UTF16String codeUnits(const ::ai::UnicodeString& string)
 {
     const std::basic_string<ASUnicode> units = string.as_ASUnicode();
     return UTF16String(units.begin(), units.end());
 }
 
-ai::UnicodeString fromCodeUnits(const UTF16String& text)
+::ai::UnicodeString fromCodeUnits(const UTF16String& text)
 {
-    return ai::UnicodeString(reinterpret_cast<const ASUnicode*>(text.data()), text.size());
+    return ::ai::UnicodeString(reinterpret_cast<const ASUnicode*>(text.data()), text.size());
 }
 
 } // namespace
@@ -96,13 +96,13 @@ ai::UnicodeString fromCodeUnits(const UTF16String& text)
 UTF16String utf8ToUTF16(const std::string& text)
 {
     holdUnicodeStringSuite();
-    return codeUnits(ai::UnicodeString(text, kAIUTF8CharacterEncoding));
+    return codeUnits(::ai::UnicodeString(text, kAIUTF8CharacterEncoding));
 }
 
 UTF32String utf8ToUTF32(const std::string& text)
 {
     holdUnicodeStringSuite();
-    return codePoints(ai::UnicodeString(text, kAIUTF8CharacterEncoding));
+    return codePoints(::ai::UnicodeString(text, kAIUTF8CharacterEncoding));
 }
 
 std::string utf16ToUTF8(const UTF16String& text)

@@ -17,6 +17,16 @@ const HostPreferences::Value* HostPreferences::find(const std::string& prefix,
     return it == __values.end() ? nullptr : &it->second;
 }
 
+void HostPreferences::noteAccess(const char* function, const char* prefix, const char* suffix)
+{
+    Access access;
+    access.function = function;
+    access.prefixGiven = prefix != nullptr;
+    access.prefix = prefix != nullptr ? prefix : "";
+    access.suffix = suffix != nullptr ? suffix : "";
+    __accesses.push_back(access);
+}
+
 bool HostPreferences::remove(const std::string& prefix, const std::string& suffix)
 {
     return __values.erase({prefix, suffix}) > 0;

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace orv
 {
@@ -39,11 +40,25 @@ public:
         std::string text;
     };
 
+    // One call of the suite that ran (an injected failure does not run), with the prefix as
+    // the caller passed it, so that a test can tell no prefix from the empty one.
+    struct Access
+    {
+        std::string function;
+        bool prefixGiven = false;
+        std::string prefix;
+        std::string suffix;
+    };
+
     void set(const std::string& prefix, const std::string& suffix, const Value& value);
     // Null when the preference does not exist.
     const Value* find(const std::string& prefix, const std::string& suffix) const;
     bool remove(const std::string& prefix, const std::string& suffix);
     size_t size() const { return __values.size(); }
+
+    void noteAccess(const char* function, const char* prefix, const char* suffix);
+    const std::vector<Access>& accesses() const { return __accesses; }
+    void clearAccesses() { __accesses.clear(); }
 
     // Conveniences for tests and the application.
     void setBoolean(const std::string& prefix, const std::string& suffix, bool value);
@@ -55,6 +70,7 @@ public:
 
 private:
     std::map<std::pair<std::string, std::string>, Value> __values;
+    std::vector<Access> __accesses;
 };
 
 } // namespace host

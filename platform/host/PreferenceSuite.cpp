@@ -54,6 +54,7 @@ AIErr GetBooleanPreference(const char* prefix, const char* suffix, AIBoolean* va
     Host* host = enter(kSuite, "GetBooleanPreference", err);
     if (host == nullptr)
         return err;
+    host->preferences().noteAccess("GetBooleanPreference", prefix, suffix);
     const HostPreferences::Value* found = lookUp(host, prefix, suffix, Kind::Boolean, err);
     if (found == nullptr || value == nullptr)
         return found == nullptr ? err : kBadParameterErr;
@@ -67,6 +68,7 @@ AIErr PutBooleanPreference(const char* prefix, const char* suffix, AIBoolean val
     Host* host = enter(kSuite, "PutBooleanPreference", err);
     if (host == nullptr)
         return err;
+    host->preferences().noteAccess("PutBooleanPreference", prefix, suffix);
     HostPreferences::Value v;
     v.kind = Kind::Boolean;
     v.boolean = value != 0;
@@ -79,6 +81,7 @@ AIErr GetIntegerPreference(const char* prefix, const char* suffix, int32_t* valu
     Host* host = enter(kSuite, "GetIntegerPreference", err);
     if (host == nullptr)
         return err;
+    host->preferences().noteAccess("GetIntegerPreference", prefix, suffix);
     const HostPreferences::Value* found = lookUp(host, prefix, suffix, Kind::Integer, err);
     if (found == nullptr || value == nullptr)
         return found == nullptr ? err : kBadParameterErr;
@@ -92,6 +95,7 @@ AIErr PutIntegerPreference(const char* prefix, const char* suffix, int32_t value
     Host* host = enter(kSuite, "PutIntegerPreference", err);
     if (host == nullptr)
         return err;
+    host->preferences().noteAccess("PutIntegerPreference", prefix, suffix);
     HostPreferences::Value v;
     v.kind = Kind::Integer;
     v.integer = value;
@@ -104,6 +108,7 @@ AIErr GetRealPreference(const char* prefix, const char* suffix, double* value)
     Host* host = enter(kSuite, "GetRealPreference", err);
     if (host == nullptr)
         return err;
+    host->preferences().noteAccess("GetRealPreference", prefix, suffix);
     const HostPreferences::Value* found = lookUp(host, prefix, suffix, Kind::Real, err);
     if (found == nullptr || value == nullptr)
         return found == nullptr ? err : kBadParameterErr;
@@ -117,6 +122,7 @@ AIErr PutRealPreference(const char* prefix, const char* suffix, double value)
     Host* host = enter(kSuite, "PutRealPreference", err);
     if (host == nullptr)
         return err;
+    host->preferences().noteAccess("PutRealPreference", prefix, suffix);
     HostPreferences::Value v;
     v.kind = Kind::Real;
     v.real = value;
@@ -129,6 +135,7 @@ AIErr GetPointPreference(const char* prefix, const char* suffix, AIPoint* value)
     Host* host = enter(kSuite, "GetPointPreference", err);
     if (host == nullptr)
         return err;
+    host->preferences().noteAccess("GetPointPreference", prefix, suffix);
     const HostPreferences::Value* found = lookUp(host, prefix, suffix, Kind::Point, err);
     if (found == nullptr || value == nullptr)
         return found == nullptr ? err : kBadParameterErr;
@@ -142,6 +149,7 @@ AIErr PutPointPreference(const char* prefix, const char* suffix, const AIPoint* 
     Host* host = enter(kSuite, "PutPointPreference", err);
     if (host == nullptr)
         return err;
+    host->preferences().noteAccess("PutPointPreference", prefix, suffix);
     if (value == nullptr)
         return kBadParameterErr;
     HostPreferences::Value v;
@@ -156,6 +164,7 @@ AIErr GetRectPreference(const char* prefix, const char* suffix, AIRect* value)
     Host* host = enter(kSuite, "GetRectPreference", err);
     if (host == nullptr)
         return err;
+    host->preferences().noteAccess("GetRectPreference", prefix, suffix);
     const HostPreferences::Value* found = lookUp(host, prefix, suffix, Kind::Rect, err);
     if (found == nullptr || value == nullptr)
         return found == nullptr ? err : kBadParameterErr;
@@ -169,6 +178,7 @@ AIErr PutRectPreference(const char* prefix, const char* suffix, const AIRect* va
     Host* host = enter(kSuite, "PutRectPreference", err);
     if (host == nullptr)
         return err;
+    host->preferences().noteAccess("PutRectPreference", prefix, suffix);
     if (value == nullptr)
         return kBadParameterErr;
     HostPreferences::Value v;
@@ -183,6 +193,7 @@ AIErr GetStringPreference(const char* prefix, const char* suffix, char* buffer, 
     Host* host = enter(kSuite, "GetStringPreference", err);
     if (host == nullptr)
         return err;
+    host->preferences().noteAccess("GetStringPreference", prefix, suffix);
     const HostPreferences::Value* found = lookUp(host, prefix, suffix, Kind::String, err);
     if (found == nullptr)
         return err;
@@ -200,6 +211,7 @@ AIErr PutStringPreference(const char* prefix, const char* suffix, const char* va
     Host* host = enter(kSuite, "PutStringPreference", err);
     if (host == nullptr)
         return err;
+    host->preferences().noteAccess("PutStringPreference", prefix, suffix);
     if (value == nullptr)
         return kBadParameterErr;
     HostPreferences::Value v;
@@ -214,6 +226,7 @@ AIErr GetUnicodeStringPreference(const char* prefix, const char* suffix, ai::Uni
     Host* host = enter(kSuite, "GetUnicodeStringPreference", err);
     if (host == nullptr)
         return err;
+    host->preferences().noteAccess("GetUnicodeStringPreference", prefix, suffix);
     const HostPreferences::Value* found = lookUp(host, prefix, suffix, Kind::UnicodeString, err);
     if (found == nullptr)
         return err;
@@ -228,6 +241,7 @@ AIErr PutUnicodeStringPreference(const char* prefix, const char* suffix,
     Host* host = enter(kSuite, "PutUnicodeStringPreference", err);
     if (host == nullptr)
         return err;
+    host->preferences().noteAccess("PutUnicodeStringPreference", prefix, suffix);
     HostPreferences::Value v;
     v.kind = Kind::UnicodeString;
     v.text = textOf(value);
@@ -240,6 +254,7 @@ AIErr RemovePreference(const char* prefix, const char* suffix)
     Host* host = enter(kSuite, "RemovePreference", err);
     if (host == nullptr)
         return err;
+    host->preferences().noteAccess("RemovePreference", prefix, suffix);
     if (suffix == nullptr)
         return kBadParameterErr;
     return host->preferences().remove(prefixOf(prefix), suffix) ? kNoErr : kNotFoundErr;
