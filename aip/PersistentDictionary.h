@@ -14,6 +14,7 @@
 #include "aip/ArtboardPoint.h"
 #include "aip/ArtboardRect.h"
 #include "aip/Color.h"
+#include "aip/PersistentRecognition.h"
 #include "aip/Point.h"
 #include "aip/Rect.h"
 #include "aip/Size.h"
@@ -77,6 +78,29 @@ public:
     virtual PersistentRect* getOrCreateRectMember(const std::string& key, const Rect& value);
     virtual PersistentSize* getSizeMember(const std::string& key) const;
     virtual PersistentSize* getOrCreateSizeMember(const std::string& key, const Size& value);
+
+protected:
+    // The member as a view of class T when recognition gives it that type; null otherwise.
+    // Unlike the platform layer's lookup, which this one hides, the kind is settled on the
+    // node before a view is made, so that looking for one kind never builds a view of
+    // another. A rectangle's view looks up its own members this way; building whatever view
+    // they have would follow a file that nests rectangle-shaped objects to its full depth.
+    template <class T> T* __typedMember(const std::string& key, Type type) const
+    {
+        json::Node* node = __dataNodeRef();
+        json::Node* found = node != nullptr ? node->member(key) : nullptr;
+        if (__typedPersistentDataType(found) != type)
+        {
+            if (found != nullptr)
+                found->release();
+            return nullptr;
+        }
+        plat::PersistentData* view = __newTypedPersistentData(found);
+        if (T* typed = dynamic_cast<T*>(view))
+            return typed;
+        delete view;
+        return nullptr;
+    }
 };
 
 } // namespace aip

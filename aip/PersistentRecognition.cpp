@@ -23,23 +23,46 @@ namespace
 // order is part of the file format: it settles objects that hold the names of two layouts.
 // The art colour belongs between the artboard rectangle and the colour, the font between
 // the colour and the matrix; each goes in as one more row once its view exists.
-plat::PersistentData* newTypedValue(json::Node* node)
+plat::PersistentData::Type layoutOf(json::Node* node)
 {
     if (PersistentArtboardPoint::validArtboardPointNode(node))
-        return new PersistentArtboardPoint(node);
+        return plat::PersistentData::ArtboardPointType;
     if (PersistentArtboardRect::validArtboardRectNode(node))
-        return new PersistentArtboardRect(node);
+        return plat::PersistentData::ArtboardRectType;
     if (PersistentColor::validColorNode(node))
-        return new PersistentColor(node);
+        return plat::PersistentData::ColorType;
     if (PersistentMatrix::validMatrixNode(node))
-        return new PersistentMatrix(node);
+        return plat::PersistentData::MatrixType;
     if (PersistentPoint::validPointNode(node))
-        return new PersistentPoint(node);
+        return plat::PersistentData::PointType;
     if (PersistentRect::validRectNode(node))
-        return new PersistentRect(node);
+        return plat::PersistentData::RectType;
     if (PersistentSize::validSizeNode(node))
+        return plat::PersistentData::SizeType;
+    return plat::PersistentData::DictionaryType;
+}
+
+plat::PersistentData* newObjectView(json::Node* node)
+{
+    switch (layoutOf(node))
+    {
+    case plat::PersistentData::ArtboardPointType:
+        return new PersistentArtboardPoint(node);
+    case plat::PersistentData::ArtboardRectType:
+        return new PersistentArtboardRect(node);
+    case plat::PersistentData::ColorType:
+        return new PersistentColor(node);
+    case plat::PersistentData::MatrixType:
+        return new PersistentMatrix(node);
+    case plat::PersistentData::PointType:
+        return new PersistentPoint(node);
+    case plat::PersistentData::RectType:
+        return new PersistentRect(node);
+    case plat::PersistentData::SizeType:
         return new PersistentSize(node);
-    return nullptr;
+    default:
+        return new PersistentDictionary(node);
+    }
 }
 
 } // namespace
@@ -53,12 +76,31 @@ plat::PersistentData* __newTypedPersistentData(json::Node* node)
     case json::Node::ArrayType:
         return new PersistentArray(node);
     case json::Node::ObjectType:
-        if (plat::PersistentData* value = newTypedValue(node))
-            return value;
-        return new PersistentDictionary(node);
+        return newObjectView(node);
     default:
         // Scalars and the JSON null are the plain layer's to view.
         return plat::__newPersistentDataForNode(node);
+    }
+}
+
+int __typedPersistentDataType(json::Node* node)
+{
+    if (node == nullptr)
+        return 0;
+    switch (node->nodeType())
+    {
+    case json::Node::BoolType:
+        return plat::PersistentData::BoolType;
+    case json::Node::NumberType:
+        return plat::PersistentData::NumberType;
+    case json::Node::StringType:
+        return plat::PersistentData::StringType;
+    case json::Node::ArrayType:
+        return plat::PersistentData::ArrayType;
+    case json::Node::ObjectType:
+        return layoutOf(node);
+    default:
+        return 0;
     }
 }
 

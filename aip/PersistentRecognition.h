@@ -31,6 +31,10 @@ namespace aip
 // node and for a JSON null (whose reference is then dropped).
 plat::PersistentData* __newTypedPersistentData(json::Node* node);
 
+// The type code of the view that __newTypedPersistentData would make for the node, settled
+// without making it; 0 for a null node and for a JSON null.
+int __typedPersistentDataType(json::Node* node);
+
 // Whether the node is an object holding a member under every one of the names, of any
 // kind. The shape tests of the typed values are made of it.
 bool __nodeHoldsMembers(json::Node* node, std::initializer_list<const char*> names);

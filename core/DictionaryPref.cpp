@@ -61,7 +61,7 @@ DictionaryPref::Iterator::Iterator(const DictionaryPref& dictionary)
 {
     __data->dictionary = new DictionaryPref(dictionary);
     if (const std::map<std::string, json::Node*>* members = membersOf(__data->dictionary))
-        __data->position = new __IntDictPrefIterData::Position(members->begin());
+        __data->position = new __IntDictPrefIterData::Position(*members);
 }
 
 DictionaryPref::Iterator::Iterator(const Iterator& other) : __data(new __IntDictPrefIterData())
@@ -104,7 +104,7 @@ bool DictionaryPref::Iterator::operator==(const Iterator& other) const
         return mine == nullptr && theirs == nullptr;
     if (__data->position == nullptr || other.__data->position == nullptr)
         return __data->position == nullptr && other.__data->position == nullptr;
-    // Positions of two different objects must not be compared with each other.
+    // Walks of two different objects differ even where they stand on the same key.
     return *mine == *theirs && *__data->position == *other.__data->position;
 }
 
@@ -117,14 +117,13 @@ bool DictionaryPref::Iterator::atEnd() const
 {
     if (__data == nullptr || __data->position == nullptr)
         return true;
-    const std::map<std::string, json::Node*>* members = membersOf(__data->dictionary);
-    return members == nullptr || *__data->position == members->end();
+    return membersOf(__data->dictionary) == nullptr || __data->position->atEnd();
 }
 
 DictionaryPref::Iterator& DictionaryPref::Iterator::operator++()
 {
     if (!atEnd())
-        ++*__data->position;
+        __data->position->next(*membersOf(__data->dictionary));
     return *this;
 }
 
@@ -139,9 +138,8 @@ DictionaryPref::Iterator& DictionaryPref::Iterator::operator--()
 {
     if (__data == nullptr || __data->position == nullptr)
         return *this;
-    const std::map<std::string, json::Node*>* members = membersOf(__data->dictionary);
-    if (members != nullptr && *__data->position != members->begin())
-        --*__data->position;
+    if (const std::map<std::string, json::Node*>* members = membersOf(__data->dictionary))
+        __data->position->previous(*members);
     return *this;
 }
 
@@ -154,14 +152,14 @@ DictionaryPref::Iterator DictionaryPref::Iterator::operator--(int)
 
 std::string DictionaryPref::Iterator::key() const
 {
-    return atEnd() ? std::string() : (*__data->position)->first;
+    return atEnd() ? std::string() : __data->position->name();
 }
 
 std::unique_ptr<PrefData> DictionaryPref::Iterator::value() const
 {
     std::unique_ptr<PrefData> result;
     if (!atEnd())
-        __data->dictionary->member((*__data->position)->first, result);
+        __data->dictionary->member(__data->position->name(), result);
     return result;
 }
 

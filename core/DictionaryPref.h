@@ -16,6 +16,7 @@
 #include "core/ArtboardPoint.h"
 #include "core/ArtboardRect.h"
 #include "core/Color.h"
+#include "core/IntPrefsIterData.h"
 #include "core/Point.h"
 #include "core/PrefData.h"
 #include "core/Rect.h"
@@ -54,7 +55,7 @@ class TransformMatrixPref;
 class __IntDictPrefIterData
 {
 public:
-    typedef std::map<std::string, orv::json::Node*>::const_iterator Position;
+    typedef __PrefMemberPosition Position;
 
     __IntDictPrefIterData();
     virtual ~__IntDictPrefIterData();
@@ -72,8 +73,9 @@ class DictionaryPref : public PrefData
 public:
     // Walks the members in ascending byte order of their keys; every member is visited,
     // whatever its key. The usual loop: take begin(), and while atEnd() is false read key()
-    // and value(), then apply ++. Members may change value during a walk, but none may be
-    // added or removed.
+    // and value(), then apply ++. Members may change and be removed during a walk (the one
+    // stood on too: value() is then null, and ++ goes on with the member after it); a member
+    // added during a walk is visited when its key comes after the current one.
     class Iterator
     {
     public:

@@ -19,10 +19,38 @@ namespace core
 
 class DictionaryPref;
 
+// A place in the members of a walked object: the name of the member stood on, or the end.
+// A name stays meaningful whatever is added to or removed from the object during a walk,
+// where a kept position in the member map would dangle once its member is removed.
+class __PrefMemberPosition
+{
+public:
+    typedef std::map<std::string, orv::json::Node*> Members;
+
+    // At the first member; at the end at once for an object without members.
+    explicit __PrefMemberPosition(const Members& members);
+
+    bool atEnd() const { return __atEnd; }
+    // The name stood on (perhaps of a member removed since); "" at the end.
+    const std::string& name() const { return __name; }
+    // To the first member after the name; after the last one, to the end. At the end,
+    // nothing changes.
+    void next(const Members& members);
+    // To the last member before the name, or from the end to the last member. Before the
+    // first member, nothing changes.
+    void previous(const Members& members);
+    bool operator==(const __PrefMemberPosition& other) const;
+    bool operator!=(const __PrefMemberPosition& other) const { return !(*this == other); }
+
+private:
+    bool __atEnd;
+    std::string __name;
+};
+
 class __IntPrefsIterData
 {
 public:
-    typedef std::map<std::string, orv::json::Node*>::const_iterator Position;
+    typedef __PrefMemberPosition Position;
 
     __IntPrefsIterData();
     virtual ~__IntPrefsIterData();

@@ -73,7 +73,7 @@ Preferences::Iterator::Iterator(const Preferences& prefs) : __data(new __IntPref
         return;
     __data->dictionary = containerDictionary(prefs.__store());
     if (const std::map<std::string, json::Node*>* members = membersOf(__data->dictionary))
-        __data->position = new __IntPrefsIterData::Position(members->begin());
+        __data->position = new __IntPrefsIterData::Position(*members);
 }
 
 Preferences::Iterator::Iterator(const Iterator& other) : __data(new __IntPrefsIterData())
@@ -112,7 +112,7 @@ bool Preferences::Iterator::operator==(const Iterator& other) const
         return mine == nullptr && theirs == nullptr;
     if (__data->position == nullptr || other.__data->position == nullptr)
         return __data->position == nullptr && other.__data->position == nullptr;
-    // Positions in two different objects must not be compared with each other.
+    // Walks of two different objects differ even where they stand on the same key.
     return *mine == *theirs && *__data->position == *other.__data->position;
 }
 
@@ -125,14 +125,13 @@ bool Preferences::Iterator::atEnd() const
 {
     if (__data->position == nullptr)
         return true;
-    const std::map<std::string, json::Node*>* members = membersOf(__data->dictionary);
-    return members == nullptr || *__data->position == members->end();
+    return membersOf(__data->dictionary) == nullptr || __data->position->atEnd();
 }
 
 Preferences::Iterator& Preferences::Iterator::operator++()
 {
     if (!atEnd())
-        ++*__data->position;
+        __data->position->next(*membersOf(__data->dictionary));
     return *this;
 }
 
@@ -147,9 +146,8 @@ Preferences::Iterator& Preferences::Iterator::operator--()
 {
     if (__data->position == nullptr)
         return *this;
-    const std::map<std::string, json::Node*>* members = membersOf(__data->dictionary);
-    if (members != nullptr && *__data->position != members->begin())
-        --*__data->position;
+    if (const std::map<std::string, json::Node*>* members = membersOf(__data->dictionary))
+        __data->position->previous(*members);
     return *this;
 }
 
@@ -162,14 +160,14 @@ Preferences::Iterator Preferences::Iterator::operator--(int)
 
 std::string Preferences::Iterator::key() const
 {
-    return atEnd() ? std::string() : (*__data->position)->first;
+    return atEnd() ? std::string() : __data->position->name();
 }
 
 std::unique_ptr<PrefData> Preferences::Iterator::value() const
 {
     std::unique_ptr<PrefData> result;
     if (!atEnd())
-        __data->dictionary->member((*__data->position)->first, result);
+        __data->dictionary->member(__data->position->name(), result);
     return result;
 }
 

@@ -58,8 +58,8 @@ class Preferences
 public:
     // Walks the file's top-level preferences in ascending byte order of their keys, the save
     // count and the version members included. The usual loop: take begin(), and while atEnd()
-    // is false read key() and value(), then apply ++. No member may be added or removed
-    // during a walk.
+    // is false read key() and value(), then apply ++. Preferences may be removed during a
+    // walk (the one stood on too: value() is then null, and ++ goes on with the one after it).
     class Iterator
     {
     public:

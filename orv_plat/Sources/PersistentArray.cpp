@@ -45,7 +45,9 @@ bool PersistentArray::pushElement(PersistentData* value)
     json::Node* valueNode = value->dataNode();
     if (valueNode == nullptr)
         return false;
-    const bool added = node->addElement(valueNode);
+    // The node's own check follows its parent chain, which misses a container it sits in
+    // through a second holder; the walk of the value's tree does not.
+    const bool added = !__nodeWithinTree(node, valueNode) && node->addElement(valueNode);
     valueNode->release();
     return added;
 }

@@ -6,6 +6,9 @@
 #include "orv_plat/Sources/PersistentNumber.h"
 #include "orv_plat/Sources/PersistentString.h"
 
+#include <map>
+#include <vector>
+
 namespace orv
 {
 namespace plat
@@ -31,13 +34,64 @@ std::string PersistentData::key() const
 
 void PersistentData::setKey(const std::string& key)
 {
-    if (__node != nullptr)
+    if (__node == nullptr || __node->name() == key)
+        return;
+    json::Node* parent = __node->parent();
+    json::Node* filed = parent != nullptr ? parent->member(__node->name()) : nullptr;
+    if (filed != __node)
+    {
+        // Not a member of an object (an array element, a free value): only the name changes.
         __node->setName(key);
+    }
+    else
+    {
+        // A member is filed again under its new name, so that it is found by it and written
+        // once. A name another member holds is refused: the file would hold two members of
+        // one name, and reading it back would keep only one of the two values.
+        json::Node* taken = parent->member(key);
+        if (taken != nullptr)
+        {
+            taken->release();
+        }
+        else
+        {
+            // The view's own reference keeps the node alive while it is out of the object.
+            parent->removeMember(__node);
+            __node->setName(key);
+            parent->addMember(__node);
+        }
+    }
+    if (filed != nullptr)
+        filed->release();
+    if (parent != nullptr)
+        parent->release();
 }
 
 json::Node* PersistentData::dataNode() const
 {
     return json::Node::acquire(__node);
+}
+
+bool __nodeWithinTree(const json::Node* node, const json::Node* root)
+{
+    if (node == nullptr || root == nullptr)
+        return false;
+    std::vector<const json::Node*> pending{root};
+    while (!pending.empty())
+    {
+        const json::Node* next = pending.back();
+        pending.pop_back();
+        if (next == node)
+            return true;
+        if (const std::vector<json::Node*>* elements = next->elements())
+            pending.insert(pending.end(), elements->begin(), elements->end());
+        else if (const std::map<std::string, json::Node*>* members = next->members())
+        {
+            for (const auto& member : *members)
+                pending.push_back(member.second);
+        }
+    }
+    return false;
 }
 
 PersistentData* __newPersistentDataForNode(json::Node* node)

@@ -49,8 +49,8 @@ public:
     virtual Type dataType() const;
     // The node's name; empty without a node.
     virtual std::string key() const;
-    // Renames the node. A node that sits in an object is still found there under its old
-    // name (the object does not refile it).
+    // Renames the node. A member of an object is filed there under the new name; when
+    // another member of the object holds that name already, nothing changes.
     virtual void setKey(const std::string& key);
     // The node with a reference added for the caller, who releases it; null without a node.
     virtual json::Node* dataNode() const;
@@ -66,6 +66,12 @@ private:
     json::Node* __node;
     const Type __dataType;
 };
+
+// Whether the node lies in the tree under root, root included; walked with a stack of its own.
+// A node knows only the last container it was added to as its parent, though it may sit in
+// several, so only this walk, not the parent chain, tells whether adding root into the node
+// would close a cycle.
+bool __nodeWithinTree(const json::Node* node, const json::Node* root);
 
 // A new view of the class that the node's kind selects (bool, number, string, array,
 // object), taking over the caller's reference; null for a null node and for a JSON null,

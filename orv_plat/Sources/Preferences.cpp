@@ -118,7 +118,9 @@ bool Preferences::save(const std::string& path) const
 
     json::Node* count = isObject(container) ? container->member(__prefsSaveCountName) : nullptr;
     const int64_t previous = saveCount();
-    if (count != nullptr)
+    // A count read from a damaged or hand-edited file can stand at the largest value; it
+    // stays there rather than overflow.
+    if (count != nullptr && previous < INT64_MAX)
         count->setIntValue(previous + 1);
 
     const bool written = utils::setPlainFileContents(path, json::serialize(root, true, 0));
@@ -157,7 +159,9 @@ bool Preferences::addPref(PersistentData* value)
     json::Node* node = value->dataNode();
     if (node == nullptr)
         return false;
-    const bool added = container->addMember(node);
+    // As in the containers: a value that holds the container, through whatever holder, would
+    // close a cycle.
+    const bool added = !__nodeWithinTree(container, node) && container->addMember(node);
     node->release();
     return added;
 }

@@ -5,6 +5,7 @@
 #include "aip/PersistentDictionary.h"
 #include "aip/PersistentMatrix.h"
 #include "aip/PersistentPoint.h"
+#include "aip/PersistentRecognition.h"
 #include "aip/PersistentRect.h"
 #include "aip/PersistentSize.h"
 #include "aip/PersistentTree.h"
@@ -128,6 +129,29 @@ TEST(PersistentRecognition, ADictionaryThatGainsALayoutChangesKind)
     Own<PersistentPoint> point(root.getPointMember("d"));
     ASSERT_NE(nullptr, point);
     EXPECT_EQ((Parts{1, 5}), parts(point->point()));
+}
+
+// A rectangle's members are looked up by their own layouts only. A file can nest objects
+// that hold the names of a rectangle ever deeper; seeing one must not descend into all of them.
+TEST(PersistentRecognition, DeeplyNestedRectangleShapesAreSeenOneLevelAtATime)
+{
+    for (const char* names : {R"("__origin":)", R"("__aborigin":{},"__absize":)"})
+    {
+        const bool artboard = std::string(names).find("__ab") != std::string::npos;
+        const int depth = 100000;
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += artboard ? std::string("{") + names : R"({"__size":{},"__origin":)";
+        text += "0";
+        text.append(depth, '}');
+        Tree tree(text);
+        ASSERT_NE(nullptr, tree.root);
+
+        Own<PersistentData> view(orv::aip::__newTypedPersistentData(tree.ref()));
+        ASSERT_NE(nullptr, view);
+        EXPECT_EQ(artboard ? PersistentData::ArtboardRectType : PersistentData::RectType,
+                  view->dataType());
+    }
 }
 
 // --- Typed getters -------------------------------------------------------------------------

@@ -263,6 +263,37 @@ TEST_F(DictionaryPrefTest, IteratorKeepsTheObjectAliveAndSeesValueChanges)
     EXPECT_EQ(values, (std::vector<long long>{0, 0}));
 }
 
+TEST_F(DictionaryPrefTest, RemovingMembersDuringAWalkLeavesItOnTrack)
+{
+    std::unique_ptr<DictionaryPref> dictionary =
+        parsed<DictionaryPref>("{\"a\":1,\"b\":2,\"c\":3,\"d\":4}");
+    ASSERT_TRUE(dictionary);
+
+    // Pruning while walking: the member stood on goes, and ++ reaches the one after it.
+    std::vector<std::string> seen;
+    for (DictionaryPref::Iterator it = dictionary->begin(); !it.atEnd(); ++it)
+    {
+        seen.push_back(it.key());
+        std::unique_ptr<PrefData> removed;
+        if (it.key() == "b" || it.key() == "d")
+        {
+            ASSERT_TRUE(dictionary->removeMember(it.key(), removed));
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c", "d"}));
+
+    // An iterator left on a removed member has no value there, and still moves both ways.
+    DictionaryPref::Iterator it = dictionary->begin();
+    ++it;
+    ASSERT_EQ(it.key(), "c");
+    std::unique_ptr<PrefData> removed;
+    ASSERT_TRUE(dictionary->removeMember("c", removed));
+    EXPECT_EQ(it.value(), nullptr);
+    DictionaryPref::Iterator back = it;
+    EXPECT_EQ((--back).key(), "a");
+    EXPECT_TRUE((++it).atEnd());
+}
+
 TEST_F(DictionaryPrefTest, BeginOfAnUnboundDictionaryIsAtItsEnd)
 {
     DictionaryPref unbound;

@@ -452,6 +452,25 @@ TEST_F(PreferencesTest, IteratorsMoveBothWaysAndCompareByDocumentAndMember)
     EXPECT_EQ(assigned.key(), "__vn");
 }
 
+TEST_F(PreferencesTest, RemovingPreferencesDuringAWalkLeavesItOnTrack)
+{
+    Preferences prefs = loaded("{\"Prefs\":{\"a\":1,\"b\":true,\"c\":\"x\",\"d\":[]}}");
+    // Dropping obsolete preferences while walking the file.
+    std::vector<std::string> seen;
+    for (Preferences::Iterator it = prefs.begin(); !it.atEnd(); ++it)
+    {
+        seen.push_back(it.key());
+        if (it.key() == "b" || it.key() == "d")
+        {
+            std::unique_ptr<PrefData> value = it.value();
+            ASSERT_TRUE(value);
+            ASSERT_TRUE(prefs.removePref(*value));
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"SaveCount", "__vn", "__vs", "a", "b", "c", "d"}));
+    EXPECT_EQ(keys(prefs), (std::vector<std::string>{"SaveCount", "__vn", "__vs", "a", "c"}));
+}
+
 TEST_F(PreferencesTest, AnIteratorOutlivesTheLastHandleOnItsDocument)
 {
     std::unique_ptr<Preferences::Iterator> it;

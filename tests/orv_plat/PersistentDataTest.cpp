@@ -424,6 +424,26 @@ TEST(PersistentDictionary, MembersAreAddedOncePerName)
     EXPECT_EQ("{\"a\":\"v\",\"inner\":{\"three\":3},\"k\":true}", text(dict));
 }
 
+// A value may sit in two containers, but its node knows only one of them as its parent.
+// Adding the other container into it would make a tree that holds itself: never freed, and
+// written out without end.
+TEST(PersistentDictionary, AValueInTwoContainersCannotCloseACycle)
+{
+    PersistentDictionary first(nullptr, "first");
+    PersistentDictionary second(nullptr, "second");
+    PersistentDictionary shared(nullptr, "shared");
+    PersistentArray list(nullptr, "list");
+    ASSERT_TRUE(first.addMember(&shared));
+    ASSERT_TRUE(second.addMember(&shared));
+    ASSERT_TRUE(shared.addMember(&list));
+    ASSERT_TRUE(second.addMember(&list));
+
+    EXPECT_FALSE(shared.addMember(&first));
+    EXPECT_FALSE(list.pushElement(&first));
+    EXPECT_FALSE(list.insertElement(0, &shared));
+    EXPECT_EQ("{\"shared\":{\"list\":[]}}", text(first));
+}
+
 TEST(PersistentDictionary, AJsonNullMemberIsAbsentAndStays)
 {
     Tree tree("{\"n\":null,\"s\":\"x\"}");

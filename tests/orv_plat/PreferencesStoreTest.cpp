@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -222,6 +223,17 @@ TEST_F(PreferencesStore, FailedSaveReportsFalseAndIsNotCounted)
     EXPECT_EQ(store->saveCount(), 1);
 }
 
+TEST_F(PreferencesStore, SaveCountAtItsLargestValueStaysThere)
+{
+    // A hand-edited or damaged count must not overflow; the save itself still goes through.
+    for (const char* count : {"9223372036854775807", "1e300"})
+    {
+        Own<Preferences> store = loaded(std::string(R"({"Prefs": {"SaveCount": )") + count + "}}");
+        ASSERT_TRUE(store->save(file)) << count;
+        EXPECT_EQ(store->saveCount(), INT64_MAX) << count;
+    }
+}
+
 TEST_F(PreferencesStore, FreeStandingContainerSavesNothing)
 {
     // Without a root, there is no document to write.
@@ -393,12 +405,25 @@ TEST_F(PreferencesStore, RemovePrefTakesOnlyTheVeryMember)
 
 TEST_F(PreferencesStore, RenamedMemberIsSavedUnderItsNewName)
 {
-    Own<Preferences> store = loaded(R"({"Prefs": {"old": true}})");
+    Own<Preferences> store = loaded(R"({"Prefs": {"old": true, "taken": 2}})");
     Own<PersistentData> value(store->getPref("old"));
+    // A name another member holds is refused: the file would hold it twice, and the next
+    // load would keep only one of the two values.
+    value->setKey("taken");
+    EXPECT_EQ(value->key(), "old");
+    Own<PersistentNumber> taken(store->getNumberPref("taken"));
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->intValue(), 2);
+
     value->setKey("new");
-    // The container still files the member under its old name until the file is read again.
-    EXPECT_EQ(store->getPref("new"), nullptr);
+    EXPECT_EQ(value->key(), "new");
+    // The container files the member under its new name at once.
+    Own<PersistentBool> found(store->getBoolPref("new"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(store->getPref("old"), nullptr);
     ASSERT_TRUE(store->save(file));
+    EXPECT_EQ(fileDocument(file),
+              R"({"Prefs":{"SaveCount":1,"__vn":0,"__vs":"","new":true,"taken":2}})");
 
     Own<Preferences> again(Preferences::load(file));
     Own<PersistentBool> renamed(again->getBoolPref("new"));
