@@ -9,6 +9,7 @@
 // every wrapper removes its own entry when it dies.
 #pragma once
 
+#include "platform/sdk/AIDictionaryTypes.h"
 #include "platform/sdk/AITypes.h"
 #include "utils/List.h"
 #include "utils/Map.h"
@@ -17,10 +18,7 @@
 #include <string>
 #include <utility>
 
-// Host references of the dictionary, array, entry and unique-identifier suites.
-struct _AIArray;
-struct _AIDictionary;
-struct _AIEntry;
+// Host references of the unique-identifier suites.
 struct _AIUID;
 
 // References of the host's text engine.
@@ -107,9 +105,9 @@ public:
         utils::Map<AIToolHandle, BaseTool*> tools;
         utils::Map<AIMenuItemHandle, BaseMenuItem*> menuItems;
         utils::Map<AIFontKey, Font*> fonts;
-        utils::Map<_AIArray*, IllustratorArray*> arrays;
-        utils::Map<_AIDictionary*, IllustratorDictionary*> dictionaries;
-        utils::Map<_AIEntry*, IllustratorEntry*> entries;
+        utils::Map<AIArrayRef, IllustratorArray*> arrays;
+        utils::Map<AIDictionaryRef, IllustratorDictionary*> dictionaries;
+        utils::Map<AIEntryRef, IllustratorEntry*> entries;
         utils::Map<_AIUID*, UID*> uids;
         utils::Map<ATE::_CharFeatures*, TextCharFeatures*> charFeatures;
         utils::Map<ATE::_CharInspector*, TextCharInspector*> charInspectors;

@@ -8,13 +8,17 @@ const SPSuitesSuite* __orvplugin_sSPSuites = nullptr;
 
 const AIAnnotatorSuite* __orvplugin_sAIAnnotator = nullptr;
 const AIAnnotatorDrawerSuite* __orvplugin_sAIAnnotatorDrawer = nullptr;
+const AIArraySuite* __orvplugin_sAIArray = nullptr;
 const AIArtboardSuite* __orvplugin_sAIArtboard = nullptr;
 const AIContextSuite* __orvplugin_sAIContext = nullptr;
 const AICursorSnapSuite* __orvplugin_sAICursorSnap = nullptr;
 const AIDataFilterSuite* __orvplugin_sAIDataFilter = nullptr;
+const AIDictionarySuite* __orvplugin_sAIDictionary = nullptr;
+const AIDictionaryIteratorSuite* __orvplugin_sAIDictionaryIterator = nullptr;
 const AIDocumentSuite* __orvplugin_sAIDocument = nullptr;
 const AIDocumentListSuite* __orvplugin_sAIDocumentList = nullptr;
 const AIDocumentViewSuite* __orvplugin_sAIDocumentView = nullptr;
+const AIEntrySuite* __orvplugin_sAIEntry = nullptr;
 const AIFilePathSuite* __orvplugin_sAIFilePath = nullptr;
 const AIFoldersSuite* __orvplugin_sAIFolders = nullptr;
 const AIFontSuite* __orvplugin_sAIFont = nullptr;

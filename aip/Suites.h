@@ -9,13 +9,17 @@
 
 #include "platform/sdk/AIAnnotator.h"
 #include "platform/sdk/AIAnnotatorDrawer.h"
+#include "platform/sdk/AIArray.h"
 #include "platform/sdk/AIArtboard.h"
 #include "platform/sdk/AIContext.h"
 #include "platform/sdk/AICursorSnap.h"
 #include "platform/sdk/AIDataFilter.h"
+#include "platform/sdk/AIDictionary.h"
+#include "platform/sdk/AIDictionaryIterator.h"
 #include "platform/sdk/AIDocument.h"
 #include "platform/sdk/AIDocumentList.h"
 #include "platform/sdk/AIDocumentView.h"
+#include "platform/sdk/AIEntry.h"
 #include "platform/sdk/AIFilePathSuite.h"
 #include "platform/sdk/AIFolders.h"
 #include "platform/sdk/AIFont.h"
@@ -49,13 +53,17 @@ extern const SPSuitesSuite* __orvplugin_sSPSuites;
 
 extern const AIAnnotatorSuite* __orvplugin_sAIAnnotator;
 extern const AIAnnotatorDrawerSuite* __orvplugin_sAIAnnotatorDrawer;
+extern const AIArraySuite* __orvplugin_sAIArray;
 extern const AIArtboardSuite* __orvplugin_sAIArtboard;
 extern const AIContextSuite* __orvplugin_sAIContext;
 extern const AICursorSnapSuite* __orvplugin_sAICursorSnap;
 extern const AIDataFilterSuite* __orvplugin_sAIDataFilter;
+extern const AIDictionarySuite* __orvplugin_sAIDictionary;
+extern const AIDictionaryIteratorSuite* __orvplugin_sAIDictionaryIterator;
 extern const AIDocumentSuite* __orvplugin_sAIDocument;
 extern const AIDocumentListSuite* __orvplugin_sAIDocumentList;
 extern const AIDocumentViewSuite* __orvplugin_sAIDocumentView;
+extern const AIEntrySuite* __orvplugin_sAIEntry;
 extern const AIFilePathSuite* __orvplugin_sAIFilePath;
 extern const AIFoldersSuite* __orvplugin_sAIFolders;
 extern const AIFontSuite* __orvplugin_sAIFont;

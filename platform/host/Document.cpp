@@ -1,5 +1,7 @@
 #include "platform/host/Document.h"
 
+#include "platform/host/Host.h"
+
 #include <string>
 
 namespace orv
@@ -23,6 +25,18 @@ Document::Document(const std::string& title) : __title(title)
     __artboards.push_back(ArtboardRecord{page, AIRealPoint{0, 0}, "Artboard 1"});
     addView(page, 1.0);
     __currentLayer = insertLayer(0);
+    if (Host* host = Host::instance())
+    {
+        __dictionaries = &host->dictionaries();
+        __dictionary = __dictionaries->newDictionary();
+    }
+}
+
+Document::~Document()
+{
+    // Counted as an over-release when a plug-in has given back the document's own reference.
+    if (__dictionary != nullptr)
+        __dictionaries->release(__dictionary);
 }
 
 bool Document::setActiveArtboard(int32_t index)

@@ -4,7 +4,10 @@
 // "Artboard 1", of 612 × 792 at the origin, one view showing it at zoom 1, and one layer,
 // "Layer 1".
 //
-// This is the place the rest of the document model (sublayers, art, dictionaries …) joins.
+// Each document keeps a dictionary (made with the document in the host's Dictionaries, one
+// reference held by the document and given back when it closes).
+//
+// This is the place the rest of the document model (sublayers, art …) joins.
 #pragma once
 
 #include "platform/sdk/AIColorTypes.h"
@@ -20,6 +23,8 @@ namespace host
 {
 
 class Document;
+class Dictionaries;
+struct DictionaryRecord;
 
 struct ArtboardRecord
 {
@@ -65,6 +70,7 @@ class Document
 {
 public:
     explicit Document(const std::string& title);
+    ~Document();
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
@@ -114,6 +120,9 @@ public:
     LayerRecord* currentLayer() const { return __currentLayer; }
     bool setCurrentLayer(LayerRecord* layer);
 
+    // The document's dictionary; null for a document made without a host.
+    DictionaryRecord* dictionary() const { return __dictionary; }
+
 private:
     std::string __title;
     std::vector<ArtboardRecord> __artboards;
@@ -123,6 +132,8 @@ private:
     std::vector<std::unique_ptr<LayerRecord>> __layers;
     LayerRecord* __currentLayer = nullptr;
     int __layersMade = 0;
+    Dictionaries* __dictionaries = nullptr;
+    DictionaryRecord* __dictionary = nullptr;
 };
 
 } // namespace host

@@ -38,9 +38,28 @@ AIErr GetDocumentTitle(AIDocumentHandle document, const char** title)
     return kNoErr;
 }
 
+AIErr GetDictionary(AIDictionaryRef* dictionary)
+{
+    SPErr err;
+    Host* host = enter(kSuite, "GetDictionary", err);
+    if (host == nullptr)
+        return err;
+    if (dictionary == nullptr)
+        return kBadParameterErr;
+    *dictionary = nullptr;
+    Document* front = host->documents().frontmost();
+    if (front == nullptr)
+        return kNoDocumentErr;
+    if (front->dictionary() == nullptr)
+        return kBadParameterErr;
+    host->dictionaries().retain(front->dictionary());
+    *dictionary = front->dictionary()->handle();
+    return kNoErr;
+}
+
 } // namespace
 
-const AIDocumentSuite gDocumentSuite = {GetDocument, GetDocumentTitle};
+const AIDocumentSuite gDocumentSuite = {GetDocument, GetDocumentTitle, GetDictionary};
 
 } // namespace host
 } // namespace orv

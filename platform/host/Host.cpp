@@ -31,6 +31,7 @@ Host::Host()
     __menus.reset(new Menus);
     __pluginGroups.reset(new PluginGroups);
     __fonts.reset(new Fonts);
+    __dictionaries.reset(new Dictionaries);
     __documents.reset(new Documents);
     __unicodeStrings.reset(new ObjectPool<_t_AIUnicodeStringImpl>);
     __filePaths.reset(new ObjectPool<_t_AIFilePathImpl>);

@@ -11,6 +11,7 @@
 #include "platform/host/Application.h"
 #include "platform/host/Blocks.h"
 #include "platform/host/ContextStack.h"
+#include "platform/host/Dictionaries.h"
 #include "platform/host/Documents.h"
 #include "platform/host/Faults.h"
 #include "platform/host/Fonts.h"
@@ -61,6 +62,8 @@ public:
     Menus& menus() { return *__menus; }
     PluginGroups& pluginGroups() { return *__pluginGroups; }
     Fonts& fonts() { return *__fonts; }
+    // Dictionaries, arrays and entries (documents keep theirs here).
+    Dictionaries& dictionaries() { return *__dictionaries; }
     Documents& documents() { return *__documents; }
     Driver& driver() { return *__driver; }
 
@@ -98,6 +101,8 @@ private:
     std::unique_ptr<Menus> __menus;
     std::unique_ptr<PluginGroups> __pluginGroups;
     std::unique_ptr<Fonts> __fonts;
+    // Before the documents, which give their dictionaries back when they go.
+    std::unique_ptr<Dictionaries> __dictionaries;
     std::unique_ptr<Documents> __documents;
     std::unique_ptr<ObjectPool<_t_AIUnicodeStringImpl>> __unicodeStrings;
     std::unique_ptr<ObjectPool<_t_AIFilePathImpl>> __filePaths;

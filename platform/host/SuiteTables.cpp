@@ -44,6 +44,11 @@ void registerSuites(SuiteRegistry& registry)
                  &gStringFormatUtilsSuite);
     registry.add(kAIMenuSuite, kAIMenuSuiteVersion, &gMenuSuite);
     registry.add(kAILayerSuite, kAILayerSuiteVersion, &gLayerSuite);
+    registry.add(kAIDictionarySuite, kAIDictionarySuiteVersion, &gDictionarySuite);
+    registry.add(kAIDictionaryIteratorSuite, kAIDictionaryIteratorSuiteVersion,
+                 &gDictionaryIteratorSuite);
+    registry.add(kAIArraySuite, kAIArraySuiteVersion, &gArraySuite);
+    registry.add(kAIEntrySuite, kAIEntrySuiteVersion, &gEntrySuite);
 }
 
 } // namespace host

@@ -3,13 +3,17 @@
 
 #include "platform/sdk/AIAnnotator.h"
 #include "platform/sdk/AIAnnotatorDrawer.h"
+#include "platform/sdk/AIArray.h"
 #include "platform/sdk/AIArtboard.h"
 #include "platform/sdk/AIContext.h"
 #include "platform/sdk/AICursorSnap.h"
 #include "platform/sdk/AIDataFilter.h"
+#include "platform/sdk/AIDictionary.h"
+#include "platform/sdk/AIDictionaryIterator.h"
 #include "platform/sdk/AIDocument.h"
 #include "platform/sdk/AIDocumentList.h"
 #include "platform/sdk/AIDocumentView.h"
+#include "platform/sdk/AIEntry.h"
 #include "platform/sdk/AIFilePathSuite.h"
 #include "platform/sdk/AIFolders.h"
 #include "platform/sdk/AIFont.h"
@@ -75,6 +79,10 @@ extern const AIDataFilterSuite gDataFilterSuite;
 extern const AIStringFormatUtilsSuite gStringFormatUtilsSuite;
 extern const AIMenuSuite gMenuSuite;
 extern const AILayerSuite gLayerSuite;
+extern const AIDictionarySuite gDictionarySuite;
+extern const AIDictionaryIteratorSuite gDictionaryIteratorSuite;
+extern const AIArraySuite gArraySuite;
+extern const AIEntrySuite gEntrySuite;
 
 // Adds every table to the registry under its name and version.
 void registerSuites(SuiteRegistry& registry);

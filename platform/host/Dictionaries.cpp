@@ -1,0 +1,479 @@
+#include "platform/host/Dictionaries.h"
+
+namespace orv
+{
+namespace host
+{
+
+EntryRecord* DictionaryRecord::find(const KeyRecord* key) const
+{
+    auto it = sequenceOf.find(key);
+    return it == sequenceOf.end() ? nullptr : slots.at(it->second).entry;
+}
+
+std::vector<std::string> DictionaryRecord::keys() const
+{
+    std::vector<std::string> out;
+    for (const auto& slot : slots)
+        out.push_back(slot.second.key->text);
+    return out;
+}
+
+Dictionaries::~Dictionaries() = default;
+
+template <class T>
+T* Dictionaries::adopt(std::vector<std::unique_ptr<T>>& owner, std::unique_ptr<T> t)
+{
+    owner.push_back(std::move(t));
+    return owner.back().get();
+}
+
+const KeyRecord* Dictionaries::key(const std::string& text)
+{
+    if (text.empty())
+        return nullptr;
+    auto it = __keys.find(text);
+    if (it != __keys.end())
+        return it->second.get();
+    std::unique_ptr<KeyRecord> record(new KeyRecord{text});
+    const KeyRecord* out = record.get();
+    __keys.emplace(text, std::move(record));
+    __keyHandles.insert(out);
+    return out;
+}
+
+const KeyRecord* Dictionaries::findKey(const void* handle) const
+{
+    return __keyHandles.count(handle) ? static_cast<const KeyRecord*>(handle) : nullptr;
+}
+
+DictionaryRecord* Dictionaries::newDictionary()
+{
+    DictionaryRecord* record =
+        adopt(__dictionaries, std::unique_ptr<DictionaryRecord>(new DictionaryRecord));
+    __liveDictionaries.insert(record);
+    return record;
+}
+
+ArrayRecord* Dictionaries::newArray()
+{
+    ArrayRecord* record = adopt(__arrays, std::unique_ptr<ArrayRecord>(new ArrayRecord));
+    __liveArrays.insert(record);
+    return record;
+}
+
+EntryRecord* Dictionaries::newEntry(AIEntryType kind)
+{
+    EntryRecord* record = adopt(__entries, std::unique_ptr<EntryRecord>(new EntryRecord));
+    record->kind = kind;
+    __liveEntries.insert(record);
+    return record;
+}
+
+EntryRecord* Dictionaries::newBoolean(bool value)
+{
+    EntryRecord* entry = newEntry(kAIBooleanEntryType);
+    entry->boolean = value;
+    return entry;
+}
+
+EntryRecord* Dictionaries::newInteger(int32_t value)
+{
+    EntryRecord* entry = newEntry(kAIIntegerEntryType);
+    entry->integer = value;
+    return entry;
+}
+
+EntryRecord* Dictionaries::newReal(AIReal value)
+{
+    EntryRecord* entry = newEntry(kAIRealEntryType);
+    entry->real = value;
+    return entry;
+}
+
+EntryRecord* Dictionaries::newText(AIEntryType kind, const std::string& text)
+{
+    EntryRecord* entry = newEntry(kind);
+    entry->text = text;
+    return entry;
+}
+
+EntryRecord* Dictionaries::newDictionaryEntry(DictionaryRecord* dictionary)
+{
+    EntryRecord* entry = newEntry(kAIDictionaryEntryType);
+    entry->dictionary = dictionary;
+    retain(dictionary);
+    return entry;
+}
+
+EntryRecord* Dictionaries::newArrayEntry(ArrayRecord* array)
+{
+    EntryRecord* entry = newEntry(kAIArrayEntryType);
+    entry->array = array;
+    retain(array);
+    return entry;
+}
+
+IteratorRecord* Dictionaries::newIterator(DictionaryRecord* dictionary, uint64_t position)
+{
+    IteratorRecord* record =
+        adopt(__iterators, std::unique_ptr<IteratorRecord>(new IteratorRecord));
+    record->dictionary = dictionary;
+    record->position = position;
+    retain(dictionary);
+    __liveIterators.insert(record);
+    return record;
+}
+
+DictionaryRecord* Dictionaries::findDictionary(const void* handle) const
+{
+    return __liveDictionaries.count(handle)
+               ? static_cast<DictionaryRecord*>(const_cast<void*>(handle))
+               : nullptr;
+}
+
+ArrayRecord* Dictionaries::findArray(const void* handle) const
+{
+    return __liveArrays.count(handle) ? static_cast<ArrayRecord*>(const_cast<void*>(handle))
+                                      : nullptr;
+}
+
+EntryRecord* Dictionaries::findEntry(const void* handle) const
+{
+    return __liveEntries.count(handle) ? static_cast<EntryRecord*>(const_cast<void*>(handle))
+                                       : nullptr;
+}
+
+IteratorRecord* Dictionaries::findIterator(const void* handle) const
+{
+    return __liveIterators.count(handle) ? static_cast<IteratorRecord*>(const_cast<void*>(handle))
+                                         : nullptr;
+}
+
+int32_t Dictionaries::addRef(Kind kind, const void* handle)
+{
+    switch (kind)
+    {
+    case Kind::Dictionary:
+        if (DictionaryRecord* record = findDictionary(handle))
+            return ++record->refs;
+        return -1;
+    case Kind::Array:
+        if (ArrayRecord* record = findArray(handle))
+            return ++record->refs;
+        return -1;
+    case Kind::Entry:
+        if (EntryRecord* record = findEntry(handle))
+            return ++record->refs;
+        return -1;
+    case Kind::Iterator:
+        return -1;
+    }
+    return -1;
+}
+
+int32_t Dictionaries::release(Kind kind, const void* handle)
+{
+    int32_t left = -1;
+    switch (kind)
+    {
+    case Kind::Dictionary:
+        if (DictionaryRecord* record = findDictionary(handle))
+        {
+            left = record->refs - 1;
+            release(record);
+        }
+        break;
+    case Kind::Array:
+        if (ArrayRecord* record = findArray(handle))
+        {
+            left = record->refs - 1;
+            release(record);
+        }
+        break;
+    case Kind::Entry:
+        if (EntryRecord* record = findEntry(handle))
+        {
+            left = record->refs - 1;
+            release(record);
+        }
+        break;
+    case Kind::Iterator:
+        break;
+    }
+    if (left < 0)
+        ++__overReleases[static_cast<int>(kind)];
+    return left;
+}
+
+bool Dictionaries::releaseIterator(const void* handle)
+{
+    IteratorRecord* record = findIterator(handle);
+    if (record == nullptr)
+    {
+        ++__overReleases[static_cast<int>(Kind::Iterator)];
+        return false;
+    }
+    record->alive = false;
+    __liveIterators.erase(record);
+    DictionaryRecord* dictionary = record->dictionary;
+    record->dictionary = nullptr;
+    release(dictionary);
+    return true;
+}
+
+void Dictionaries::release(DictionaryRecord* dictionary)
+{
+    if (!dictionary->alive)
+    {
+        ++__overReleases[static_cast<int>(Kind::Dictionary)];
+        return;
+    }
+    if (--dictionary->refs > 0)
+        return;
+    dictionary->alive = false;
+    __liveDictionaries.erase(dictionary);
+    // Taken out first: releasing an entry may reach code that looks at this dictionary.
+    std::map<uint64_t, DictionaryRecord::Slot> slots;
+    slots.swap(dictionary->slots);
+    dictionary->sequenceOf.clear();
+    for (auto& slot : slots)
+        release(slot.second.entry);
+}
+
+void Dictionaries::release(ArrayRecord* array)
+{
+    if (!array->alive)
+    {
+        ++__overReleases[static_cast<int>(Kind::Array)];
+        return;
+    }
+    if (--array->refs > 0)
+        return;
+    array->alive = false;
+    __liveArrays.erase(array);
+    std::vector<EntryRecord*> entries;
+    entries.swap(array->entries);
+    for (EntryRecord* entry : entries)
+        release(entry);
+}
+
+void Dictionaries::release(EntryRecord* entry)
+{
+    if (!entry->alive)
+    {
+        ++__overReleases[static_cast<int>(Kind::Entry)];
+        return;
+    }
+    if (--entry->refs > 0)
+        return;
+    entry->alive = false;
+    __liveEntries.erase(entry);
+    if (entry->dictionary != nullptr)
+        release(entry->dictionary);
+    if (entry->array != nullptr)
+        release(entry->array);
+    entry->dictionary = nullptr;
+    entry->array = nullptr;
+}
+
+bool Dictionaries::reaches(const EntryRecord* entry, const void* container) const
+{
+    // Depth-first over the containers below the entry; shared containers are visited once.
+    std::vector<const EntryRecord*> pending{entry};
+    std::unordered_set<const void*> seen;
+    while (!pending.empty())
+    {
+        const EntryRecord* next = pending.back();
+        pending.pop_back();
+        const void* held = next->dictionary != nullptr ? static_cast<const void*>(next->dictionary)
+                                                       : static_cast<const void*>(next->array);
+        if (held == nullptr)
+            continue;
+        if (held == container)
+            return true;
+        if (!seen.insert(held).second)
+            continue;
+        if (next->dictionary != nullptr)
+            for (const auto& slot : next->dictionary->slots)
+                pending.push_back(slot.second.entry);
+        else
+            for (const EntryRecord* inner : next->array->entries)
+                pending.push_back(inner);
+    }
+    return false;
+}
+
+AIErr Dictionaries::store(DictionaryRecord* dictionary, const KeyRecord* key, EntryRecord* entry)
+{
+    if (reaches(entry, dictionary))
+    {
+        release(entry);
+        return kBadParameterErr;
+    }
+    auto it = dictionary->sequenceOf.find(key);
+    if (it != dictionary->sequenceOf.end())
+    {
+        DictionaryRecord::Slot& slot = dictionary->slots.at(it->second);
+        EntryRecord* old = slot.entry;
+        slot.entry = entry;
+        release(old);
+        return kNoErr;
+    }
+    const uint64_t sequence = dictionary->nextSequence++;
+    dictionary->slots.emplace(sequence, DictionaryRecord::Slot{key, entry});
+    dictionary->sequenceOf.emplace(key, sequence);
+    return kNoErr;
+}
+
+AIErr Dictionaries::store(ArrayRecord* array, int32_t index, EntryRecord* entry)
+{
+    if (index < 0 || static_cast<size_t>(index) >= array->entries.size())
+    {
+        release(entry);
+        return kOutOfRangeErr;
+    }
+    if (reaches(entry, array))
+    {
+        release(entry);
+        return kBadParameterErr;
+    }
+    EntryRecord* old = array->entries[static_cast<size_t>(index)];
+    array->entries[static_cast<size_t>(index)] = entry;
+    release(old);
+    return kNoErr;
+}
+
+AIErr Dictionaries::append(ArrayRecord* array, EntryRecord* entry)
+{
+    if (reaches(entry, array))
+    {
+        release(entry);
+        return kBadParameterErr;
+    }
+    array->entries.push_back(entry);
+    return kNoErr;
+}
+
+void Dictionaries::remove(DictionaryRecord* dictionary, const KeyRecord* key)
+{
+    auto it = dictionary->sequenceOf.find(key);
+    if (it == dictionary->sequenceOf.end())
+        return;
+    auto slot = dictionary->slots.find(it->second);
+    EntryRecord* entry = slot->second.entry;
+    dictionary->slots.erase(slot);
+    dictionary->sequenceOf.erase(it);
+    release(entry);
+}
+
+namespace
+{
+
+// Copies below one top-level copy: a container shared in the source stays shared (once) in
+// the copy.
+struct DeepCopy
+{
+    Dictionaries& store;
+    std::unordered_map<const void*, void*> made;
+
+    EntryRecord* entry(const EntryRecord* source)
+    {
+        if (source->dictionary != nullptr)
+        {
+            DictionaryRecord* copy = dictionary(source->dictionary);
+            EntryRecord* out = store.newDictionaryEntry(copy);
+            store.release(copy);
+            return out;
+        }
+        if (source->array != nullptr)
+        {
+            ArrayRecord* copy = array(source->array);
+            EntryRecord* out = store.newArrayEntry(copy);
+            store.release(copy);
+            return out;
+        }
+        EntryRecord* out = store.newEntry(source->kind);
+        out->boolean = source->boolean;
+        out->integer = source->integer;
+        out->real = source->real;
+        out->text = source->text;
+        return out;
+    }
+
+    // Each answers the copy with one reference for the caller.
+    DictionaryRecord* dictionary(const DictionaryRecord* source)
+    {
+        auto it = made.find(source);
+        if (it != made.end())
+        {
+            auto* copy = static_cast<DictionaryRecord*>(it->second);
+            store.retain(copy);
+            return copy;
+        }
+        DictionaryRecord* copy = store.newDictionary();
+        made.emplace(source, copy);
+        for (const auto& slot : source->slots)
+            store.store(copy, slot.second.key, entry(slot.second.entry));
+        return copy;
+    }
+
+    ArrayRecord* array(const ArrayRecord* source)
+    {
+        auto it = made.find(source);
+        if (it != made.end())
+        {
+            auto* copy = static_cast<ArrayRecord*>(it->second);
+            store.retain(copy);
+            return copy;
+        }
+        ArrayRecord* copy = store.newArray();
+        made.emplace(source, copy);
+        for (const EntryRecord* inner : source->entries)
+            store.append(copy, entry(inner));
+        return copy;
+    }
+};
+
+} // namespace
+
+ArrayRecord* Dictionaries::copy(ArrayRecord* array)
+{
+    DeepCopy copier{*this, {}};
+    return copier.array(array);
+}
+
+size_t Dictionaries::live(Kind kind) const
+{
+    switch (kind)
+    {
+    case Kind::Dictionary:
+        return __liveDictionaries.size();
+    case Kind::Array:
+        return __liveArrays.size();
+    case Kind::Entry:
+        return __liveEntries.size();
+    case Kind::Iterator:
+        return __liveIterators.size();
+    }
+    return 0;
+}
+
+int64_t Dictionaries::overReleases(Kind kind) const
+{
+    return __overReleases[static_cast<int>(kind)];
+}
+
+int32_t Dictionaries::references(const void* handle) const
+{
+    if (const DictionaryRecord* record = findDictionary(handle))
+        return record->refs;
+    if (const ArrayRecord* record = findArray(handle))
+        return record->refs;
+    if (const EntryRecord* record = findEntry(handle))
+        return record->refs;
+    return findIterator(handle) != nullptr ? 1 : 0;
+}
+
+} // namespace host
+} // namespace orv

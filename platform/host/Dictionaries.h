@@ -1,0 +1,213 @@
+// The host's dictionaries, arrays and typed entries (the data every document keeps and
+// plug-ins read and write through the dictionary, iterator, array and entry suites).
+//
+// Dictionaries, arrays and entries are reference-counted: an object starts with one reference
+// for whoever made it and dies when its last reference is given back. A dead object's record
+// is kept (emptied) until the host goes, so that its handle is never handed out again and a
+// late call with it is refused rather than followed into a new object: this is what lets
+// tests prove that nothing is released twice (overReleases) and nothing is kept (live).
+//
+// Containers hold one reference of each stored entry; an entry holding a dictionary or array
+// holds one reference of it. Dictionaries keep their keys in the order they were first
+// stored. Storing a container into itself, or into anything it holds, is refused, so the
+// data stay a tree in which a container may be shared but never contains itself.
+#pragma once
+
+#include "platform/sdk/AIDictionaryTypes.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+struct _t_AIDictKeyOpaque
+{
+    std::string text;
+};
+
+namespace orv
+{
+namespace host
+{
+
+struct DictionaryRecord;
+struct ArrayRecord;
+typedef _t_AIDictKeyOpaque KeyRecord;
+
+struct EntryRecord
+{
+    int32_t refs = 1;
+    bool alive = true;
+    AIEntryType kind = kAIUnknownEntryType;
+    bool boolean = false;
+    int32_t integer = 0;
+    AIReal real = 0.0;
+    std::string text; // kinds 4 (bytes as given) and 26 (UTF-8)
+    DictionaryRecord* dictionary = nullptr;
+    ArrayRecord* array = nullptr;
+
+    AIEntryRef handle() const
+    {
+        return reinterpret_cast<AIEntryRef>(const_cast<EntryRecord*>(this));
+    }
+};
+
+struct DictionaryRecord
+{
+    struct Slot
+    {
+        const KeyRecord* key;
+        EntryRecord* entry;
+    };
+
+    int32_t refs = 1;
+    bool alive = true;
+    // Entries by the sequence number of their first storing: the dictionary's order.
+    std::map<uint64_t, Slot> slots;
+    std::unordered_map<const KeyRecord*, uint64_t> sequenceOf;
+    uint64_t nextSequence = 1;
+
+    AIDictionaryRef handle() const
+    {
+        return reinterpret_cast<AIDictionaryRef>(const_cast<DictionaryRecord*>(this));
+    }
+    EntryRecord* find(const KeyRecord* key) const;
+    // The keys in order (for tests).
+    std::vector<std::string> keys() const;
+};
+
+struct ArrayRecord
+{
+    int32_t refs = 1;
+    bool alive = true;
+    std::vector<EntryRecord*> entries;
+
+    AIArrayRef handle() const
+    {
+        return reinterpret_cast<AIArrayRef>(const_cast<ArrayRecord*>(this));
+    }
+};
+
+struct IteratorRecord
+{
+    static constexpr uint64_t kEnd = UINT64_MAX;
+
+    bool alive = true;
+    DictionaryRecord* dictionary = nullptr;
+    // The sequence number of the place; kEnd at the end. The slot may have been deleted since.
+    uint64_t position = kEnd;
+
+    AIDictionaryIterator handle() const
+    {
+        return reinterpret_cast<AIDictionaryIterator>(const_cast<IteratorRecord*>(this));
+    }
+};
+
+class Dictionaries
+{
+public:
+    enum class Kind
+    {
+        Dictionary,
+        Array,
+        Entry,
+        Iterator
+    };
+
+    Dictionaries() = default;
+    Dictionaries(const Dictionaries&) = delete;
+    Dictionaries& operator=(const Dictionaries&) = delete;
+    ~Dictionaries();
+
+    // Keys: interned for the host's life; null for empty text.
+    const KeyRecord* key(const std::string& text);
+    const KeyRecord* findKey(const void* handle) const;
+
+    // New objects, each with one reference for the caller.
+    DictionaryRecord* newDictionary();
+    ArrayRecord* newArray();
+    // An entry of any kind with its value zero; kinds without suite calls (7, 17, 18, 21 …)
+    // are made this way.
+    EntryRecord* newEntry(AIEntryType kind);
+    EntryRecord* newBoolean(bool value);
+    EntryRecord* newInteger(int32_t value);
+    EntryRecord* newReal(AIReal value);
+    // kind 4 (8-bit) or 26 (Unicode, UTF-8 text).
+    EntryRecord* newText(AIEntryType kind, const std::string& text);
+    // Each takes a reference of the object.
+    EntryRecord* newDictionaryEntry(DictionaryRecord* dictionary);
+    EntryRecord* newArrayEntry(ArrayRecord* array);
+    // An iterator at the first entry; it takes a reference of the dictionary.
+    IteratorRecord* newIterator(DictionaryRecord* dictionary, uint64_t position);
+
+    // The live object a handle names, or null.
+    DictionaryRecord* findDictionary(const void* handle) const;
+    ArrayRecord* findArray(const void* handle) const;
+    EntryRecord* findEntry(const void* handle) const;
+    IteratorRecord* findIterator(const void* handle) const;
+
+    // Reference counting by handle: the count left, or -1 for a handle that names no live
+    // object of the kind (a release then counts as an over-release).
+    int32_t addRef(Kind kind, const void* handle);
+    int32_t release(Kind kind, const void* handle);
+    // Releasing an iterator destroys it; false (an over-release) for one that is not live.
+    bool releaseIterator(const void* handle);
+
+    // The record forms, for objects the host holds. A plug-in that gave back a reference it
+    // did not own may have killed an object something still holds: releasing such a dead
+    // object is counted as an over-release and does nothing else; retaining it does nothing.
+    void retain(DictionaryRecord* dictionary) { dictionary->refs += dictionary->alive ? 1 : 0; }
+    void retain(ArrayRecord* array) { array->refs += array->alive ? 1 : 0; }
+    void retain(EntryRecord* entry) { entry->refs += entry->alive ? 1 : 0; }
+    void release(DictionaryRecord* dictionary);
+    void release(ArrayRecord* array);
+    void release(EntryRecord* entry);
+
+    // Stores the entry under the key (replacing the present one in its place), taking over
+    // one reference of it; kBadParameterErr when that would make the dictionary hold itself
+    // (the entry's reference is given back then).
+    AIErr store(DictionaryRecord* dictionary, const KeyRecord* key, EntryRecord* entry);
+    // The same at an index below the count (kOutOfRangeErr otherwise; the reference is given
+    // back then too) and at the end.
+    AIErr store(ArrayRecord* array, int32_t index, EntryRecord* entry);
+    AIErr append(ArrayRecord* array, EntryRecord* entry);
+    // Deleting an absent key succeeds.
+    void remove(DictionaryRecord* dictionary, const KeyRecord* key);
+    // A deep copy with one reference for the caller.
+    ArrayRecord* copy(ArrayRecord* array);
+
+    // 8-bit texts handed out by the suites stay valid as long as the host lives.
+    const char* intern(const std::string& text) { return __texts.insert(text).first->c_str(); }
+
+    // Diagnostics for tests.
+    size_t live(Kind kind) const;
+    int64_t overReleases(Kind kind) const;
+    // The references of a live object of any kind (iterators: 1), 0 for none.
+    int32_t references(const void* handle) const;
+
+    // Whether the entry is the container or holds it at any depth.
+    bool reaches(const EntryRecord* entry, const void* container) const;
+
+private:
+    template <class T> T* adopt(std::vector<std::unique_ptr<T>>& owner, std::unique_ptr<T> t);
+
+    std::unordered_map<std::string, std::unique_ptr<KeyRecord>> __keys;
+    std::unordered_set<const void*> __keyHandles;
+    std::unordered_set<std::string> __texts;
+    // Every record ever made (dead ones too, so that addresses are never reused).
+    std::vector<std::unique_ptr<DictionaryRecord>> __dictionaries;
+    std::vector<std::unique_ptr<ArrayRecord>> __arrays;
+    std::vector<std::unique_ptr<EntryRecord>> __entries;
+    std::vector<std::unique_ptr<IteratorRecord>> __iterators;
+    std::unordered_set<const void*> __liveDictionaries;
+    std::unordered_set<const void*> __liveArrays;
+    std::unordered_set<const void*> __liveEntries;
+    std::unordered_set<const void*> __liveIterators;
+    int64_t __overReleases[4] = {0, 0, 0, 0};
+};
+
+} // namespace host
+} // namespace orv
