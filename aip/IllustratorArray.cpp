@@ -1,7 +1,5 @@
 #include "aip/IllustratorArray.h"
 
-#include "aip/BasePlugin.h"
-#include "aip/Globals.h"
 #include "aip/IllustratorDictionary.h"
 #include "aip/IllustratorEntry.h"
 #include "aip/Runtime.h"
@@ -15,12 +13,6 @@ namespace aip
 
 namespace
 {
-
-Globals* liveGlobals()
-{
-    BasePlugin* base = BasePlugin::instance();
-    return base != nullptr ? base->globals() : nullptr;
-}
 
 const AIArraySuite* arrays()
 {
@@ -36,91 +28,28 @@ int32_t hostIndex(uint32_t index)
 
 } // namespace
 
-IllustratorArray::IllustratorArray() : __refCount(1), __array(nullptr)
+IllustratorArray::IllustratorArray() : Interned(1), __array(nullptr)
 {
     IllustratorDictionary::__acquireSuites();
     if (arrays() != nullptr)
         arrays()->CreateArray(&__array);
-    __register();
+    __register(__array);
 }
 
-IllustratorArray::IllustratorArray(AIArrayRef array) : __refCount(0), __array(array)
+IllustratorArray::IllustratorArray(AIArrayRef array) : Interned(0), __array(array)
 {
     IllustratorDictionary::__acquireSuites();
-    __register();
-}
-
-void IllustratorArray::__register()
-{
-    Globals* globals = liveGlobals();
-    if (globals != nullptr && __array != nullptr)
-        globals->refMaps.arrays.insert(__array, this);
+    __register(__array);
 }
 
 IllustratorArray::~IllustratorArray()
 {
     if (__array == nullptr)
         return;
-    Globals* globals = liveGlobals();
-    if (globals != nullptr)
-    {
-        IllustratorArray* registered = nullptr;
-        if (globals->refMaps.arrays.find(__array, registered) && registered == this)
-            globals->refMaps.arrays.erase(__array);
-    }
+    __unregister(__array);
     if (arrays() != nullptr && IllustratorDictionary::__documentOpen())
         arrays()->Release(__array);
     __array = nullptr;
-}
-
-void IllustratorArray::acquire()
-{
-    ++__refCount;
-}
-
-IllustratorArray* IllustratorArray::acquire(IllustratorArray* array)
-{
-    if (array != nullptr)
-        array->acquire();
-    return array;
-}
-
-IllustratorArray* IllustratorArray::acquire(AIArrayRef array)
-{
-    Globals* globals = liveGlobals();
-    if (array == nullptr || globals == nullptr)
-        return nullptr;
-    IllustratorArray* wrapper = nullptr;
-    if (globals->refMaps.arrays.find(array, wrapper) && wrapper != nullptr)
-        return acquire(wrapper);
-    IllustratorDictionary::__acquireSuites();
-    if (arrays() == nullptr || arrays()->AddRef(array) < 0)
-        return nullptr;
-    wrapper = new IllustratorArray(array);
-    wrapper->acquire();
-    return wrapper;
-}
-
-IllustratorArray* IllustratorArray::__adopt(AIArrayRef fresh)
-{
-    if (fresh == nullptr)
-        return nullptr;
-    Globals* globals = liveGlobals();
-    IllustratorArray* wrapper = nullptr;
-    if (globals != nullptr && globals->refMaps.arrays.find(fresh, wrapper) && wrapper != nullptr)
-    {
-        arrays()->Release(fresh);
-        return acquire(wrapper);
-    }
-    if (globals == nullptr)
-    {
-        if (arrays() != nullptr)
-            arrays()->Release(fresh);
-        return nullptr;
-    }
-    wrapper = new IllustratorArray(fresh);
-    wrapper->acquire();
-    return wrapper;
 }
 
 IllustratorArray* IllustratorArray::__acquire(const IllustratorDictionary* dictionary,
@@ -129,19 +58,13 @@ IllustratorArray* IllustratorArray::__acquire(const IllustratorDictionary* dicti
     if (arrays() == nullptr)
         Suite::Acquire(kAIArraySuite, kAIArraySuiteVersion, __orvplugin_sAIArray);
     if (dictionary == nullptr || dictionary->dictionaryRef() == nullptr ||
-        __orvplugin_sAIDictionary == nullptr || liveGlobals() == nullptr)
+        __orvplugin_sAIDictionary == nullptr || !IllustratorDictionary::__pluginUp())
         return nullptr;
     AIArrayRef found = nullptr;
     if (__orvplugin_sAIDictionary->GetArrayEntry(dictionary->dictionaryRef(),
                                                  dictionary->__key(key), &found) != kNoErr)
         return nullptr;
     return __adopt(found);
-}
-
-void IllustratorArray::release()
-{
-    if (__refCount-- <= 1)
-        delete this;
 }
 
 AIArrayRef IllustratorArray::arrayRef() const
@@ -223,7 +146,7 @@ bool IllustratorArray::swapEntries(uint32_t first, uint32_t second)
 
 IllustratorArray* IllustratorArray::getArrayEntry(uint32_t index) const
 {
-    if (__array == nullptr || arrays() == nullptr || liveGlobals() == nullptr)
+    if (__array == nullptr || arrays() == nullptr || !IllustratorDictionary::__pluginUp())
         return nullptr;
     AIArrayRef found = nullptr;
     if (arrays()->GetArrayEntry(__array, hostIndex(index), &found) != kNoErr)

@@ -2,17 +2,16 @@
 // dictionary or another array, or standing alone until it is stored. It is the only code that
 // calls the host's array suite.
 //
-// Sharing and counting are those of the dictionary wrapper (IllustratorDictionary.h): one
-// interned wrapper per host array reference, kept in the arrays map of the globals record,
-// one count per holder, exactly one host reference held and given back (while a document is
-// open) when the last count goes. An array fetched from a dictionary or array is the stored
-// one: changing it changes the document's data.
+// Wrappers are interned (Interned.h) in the arrays map of the globals record; like a
+// dictionary wrapper, one gives its host reference back only while a document is open. An array
+// fetched from a dictionary or array is the stored one: changing it changes the document's data.
 //
 // Indexes count from 0. Apart from swapEntries and the swaps of quickSort, nothing checks an
 // index against the count; the host refuses an index past the end and the operation answers
 // its failure value.
 #pragma once
 
+#include "aip/Interned.h"
 #include "platform/sdk/AIDictionaryTypes.h"
 
 #include <cstdint>
@@ -26,7 +25,7 @@ namespace aip
 class IllustratorDictionary;
 class IllustratorEntry;
 
-class IllustratorArray
+class IllustratorArray : public Interned<IllustratorArray, AIArrayRef>
 {
 public:
     // A new, empty host array; count 1 for the caller.
@@ -34,18 +33,9 @@ public:
     // Wraps a host reference the wrapper takes over and registers it; count 0.
     explicit IllustratorArray(AIArrayRef array);
 
-    void acquire();
-    static IllustratorArray* acquire(IllustratorArray* array);
-    // The interned wrapper of a reference the caller keeps, its count raised; a new wrapper
-    // takes a host reference of its own. Null for null or without the plug-in base.
-    static IllustratorArray* acquire(AIArrayRef array);
-    // As acquire, for a reference the host has just handed to the caller: given back at once
-    // when a wrapper exists already (or none can be made), else adopted by the new wrapper.
-    static IllustratorArray* __adopt(AIArrayRef fresh);
     // The array stored under a (valid) key of a dictionary, with one count for the caller.
     static IllustratorArray* __acquire(const IllustratorDictionary* dictionary,
                                        const std::string& key);
-    void release();
 
     AIArrayRef arrayRef() const;
     uint32_t count() const;
@@ -82,16 +72,16 @@ public:
     int32_t __internalRefCount() const;
 
 private:
+    friend class Interned<IllustratorArray, AIArrayRef>;
+
     ~IllustratorArray();
     IllustratorArray(const IllustratorArray&) = delete;
     IllustratorArray& operator=(const IllustratorArray&) = delete;
 
-    void __register();
     bool __set(uint32_t index, const IllustratorEntry* entry, bool append);
     int32_t __sortValue(uint32_t index) const;
     void __sort(uint32_t low, uint32_t high, uint32_t count);
 
-    int32_t __refCount;
     AIArrayRef __array;
 };
 

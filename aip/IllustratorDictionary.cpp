@@ -1,7 +1,6 @@
 #include "aip/IllustratorDictionary.h"
 
 #include "aip/BasePlugin.h"
-#include "aip/Globals.h"
 #include "aip/Illustrator.h"
 #include "aip/IllustratorArray.h"
 #include "aip/IllustratorEntry.h"
@@ -21,12 +20,6 @@ namespace
 {
 
 const double largestReal = 3.4028234663852886e38;
-
-Globals* liveGlobals()
-{
-    BasePlugin* base = BasePlugin::instance();
-    return base != nullptr ? base->globals() : nullptr;
-}
 
 const AIDictionarySuite* dicts()
 {
@@ -97,99 +90,35 @@ bool IllustratorDictionary::__documentOpen()
 
 bool IllustratorDictionary::__pluginUp()
 {
-    return liveGlobals() != nullptr;
+    BasePlugin* base = BasePlugin::instance();
+    return base != nullptr && base->globals() != nullptr;
 }
 
 // ---- life
 
-IllustratorDictionary::IllustratorDictionary() : __refCount(1), __dictionary(nullptr)
+IllustratorDictionary::IllustratorDictionary() : Interned(1), __dictionary(nullptr)
 {
     __acquireSuites();
     if (dicts() != nullptr)
         dicts()->CreateDictionary(&__dictionary);
-    __register();
+    __register(__dictionary);
 }
 
 IllustratorDictionary::IllustratorDictionary(AIDictionaryRef dictionary)
-    : __refCount(0), __dictionary(dictionary)
+    : Interned(0), __dictionary(dictionary)
 {
     __acquireSuites();
-    __register();
-}
-
-void IllustratorDictionary::__register()
-{
-    Globals* globals = liveGlobals();
-    if (globals != nullptr && __dictionary != nullptr)
-        globals->refMaps.dictionaries.insert(__dictionary, this);
+    __register(__dictionary);
 }
 
 IllustratorDictionary::~IllustratorDictionary()
 {
     if (__dictionary == nullptr)
         return;
-    Globals* globals = liveGlobals();
-    if (globals != nullptr)
-    {
-        IllustratorDictionary* registered = nullptr;
-        if (globals->refMaps.dictionaries.find(__dictionary, registered) && registered == this)
-            globals->refMaps.dictionaries.erase(__dictionary);
-    }
+    __unregister(__dictionary);
     if (dicts() != nullptr && __documentOpen())
         dicts()->Release(__dictionary);
     __dictionary = nullptr;
-}
-
-void IllustratorDictionary::acquire()
-{
-    ++__refCount;
-}
-
-IllustratorDictionary* IllustratorDictionary::acquire(IllustratorDictionary* dictionary)
-{
-    if (dictionary != nullptr)
-        dictionary->acquire();
-    return dictionary;
-}
-
-IllustratorDictionary* IllustratorDictionary::acquire(AIDictionaryRef dictionary)
-{
-    Globals* globals = liveGlobals();
-    if (dictionary == nullptr || globals == nullptr)
-        return nullptr;
-    IllustratorDictionary* wrapper = nullptr;
-    if (globals->refMaps.dictionaries.find(dictionary, wrapper) && wrapper != nullptr)
-        return acquire(wrapper);
-    __acquireSuites();
-    if (dicts() == nullptr || dicts()->AddRef(dictionary) < 0)
-        return nullptr;
-    wrapper = new IllustratorDictionary(dictionary);
-    wrapper->acquire();
-    return wrapper;
-}
-
-IllustratorDictionary* IllustratorDictionary::__adopt(AIDictionaryRef fresh)
-{
-    if (fresh == nullptr)
-        return nullptr;
-    Globals* globals = liveGlobals();
-    IllustratorDictionary* wrapper = nullptr;
-    if (globals != nullptr && globals->refMaps.dictionaries.find(fresh, wrapper) &&
-        wrapper != nullptr)
-    {
-        // The wrapper holds its own reference already.
-        dicts()->Release(fresh);
-        return acquire(wrapper);
-    }
-    if (globals == nullptr)
-    {
-        if (dicts() != nullptr)
-            dicts()->Release(fresh);
-        return nullptr;
-    }
-    wrapper = new IllustratorDictionary(fresh);
-    wrapper->acquire();
-    return wrapper;
 }
 
 IllustratorDictionary* IllustratorDictionary::__acquire(const IllustratorArray* array,
@@ -219,12 +148,6 @@ IllustratorDictionary* IllustratorDictionary::CurrentDocumentDictionary()
     if (__orvplugin_sAIDocument->GetDictionary(&found) != kNoErr)
         return nullptr;
     return __adopt(found);
-}
-
-void IllustratorDictionary::release()
-{
-    if (__refCount-- <= 1)
-        delete this;
 }
 
 // ---- queries and changes

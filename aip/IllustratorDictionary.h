@@ -2,18 +2,16 @@
 // another dictionary or array, or a new one), with its iterator. It is the only code that
 // calls the host's dictionary and dictionary-iterator suites.
 //
-// Wrappers are interned: at most one per host dictionary reference, kept in the dictionaries
-// map of the globals record. Every holder (public handle, iterator copy, caller of an acquire
-// or of a getter that answers a wrapper) owns one count and gives it back with release(); the
-// last release destroys the wrapper. A wrapper holds exactly one host reference and gives it
-// back when it is destroyed, but only while a document is open: the host drops a document's
-// data with the document.
+// Wrappers are interned (Interned.h) in the dictionaries map of the globals record. A wrapper
+// gives its host reference back when it is destroyed, but only while a document is open: the
+// host drops a document's data with the document.
 //
 // Keys are UTF-8 text. A key is valid when it is not empty and does not begin with "-"; keys
 // beginning with "-" are reserved: nothing here reads, writes or deletes them, and forward
 // iteration skips them. An invalid key answers the failure value without a host call.
 #pragma once
 
+#include "aip/Interned.h"
 #include "platform/sdk/AIDictionaryTypes.h"
 
 #include <cstdint>
@@ -27,7 +25,7 @@ namespace aip
 class IllustratorArray;
 class IllustratorEntry;
 
-class IllustratorDictionary
+class IllustratorDictionary : public Interned<IllustratorDictionary, AIDictionaryRef>
 {
 public:
     class Iterator
@@ -71,20 +69,11 @@ public:
     // Wraps a host reference the wrapper takes over and registers it; count 0.
     explicit IllustratorDictionary(AIDictionaryRef dictionary);
 
-    void acquire();
-    static IllustratorDictionary* acquire(IllustratorDictionary* dictionary);
-    // The interned wrapper of a reference the caller keeps, its count raised; a new wrapper
-    // takes a host reference of its own. Null for null or without the plug-in base.
-    static IllustratorDictionary* acquire(AIDictionaryRef dictionary);
-    // As acquire, for a reference the host has just handed to the caller: given back at once
-    // when a wrapper exists already (or none can be made), else adopted by the new wrapper.
-    static IllustratorDictionary* __adopt(AIDictionaryRef fresh);
     // The dictionary stored at an index of an array, with one count for the caller.
     static IllustratorDictionary* __acquire(const IllustratorArray* array, uint32_t index);
     // The frontmost document's dictionary with one count for the caller; null without a
     // document or without the plug-in base.
     static IllustratorDictionary* CurrentDocumentDictionary();
-    void release();
 
     AIDictionaryRef dictionaryRef() const;
     bool hasKey(const std::string& key) const;
@@ -131,15 +120,15 @@ public:
     static bool __pluginUp();
 
 private:
+    friend class Interned<IllustratorDictionary, AIDictionaryRef>;
+
     ~IllustratorDictionary();
     IllustratorDictionary(const IllustratorDictionary&) = delete;
     IllustratorDictionary& operator=(const IllustratorDictionary&) = delete;
 
-    void __register();
     // Deletes the present entry under a valid key first; false when the host refuses.
     bool __prepareSet(AIDictKey key);
 
-    int32_t __refCount;
     AIDictionaryRef __dictionary;
 };
 

@@ -1,7 +1,5 @@
 #include "aip/IllustratorEntry.h"
 
-#include "aip/BasePlugin.h"
-#include "aip/Globals.h"
 #include "aip/IllustratorArray.h"
 #include "aip/IllustratorDictionary.h"
 #include "aip/Runtime.h"
@@ -15,12 +13,6 @@ namespace aip
 
 namespace
 {
-
-Globals* liveGlobals()
-{
-    BasePlugin* base = BasePlugin::instance();
-    return base != nullptr ? base->globals() : nullptr;
-}
 
 const AIEntrySuite* entries()
 {
@@ -42,25 +34,17 @@ IllustratorEntry* made(AIEntryRef entry)
 
 } // namespace
 
-IllustratorEntry::IllustratorEntry(AIEntryRef entry) : __refCount(0), __entry(entry)
+IllustratorEntry::IllustratorEntry(AIEntryRef entry) : Interned(0), __entry(entry)
 {
     acquireEntrySuite();
-    Globals* globals = liveGlobals();
-    if (globals != nullptr && __entry != nullptr)
-        globals->refMaps.entries.insert(__entry, this);
+    __register(__entry);
 }
 
 IllustratorEntry::~IllustratorEntry()
 {
     if (__entry == nullptr)
         return;
-    Globals* globals = liveGlobals();
-    if (globals != nullptr)
-    {
-        IllustratorEntry* registered = nullptr;
-        if (globals->refMaps.entries.find(__entry, registered) && registered == this)
-            globals->refMaps.entries.erase(__entry);
-    }
+    __unregister(__entry);
     IllustratorDictionary::__acquireSuites();
     if (entries() != nullptr && IllustratorDictionary::__documentOpen())
     {
@@ -85,62 +69,6 @@ IllustratorEntry::~IllustratorEntry()
         entries()->Release(__entry);
     }
     __entry = nullptr;
-}
-
-void IllustratorEntry::acquire()
-{
-    ++__refCount;
-}
-
-IllustratorEntry* IllustratorEntry::acquire(IllustratorEntry* entry)
-{
-    if (entry != nullptr)
-        entry->acquire();
-    return entry;
-}
-
-IllustratorEntry* IllustratorEntry::acquire(AIEntryRef entry)
-{
-    Globals* globals = liveGlobals();
-    if (entry == nullptr || globals == nullptr)
-        return nullptr;
-    IllustratorEntry* wrapper = nullptr;
-    if (globals->refMaps.entries.find(entry, wrapper) && wrapper != nullptr)
-        return acquire(wrapper);
-    acquireEntrySuite();
-    if (entries() == nullptr || entries()->AddRef(entry) < 0)
-        return nullptr;
-    wrapper = new IllustratorEntry(entry);
-    wrapper->acquire();
-    return wrapper;
-}
-
-IllustratorEntry* IllustratorEntry::__adopt(AIEntryRef fresh)
-{
-    if (fresh == nullptr)
-        return nullptr;
-    Globals* globals = liveGlobals();
-    IllustratorEntry* wrapper = nullptr;
-    if (globals != nullptr && globals->refMaps.entries.find(fresh, wrapper) && wrapper != nullptr)
-    {
-        entries()->Release(fresh);
-        return acquire(wrapper);
-    }
-    if (globals == nullptr)
-    {
-        if (entries() != nullptr)
-            entries()->Release(fresh);
-        return nullptr;
-    }
-    wrapper = new IllustratorEntry(fresh);
-    wrapper->acquire();
-    return wrapper;
-}
-
-void IllustratorEntry::release()
-{
-    if (__refCount-- <= 1)
-        delete this;
 }
 
 AIEntryRef IllustratorEntry::entryRef() const

@@ -1,16 +1,14 @@
 // The host-side wrapper of one typed value as the host keeps it in a dictionary or an array
 // (an entry). It is the only code that calls the host's entry suite.
 //
-// Wrappers are interned: there is at most one per host entry reference, kept in the entries
-// map of the globals record, and it is shared by everyone who holds it. Each holder owns one
-// count and gives it back with release(); the last release destroys the wrapper. The wrapper
-// itself holds exactly one host reference of the entry.
+// Wrappers are interned (Interned.h) in the entries map of the globals record.
 //
 // Conversions (as…) answer the start value (false, 0, 0.0, "", null) for an entry of another
 // kind; the factories (From…) answer the interned wrapper with one count for the caller, or
 // null when the host makes no entry.
 #pragma once
 
+#include "aip/Interned.h"
 #include "platform/sdk/AIDictionaryTypes.h"
 
 #include <cstdint>
@@ -24,25 +22,12 @@ namespace aip
 class IllustratorArray;
 class IllustratorDictionary;
 
-class IllustratorEntry
+class IllustratorEntry : public Interned<IllustratorEntry, AIEntryRef>
 {
 public:
     // Wraps the reference and registers it (when the plug-in base and its globals record
     // exist); count 0. The wrapper takes over the caller's host reference.
     explicit IllustratorEntry(AIEntryRef entry);
-
-    void acquire();
-    // Raises the count of the given wrapper and answers it; null stays null.
-    static IllustratorEntry* acquire(IllustratorEntry* entry);
-    // The interned wrapper of a reference the caller keeps, its count raised; a new wrapper
-    // takes a host reference of its own. Null for null or without the plug-in base.
-    static IllustratorEntry* acquire(AIEntryRef entry);
-    // As acquire, for a reference the host has just handed to the caller: it is given back at
-    // once when a wrapper exists already (or when none can be made), else the new wrapper
-    // adopts it.
-    static IllustratorEntry* __adopt(AIEntryRef fresh);
-    // Drops one count; the release that finds the count at 1 or less destroys the wrapper.
-    void release();
 
     AIEntryRef entryRef() const;
     // The host's kind (kAIIntegerEntryType …); kAIUnknownEntryType without a reference.
@@ -71,6 +56,8 @@ public:
     int32_t __internalRefCount() const;
 
 private:
+    friend class Interned<IllustratorEntry, AIEntryRef>;
+
     ~IllustratorEntry();
     IllustratorEntry(const IllustratorEntry&) = delete;
     IllustratorEntry& operator=(const IllustratorEntry&) = delete;
@@ -78,7 +65,6 @@ private:
     // One more host reference of the entry, for a conversion that consumes one.
     bool __addHostRef() const;
 
-    int32_t __refCount;
     AIEntryRef __entry;
 };
 
