@@ -1,5 +1,7 @@
 #include "aip/Globals.h"
 
+#include "aip/BasePlugin.h"
+
 namespace orv
 {
 namespace aip
@@ -14,6 +16,12 @@ Globals::Globals()
 Globals::~Globals()
 {
     delete uidRawToHexMap;
+}
+
+Globals* liveGlobals()
+{
+    BasePlugin* base = BasePlugin::instance();
+    return base != nullptr ? base->globals() : nullptr;
 }
 
 } // namespace aip

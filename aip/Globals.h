@@ -152,5 +152,8 @@ private:
     Globals& operator=(const Globals&) = delete;
 };
 
+// The globals record of the running plug-in; null while no host-side plug-in base exists.
+Globals* liveGlobals();
+
 } // namespace aip
 } // namespace orv

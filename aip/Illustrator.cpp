@@ -43,10 +43,8 @@ Color grey(double level)
 
 Illustrator* Illustrator::instance()
 {
-    BasePlugin* base = BasePlugin::instance();
-    if (base == nullptr || base->globals() == nullptr)
-        return nullptr;
-    return base->globals()->illustrator;
+    Globals* globals = liveGlobals();
+    return globals != nullptr ? globals->illustrator : nullptr;
 }
 
 int32_t Illustrator::documentSuiteVersion()

@@ -90,8 +90,7 @@ bool IllustratorDictionary::__documentOpen()
 
 bool IllustratorDictionary::__pluginUp()
 {
-    BasePlugin* base = BasePlugin::instance();
-    return base != nullptr && base->globals() != nullptr;
+    return liveGlobals() != nullptr;
 }
 
 // ---- life

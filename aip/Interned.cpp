@@ -16,12 +16,6 @@ namespace aip
 namespace
 {
 
-Globals* liveGlobals()
-{
-    BasePlugin* base = BasePlugin::instance();
-    return base != nullptr ? base->globals() : nullptr;
-}
-
 // Per kind: its map, and one more host reference for a new wrapper (after the suites a new
 // wrapper of the kind needs) or one given back.
 

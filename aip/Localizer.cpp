@@ -128,10 +128,8 @@ Localizer::~Localizer() {}
 
 Localizer* Localizer::aipInstance()
 {
-    BasePlugin* base = BasePlugin::instance();
-    if (base == nullptr || base->globals() == nullptr)
-        return nullptr;
-    return base->globals()->localizer;
+    Globals* globals = liveGlobals();
+    return globals != nullptr ? globals->localizer : nullptr;
 }
 
 orv::plat::Locale Localizer::localeForHostLocale(ai::LocaleID hostLocale)

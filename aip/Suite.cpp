@@ -14,12 +14,6 @@ namespace
 
 const char* const basicSuiteName = "SP Basic Suite";
 
-Globals* liveGlobals()
-{
-    BasePlugin* base = BasePlugin::instance();
-    return base != nullptr ? base->globals() : nullptr;
-}
-
 } // namespace
 
 Suite::Suite(const std::string& name, int32_t version, const void*& suitePointer)
