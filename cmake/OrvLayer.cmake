@@ -1,8 +1,15 @@
-# orv_layer(<target> <folder>): one static library from the C++ sources of <folder>.
+# orv_layer(<target> <folder> [FLAT]): one static library from the C++ sources of <folder> and
+# of its subfolders (the subsystem folders of a layer); FLAT takes the folder's own sources only,
+# for a folder whose subfolders hold other targets.
 # A folder without sources yet gives an interface target, so that dependants link
 # to it unchanged once its first source arrives.
 function(orv_layer target folder)
-  file(GLOB sources CONFIGURE_DEPENDS
+  cmake_parse_arguments(LAYER "FLAT" "" "" ${ARGN})
+  set(glob GLOB_RECURSE)
+  if(LAYER_FLAT)
+    set(glob GLOB)
+  endif()
+  file(${glob} sources CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/${folder}/*.cpp" "${PROJECT_SOURCE_DIR}/${folder}/*.c")
   if(sources)
     add_library(${target} STATIC ${sources})

@@ -3,33 +3,14 @@
 // their combining operators.
 #pragma once
 
+#include "aip/plugin/SharedNames.h"
+#include "utils/Constants.h"
+
 #include <cstdint>
 #include <string>
 
 namespace orv
 {
-
-namespace utils
-{
-// Between folder names of a path.
-const std::string platformFolderDelimiter = "/";
-// Of the JSON writer's pretty form and of text files read line by line.
-const std::string platformLineEnding = "\n";
-} // namespace utils
-
-namespace aip
-{
-// The text of a divider: a menu item, flyout or pop-up entry with this text is a separator.
-const std::string menuItemSeparator = "-";
-
-// Prefixes of the framework's own notification names. The full name appends the plug-in's
-// file name with every space replaced by "_".
-const std::string __appStartedNotifierID = "ORVAppStartedNotifier";
-const std::string __appShutdownNotifierID = "ORVAppShutdownNotifier";
-const std::string __docChangedNotifierID = "ORVDocChangedNotifier";
-const std::string __currentLayerNotifierID = "ORVCurrentLayerNotifier";
-const std::string __themeChangedNotifierID = "ORVUIThemeChangedNotifier";
-} // namespace aip
 
 namespace core
 {

@@ -1,6 +1,6 @@
 #include "json/Json.h"
 
-#include "core/Core.h"
+#include "utils/Constants.h"
 #include "utils/Strings.h"
 
 #include <cfloat>

@@ -1,6 +1,6 @@
 #include "utils/Files.h"
 
-#include "core/Core.h"
+#include "utils/Constants.h"
 #include "utils/Strings.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "orv_plat/Sources/Files.h"
 
-#include "core/Core.h"
+#include "utils/Constants.h"
 #include "utils/Files.h"
 
 #include <boost/iostreams/device/file_descriptor.hpp>

@@ -1,7 +1,7 @@
 #include "orv_plat/Sources/InternetGETImpl.h"
 
 #include "orv_plat/Sources/InternetGET.h"
-#include "orv_plat/Sources/q9m33mtCocoaInternetGET.h"
+#include "orv_plat/Sources/cocoa/q9m33mtCocoaInternetGET.h"
 
 namespace orv
 {

@@ -2,7 +2,7 @@
 
 #include "orv_plat/Sources/InternetForm.h"
 #include "orv_plat/Sources/InternetPOST.h"
-#include "orv_plat/Sources/q9m33mtCocoaInternetPOST.h"
+#include "orv_plat/Sources/cocoa/q9m33mtCocoaInternetPOST.h"
 
 namespace orv
 {

@@ -1,8 +1,8 @@
 #include "orv_plat/Sources/InternetRequestImpl.h"
 
 #include "orv_plat/Sources/InternetErrors.h"
-#include "orv_plat/Sources/q9m33mtCocoaCallback.h"
-#include "orv_plat/Sources/q9m33mtCocoaInternetRequest.h"
+#include "orv_plat/Sources/cocoa/q9m33mtCocoaCallback.h"
+#include "orv_plat/Sources/cocoa/q9m33mtCocoaInternetRequest.h"
 
 namespace orv
 {

@@ -1,7 +1,7 @@
 #include "orv_plat/Sources/Runtime.h"
 
 #include "orv_plat/Sources/Strings.h"
-#include "orv_plat/Sources/q9m33mtCocoaCallback.h"
+#include "orv_plat/Sources/cocoa/q9m33mtCocoaCallback.h"
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Event.h"
 #include "platform/cocoa/InputSource.h"

@@ -1,9 +1,9 @@
 #include "orv_pui/Sources/BasePlugin.h"
 
-#include "aip/Dispatcher.h"
-#include "aip/Notifier.h"
-#include "core/Core.h"
-#include "orv_pui/Sources/k9m33mCocoaAppDelegate.h"
+#include "aip/dispatch/Dispatcher.h"
+#include "aip/dispatch/Notifier.h"
+#include "aip/plugin/SharedNames.h"
+#include "orv_pui/Sources/cocoa/k9m33mCocoaAppDelegate.h"
 #include "platform/sdk/AINotifier.h"
 #include "utils/Strings.h"
 

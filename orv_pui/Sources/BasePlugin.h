@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "aip/BasePlugin.h"
+#include "aip/plugin/BasePlugin.h"
 #include "orv_pui/Sources/Globals.h"
 
 class k9m33mCocoaAppDelegate;

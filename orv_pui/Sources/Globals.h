@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "aip/Point.h"
-#include "aip/Size.h"
+#include "aip/values/Point.h"
+#include "aip/values/Size.h"
 #include "utils/List.h"
 #include "utils/Map.h"
 

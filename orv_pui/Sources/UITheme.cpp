@@ -1,8 +1,8 @@
 #include "orv_pui/Sources/UITheme.h"
 
-#include "aip/Illustrator.h"
-#include "aip/Suite.h"
-#include "aip/Suites.h"
+#include "aip/plugin/Illustrator.h"
+#include "aip/plugin/Suite.h"
+#include "aip/plugin/Suites.h"
 
 namespace orv
 {

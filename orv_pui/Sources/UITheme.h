@@ -4,7 +4,7 @@
 // record in place; the set picks the variant of a widget's state.
 #pragma once
 
-#include "aip/Color.h"
+#include "aip/values/Color.h"
 #include "platform/sdk/AIUserInterfaceTheme.h"
 
 #include <cstdint>

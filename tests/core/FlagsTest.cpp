@@ -1,5 +1,5 @@
 #include "core/Core.h"
-#include "core/MatchArtSpec.h"
+#include "core/document/MatchArtSpec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The plug-in object over a live host, made in this process: its properties, the product's
 // callbacks and how the intermediate object routes the lower layers' events to them.
-#include "aip/BasePlugin.h"
-#include "core/Globals.h"
-#include "core/Plugin.h"
+#include "aip/plugin/BasePlugin.h"
+#include "core/plugin/Globals.h"
+#include "core/plugin/Plugin.h"
 #include "orv_pui/Sources/BasePlugin.h"
 
 #include "platform/host/Driver.h"

@@ -1,4 +1,4 @@
-#include "orv_plat/LoopbackHttpServer.h"
+#include "support/LoopbackHttpServer.h"
 #include "orv_plat/Sources/InternetErrors.h"
 #include "orv_plat/Sources/InternetForm.h"
 #include "orv_plat/Sources/InternetGET.h"
@@ -6,7 +6,7 @@
 #include "orv_plat/Sources/PersistentDictionary.h"
 #include "orv_plat/Sources/PersistentString.h"
 #include "orv_plat/Sources/URLRequest.h"
-#include "orv_plat/Sources/q9m33mtCocoaInternetRequest.h"
+#include "orv_plat/Sources/cocoa/q9m33mtCocoaInternetRequest.h"
 #include "platform/cocoa/RunLoop.h"
 #include "json/Json.h"
 

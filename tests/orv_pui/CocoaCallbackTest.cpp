@@ -1,14 +1,14 @@
 // The Cocoa event bridge: when a control's callback runs (at once, on a later pass, after a
 // delay, under a modal loop, after the framework's nested loop), that it runs inside a host
 // application context, and what it keeps of the triggering event.
-#include "aip/BasePlugin.h"
-#include "aip/Globals.h"
-#include "aip/Illustrator.h"
-#include "aip/Localizer.h"
-#include "aip/Suite.h"
-#include "core/IntPluginSubclass.h"
+#include "aip/plugin/BasePlugin.h"
+#include "aip/plugin/Globals.h"
+#include "aip/plugin/Illustrator.h"
+#include "aip/plugin/Localizer.h"
+#include "aip/plugin/Suite.h"
+#include "core/plugin/IntPluginSubclass.h"
 #include "orv_pui/Sources/Globals.h"
-#include "orv_pui/Sources/k9m33mCocoaCallback.h"
+#include "orv_pui/Sources/cocoa/k9m33mCocoaCallback.h"
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Event.h"
 #include "platform/cocoa/RunLoop.h"

@@ -1,6 +1,6 @@
 // Theme-derived colours of boxes, buttons and sliders against the simulated host's theme, and
 // the grey-tone helper.
-#include "../aip/HostFacadeFixture.h"
+#include "support/HostFacadeFixture.h"
 
 #include "orv_pui/Sources/UITheme.h"
 #include "platform/host/Faults.h"

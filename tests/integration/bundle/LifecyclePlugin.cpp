@@ -1,10 +1,10 @@
 // The product side of the framework test plug-in (see LifecyclePlugin.h).
 #include "LifecyclePlugin.h"
 
-#include "core/BuiltinMenuGroup.h"
-#include "core/Callback.h"
-#include "core/MenuItem.h"
-#include "core/Plugin.h"
+#include "core/dispatch/BuiltinMenuGroup.h"
+#include "core/plugin/Callback.h"
+#include "core/dispatch/MenuItem.h"
+#include "core/plugin/Plugin.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,0 +1,136 @@
+// The host-side wrapper of a host dictionary (a document's, an art object's, one stored in
+// another dictionary or array, or a new one), with its iterator. It is the only code that
+// calls the host's dictionary and dictionary-iterator suites.
+//
+// Wrappers are interned (Interned.h) in the dictionaries map of the globals record. A wrapper
+// gives its host reference back when it is destroyed, but only while a document is open: the
+// host drops a document's data with the document.
+//
+// Keys are UTF-8 text. A key is valid when it is not empty and does not begin with "-"; keys
+// beginning with "-" are reserved: nothing here reads, writes or deletes them, and forward
+// iteration skips them. An invalid key answers the failure value without a host call.
+#pragma once
+
+#include "aip/document/Interned.h"
+#include "platform/sdk/AIDictionaryTypes.h"
+
+#include <cstdint>
+#include <string>
+
+namespace orv
+{
+namespace aip
+{
+
+class IllustratorArray;
+class IllustratorEntry;
+
+class IllustratorDictionary : public Interned<IllustratorDictionary, AIDictionaryRef>
+{
+public:
+    class Iterator
+    {
+    public:
+        // Starts at the first entry with a non-reserved key; holds no count of the wrapper,
+        // so the dictionary must outlive it.
+        explicit Iterator(IllustratorDictionary* dictionary);
+        // Copies hold a count of the wrapper and a host iterator of their own.
+        Iterator(const Iterator& other);
+        Iterator& operator=(const Iterator& other);
+        ~Iterator();
+
+        bool atEnd() const;
+        // "" at the end.
+        std::string key() const;
+        // The entry at the position with one count for the caller; null at the end, on a
+        // reserved or deleted key, or when the host has no entry.
+        IllustratorEntry* value() const;
+        bool operator==(const Iterator& other) const;
+        bool operator!=(const Iterator& other) const;
+        // Forward steps skip reserved keys; backward steps do not.
+        Iterator& operator++();
+        Iterator operator++(int);
+        Iterator& operator--();
+        Iterator operator--(int);
+        AIDictionaryIterator iterator() const;
+
+    private:
+        void __skipReserved();
+        void __giveUp();
+        void __copyFrom(const Iterator& other);
+
+        bool __ownsCount;
+        IllustratorDictionary* __dictionary;
+        AIDictionaryIterator __iterator;
+    };
+
+    // A new, empty host dictionary; count 1 for the caller.
+    IllustratorDictionary();
+    // Wraps a host reference the wrapper takes over and registers it; count 0.
+    explicit IllustratorDictionary(AIDictionaryRef dictionary);
+
+    // The dictionary stored at an index of an array, with one count for the caller.
+    static IllustratorDictionary* __acquire(const IllustratorArray* array, uint32_t index);
+    // The frontmost document's dictionary with one count for the caller; null without a
+    // document or without the plug-in base.
+    static IllustratorDictionary* CurrentDocumentDictionary();
+
+    AIDictionaryRef dictionaryRef() const;
+    bool hasKey(const std::string& key) const;
+    AIDictKey __key(const std::string& key) const;
+    // Deletes every entry with a non-reserved key; true when the walk reached the end.
+    bool clear();
+    // A new iterator (owned by the caller) on this dictionary.
+    Iterator* begin();
+
+    bool deleteEntry(const std::string& key);
+    // The entry with one count for the caller; null when there is none.
+    IllustratorEntry* getEntry(const std::string& key) const;
+    bool setEntry(const std::string& key, const IllustratorEntry* entry);
+    IllustratorArray* getArrayEntry(const std::string& key) const;
+    bool setArrayEntry(const std::string& key, const IllustratorArray* array);
+    IllustratorDictionary* getDictEntry(const std::string& key) const;
+    bool setDictEntry(const std::string& key, const IllustratorDictionary* dictionary);
+    bool getBoolEntry(const std::string& key) const;
+    bool setBoolEntry(const std::string& key, bool value);
+    int64_t getIntEntry(const std::string& key) const;
+    // False for a value outside the 32-bit range the host keeps; nothing is stored then.
+    bool setIntEntry(const std::string& key, int64_t value);
+    double getDoubleEntry(const std::string& key) const;
+    // NaN is stored as 0 and every value clamped to the largest single-precision magnitude.
+    bool setDoubleEntry(const std::string& key, double value);
+    // Unicode text as UTF-8, or 8-bit text as it is stored.
+    std::string getStringEntry(const std::string& key) const;
+    bool setStringEntry(const std::string& key, const std::string& text);
+
+    int32_t __internalRefCount() const;
+
+    // Shared by the dictionary, array and entry wrappers.
+    static bool __validKey(const std::string& key);
+    // What a real stored by the framework becomes: NaN 0, every value within
+    // ±3.4028234663852886e38.
+    static double __storableReal(double value);
+    static bool __fitsInt32(int64_t value);
+    // Acquires the suites the wrappers call, each only while its pointer is empty.
+    static void __acquireSuites();
+    // Whether the host reports a frontmost document (the wrappers give host references back
+    // only then).
+    static bool __documentOpen();
+    // Whether the plug-in base and its globals record exist.
+    static bool __pluginUp();
+
+private:
+    friend class Interned<IllustratorDictionary, AIDictionaryRef>;
+
+    ~IllustratorDictionary();
+    IllustratorDictionary(const IllustratorDictionary&) = delete;
+    IllustratorDictionary& operator=(const IllustratorDictionary&) = delete;
+
+    // Deletes the present entry under a valid key first; false when the host refuses.
+    bool __prepareSet(AIDictKey key);
+
+    AIDictionaryRef __dictionary;
+};
+
+} // namespace aip
+} // namespace orv

@@ -1,0 +1,218 @@
+#include "aip/document/IllustratorEntry.h"
+
+#include "aip/document/IllustratorArray.h"
+#include "aip/document/IllustratorDictionary.h"
+#include "aip/plugin/Runtime.h"
+#include "aip/plugin/Suite.h"
+#include "aip/plugin/Suites.h"
+
+namespace orv
+{
+namespace aip
+{
+
+namespace
+{
+
+const AIEntrySuite* entries()
+{
+    return __orvplugin_sAIEntry;
+}
+
+void acquireEntrySuite()
+{
+    if (__orvplugin_sAIEntry == nullptr)
+        Suite::Acquire(kAIEntrySuite, kAIEntrySuiteVersion, __orvplugin_sAIEntry);
+}
+
+// A factory's answer: the interned wrapper of the new host entry, with one count for the
+// caller.
+IllustratorEntry* made(AIEntryRef entry)
+{
+    return IllustratorEntry::__adopt(entry);
+}
+
+} // namespace
+
+IllustratorEntry::IllustratorEntry(AIEntryRef entry) : Interned(0), __entry(entry)
+{
+    acquireEntrySuite();
+    __register(__entry);
+}
+
+IllustratorEntry::~IllustratorEntry()
+{
+    if (__entry == nullptr)
+        return;
+    __unregister(__entry);
+    IllustratorDictionary::__acquireSuites();
+    if (entries() != nullptr && IllustratorDictionary::__documentOpen())
+    {
+        // A stored dictionary or array is looked at once more before the entry goes. The
+        // conversion consumes a reference of the entry and hands out one of the object, so
+        // the entry gets one more first and the object's goes back at once: only the entry's
+        // own reference is given back in the end.
+        const AIEntryType kind = entries()->GetType(__entry);
+        if (kind == kAIDictionaryEntryType && __orvplugin_sAIDictionary != nullptr &&
+            __addHostRef())
+        {
+            AIDictionaryRef dictionary = nullptr;
+            if (entries()->ToDict(__entry, &dictionary) == kNoErr && dictionary != nullptr)
+                __orvplugin_sAIDictionary->Release(dictionary);
+        }
+        else if (kind == kAIArrayEntryType && __orvplugin_sAIArray != nullptr && __addHostRef())
+        {
+            AIArrayRef array = nullptr;
+            if (entries()->ToArray(__entry, &array) == kNoErr && array != nullptr)
+                __orvplugin_sAIArray->Release(array);
+        }
+        entries()->Release(__entry);
+    }
+    __entry = nullptr;
+}
+
+AIEntryRef IllustratorEntry::entryRef() const
+{
+    return __entry;
+}
+
+AIEntryType IllustratorEntry::entryType() const
+{
+    if (__entry == nullptr || entries() == nullptr)
+        return kAIUnknownEntryType;
+    return entries()->GetType(__entry);
+}
+
+bool IllustratorEntry::__addHostRef() const
+{
+    return __entry != nullptr && entries() != nullptr && entries()->AddRef(__entry) >= 0;
+}
+
+bool IllustratorEntry::asBool() const
+{
+    if (entryType() != kAIBooleanEntryType || !__addHostRef())
+        return false;
+    AIBoolean value = false;
+    entries()->ToBoolean(__entry, &value);
+    return value != 0;
+}
+
+int64_t IllustratorEntry::asInt() const
+{
+    if (entryType() != kAIIntegerEntryType || !__addHostRef())
+        return 0;
+    int32_t value = 0;
+    entries()->ToInteger(__entry, &value);
+    return value;
+}
+
+double IllustratorEntry::asDouble() const
+{
+    if (entryType() != kAIRealEntryType || !__addHostRef())
+        return 0.0;
+    AIReal value = 0.0;
+    entries()->ToReal(__entry, &value);
+    return value;
+}
+
+std::string IllustratorEntry::asString() const
+{
+    const AIEntryType kind = entryType();
+    if (kind == kAIStringEntryType && __addHostRef())
+    {
+        const char* bytes = nullptr;
+        entries()->ToString(__entry, &bytes);
+        return bytes != nullptr ? std::string(bytes) : std::string();
+    }
+    if (kind == kAIUnicodeStringEntryType && __addHostRef())
+    {
+        ai::UnicodeString text;
+        entries()->ToUnicodeString(__entry, text);
+        return uStringToStdString(text);
+    }
+    return std::string();
+}
+
+IllustratorDictionary* IllustratorEntry::asDict() const
+{
+    if (entryType() != kAIDictionaryEntryType || !__addHostRef())
+        return nullptr;
+    AIDictionaryRef dictionary = nullptr;
+    if (entries()->ToDict(__entry, &dictionary) != kNoErr)
+        return nullptr;
+    IllustratorDictionary::__acquireSuites();
+    return IllustratorDictionary::__adopt(dictionary);
+}
+
+IllustratorArray* IllustratorEntry::asArray() const
+{
+    if (entryType() != kAIArrayEntryType || !__addHostRef())
+        return nullptr;
+    AIArrayRef array = nullptr;
+    if (entries()->ToArray(__entry, &array) != kNoErr)
+        return nullptr;
+    IllustratorDictionary::__acquireSuites();
+    return IllustratorArray::__adopt(array);
+}
+
+IllustratorEntry* IllustratorEntry::FromBool(bool value)
+{
+    acquireEntrySuite();
+    if (entries() == nullptr)
+        return nullptr;
+    return made(entries()->FromBoolean(value ? 1 : 0));
+}
+
+IllustratorEntry* IllustratorEntry::FromInt(int64_t value)
+{
+    acquireEntrySuite();
+    // The host keeps 32 bits; a wider value is refused rather than cut.
+    if (entries() == nullptr || !IllustratorDictionary::__fitsInt32(value))
+        return nullptr;
+    return made(entries()->FromInteger(int32_t(value)));
+}
+
+IllustratorEntry* IllustratorEntry::FromDouble(double value)
+{
+    acquireEntrySuite();
+    if (entries() == nullptr)
+        return nullptr;
+    return made(entries()->FromReal(IllustratorDictionary::__storableReal(value)));
+}
+
+IllustratorEntry* IllustratorEntry::FromString(const std::string& text)
+{
+    acquireEntrySuite();
+    if (__orvplugin_sAIUnicodeString == nullptr)
+        Suite::Acquire(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion,
+                       __orvplugin_sAIUnicodeString);
+    if (entries() == nullptr)
+        return nullptr;
+    return made(entries()->FromUnicodeString(stdStringToUString(text)));
+}
+
+IllustratorEntry* IllustratorEntry::FromDict(const IllustratorDictionary* dictionary)
+{
+    acquireEntrySuite();
+    if (dictionary == nullptr || dictionary->dictionaryRef() == nullptr || entries() == nullptr)
+        return nullptr;
+    return made(entries()->FromDict(dictionary->dictionaryRef()));
+}
+
+IllustratorEntry* IllustratorEntry::FromArray(const IllustratorArray* array)
+{
+    acquireEntrySuite();
+    if (array == nullptr || array->arrayRef() == nullptr || entries() == nullptr)
+        return nullptr;
+    return made(entries()->FromArray(array->arrayRef()));
+}
+
+int32_t IllustratorEntry::__internalRefCount() const
+{
+    if (!__addHostRef())
+        return 0;
+    return entries()->Release(__entry);
+}
+
+} // namespace aip
+} // namespace orv

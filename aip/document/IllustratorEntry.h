@@ -1,0 +1,72 @@
+// The host-side wrapper of one typed value as the host keeps it in a dictionary or an array
+// (an entry). It is the only code that calls the host's entry suite.
+//
+// Wrappers are interned (Interned.h) in the entries map of the globals record.
+//
+// Conversions (as…) answer the start value (false, 0, 0.0, "", null) for an entry of another
+// kind; the factories (From…) answer the interned wrapper with one count for the caller, or
+// null when the host makes no entry.
+#pragma once
+
+#include "aip/document/Interned.h"
+#include "platform/sdk/AIDictionaryTypes.h"
+
+#include <cstdint>
+#include <string>
+
+namespace orv
+{
+namespace aip
+{
+
+class IllustratorArray;
+class IllustratorDictionary;
+
+class IllustratorEntry : public Interned<IllustratorEntry, AIEntryRef>
+{
+public:
+    // Wraps the reference and registers it (when the plug-in base and its globals record
+    // exist); count 0. The wrapper takes over the caller's host reference.
+    explicit IllustratorEntry(AIEntryRef entry);
+
+    AIEntryRef entryRef() const;
+    // The host's kind (kAIIntegerEntryType …); kAIUnknownEntryType without a reference.
+    AIEntryType entryType() const;
+
+    bool asBool() const;
+    int64_t asInt() const;
+    double asDouble() const;
+    // 8-bit text as it is stored, Unicode text as UTF-8.
+    std::string asString() const;
+    // The interned dictionary or array with one count for the caller.
+    IllustratorDictionary* asDict() const;
+    IllustratorArray* asArray() const;
+
+    static IllustratorEntry* FromBool(bool value);
+    // Null for a value outside the 32-bit range the host keeps.
+    static IllustratorEntry* FromInt(int64_t value);
+    // NaN becomes 0, and the value is clamped to the largest single-precision magnitude.
+    static IllustratorEntry* FromDouble(double value);
+    static IllustratorEntry* FromString(const std::string& text);
+    static IllustratorEntry* FromDict(const IllustratorDictionary* dictionary);
+    static IllustratorEntry* FromArray(const IllustratorArray* array);
+
+    // Diagnostics: the host's count of references besides the one this call adds and gives
+    // back.
+    int32_t __internalRefCount() const;
+
+private:
+    friend class Interned<IllustratorEntry, AIEntryRef>;
+
+    ~IllustratorEntry();
+    IllustratorEntry(const IllustratorEntry&) = delete;
+    IllustratorEntry& operator=(const IllustratorEntry&) = delete;
+
+    // One more host reference of the entry, for a conversion that consumes one.
+    bool __addHostRef() const;
+
+    AIEntryRef __entry;
+};
+
+} // namespace aip
+} // namespace orv

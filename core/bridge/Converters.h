@@ -1,0 +1,55 @@
+// Converters between the public enumerations and bit sets of the framework and the host's
+// codes. Public values never equal host values; each function turns one into the other, keeps
+// no state and needs no plug-in object. An input outside a converter's table gives that
+// converter's fixed default.
+#pragma once
+
+#include "core/values/BoundsPinPointType.h"
+#include "core/Core.h"
+#include "core/values/Locale.h"
+#include "orv_plat/Sources/Locale.h"
+#include "platform/sdk/AIArtTypes.h"
+
+#include <vector>
+
+namespace orv
+{
+namespace utils
+{
+class Callback;
+}
+
+namespace core
+{
+
+class Callback;
+
+// The 39 locales keep their number; any other value gives English (United States).
+orv::plat::Locale __pubLocaleToIntLocale(Locale locale);
+Locale __intLocaleToPubLocale(orv::plat::Locale locale);
+
+// 1 to 9 keep their number; any other value gives NoPinPoint.
+BoundsPinPointType __intPinPointToPubPinPoint(aip::BoundsPinPointType pin);
+
+// Each of the twelve public attribute bits maps to one host attribute bit; other bits are
+// dropped.
+AIArtUserAttr __pubArtAttrToIntArtAttr(ArtAttribute attributes);
+ArtAttribute __intArtAttrToPubArtAttr(AIArtUserAttr attributes);
+
+// The twelve bits of ArtAttribute and eight more; other bits are dropped.
+AIArtUserAttr __pubMatchArtAttrToIntArtAttr(MatchArtAttribute attributes);
+MatchArtAttribute __intArtAttrToPubMatchArtAttr(AIArtUserAttr attributes);
+
+// One host art type per set bit, in the order of the bits; MatchAnyArt gives [-1].
+std::vector<AIArtType> __pubMatchArtTypeToIntArtType(MatchArtType types);
+// The bit of one host art type; -1 gives MatchAnyArt, an unknown type 0.
+MatchArtType __intArtTypeToPubMatchArtType(AIArtType type);
+
+// -1 and -65537 pass unchanged; any other request keeps only the bits 0x1001f.
+AIHitRequest __pubHitRequestToIntHitRequest(HitRequest request);
+
+// A new heap clone of the callback, owned by the caller.
+orv::utils::Callback* __pubCallbackToIntCallback(const Callback& callback);
+
+} // namespace core
+} // namespace orv

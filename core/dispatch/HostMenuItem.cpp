@@ -1,0 +1,100 @@
+#include "core/dispatch/HostMenuItem.h"
+
+#include "aip/plugin/BasePlugin.h"
+#include "aip/plugin/Runtime.h"
+#include "aip/plugin/Suite.h"
+#include "aip/plugin/Suites.h"
+
+namespace orv
+{
+namespace core
+{
+
+void acquireHostMenuSuites()
+{
+    if (__orvplugin_sAIMenu == nullptr)
+        orv::aip::Suite::Acquire(kAIMenuSuite, kAIMenuSuiteVersion, __orvplugin_sAIMenu);
+    if (__orvplugin_sAIUnicodeString == nullptr)
+        orv::aip::Suite::Acquire(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion,
+                                 __orvplugin_sAIUnicodeString);
+}
+
+AIMenuItemHandle addHostMenuItem(const std::string& groupName, const std::string& keyName,
+                                 const std::string& text, int32_t options)
+{
+    orv::aip::BasePlugin* base = orv::aip::BasePlugin::instance();
+    if (base == nullptr || __orvplugin_sAIMenu == nullptr)
+        return nullptr;
+    AIPlatformAddMenuItemDataUS data = {groupName.c_str(), orv::aip::stdStringToUString(text)};
+    AIMenuItemHandle item = nullptr;
+    if (__orvplugin_sAIMenu->AddMenuItem(base->pluginRef(), keyName.c_str(), &data, options,
+                                         &item) != kNoErr)
+        return nullptr;
+    return item;
+}
+
+bool hostMenuItemName(AIMenuItemHandle item, std::string& name)
+{
+    const char* text = nullptr;
+    if (item == nullptr || __orvplugin_sAIMenu == nullptr ||
+        __orvplugin_sAIMenu->GetMenuItemName(item, &text) != kNoErr || text == nullptr)
+        return false;
+    name = text;
+    return true;
+}
+
+bool hostMenuGroupName(AIMenuGroup group, std::string& name)
+{
+    const char* text = nullptr;
+    if (__orvplugin_sAIMenu == nullptr ||
+        __orvplugin_sAIMenu->GetMenuGroupName(group, &text) != kNoErr || text == nullptr)
+        return false;
+    name = text;
+    return true;
+}
+
+AIMenuGroup hostMenuItemGroup(AIMenuItemHandle item)
+{
+    AIMenuGroup group = nullptr;
+    if (item == nullptr || __orvplugin_sAIMenu == nullptr ||
+        __orvplugin_sAIMenu->GetItemMenuGroup(item, &group) != kNoErr)
+        return nullptr;
+    return group;
+}
+
+bool hostMenuItemEnabled(AIMenuItemHandle item)
+{
+    AIBoolean enabled = false;
+    if (item == nullptr || __orvplugin_sAIMenu == nullptr ||
+        __orvplugin_sAIMenu->IsItemEnabled(item, &enabled) != kNoErr)
+        return false;
+    return enabled != 0;
+}
+
+void setHostMenuItemEnabled(AIMenuItemHandle item, bool enabled)
+{
+    if (item == nullptr || __orvplugin_sAIMenu == nullptr)
+        return;
+    if (enabled)
+        __orvplugin_sAIMenu->EnableItem(item);
+    else
+        __orvplugin_sAIMenu->DisableItem(item);
+}
+
+std::string hostMenuItemText(AIMenuItemHandle item)
+{
+    ::ai::UnicodeString text;
+    if (item == nullptr || __orvplugin_sAIMenu == nullptr ||
+        __orvplugin_sAIMenu->GetItemText(item, text) != kNoErr)
+        return std::string();
+    return orv::aip::uStringToStdString(text);
+}
+
+void setHostMenuItemText(AIMenuItemHandle item, const std::string& text)
+{
+    if (item != nullptr && __orvplugin_sAIMenu != nullptr)
+        __orvplugin_sAIMenu->SetItemText(item, orv::aip::stdStringToUString(text));
+}
+
+} // namespace core
+} // namespace orv

@@ -1,0 +1,158 @@
+// The host application as the shell and the product see it: its version, user and
+// language, memory blocks, suites, documents, fonts, menu groups, folders, file and folder
+// dialogs, interface theme, and the host application context.
+//
+// One object per plug-in, made by the first instance() call once the plug-in is up and kept
+// in the framework globals record. Every operation first checks that the host-side facade
+// exists and gives a fixed neutral answer (0, false, empty, null) before start-up and after
+// shut-down. Main thread only.
+#pragma once
+
+#include "core/prefs/AiPreferences.h"
+#include "core/values/Color.h"
+#include "core/values/Locale.h"
+#include "core/plugin/SuiteInfo.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace orv
+{
+namespace core
+{
+
+class __IntIllustratorData;
+class MenuGroup;
+
+// The colour model of a document opened with Illustrator::openDocument.
+enum DocumentColorModel : int32_t
+{
+    DocumentColorModel_Gray = 10,
+    DocumentColorModel_RGB = 20,
+    DocumentColorModel_CMYK = 30
+};
+
+// The part of the interface a theme colour is for.
+enum ThemeComponentType : int32_t
+{
+    ThemeComponentType_Background = 10,
+    ThemeComponentType_Text = 20,
+    ThemeComponentType_DisabledText = 30,
+    ThemeComponentType_FieldText = 40,
+    ThemeComponentType_Unspecified = 50,
+    ThemeComponentType_FieldBackground = 60,
+    ThemeComponentType_Highlight = 70,
+    ThemeComponentType_Frame = 80,
+    ThemeComponentType_Shade = 90
+};
+
+class Illustrator
+{
+public:
+    // The host's folders: values 10 to 1060 in steps of ten, each standing for one of the
+    // host's folder types (see folderPath).
+    enum FolderType : int32_t
+    {
+        FolderType_Plugins = 20,
+        FolderType_Tools = 1030
+    };
+
+    enum ThemeWindowType : int32_t
+    {
+        ThemeWindowType_Panel = 10,
+        ThemeWindowType_Dialog = 20
+    };
+
+    // The facade of the plug-in, made on first use; null without a plug-in object or its
+    // globals record.
+    static Illustrator* instance();
+    ~Illustrator();
+
+    // A new host memory block, or null when the host refuses (or without a host).
+    void* alloc(int32_t size);
+    // The block resized (possibly moved), or null when the host refuses; the old block then
+    // stays valid.
+    void* realloc(void* block, int32_t size);
+    void free(void* block);
+
+    std::string userName() const;
+    std::string userOrganization() const;
+    int majorVersion() const;
+    int minorVersion() const;
+    int revisionVersion() const;
+    // "25.3", or "25.3.0" with the revision.
+    std::string versionString(bool withRevision) const;
+    // The release name of the host's major version ("CC 2019" …); empty for one not known.
+    std::string versionDescription() const;
+    int bitness() const;
+    void* platformApp() const;
+    // The host's interface language; 0 without the host-side facade.
+    Locale locale() const;
+    // The code of locale() ("ENG_US" …).
+    std::string localeString() const;
+
+    bool openURL(const std::string& url) const;
+    // The host application's own preferences, owned by the facade; null without the
+    // host-side facade.
+    ai::Preferences* preferences() const;
+    // Bit 1: the host's first built-in toolbox is visible; bit 2: the second one is.
+    int visibleBuiltinToolboxes() const;
+
+    // Every suite the host offers, by name; of several versions of a name, the first listed.
+    std::map<std::string, SuiteInfo> allSuites() const;
+
+    unsigned int documentCount() const;
+
+    void suspendExistingContext();
+    void resumeSuspendedContext();
+    // Every push is paired with a pop; see orv::aip::Illustrator.
+    void pushContext();
+    void popContext();
+    // Whether a host application context is in place (a message, or a pushed context).
+    bool hasContext() const;
+
+    unsigned int fontCount() const;
+    unsigned int typefaceCount() const;
+    unsigned int menuGroupCount() const;
+    // A new handle on the host's n-th menu group, or null.
+    std::unique_ptr<MenuGroup> menuGroupAtIndex(unsigned int index) const;
+
+    std::string folderPath(FolderType type) const;
+    bool checkFolderForFile(FolderType type, const std::string& fileName) const;
+    bool existsInPluginsFolder(const std::string& fileName) const;
+    bool existsInToolsFolder(const std::string& fileName) const;
+
+    // The host's dialogs. On a choice the out path is set to the full path (UTF-8) and the
+    // answer is true; a cancelled dialog leaves it as it was.
+    bool fileSavePrompt(const std::string& title, const std::string& defaultFileName,
+                        std::string& path) const;
+    bool fileOpenPrompt(const std::string& title, std::string& path) const;
+    bool folderPrompt(const std::string& title, std::string& path) const;
+
+    bool uiThemeDark() const;
+    Color uiThemeColor(ThemeWindowType windowType, ThemeComponentType componentType) const;
+    bool uiShouldScale() const;
+    double uiScalingFactor() const;
+
+    // The host's folder type of a public one; -1 for a value that has none.
+    static int32_t __pubFolderTypeToIntFolderType(FolderType type);
+    // The host's colour model of a public one.
+    static int32_t __pubColorModelToIntColorModel(DocumentColorModel model);
+    // The public language of a host locale identifier; English (United States) for one
+    // outside the table.
+    static Locale __hostLocaleToPubLocale(int32_t hostLocale);
+    // The code of a language ("ENG_US" …); empty for a value the API does not know.
+    static std::string __localeCode(Locale locale);
+
+private:
+    Illustrator();
+    Illustrator(const Illustrator&) = delete;
+    Illustrator& operator=(const Illustrator&) = delete;
+
+    __IntIllustratorData* __data;
+};
+
+} // namespace core
+} // namespace orv

@@ -1,0 +1,147 @@
+// The bundle's exported functions: the host's entry point and the load hooks. The entry point
+// creates the plug-in object on the host's first start-up message, runs the four life-cycle
+// sequences, hands every other message to the dispatcher and deletes the object after the
+// shut-down message.
+#include "core/dispatch/Dispatcher.h"
+#include "core/messages/MessageType.h"
+#include "core/plugin/Plugin.h"
+
+#include "aip/plugin/BasePlugin.h"
+#include "aip/plugin/Suites.h"
+#include "platform/sdk/AINotifier.h"
+#include "platform/sdk/SPMessageData.h"
+#include "platform/sdk/SPPlugins.h"
+
+#include <cstring>
+#include <string>
+
+#define ORV_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace orv
+{
+namespace core
+{
+
+namespace
+{
+
+// What pluginSetup answering false is reported as ("SUFE").
+constexpr int32_t kPluginSetupFailed = 0x53554645;
+
+// The host's name of the plug-in, read before any framework object exists.
+std::string hostPluginName(SPBasicSuite* basic, SPPluginRef plugin)
+{
+    if (basic == nullptr || plugin == nullptr)
+        return std::string();
+    const bool held = __orvplugin_sSPPlugins != nullptr;
+    const SPPluginsSuite* plugins = __orvplugin_sSPPlugins;
+    if (!held)
+    {
+        const void* table = nullptr;
+        if (basic->AcquireSuite(kSPPluginsSuite, kSPPluginsSuiteVersion, &table) != kSPNoError)
+            return std::string();
+        plugins = static_cast<const SPPluginsSuite*>(table);
+    }
+    const char* name = nullptr;
+    std::string result;
+    if (plugins != nullptr && plugins->GetPluginName(plugin, &name) == kSPNoError &&
+        name != nullptr)
+        result = name;
+    if (!held)
+        basic->ReleaseSuite(kSPPluginsSuite, kSPPluginsSuiteVersion);
+    return result;
+}
+
+} // namespace
+
+int32_t __pluginMain(const char* caller, const char* selector, void* message)
+{
+    if (caller == nullptr || selector == nullptr)
+        return 0;
+
+    SPMessageData* header = static_cast<SPMessageData*>(message);
+    if (header != nullptr)
+        sSPBasic = header->basic;
+
+    const std::string theCaller(caller);
+    const std::string theSelector(selector);
+
+    if (Plugin::__instance == nullptr)
+    {
+        if (theCaller != kSPInterfaceCaller || theSelector != kSPInterfaceStartupSelector)
+            return 0;
+        SPPluginRef ref = header != nullptr ? header->self : nullptr;
+        Plugin::__instance = new Plugin(ref, hostPluginName(sSPBasic, ref));
+        if (!pluginSetup(Plugin::__instance))
+            orv::aip::BasePlugin::genericError(kPluginSetupFailed);
+    }
+    Plugin* plugin = Plugin::__instance;
+
+    if (theCaller == kSPAccessCaller)
+        return 0;
+
+    if (theCaller == kSPInterfaceCaller)
+    {
+        if (theSelector == kSPInterfaceStartupSelector)
+            plugin->__startup();
+        else if (theSelector == kSPInterfaceShutdownSelector)
+        {
+            plugin->__shutdown();
+            pluginDestroy(plugin);
+            // Cleared before the deletion, so that nothing the destructors run reaches a
+            // half-deleted object.
+            Plugin::__instance = nullptr;
+            delete plugin;
+        }
+        return 0;
+    }
+
+    if (theCaller == kAINotifierCaller && header != nullptr)
+    {
+        const char* type = static_cast<AINotifierMessage*>(message)->type;
+        if (type != nullptr && std::strcmp(type, kAIApplicationStartedNotifier) == 0)
+        {
+            plugin->__postStartup();
+            return 0;
+        }
+        if (type != nullptr && std::strcmp(type, kAIApplicationShutdownNotifier) == 0)
+        {
+            plugin->__preShutdown();
+            return 0;
+        }
+    }
+
+    Dispatcher* dispatcher = plugin->dispatcher();
+    if (dispatcher == nullptr)
+        return 0;
+    MessageType type = CustomMessageType;
+    if (__intMessageTypeToPubMessageType(theCaller, theSelector, type))
+        dispatcher->message(type, message);
+    else
+        dispatcher->message(theCaller, theSelector, message);
+    return 0;
+}
+
+} // namespace core
+} // namespace orv
+
+ORV_EXPORT int32_t PluginMain(const char* caller, const char* selector, void* message)
+{
+    try
+    {
+        return orv::core::__pluginMain(caller, selector, message);
+    }
+    catch (...)
+    {
+        // Nothing may cross into the host; the rest of the message's steps are skipped.
+    }
+    return 0;
+}
+
+ORV_EXPORT void orvcoreDylibLoaded() __attribute__((constructor));
+ORV_EXPORT void orvcoreDylibLoaded()
+{
+    orv::core::pluginLoaded();
+}
+
+ORV_EXPORT void orvcoreDylibUnloading() {}

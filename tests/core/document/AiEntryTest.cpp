@@ -1,0 +1,148 @@
+// The public entry handle: kinds, conversions and the values built to store, over the
+// simulated host with the fixture's reference audit after every test.
+#include "support/DocumentDataFixture.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace orv
+{
+namespace core
+{
+namespace test
+{
+namespace
+{
+
+using ai::Array;
+using ai::Dictionary;
+using ai::Entry;
+using ai::EntryType;
+
+using PublicEntry = DocumentDataTest;
+
+TEST_F(PublicEntry, HostKindsMapToPublicKinds)
+{
+    const struct
+    {
+        AIEntryType host;
+        EntryType expected;
+    } kinds[] = {{kAIIntegerEntryType, ai::IntEntryType},
+                 {kAIBooleanEntryType, ai::BoolEntryType},
+                 {kAIRealEntryType, ai::FloatEntryType},
+                 {kAIStringEntryType, ai::StringEntryType},
+                 {kAIUnicodeStringEntryType, ai::StringEntryType},
+                 {kAIDictionaryEntryType, ai::DictEntryType},
+                 {kAIArrayEntryType, ai::ArrayEntryType},
+                 {kAIBinaryEntryType, ai::BinaryEntryType},
+                 {kAIObjectReferenceEntryType, ai::ObjectRefEntryType},
+                 {kAIUIDEntryType, ai::UIDEntryType},
+                 {kAIUIDReferenceEntryType, ai::UIDEntryType},
+                 {8, ai::UnknownEntryType},
+                 {25, ai::UnknownEntryType}};
+    Dictionary dict = documentDictionary();
+    for (const auto& k : kinds)
+    {
+        const std::string key = "kind" + std::to_string(k.host);
+        storeRaw(key, store().newEntry(k.host));
+        Entry entry;
+        ASSERT_TRUE(dict.getEntry(key, entry));
+        EXPECT_EQ(entry.entryType(), k.expected) << "host kind " << k.host;
+    }
+    for (AIEntryType outside : {0, -1, 27, 1000})
+        EXPECT_EQ(ai::__intEntryTypeToPubEntryType(outside), ai::UnknownEntryType) << outside;
+    EXPECT_EQ(Entry().entryType(), ai::UnknownEntryType);
+}
+
+TEST_F(PublicEntry, ConversionsLeaveTheOutValueForAnotherKind)
+{
+    Entry real = Entry::FromFloat(0.75);
+    Entry integer = Entry::FromInt(-1);
+    int64_t n = 5;
+    double d = 9.0;
+    bool flag = true;
+    std::string text = "kept";
+    Dictionary dictOut;
+    Array arrayOut;
+    const Dictionary dictBefore = dictOut;
+    EXPECT_FALSE(real.asInt(n));
+    EXPECT_FALSE(integer.asFloat(d));
+    EXPECT_FALSE(integer.asBool(flag));
+    EXPECT_FALSE(integer.asString(text));
+    EXPECT_FALSE(integer.asDict(dictOut));
+    EXPECT_FALSE(Entry().asInt(n));
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(d, 9.0);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(text, "kept");
+    EXPECT_TRUE(dictOut == dictBefore);
+    EXPECT_TRUE(real.asFloat(d));
+    EXPECT_EQ(d, 0.75);
+    EXPECT_TRUE(integer.asInt(n));
+    EXPECT_EQ(n, -1);
+}
+
+TEST_F(PublicEntry, ValuesBuiltToStore)
+{
+    const double largest = 3.4028234663852886e38;
+    const struct
+    {
+        double given;
+        double stored;
+    } reals[] = {{std::nan(""), 0.0},
+                 {std::numeric_limits<double>::infinity(), largest},
+                 {-std::numeric_limits<double>::infinity(), -largest},
+                 {1.0e-3, 1.0e-3}};
+    for (const auto& r : reals)
+    {
+        double out = 1.0;
+        ASSERT_TRUE(Entry::FromFloat(r.given).asFloat(out)) << r.given;
+        EXPECT_EQ(out, r.stored) << r.given;
+    }
+    // Wider than the host's 32 bits: refused rather than cut to its low bits (3).
+    EXPECT_TRUE(Entry::FromInt((int64_t(1) << 40) + 3).isEmpty());
+    bool flag = false;
+    EXPECT_TRUE(Entry::FromBool(true).asBool(flag));
+    EXPECT_TRUE(flag);
+    std::string text;
+    EXPECT_TRUE(Entry::FromString("\xE2\x82\xAC 5").asString(text));
+    EXPECT_EQ(text, "\xE2\x82\xAC 5");
+
+    EXPECT_TRUE(Entry::FromDict(Dictionary(AIDictionaryRef(nullptr))).isEmpty());
+    EXPECT_TRUE(Entry::FromArray(Array(AIArrayRef(nullptr))).isEmpty());
+    Dictionary inner;
+    Entry holding = Entry::FromDict(inner);
+    Dictionary back;
+    ASSERT_TRUE(holding.asDict(back));
+    EXPECT_TRUE(back == inner);
+    Array list;
+    Array listBack;
+    ASSERT_TRUE(Entry::FromArray(list).asArray(listBack));
+    EXPECT_TRUE(listBack == list);
+}
+
+TEST_F(PublicEntry, EntriesOfOneHostReferenceCompareEqual)
+{
+    Dictionary dict = documentDictionary();
+    ASSERT_TRUE(dict.setIntEntry("n", 3));
+    Entry first;
+    Entry second;
+    ASSERT_TRUE(dict.getEntry("n", first));
+    ASSERT_TRUE(dict.getEntry("n", second));
+    EXPECT_TRUE(first == second);
+    EXPECT_EQ(Entry(first.aiEntryRef()), first);
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_TRUE(Entry() == Entry(AIEntryRef(nullptr)));
+    EXPECT_TRUE(Entry() != first);
+    Entry copy = Entry::FromInt(3);
+    EXPECT_TRUE(copy != first);
+    copy = first;
+    EXPECT_TRUE(copy == first);
+}
+
+} // namespace
+} // namespace test
+} // namespace core
+} // namespace orv

@@ -1,0 +1,243 @@
+#include "support/LoopbackHttpServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+
+namespace orvtest
+{
+
+namespace
+{
+
+std::string lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string trim(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+const char* reason(int status)
+{
+    switch (status)
+    {
+    case 200:
+        return "OK";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+
+// Reads until the connection gives no more for a second; false on an error or a close
+// before the request was whole.
+bool readSome(int connection, std::string& buffer)
+{
+    pollfd descriptor{connection, POLLIN, 0};
+    if (poll(&descriptor, 1, 1000) <= 0)
+        return false;
+    char chunk[4096];
+    const ssize_t count = read(connection, chunk, sizeof chunk);
+    if (count <= 0)
+        return false;
+    buffer.append(chunk, static_cast<std::size_t>(count));
+    return true;
+}
+
+void writeAll(int connection, const std::string& data)
+{
+    std::size_t sent = 0;
+    while (sent < data.size())
+    {
+        const ssize_t count =
+            send(connection, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+        if (count <= 0)
+            return;
+        sent += static_cast<std::size_t>(count);
+    }
+}
+
+} // namespace
+
+LoopbackHttpServer::LoopbackHttpServer(Handler handler)
+    : handler_(std::move(handler)), listener_(-1), wake_{-1, -1}, port_(0), silent_(false),
+      connections_(0)
+{
+}
+
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    stop();
+}
+
+bool LoopbackHttpServer::start()
+{
+    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener_ < 0)
+        return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof address;
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener_, 16) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        pipe(wake_) != 0)
+    {
+        close(listener_);
+        listener_ = -1;
+        return false;
+    }
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { serve_(); });
+    return true;
+}
+
+void LoopbackHttpServer::stop()
+{
+    if (thread_.joinable())
+    {
+        const char byte = 0;
+        (void)!write(wake_[1], &byte, 1);
+        thread_.join();
+    }
+    for (int connection : held_)
+        close(connection);
+    held_.clear();
+    for (int* descriptor : {&listener_, &wake_[0], &wake_[1]})
+    {
+        if (*descriptor >= 0)
+            close(*descriptor);
+        *descriptor = -1;
+    }
+}
+
+void LoopbackHttpServer::setSilent(bool silent)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    silent_ = silent;
+}
+
+std::string LoopbackHttpServer::url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::requests() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+}
+
+bool LoopbackHttpServer::waitForConnections(std::size_t count, double seconds) const
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::duration<double>(seconds),
+                             [&] { return connections_ >= count; });
+}
+
+bool LoopbackHttpServer::waitForRequests(std::size_t count, double seconds) const
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::duration<double>(seconds),
+                             [&] { return requests_.size() >= count; });
+}
+
+void LoopbackHttpServer::serve_()
+{
+    for (;;)
+    {
+        pollfd descriptors[2] = {{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        if (poll(descriptors, 2, -1) < 0)
+            continue;
+        if (descriptors[1].revents != 0)
+            return;
+        if ((descriptors[0].revents & POLLIN) == 0)
+            continue;
+        const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0)
+            continue;
+        bool silent;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++connections_;
+            silent = silent_;
+            changed_.notify_all();
+        }
+        if (silent)
+            held_.push_back(connection);
+        else
+        {
+            handle_(connection);
+            close(connection);
+        }
+    }
+}
+
+void LoopbackHttpServer::handle_(int connection)
+{
+    std::string buffer;
+    std::size_t headEnd;
+    while ((headEnd = buffer.find("\r\n\r\n")) == std::string::npos)
+    {
+        if (!readSome(connection, buffer))
+            return;
+    }
+    Request request;
+    const std::string head = buffer.substr(0, headEnd);
+    std::size_t lineEnd = head.find("\r\n");
+    const std::string requestLine = head.substr(0, lineEnd);
+    const auto space = requestLine.find(' ');
+    request.method = requestLine.substr(0, space);
+    request.target = requestLine.substr(space + 1, requestLine.rfind(' ') - space - 1);
+    while (lineEnd != std::string::npos)
+    {
+        const std::size_t start = lineEnd + 2;
+        lineEnd = head.find("\r\n", start);
+        const std::string line =
+            head.substr(start, lineEnd == std::string::npos ? std::string::npos : lineEnd - start);
+        const auto colon = line.find(':');
+        if (colon != std::string::npos)
+            request.headers[lower(trim(line.substr(0, colon)))] = trim(line.substr(colon + 1));
+    }
+    std::size_t length = 0;
+    if (request.headers.count("content-length") != 0)
+        length = std::strtoul(request.headers["content-length"].c_str(), nullptr, 10);
+    request.body = buffer.substr(headEnd + 4);
+    while (request.body.size() < length)
+    {
+        if (!readSome(connection, request.body))
+            break;
+    }
+
+    const Response response = handler_ ? handler_(request) : Response();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        requests_.push_back(request);
+        changed_.notify_all();
+    }
+    writeAll(connection, "HTTP/1.1 " + std::to_string(response.status) + " " +
+                             reason(response.status) +
+                             "\r\nContent-Length: " + std::to_string(response.body.size()) +
+                             "\r\nConnection: close\r\n\r\n" + response.body);
+}
+
+} // namespace orvtest
