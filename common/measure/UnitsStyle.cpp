@@ -1,0 +1,11 @@
+#include "common/measure/UnitsStyle.h"
+
+namespace orv
+{
+namespace common
+{
+
+UnitsStyle::~UnitsStyle() {}
+
+} // namespace common
+} // namespace orv
