@@ -105,7 +105,8 @@ __UpdateInstaller::Result __UpdateInstaller::install(const std::string& archive,
         return NoPrivateFolder;
     std::error_code error;
     const std::string unpacked = privateFolder + "/unpacked";
-    const std::string previous = privateFolder + "/previous";
+    // The installed plug-in waits here under its own name, which it keeps in the Trash.
+    const std::string previous = privateFolder + "/previous/" + bundleName;
 
     Result result = Installed;
     if (!writeExclusively(privateFolder + "/" + archiveName, archive))
@@ -118,7 +119,8 @@ __UpdateInstaller::Result __UpdateInstaller::install(const std::string& archive,
     else
     {
         const bool hadInstalled = orv::utils::fileExists(installed);
-        if (hadInstalled && !orv::core::files::move(installed, previous))
+        if (hadInstalled && (mkdir((privateFolder + "/previous").c_str(), 0700) != 0 ||
+                             !orv::core::files::move(installed, previous)))
             result = SwapFailed;
         else if (!orv::core::files::move(unpacked + "/" + bundleName, installed))
         {

@@ -237,16 +237,19 @@ void __UpdatesImpl::updateCheckSuccessCB()
         __tell(serverInaccessibleKey);
         return;
     }
+    // Only what is newer than the installed build is offered, and an upgrade that the person
+    // chose to skip is not offered again, also beside an update.
     hasUpdate = hasUpdate && update.newerThan(__installed[0], __installed[1], __installed[2]);
-    hasUpgrade = hasUpgrade && upgrade.newerThan(__installed[0], __installed[1], __installed[2]) &&
-                 !__skipped(upgrade.versionText());
+    hasUpgrade = hasUpgrade && upgrade.newerThan(__installed[0], __installed[1], __installed[2]);
+    const bool skipped = hasUpgrade && __skipped(upgrade.versionText());
+    hasUpgrade = hasUpgrade && !skipped;
     if (hasUpdate && hasUpgrade)
         __offerUpgrade(upgrade);
     else if (hasUpgrade)
         __offerUpdate(upgrade);
     else if (hasUpdate)
         __offerUpdate(update);
-    else if (manual)
+    else if (manual && !skipped)
         __tell(noUpdatesKey);
 }
 
@@ -350,25 +353,25 @@ void __UpdatesImpl::__download(const std::string& path)
     __downloadRequest->run();
 }
 
-std::string __UpdatesImpl::__archiveName() const
+std::string __UpdatesImpl::__archiveName(const std::string& productCode, int hostMajorVersion)
 {
-    ServicesRecord* record = servicesRecord();
-    orv::core::Illustrator* illustrator = orv::core::Illustrator::instance();
-    const std::string digest =
-        orv::core::crypt::sha1(record != nullptr ? record->productCode : std::string());
-    return digest.substr(13, 11) + "_Update" +
-           std::to_string(illustrator != nullptr ? illustrator->majorVersion() : 0) + ".zip";
+    return orv::core::crypt::sha1(productCode).substr(13, 11) + "_Update" +
+           std::to_string(hostMajorVersion) + ".zip";
 }
 
 void __UpdatesImpl::updateDownloadSuccessCB()
 {
+    ServicesRecord* record = servicesRecord();
     orv::core::Plugin* plugin = orv::core::Plugin::instance();
-    if (servicesRecord() == nullptr || plugin == nullptr)
+    orv::core::Illustrator* illustrator = orv::core::Illustrator::instance();
+    if (record == nullptr || plugin == nullptr)
         return;
     const std::string archive = __downloadRequest ? __downloadRequest->content() : std::string();
+    const std::string archiveName = __archiveName(
+        record->productCode, illustrator != nullptr ? illustrator->majorVersion() : 0);
     const bool installed =
-        !archive.empty() && __UpdateInstaller::install(archive, plugin->filePath(),
-                                                      __archiveName()) == __UpdateInstaller::Installed;
+        !archive.empty() && __UpdateInstaller::install(archive, plugin->filePath(), archiveName) ==
+                                __UpdateInstaller::Installed;
     __tell(installed ? downloadSuccessfulKey : installFailedKey);
 }
 

@@ -54,6 +54,10 @@ public:
 
     void __setPresenter(std::unique_ptr<UpdatePresenter> presenter);
 
+    // The downloaded archive's file name: characters 13 to 23 of the SHA-1 of the product code,
+    // "_Update", the host's major version, ".zip".
+    static std::string __archiveName(const std::string& productCode, int hostMajorVersion);
+
 private:
     // The shell's text of the key with the plug-in's full name put in.
     std::string __text(const std::string& key) const;
@@ -66,9 +70,6 @@ private:
     void __offerUpgrade(const __UpdateOffer& offer);
     std::string __notesURL(const std::string& offeredVersion) const;
     void __download(const std::string& path);
-    // The archive's file name: characters 13 to 23 of the SHA-1 of the product code, "_Update",
-    // the host's major version, ".zip".
-    std::string __archiveName() const;
 
     bool __ready;
     orv::core::Preferences __prefs;

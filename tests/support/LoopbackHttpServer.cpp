@@ -13,6 +13,7 @@
 #include <openssl/ssl.h>
 
 #include <cctype>
+#include <csignal>
 #include <chrono>
 #include <cstdlib>
 
@@ -124,6 +125,9 @@ LoopbackHttpServer::~LoopbackHttpServer()
 
 bool LoopbackHttpServer::startTls(const std::string& certificatePem, const std::string& keyPem)
 {
+    // The TLS library writes to its socket without MSG_NOSIGNAL: a client that hangs up (one
+    // that refuses the certificate does) must not end the test process.
+    std::signal(SIGPIPE, SIG_IGN);
     SSL_CTX* context = SSL_CTX_new(TLS_server_method());
     if (context == nullptr)
         return false;
