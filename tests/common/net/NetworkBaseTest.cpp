@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <regex>
 #include <string>
 
 namespace orv
@@ -77,13 +76,18 @@ TEST_F(NetworkBaseTest, KeyIsFetchedOnceAndAcceptedWithTheServersProof)
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].path, "/kestrin");
     ASSERT_EQ(requests[0].query.size(), 1u);
+    // Seconds, ".", a random whole number: digits only, never a "-".
     const std::string time = requests[0].query.at("time");
-    std::smatch parts;
-    ASSERT_TRUE(std::regex_match(time, parts, std::regex("([0-9]+)\\.([0-9]+)"))) << time;
-    const long long seconds = std::stoll(parts[1]);
-    EXPECT_GE(seconds, before);
-    EXPECT_LE(seconds, std::time(nullptr));
-    EXPECT_LE(std::stoll(parts[2]), 2147483647LL);
+    const size_t dot = time.find('.');
+    ASSERT_NE(dot, std::string::npos) << time;
+    const std::string seconds = time.substr(0, dot);
+    const std::string number = time.substr(dot + 1);
+    ASSERT_FALSE(seconds.empty());
+    ASSERT_FALSE(number.empty());
+    EXPECT_EQ((seconds + number).find_first_not_of("0123456789"), std::string::npos) << time;
+    EXPECT_GE(std::stoll(seconds), before);
+    EXPECT_LE(std::stoll(seconds), std::time(nullptr));
+    EXPECT_LE(std::stoll(number), 2147483647LL);
 }
 
 TEST_F(NetworkBaseTest, KeyWithoutAValidProofIsRefusedAndNotFetchedAgain)
@@ -151,11 +155,16 @@ TEST_F(NetworkBaseTest, EnvelopeOpensOnTheServerToTheExactPayload)
     EXPECT_EQ(parsed["count"], 12);
     EXPECT_EQ(std::vector<unsigned char>(keyBytes.begin(), keyBytes.end()), key.bytes());
     EXPECT_EQ(std::vector<unsigned char>(ivBytes.begin(), ivBytes.end()), iv.bytes());
-    // Compact, members in the order "data", "iv", "key".
-    EXPECT_TRUE(std::regex_match(
-        envelopeJson, std::regex("\\{\"data\":\"[A-Za-z0-9+/=]+\",\"iv\":\"[A-Za-z0-9+/=]+\","
-                                 "\"key\":\"[A-Za-z0-9+/=]+\"\\}")))
-        << envelopeJson;
+    // Compact, members in the order "data", "iv", "key", each Base64 text.
+    const Json members = Json::parse(envelopeJson);
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(envelopeJson, "{\"data\":\"" + members["data"].get<std::string>() + "\",\"iv\":\"" +
+                                members["iv"].get<std::string>() + "\",\"key\":\"" +
+                                members["key"].get<std::string>() + "\"}");
+    for (const auto& member : members)
+        EXPECT_EQ(member.get<std::string>().find_first_not_of(
+                      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+                  std::string::npos);
 
     // For a URL the three Base64 characters that a query would change are escaped.
     std::string forURL;
