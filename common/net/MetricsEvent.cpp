@@ -24,10 +24,7 @@ class DeleteHolder : public orv::core::Callback
 {
 public:
     explicit DeleteHolder(uint64_t serial) : __serial(serial) {}
-    void execute() const override
-    {
-        __MetricsEvent::__deleteOne(__serial);
-    }
+    void execute() const override { __MetricsEvent::__deleteOne(__serial); }
     DeleteHolder* clone() const override { return new DeleteHolder(__serial); }
 
 private:

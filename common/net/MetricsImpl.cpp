@@ -28,8 +28,8 @@ using orv::core::crypt::aes::Key;
 } // namespace
 
 __MetricsImpl::__MetricsImpl(const std::string& productCode)
-    : PrivNetworkBase(productCode), __ready(false), __startRequested(false), __startEnded(false),
-      __productVersion{0, 0, 0}
+    : PrivNetworkBase(productCode), __ready(false), __startRequested(false),
+      __startEnded(false), __productVersion{0, 0, 0}
 {
     ServicesRecord* record = servicesRecord();
     __ready = record != nullptr && !record->productCode.empty();
@@ -62,9 +62,8 @@ bool __MetricsImpl::startSession(int major, int minor, int revision)
 
     const std::string name =
         orv::core::strings::replaceAll(plugin->name(), " ", "_") + "_ORV_COMMON_MET_SESS_TIMER";
-    __sessionTimer =
-        orv::core::Timer(name, 1.0,
-                         orv::core::__Callback<__MetricsImpl>(this, &__MetricsImpl::startSessionTimerCB));
+    __sessionTimer = orv::core::Timer(
+        name, 1.0, orv::core::__Callback<__MetricsImpl>(this, &__MetricsImpl::startSessionTimerCB));
     __sessionTimer.activate();
     plugin->dispatcher()->registerTimer(__sessionTimer);
     return true;
@@ -138,9 +137,8 @@ bool __MetricsImpl::initSessionStartupData(DictionaryPref& payload) const
 
 void __MetricsImpl::startSessionSuccessCB()
 {
-    const std::unique_ptr<DictionaryPref> reply =
-        __openReply(__startRequest ? __startRequest->content() : std::string(), __startKey,
-                    __startIV);
+    const std::unique_ptr<DictionaryPref> reply = __openReply(
+        __startRequest ? __startRequest->content() : std::string(), __startKey, __startIV);
     orv::core::StringPref session;
     if (reply && reply->getStringMember("session", session))
         __sessionID = session.stringValue();

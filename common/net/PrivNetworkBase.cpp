@@ -253,7 +253,8 @@ bool PrivNetworkBase::_initBasicVersionData(DictionaryPref& data, bool host, boo
     {
         orv::core::Illustrator* illustrator = orv::core::Illustrator::instance();
         DictionaryPref members;
-        if (illustrator == nullptr || !data.getOrCreateDictMember("illustrator", nullptr, members) ||
+        if (illustrator == nullptr ||
+            !data.getOrCreateDictMember("illustrator", nullptr, members) ||
             !__setString(members, "platform", "M") ||
             !__setString(members, "opsys", operatingSystemName(orv::core::systemVersion())) ||
             !__setString(members, "bitness", std::to_string(illustrator->bitness())) ||

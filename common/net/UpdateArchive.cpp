@@ -35,7 +35,8 @@ bool findEnd(const std::string& bytes, std::size_t& at)
 {
     if (bytes.size() < endSize)
         return false;
-    const std::size_t lowest = bytes.size() >= endSize + 0xffff ? bytes.size() - endSize - 0xffff : 0;
+    const std::size_t lowest =
+        bytes.size() >= endSize + 0xffff ? bytes.size() - endSize - 0xffff : 0;
     for (std::size_t p = bytes.size() - endSize + 1; p-- > lowest;)
     {
         if (u32(bytes, p) == endSignature && p + endSize + u16(bytes, p + 20) == bytes.size())
@@ -54,7 +55,8 @@ std::vector<std::string> componentsOf(const std::string& name)
     for (;;)
     {
         const std::size_t slash = name.find('/', start);
-        components.push_back(name.substr(start, slash == std::string::npos ? slash : slash - start));
+        components.push_back(
+            name.substr(start, slash == std::string::npos ? slash : slash - start));
         if (slash == std::string::npos)
             return components;
         start = slash + 1;
@@ -96,8 +98,8 @@ bool plainType(uint32_t externalAttributes)
 std::string __UpdateArchive::programPath(const std::string& bundleName)
 {
     const std::size_t dot = bundleName.rfind('.');
-    return "Contents/MacOS/" + (dot == std::string::npos || dot == 0 ? bundleName
-                                                                       : bundleName.substr(0, dot));
+    return "Contents/MacOS/" +
+           (dot == std::string::npos || dot == 0 ? bundleName : bundleName.substr(0, dot));
 }
 
 __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,

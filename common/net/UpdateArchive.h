@@ -22,14 +22,14 @@ public:
     enum Verdict : int32_t
     {
         Valid = 0,
-        NotAnArchive = 10,   // no end record, or records cut off or inconsistent
-        Unsupported = 20,    // several disks, ZIP64, encryption, an unknown compression
-        UnsafeName = 30,     // a name that could reach outside the unpacking folder
-        Link = 40,           // a symbolic link or a special file
-        OutsideBundle = 50,  // an entry outside the expected bundle and "__MACOSX"
-        NoBundle = 60,       // the bundle or its program is missing
-        Duplicate = 70,      // two entries of one name
-        TooLarge = 80        // more than 1 GiB unpacked
+        NotAnArchive = 10,  // no end record, or records cut off or inconsistent
+        Unsupported = 20,   // several disks, ZIP64, encryption, an unknown compression
+        UnsafeName = 30,    // a name that could reach outside the unpacking folder
+        Link = 40,          // a symbolic link or a special file
+        OutsideBundle = 50, // an entry outside the expected bundle and "__MACOSX"
+        NoBundle = 60,      // the bundle or its program is missing
+        Duplicate = 70,     // two entries of one name
+        TooLarge = 80       // more than 1 GiB unpacked
     };
 
     // The verdict on the archive's bytes for the bundle of the given folder name.

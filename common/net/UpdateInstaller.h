@@ -22,12 +22,12 @@ public:
     enum Result : int32_t
     {
         Installed = 0,
-        BadArchive = 10,       // refused by the archive check
-        NoPrivateFolder = 20,  // the plug-in's folder does not take a new folder
-        WriteFailed = 30,      // the archive could not be written whole
-        UnpackFailed = 40,     // the unpacking tool did not end well
-        BadBundle = 50,        // what was unpacked is not the one plain bundle expected
-        SwapFailed = 60        // the new bundle did not go into place (the old one stays)
+        BadArchive = 10,      // refused by the archive check
+        NoPrivateFolder = 20, // the plug-in's folder does not take a new folder
+        WriteFailed = 30,     // the archive could not be written whole
+        UnpackFailed = 40,    // the unpacking tool did not end well
+        BadBundle = 50,       // what was unpacked is not the one plain bundle expected
+        SwapFailed = 60       // the new bundle did not go into place (the old one stays)
     };
 
     // Installs the archive's bundle in place of the plug-in at the path (the bundle's name is

@@ -38,8 +38,8 @@ public:
     virtual bool getPublicKey();
     // Schedules a check; the store page's address is kept, not opened. False when the client
     // is not ready (no product code, unbound preferences) or the framework plug-in is missing.
-    virtual bool checkForUpdates(const std::string& storeURL, int major, int minor,
-                                 int revision, bool manual);
+    virtual bool checkForUpdates(const std::string& storeURL, int major, int minor, int revision,
+                                 bool manual);
 
     virtual ~Updates();
 

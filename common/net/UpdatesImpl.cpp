@@ -66,7 +66,8 @@ void registerTexts()
         {upgradeOnlyKey,
          "An upgrade to [[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPGRADE_NEW_VERS]] is available for "
          "download. It replaces your [[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPDATE_OLD_VERS]].",
-         "[[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPGRADE_NEW_VERS]] へのアップグレードをダウンロードでき"
+         "[[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPGRADE_NEW_VERS]] "
+         "へのアップグレードをダウンロードでき"
          "ます。お使いの [[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPDATE_OLD_VERS]] と置き換わります。",
          "[[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPGRADE_NEW_VERS]] 升級版現已可供下載，它將取代您的 "
          "[[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPDATE_OLD_VERS]]。",
@@ -75,9 +76,11 @@ void registerTexts()
         {installFailedKey,
          "The [[ORV_CMN_PLG_NAME_FULL]] update could not be downloaded or installed. The "
          "installed plug-in has not been changed. Please try again later.",
-         "[[ORV_CMN_PLG_NAME_FULL]] のアップデートをダウンロードまたはインストールできませんでした。"
+         "[[ORV_CMN_PLG_NAME_FULL]] "
+         "のアップデートをダウンロードまたはインストールできませんでした。"
          "インストール済みのプラグインは変更されていません。後でもう一度お試しください。",
-         "無法下載或安裝 [[ORV_CMN_PLG_NAME_FULL]] 更新。已安裝的外掛程式未作任何變更。請稍後再試。",
+         "無法下載或安裝 [[ORV_CMN_PLG_NAME_FULL]] "
+         "更新。已安裝的外掛程式未作任何變更。請稍後再試。",
          "无法下载或安装 [[ORV_CMN_PLG_NAME_FULL]] 更新。已安装的插件未作任何更改。请稍后重试。"},
     };
     for (const auto& text : texts)
@@ -98,8 +101,8 @@ std::string pluginName()
 } // namespace
 
 __UpdatesImpl::__UpdatesImpl(const std::string& productCode, const orv::core::Preferences& prefs)
-    : PrivNetworkBase(productCode), __ready(false), __prefs(prefs), __manual(false),
-      __installed{0, 0, 0}, __dialogsBuilt(false)
+    : PrivNetworkBase(productCode), __ready(false), __prefs(prefs),
+      __manual(false), __installed{0, 0, 0}, __dialogsBuilt(false)
 {
     ServicesRecord* record = servicesRecord();
     __ready = record != nullptr && !record->productCode.empty() && !__prefs.isEmpty();
@@ -118,8 +121,8 @@ void __UpdatesImpl::__setPresenter(std::unique_ptr<UpdatePresenter> presenter)
     __presenter = std::move(presenter);
 }
 
-bool __UpdatesImpl::checkForUpdates(const std::string& storeURL, int major, int minor,
-                                    int revision, bool manual)
+bool __UpdatesImpl::checkForUpdates(const std::string& storeURL, int major, int minor, int revision,
+                                    bool manual)
 {
     orv::core::Plugin* plugin = orv::core::Plugin::instance();
     if (!__ready || plugin == nullptr || plugin->dispatcher() == nullptr)
@@ -131,8 +134,7 @@ bool __UpdatesImpl::checkForUpdates(const std::string& storeURL, int major, int 
     __manual = manual;
     if (__checkTimer.isEmpty())
     {
-        const std::string name =
-            replaceAll(plugin->name(), " ", "_") + "_ORV_COMMON_UPD_CHK_TIMER";
+        const std::string name = replaceAll(plugin->name(), " ", "_") + "_ORV_COMMON_UPD_CHK_TIMER";
         __checkTimer = orv::core::Timer(
             name, 1.0, orv::core::__Callback<__UpdatesImpl>(this, &__UpdatesImpl::updateTimerCB));
         __checkTimer.deactivate();
@@ -289,8 +291,7 @@ bool __UpdatesImpl::__pluginWritable() const
 bool __UpdatesImpl::__skipped(const std::string& versionText) const
 {
     orv::core::StringPref skipped;
-    return __prefs.getStringPref(skipVersionPref, skipped) &&
-           skipped.stringValue() == versionText;
+    return __prefs.getStringPref(skipVersionPref, skipped) && skipped.stringValue() == versionText;
 }
 
 std::string __UpdatesImpl::__notesURL(const std::string& offeredVersion) const

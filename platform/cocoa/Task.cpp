@@ -12,8 +12,7 @@ extern char** environ;
 namespace cocoa
 {
 
-Task::Task(pid_t pid)
-    : __pid(pid), __ended(false), __status(0), __reason(TaskTerminationReasonNone)
+Task::Task(pid_t pid) : __pid(pid), __ended(false), __status(0), __reason(TaskTerminationReasonNone)
 {
 }
 

@@ -49,11 +49,9 @@ protected:
     }
 
     TestCertificateAuthority authority{{"keys.orvane.example", "*.test.example"}};
-    LoopbackHttpServer server{[](const LoopbackHttpServer::Request& request)
-                              {
-                                  return LoopbackHttpServer::Response{
-                                      200, request.headers.at("host") + " " + request.target};
-                              }};
+    LoopbackHttpServer server{[](const LoopbackHttpServer::Request& request) {
+        return LoopbackHttpServer::Response{200, request.headers.at("host") + " " + request.target};
+    }};
 };
 
 TEST_F(InternetTestRouting, ReachesTheLoopbackServerUnderTheRealName)

@@ -13,8 +13,8 @@
 #include <openssl/ssl.h>
 
 #include <cctype>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 
 namespace orvtest
@@ -132,7 +132,8 @@ bool LoopbackHttpServer::startTls(const std::string& certificatePem, const std::
     if (context == nullptr)
         return false;
     tls_.reset(context, [](void* c) { SSL_CTX_free(tlsContext(c)); });
-    BIO* certificates = BIO_new_mem_buf(certificatePem.data(), static_cast<int>(certificatePem.size()));
+    BIO* certificates =
+        BIO_new_mem_buf(certificatePem.data(), static_cast<int>(certificatePem.size()));
     BIO* key = BIO_new_mem_buf(keyPem.data(), static_cast<int>(keyPem.size()));
     X509* certificate = PEM_read_bio_X509(certificates, nullptr, nullptr, nullptr);
     EVP_PKEY* privateKey = PEM_read_bio_PrivateKey(key, nullptr, nullptr, nullptr);
@@ -315,8 +316,7 @@ bool LoopbackHttpServer::handle_(Channel& channel)
     }
     if (response.hold)
         return false;
-    channel.writeAll("HTTP/1.1 " + std::to_string(response.status) + " " +
-                     reason(response.status) +
+    channel.writeAll("HTTP/1.1 " + std::to_string(response.status) + " " + reason(response.status) +
                      "\r\nContent-Length: " + std::to_string(response.body.size()) +
                      "\r\nConnection: close\r\n\r\n" + response.body);
     return true;

@@ -111,8 +111,8 @@ public:
 
     // Opens an envelope (percent-encoded or not) as the maker's servers do; false when it
     // cannot be opened. The JSON text of the envelope and the payload go to the outputs.
-    bool openEnvelope(const std::string& envelope, std::string& envelopeJson,
-                      std::string& payload, std::string& keyBytes, std::string& ivBytes) const;
+    bool openEnvelope(const std::string& envelope, std::string& envelopeJson, std::string& payload,
+                      std::string& keyBytes, std::string& ivBytes) const;
 
 private:
     MakerServers(const MakerServers&) = delete;

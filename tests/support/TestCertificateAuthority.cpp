@@ -58,8 +58,8 @@ Certificate newCertificate(EVP_PKEY* subjectKey, const std::string& commonName, 
         X509_gmtime_adj(X509_getm_notBefore(c), -3600) != nullptr &&
         X509_gmtime_adj(X509_getm_notAfter(c), 86400) != nullptr &&
         X509_NAME_add_entry_by_txt(X509_get_subject_name(c), "CN", MBSTRING_UTF8,
-                                   reinterpret_cast<const unsigned char*>(commonName.c_str()),
-                                   -1, -1, 0) == 1 &&
+                                   reinterpret_cast<const unsigned char*>(commonName.c_str()), -1,
+                                   -1, 0) == 1 &&
         X509_set_issuer_name(c, X509_get_subject_name(issuer != nullptr ? issuer : c)) == 1 &&
         X509_set_pubkey(c, subjectKey) == 1;
     BN_free(number);
@@ -139,7 +139,8 @@ TestCertificateAuthority::TestCertificateAuthority(const std::vector<std::string
     const int fd = mkstemp(path);
     if (fd < 0)
         return;
-    const bool written = write(fd, caPem.data(), caPem.size()) == static_cast<ssize_t>(caPem.size());
+    const bool written =
+        write(fd, caPem.data(), caPem.size()) == static_cast<ssize_t>(caPem.size());
     close(fd);
     if (!written)
     {

@@ -110,7 +110,8 @@ TEST_F(MetricsTest, SessionWithEventsAndItsEnd)
           {"opsys", "OSX-11.0"},
           {"platform", "M"},
           {"version", {{"major", "23"}, {"minor", "0"}, {"rev", "0"}}}}},
-        {"product", {{"name", "kestrin"}, {"version", {{"major", "1"}, {"minor", "9"}, {"rev", "0"}}}}},
+        {"product",
+         {{"name", "kestrin"}, {"version", {{"major", "1"}, {"minor", "9"}, {"rev", "0"}}}}},
         {"uuid", core::strings::uppercase(core::machineUUID())}};
     EXPECT_EQ(Json::parse(starts[0].payload), expected);
     EXPECT_FALSE(core::machineUUID().empty());
@@ -148,15 +149,15 @@ TEST_F(MetricsTest, SessionWithEventsAndItsEnd)
     batch.insert({"c", nullptr});
     batch.insert({"d", &unbound});
     ASSERT_TRUE(metrics->logEventBatch(batch));
-    EXPECT_EQ(payloadOf(Endpoint::EventBatch),
-              Json({{"events",
-                     {{{"data", "\"1\""}, {"name", "a"}},
-                      {{"data", "\"2\""}, {"name", "b"}},
-                      {{"data", "\"3\""}, {"name", "b"}}}},
-                    {"session", "session-1"}}));
+    EXPECT_EQ(payloadOf(Endpoint::EventBatch), Json({{"events",
+                                                      {{{"data", "\"1\""}, {"name", "a"}},
+                                                       {{"data", "\"2\""}, {"name", "b"}},
+                                                       {{"data", "\"3\""}, {"name", "b"}}}},
+                                                     {"session", "session-1"}}));
     std::multimap<std::string, core::PrefData*> nameless{{"", &one}};
     ASSERT_TRUE(metrics->logEventBatch(nameless));
-    EXPECT_EQ(payloadOf(Endpoint::EventBatch, 1), Json({{"events", Json::array()}, {"session", "session-1"}}));
+    EXPECT_EQ(payloadOf(Endpoint::EventBatch, 1),
+              Json({{"events", Json::array()}, {"session", "session-1"}}));
     EXPECT_FALSE(metrics->logEventBatch({}));
 
     // Each request is sealed with a key of its own.
@@ -218,9 +219,9 @@ TEST_F(MetricsTest, StartWaitsThirtyTicksForTheKeyAndNoMore)
 TEST_F(MetricsTest, StartThatGoesWrongEndsWithoutASession)
 {
     orv::plat::__setInternetRequestTimeout(1.0);
-    const Fault faults[] = {Fault::SessionAsNumber, Fault::Undecryptable, Fault::NotJson,
-                            Fault::NotBase64,       Fault::EmptyBody,     Fault::Status500,
-                            Fault::Stall};
+    const Fault faults[] = {
+        Fault::SessionAsNumber, Fault::Undecryptable, Fault::NotJson, Fault::NotBase64,
+        Fault::EmptyBody,       Fault::Status500,     Fault::Stall};
     for (const Fault fault : faults)
     {
         SCOPED_TRACE(static_cast<int>(fault));

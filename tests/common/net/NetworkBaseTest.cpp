@@ -41,8 +41,9 @@ TEST_F(NetworkBaseTest, ProductCodeIsStoredOnlyWhenWellFormedAndNeverReplaced)
     {
         std::string code;
         bool stored;
-    } cases[] = {{"kestrin", true},   {"Kes-trin_2", true}, {"", false},         {"kes trin", false},
-                 {"kes/trin", false}, {"kestrin\n", false}, {"k\xc3\xa9", false}, {"a.b", false}};
+    } cases[] = {{"kestrin", true},    {"Kes-trin_2", true}, {"", false},
+                 {"kes trin", false},  {"kes/trin", false},  {"kestrin\n", false},
+                 {"k\xc3\xa9", false}, {"a.b", false}};
     for (const auto& c : cases)
     {
         freshRecord();
@@ -93,9 +94,9 @@ TEST_F(NetworkBaseTest, KeyIsFetchedOnceAndAcceptedWithTheServersProof)
 TEST_F(NetworkBaseTest, KeyWithoutAValidProofIsRefusedAndNotFetchedAgain)
 {
     orv::plat::__setInternetRequestTimeout(1.0);
-    const Fault faults[] = {Fault::Status500,    Fault::EmptyBody,          Fault::NotBase64,
-                            Fault::NotJson,      Fault::TimeAsNumber,       Fault::CheckWithSeparator,
-                            Fault::InvalidKey,   Fault::Stall};
+    const Fault faults[] = {Fault::Status500,  Fault::EmptyBody,    Fault::NotBase64,
+                            Fault::NotJson,    Fault::TimeAsNumber, Fault::CheckWithSeparator,
+                            Fault::InvalidKey, Fault::Stall};
     for (const Fault fault : faults)
     {
         SCOPED_TRACE(static_cast<int>(fault));
@@ -138,7 +139,8 @@ TEST_F(NetworkBaseTest, EnvelopeOpensOnTheServerToTheExactPayload)
     ASSERT_TRUE(keyFetched());
     ASSERT_TRUE(record->keyVerified);
 
-    const std::string awkward = "quote \" backslash \\ line\nfeed tab\t \x01 caf\xc3\xa9 \xe6\x97\xa5";
+    const std::string awkward =
+        "quote \" backslash \\ line\nfeed tab\t \x01 caf\xc3\xa9 \xe6\x97\xa5";
     DictionaryPref payload(nullptr, "");
     ASSERT_TRUE(payload.addMember(StringPref(awkward, "text")));
     ASSERT_TRUE(payload.addMember(core::NumberPref(12LL, "count")));
@@ -210,9 +212,9 @@ TEST_F(NetworkBaseTest, VersionDataIsAllTextAndAddsOnlyWhatIsAsked)
     // The system's release by the AppKit version; an older one than the table knows is the
     // table's first.
     const double appKit = cocoa::Application::appKitVersionNumber();
-    const std::pair<double, const char*> releases[] = {
-        {1404, "OSX-10.11"}, {1504, "OSX-10.12"}, {1561, "OSX-10.13"},
-        {1671, "OSX-10.14"}, {1894, "OSX-10.15"}, {2022, "OSX-11.0"}};
+    const std::pair<double, const char*> releases[] = {{1404, "OSX-10.11"}, {1504, "OSX-10.12"},
+                                                       {1561, "OSX-10.13"}, {1671, "OSX-10.14"},
+                                                       {1894, "OSX-10.15"}, {2022, "OSX-11.0"}};
     for (const auto& release : releases)
     {
         cocoa::Application::setAppKitVersionNumber(release.first);

@@ -208,13 +208,17 @@ protected:
     // Lets the host's clock run: its timers fire.
     void wait(double seconds) { driver.advance(static_cast<uint32_t>(seconds * 60 + 0.5)); }
 
-    bool keyFetched() { return pump([this] { return record->keyFinished; }); }
+    bool keyFetched()
+    {
+        return pump([this] { return record->keyFinished; });
+    }
 
     Updates* updatesClient()
     {
         Updates* updates = Updates::create("kestrin", prefs);
         if (updates != nullptr)
-            updates->__setPresenter(std::unique_ptr<UpdatePresenter>(new RecordingPresenter(screen)));
+            updates->__setPresenter(
+                std::unique_ptr<UpdatePresenter>(new RecordingPresenter(screen)));
         return updates;
     }
 
@@ -222,8 +226,8 @@ protected:
 
     std::string root;
     std::string pluginsFolder;
-    MakerServers servers{{"keys.orvane.example", "metrics.orvane.example",
-                          "updates.orvane.example"}};
+    MakerServers servers{
+        {"keys.orvane.example", "metrics.orvane.example", "updates.orvane.example"}};
     ServicesRecord* record = nullptr;
     bool consent = true;
     int prefsSaved = 0;

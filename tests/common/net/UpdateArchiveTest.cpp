@@ -63,15 +63,18 @@ TEST(UpdateArchive, PassesOnlyTheOneExpectedBundleWithNothingThatCouldEscape)
         {"with the __MACOSX folder of a Mac archiver",
          makeZip(withBundle({zipFolder("__MACOSX/"), zipFile("__MACOSX/Kestrin.aip/._x", "r")})),
          __UpdateArchive::Valid},
-        {"entries of an MS-DOS archiver", makeZip([] {
-             std::vector<ZipEntry> entries = bundleEntries(bundle, "x");
-             for (ZipEntry& e : entries)
+        {"entries of an MS-DOS archiver",
+         makeZip(
+             []
              {
-                 e.madeBy = 0;
-                 e.mode = 0;
-             }
-             return entries;
-         }()),
+                 std::vector<ZipEntry> entries = bundleEntries(bundle, "x");
+                 for (ZipEntry& e : entries)
+                 {
+                     e.madeBy = 0;
+                     e.mode = 0;
+                 }
+                 return entries;
+             }()),
          __UpdateArchive::Valid},
 
         {"an error page", "<html><body>502 Bad Gateway</body></html>",
@@ -109,11 +112,13 @@ TEST(UpdateArchive, PassesOnlyTheOneExpectedBundleWithNothingThatCouldEscape)
         {"a link inside the bundle",
          makeZip(withBundle({zipLink("Kestrin.aip/Contents/Frameworks", "/etc")})),
          __UpdateArchive::Link},
-        {"a link made on macOS", makeZip(withBundle({[] {
-             ZipEntry link = zipLink("Kestrin.aip/l", "../../..");
-             link.madeBy = 19;
-             return link;
-         }()})),
+        {"a link made on macOS",
+         makeZip(withBundle({[]
+                             {
+                                 ZipEntry link = zipLink("Kestrin.aip/l", "../../..");
+                                 link.madeBy = 19;
+                                 return link;
+                             }()})),
          __UpdateArchive::Link},
         {"a named pipe", makeZip(withBundle({zipFile("Kestrin.aip/fifo", "", 010644)})),
          __UpdateArchive::Link},
@@ -137,7 +142,8 @@ TEST(UpdateArchive, PassesOnlyTheOneExpectedBundleWithNothingThatCouldEscape)
          __UpdateArchive::NoBundle},
         {"no entries", makeZip({}), __UpdateArchive::NoBundle},
 
-        {"an entry twice", makeZip(withBundle({zipFile("Kestrin.aip/Contents/MacOS/Kestrin", "y")})),
+        {"an entry twice",
+         makeZip(withBundle({zipFile("Kestrin.aip/Contents/MacOS/Kestrin", "y")})),
          __UpdateArchive::Duplicate},
         {"a folder and a file of one name",
          makeZip(withBundle({zipFolder("Kestrin.aip/a/"), zipFile("Kestrin.aip/a", "y")})),

@@ -100,22 +100,26 @@ TEST_F(UpdateInstallTest, DownloadOrArchiveThatGoesWrongLeavesTheInstalledPlugin
         std::function<void()> serve;
         std::string path = downloadPath;
     } cases[] = {
-        {"no such file (404)", [&] { servers.setDownload("/elsewhere.zip", good); }, "/missing.zip"},
+        {"no such file (404)", [&] { servers.setDownload("/elsewhere.zip", good); },
+         "/missing.zip"},
         {"a server error with a good archive (500)",
          [&]
          {
              servers.setDownload(downloadPath, good);
              servers.setFault(Endpoint::Download, Fault::Status500);
          }},
-        {"a stalled reply", [&]
+        {"a stalled reply",
+         [&]
          {
              servers.setDownload(downloadPath, good);
              servers.setFault(Endpoint::Download, Fault::Stall);
          }},
         {"an empty reply", [&] { servers.setDownload(downloadPath, ""); }},
         {"an error page", [&] { servers.setDownload(downloadPath, "<html>Bad Gateway</html>"); }},
-        {"a cut archive", [&] { servers.setDownload(downloadPath, good.substr(0, good.size() - 30)); }},
-        {"an entry escaping the folder", [&] { servers.setDownload(downloadPath, makeZip(escaping)); }},
+        {"a cut archive",
+         [&] { servers.setDownload(downloadPath, good.substr(0, good.size() - 30)); }},
+        {"an entry escaping the folder",
+         [&] { servers.setDownload(downloadPath, makeZip(escaping)); }},
         {"an absolute entry", [&] { servers.setDownload(downloadPath, makeZip(absolute)); }},
         {"a link", [&] { servers.setDownload(downloadPath, makeZip(linked)); }},
         {"a second bundle", [&] { servers.setDownload(downloadPath, makeZip(twoBundles)); }},

@@ -40,7 +40,8 @@ std::string reply(const std::string& update, const std::string& upgrade)
     if (!update.empty())
         members += "\"update\":{" + update + "," + file + "}";
     if (!upgrade.empty())
-        members += std::string(members.empty() ? "" : ",") + "\"upgrade\":{" + upgrade + "," + file + "}";
+        members +=
+            std::string(members.empty() ? "" : ",") + "\"upgrade\":{" + upgrade + "," + file + "}";
     return "{" + members + "}";
 }
 
@@ -60,46 +61,103 @@ TEST_F(UpdatesTest, OffersWhatIsNewerAsTheReplyNamesIt)
         std::vector<Shown> manual;
         std::vector<Shown> automatic;
     } cases[] = {
-        {"an update", reply(version(2, 0, 0), ""), "", {updateOffer("2.0.0")}, {updateOffer("2.0.0")}},
-        {"an upgrade alone, in the update dialog", reply("", version(2, 0, 1)), "",
-         {updateOffer("2.0.1")}, {updateOffer("2.0.1")}},
-        {"both: the upgrade dialog", reply(version(1, 9, 1), version(2, 0, 1)), "",
-         {upgradeOffer("2.0.1")}, {upgradeOffer("2.0.1")}},
+        {"an update",
+         reply(version(2, 0, 0), ""),
+         "",
+         {updateOffer("2.0.0")},
+         {updateOffer("2.0.0")}},
+        {"an upgrade alone, in the update dialog",
+         reply("", version(2, 0, 1)),
+         "",
+         {updateOffer("2.0.1")},
+         {updateOffer("2.0.1")}},
+        {"both: the upgrade dialog",
+         reply(version(1, 9, 1), version(2, 0, 1)),
+         "",
+         {upgradeOffer("2.0.1")},
+         {upgradeOffer("2.0.1")}},
         {"a skipped upgrade alone: nothing", reply("", version(2, 0, 1)), "2.0.1", {}, {}},
-        {"a skipped upgrade beside an update: the update", reply(version(1, 9, 1), version(2, 0, 1)),
-         "2.0.1", {updateOffer("1.9.1")}, {updateOffer("1.9.1")}},
-        {"another skipped version does not hide the upgrade", reply("", version(2, 0, 1)), "2.0.0",
-         {updateOffer("2.0.1")}, {updateOffer("2.0.1")}},
+        {"a skipped upgrade beside an update: the update",
+         reply(version(1, 9, 1), version(2, 0, 1)),
+         "2.0.1",
+         {updateOffer("1.9.1")},
+         {updateOffer("1.9.1")}},
+        {"another skipped version does not hide the upgrade",
+         reply("", version(2, 0, 1)),
+         "2.0.0",
+         {updateOffer("2.0.1")},
+         {updateOffer("2.0.1")}},
         {"the installed version", reply(version(1, 9, 0), ""), "", {message(noUpdatesMessage)}, {}},
-        {"an older upgrade beside a newer update", reply(version(1, 9, 1), version(1, 8, 5)), "",
-         {updateOffer("1.9.1")}, {updateOffer("1.9.1")}},
-        {"an older build only", reply(version(1, 8, 9), version(0, 9, 9)), "",
-         {message(noUpdatesMessage)}, {}},
+        {"an older upgrade beside a newer update",
+         reply(version(1, 9, 1), version(1, 8, 5)),
+         "",
+         {updateOffer("1.9.1")},
+         {updateOffer("1.9.1")}},
+        {"an older build only",
+         reply(version(1, 8, 9), version(0, 9, 9)),
+         "",
+         {message(noUpdatesMessage)},
+         {}},
         {"other members only", "{\"news\":{\"major\":9}}", "", {message(noUpdatesMessage)}, {}},
-        {"an update that is no object", "{\"update\":\"2.0.0\"}", "", {message(noUpdatesMessage)}, {}},
-        {"parts as numbers and text", reply("\"major\":2,\"minor\":\"1\",\"rev\":0", ""), "",
-         {updateOffer("2.1.0")}, {updateOffer("2.1.0")}},
+        {"an update that is no object",
+         "{\"update\":\"2.0.0\"}",
+         "",
+         {message(noUpdatesMessage)},
+         {}},
+        {"parts as numbers and text",
+         reply("\"major\":2,\"minor\":\"1\",\"rev\":0", ""),
+         "",
+         {updateOffer("2.1.0")},
+         {updateOffer("2.1.0")}},
         {"a part of another kind: always the server message",
-         reply(version(2, 0, 0), "\"major\":2,\"minor\":1,\"rev\":true"), "",
-         {message(serverMessage)}, {message(serverMessage)}},
-        {"a missing part", reply("\"major\":2,\"minor\":1", ""), "", {message(serverMessage)},
+         reply(version(2, 0, 0), "\"major\":2,\"minor\":1,\"rev\":true"),
+         "",
+         {message(serverMessage)},
          {message(serverMessage)}},
-        {"a part that is no number", reply("\"major\":\"2b\",\"minor\":1,\"rev\":0", ""), "",
-         {message(serverMessage)}, {message(serverMessage)}},
-        {"a negative part", reply("\"major\":2,\"minor\":-1,\"rev\":0", ""), "",
-         {message(serverMessage)}, {message(serverMessage)}},
+        {"a missing part",
+         reply("\"major\":2,\"minor\":1", ""),
+         "",
+         {message(serverMessage)},
+         {message(serverMessage)}},
+        {"a part that is no number",
+         reply("\"major\":\"2b\",\"minor\":1,\"rev\":0", ""),
+         "",
+         {message(serverMessage)},
+         {message(serverMessage)}},
+        {"a negative part",
+         reply("\"major\":2,\"minor\":-1,\"rev\":0", ""),
+         "",
+         {message(serverMessage)},
+         {message(serverMessage)}},
         {"a path that names another host",
-         "{\"update\":{" + version(2, 0, 0) + ",\"path\":\"@evil.example/x.zip\"}}", "",
-         {message(serverMessage)}, {message(serverMessage)}},
-        {"a path with an @", "{\"update\":{" + version(2, 0, 0) + ",\"path\":\"/x@evil.example/y\"}}",
-         "", {message(serverMessage)}, {message(serverMessage)}},
-        {"a path of another host", "{\"update\":{" + version(2, 0, 0) + ",\"path\":\"//evil.example/x\"}}",
-         "", {message(serverMessage)}, {message(serverMessage)}},
-        {"a path with a backslash", "{\"update\":{" + version(2, 0, 0) + ",\"path\":\"/a\\\\b\"}}", "",
-         {message(serverMessage)}, {message(serverMessage)}},
-        {"a path with a line feed", "{\"update\":{" + version(2, 0, 0) + ",\"path\":\"/a\\nb\"}}", "",
-         {message(serverMessage)}, {message(serverMessage)}},
-        {"no path", "{\"update\":{" + version(2, 0, 0) + "}}", "", {message(serverMessage)},
+         "{\"update\":{" + version(2, 0, 0) + ",\"path\":\"@evil.example/x.zip\"}}",
+         "",
+         {message(serverMessage)},
+         {message(serverMessage)}},
+        {"a path with an @",
+         "{\"update\":{" + version(2, 0, 0) + ",\"path\":\"/x@evil.example/y\"}}",
+         "",
+         {message(serverMessage)},
+         {message(serverMessage)}},
+        {"a path of another host",
+         "{\"update\":{" + version(2, 0, 0) + ",\"path\":\"//evil.example/x\"}}",
+         "",
+         {message(serverMessage)},
+         {message(serverMessage)}},
+        {"a path with a backslash",
+         "{\"update\":{" + version(2, 0, 0) + ",\"path\":\"/a\\\\b\"}}",
+         "",
+         {message(serverMessage)},
+         {message(serverMessage)}},
+        {"a path with a line feed",
+         "{\"update\":{" + version(2, 0, 0) + ",\"path\":\"/a\\nb\"}}",
+         "",
+         {message(serverMessage)},
+         {message(serverMessage)}},
+        {"no path",
+         "{\"update\":{" + version(2, 0, 0) + "}}",
+         "",
+         {message(serverMessage)},
          {message(serverMessage)}},
     };
     for (const auto& c : cases)
@@ -124,7 +182,12 @@ TEST_F(UpdatesTest, CheckCarriesTheVersionsSealedAnewEachTime)
     EXPECT_TRUE(timer->active);
     wait(1.0);
     EXPECT_FALSE(timer->active);
-    ASSERT_TRUE(pump([this] { return servers.count(Endpoint::Check) == 1; }));
+    ASSERT_TRUE(pump(
+        [this]
+        {
+            return servers.count(Endpoint::Check) == 1 &&
+                   __q9m33mtCocoaInternetRequest::__runsInProgress() == 0;
+        }));
     check("{}", false);
     ASSERT_TRUE(updates->checkForUpdates("https://store", 1, 9, 3, false));
     wait(1.0);
@@ -147,7 +210,8 @@ TEST_F(UpdatesTest, CheckCarriesTheVersionsSealedAnewEachTime)
                       {"platform", "M"},
                       {"version", {{"major", "23"}, {"minor", "0"}, {"rev", "0"}}}}},
                     {"product",
-                     {{"name", "kestrin"}, {"version", {{"major", "1"}, {"minor", "9"}, {"rev", "0"}}}}}}));
+                     {{"name", "kestrin"},
+                      {"version", {{"major", "1"}, {"minor", "9"}, {"rev", "0"}}}}}}));
     EXPECT_EQ(Json::parse(checks[2].payload)["product"]["version"]["rev"], "3");
     // The dialogs are built once, on the first check that could show them.
     EXPECT_EQ(screen->dialogsBuilt, 1);
@@ -234,7 +298,8 @@ TEST_F(UpdatesTest, ClientIsReadyOnlyWithACodeAndBoundPreferences)
     EXPECT_EQ(Updates::create("other", prefs), unbound);
     Updates::destroy();
     freshRecord();
-    EXPECT_FALSE(Updates::create("no code", prefs)->checkForUpdates("https://store", 1, 9, 0, true));
+    EXPECT_FALSE(
+        Updates::create("no code", prefs)->checkForUpdates("https://store", 1, 9, 0, true));
     Updates::destroy();
     __setServicesRecord(nullptr);
     EXPECT_EQ(Updates::create("kestrin", prefs), nullptr);

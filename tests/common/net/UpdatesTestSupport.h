@@ -28,8 +28,9 @@ inline Shown updateOffer(const std::string& version)
 inline Shown upgradeOffer(const std::string& version)
 {
     return {"upgrade",
-            "An upgrade to Kestrin " + version + " is available for download. It replaces your "
-                                                 "Kestrin 1.\n\n" +
+            "An upgrade to Kestrin " + version +
+                " is available for download. It replaces your "
+                "Kestrin 1.\n\n" +
                 downloadNote,
             "https://updates.orvane.example/versions.php?product=kestrin&old=1.9.0&new=" + version};
 }
@@ -60,7 +61,8 @@ protected:
         screen->answers.assign(answers.begin(), answers.end());
         servers.setUpdateReply(reply);
         const size_t before = servers.count(Endpoint::Check);
-        EXPECT_TRUE(updates->checkForUpdates("https://store.orvane.example/kestrin", 1, 9, 0, manual));
+        EXPECT_TRUE(
+            updates->checkForUpdates("https://store.orvane.example/kestrin", 1, 9, 0, manual));
         wait(1.0);
         EXPECT_TRUE(pump(
             [&]

@@ -58,14 +58,14 @@ std::string makeZip(const std::vector<ZipEntry>& entries, const std::string& com
     std::string directory;
     for (const ZipEntry& entry : entries)
     {
-        uint32_t crc = static_cast<uint32_t>(
-            crc32(0, reinterpret_cast<const Bytef*>(entry.data.data()),
-                  static_cast<uInt>(entry.data.size())));
+        uint32_t crc =
+            static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(entry.data.data()),
+                                        static_cast<uInt>(entry.data.size())));
         if (entry.wrongChecksum)
             crc ^= 0xffffffff;
         const uint32_t size = static_cast<uint32_t>(entry.data.size());
-        const uint32_t claimed = entry.claimedSize >= 0 ? static_cast<uint32_t>(entry.claimedSize)
-                                                        : size;
+        const uint32_t claimed =
+            entry.claimedSize >= 0 ? static_cast<uint32_t>(entry.claimedSize) : size;
         const std::string localName = entry.localName.empty() ? entry.name : entry.localName;
         const uint32_t offset = static_cast<uint32_t>(archive.size());
 
@@ -120,7 +120,8 @@ std::string makeZip(const std::vector<ZipEntry>& entries, const std::string& com
 std::vector<ZipEntry> bundleEntries(const std::string& bundleName, const std::string& program)
 {
     const std::string stem = bundleName.substr(0, bundleName.rfind('.'));
-    return {zipFolder(bundleName + "/"), zipFolder(bundleName + "/Contents/"),
+    return {zipFolder(bundleName + "/"),
+            zipFolder(bundleName + "/Contents/"),
             zipFolder(bundleName + "/Contents/MacOS/"),
             zipFile(bundleName + "/Contents/MacOS/" + stem, program, 0100755),
             zipFolder(bundleName + "/Contents/Resources/"),
