@@ -5,6 +5,7 @@
 #include "aip/plugin/Suites.h"
 #include "core/dispatch/Dispatcher.h"
 #include "core/plugin/Globals.h"
+#include "core/plugin/Illustrator.h"
 #include "core/plugin/IntPluginSubclass.h"
 #include "core/net/InternetPing.h"
 #include "core/plugin/Localizer.h"
@@ -212,10 +213,13 @@ void Plugin::__shutdown()
 
     if (Globals* record = globals())
     {
-        // The localizer's destructor clears the field; clearing it here as well keeps the
-        // record right whatever the destructor does.
+        // The localizer's and the host facade's destructors clear their fields; clearing them
+        // here as well keeps the record right whatever the destructors do. Both are made on
+        // first use and would outlive the plug-in otherwise.
         delete record->localizer;
         record->localizer = nullptr;
+        delete record->illustrator;
+        record->illustrator = nullptr;
     }
 
     plugin->__shuttingDown = false;

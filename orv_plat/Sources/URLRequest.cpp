@@ -52,6 +52,19 @@ struct UrlDeleter
     void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
 
+// Set by tests only (__setInternetTestRouting); read at the start of each send.
+struct TestRouting
+{
+    std::mutex mutex;
+    std::vector<std::string> routes;
+    std::string caFile;
+};
+TestRouting& testRouting()
+{
+    static TestRouting routing;
+    return routing;
+}
+
 } // namespace
 
 double __internetRequestTimeout()
@@ -62,6 +75,14 @@ double __internetRequestTimeout()
 void __setInternetRequestTimeout(double seconds)
 {
     requestTimeout = (std::isfinite(seconds) && seconds > 0.0) ? seconds : defaultTimeout;
+}
+
+void __setInternetTestRouting(const std::vector<std::string>& routes, const std::string& caFile)
+{
+    TestRouting& routing = testRouting();
+    std::lock_guard<std::mutex> lock(routing.mutex);
+    routing.routes = routes;
+    routing.caFile = caFile;
 }
 
 __URLRequest::__URLRequest(const std::string& url)
@@ -190,6 +211,19 @@ bool __URLRequest::sendSynchronous(long& statusCode, std::string& body, int32_t&
     }
     std::unique_ptr<curl_slist, ListDeleter> headers(list);
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+
+    curl_slist* routes = nullptr;
+    {
+        TestRouting& routing = testRouting();
+        std::lock_guard<std::mutex> lock(routing.mutex);
+        for (const std::string& route : routing.routes)
+            routes = curl_slist_append(routes, route.c_str());
+        if (!routing.caFile.empty())
+            curl_easy_setopt(handle, CURLOPT_CAINFO, routing.caFile.c_str());
+    }
+    std::unique_ptr<curl_slist, ListDeleter> connectTo(routes);
+    if (connectTo)
+        curl_easy_setopt(handle, CURLOPT_CONNECT_TO, connectTo.get());
 
     curl_multi_add_handle(multi.get(), handle);
     {

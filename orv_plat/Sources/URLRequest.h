@@ -30,6 +30,14 @@ double __internetRequestTimeout();
 // sends that start afterwards.
 void __setInternetRequestTimeout(double seconds);
 
+// For tests only, so that requests for the real servers' names reach servers of the test
+// run: every send that starts afterwards connects, for each route "name:port:address:port",
+// to that address and port in place of the name and port (the request still names the
+// original host and verifies a TLS peer for it), and verifies TLS peers against the
+// certificate authorities of the PEM file in place of the system's store. Empty values
+// restore the product's behaviour; the product never calls it.
+void __setInternetTestRouting(const std::vector<std::string>& routes, const std::string& caFile);
+
 class __URLRequest
 {
 public:

@@ -79,7 +79,7 @@ protected:
     void SetUp() override
     {
         cocoa::RunLoop::setVirtualTime(true);
-        record = driver.attach("Dispatch Plugin", PluginMain, "/plugins/Dispatch Plugin.aip");
+        record = driver.attach("Dispatch Plugin", PluginMain, pluginPath);
     }
 
     void TearDown() override
@@ -147,6 +147,8 @@ protected:
         return dispatcher()->message(core::NotifyMessageType, &message);
     }
 
+    // Where the plug-in's bundle lies; a fixture may point it at a real folder before SetUp.
+    std::string pluginPath = "/plugins/Dispatch Plugin.aip";
     host::Host host;
     host::Driver& driver = host.driver();
     host::PluginRecord* record = nullptr;

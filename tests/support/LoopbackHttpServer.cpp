@@ -4,10 +4,17 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
+
+#include <openssl/bio.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
 
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 
 namespace orvtest
@@ -46,35 +53,64 @@ const char* reason(int status)
     }
 }
 
-// Reads until the connection gives no more for a second; false on an error or a close
-// before the request was whole.
-bool readSome(int connection, std::string& buffer)
+SSL_CTX* tlsContext(void* tls)
 {
-    pollfd descriptor{connection, POLLIN, 0};
-    if (poll(&descriptor, 1, 1000) <= 0)
-        return false;
-    char chunk[4096];
-    const ssize_t count = read(connection, chunk, sizeof chunk);
-    if (count <= 0)
-        return false;
-    buffer.append(chunk, static_cast<std::size_t>(count));
-    return true;
-}
-
-void writeAll(int connection, const std::string& data)
-{
-    std::size_t sent = 0;
-    while (sent < data.size())
-    {
-        const ssize_t count =
-            send(connection, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (count <= 0)
-            return;
-        sent += static_cast<std::size_t>(count);
-    }
+    return static_cast<SSL_CTX*>(tls);
 }
 
 } // namespace
+
+// One accepted connection, plain or TLS.
+struct LoopbackHttpServer::Channel
+{
+    int fd = -1;
+    SSL* ssl = nullptr;
+
+    ~Channel()
+    {
+        if (ssl != nullptr)
+            SSL_free(ssl);
+        if (fd >= 0)
+            close(fd);
+    }
+
+    // Reads until the connection gives no more for a second; false on an error or a close
+    // before the request was whole.
+    bool readSome(std::string& buffer)
+    {
+        if (ssl == nullptr || SSL_pending(ssl) == 0)
+        {
+            pollfd descriptor{fd, POLLIN, 0};
+            if (poll(&descriptor, 1, 1000) <= 0)
+                return false;
+        }
+        char chunk[4096];
+        const int count = ssl != nullptr ? SSL_read(ssl, chunk, sizeof chunk)
+                                         : static_cast<int>(read(fd, chunk, sizeof chunk));
+        if (count <= 0)
+            return false;
+        buffer.append(chunk, static_cast<std::size_t>(count));
+        return true;
+    }
+
+    void writeAll(const std::string& data)
+    {
+        std::size_t sent = 0;
+        while (sent < data.size())
+        {
+            const int count =
+                ssl != nullptr
+                    ? SSL_write(ssl, data.data() + sent, static_cast<int>(data.size() - sent))
+                    : static_cast<int>(
+                          send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL));
+            if (count <= 0)
+                return;
+            sent += static_cast<std::size_t>(count);
+        }
+        if (ssl != nullptr)
+            SSL_shutdown(ssl);
+    }
+};
 
 LoopbackHttpServer::LoopbackHttpServer(Handler handler)
     : handler_(std::move(handler)), listener_(-1), wake_{-1, -1}, port_(0), silent_(false),
@@ -85,6 +121,36 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler)
 LoopbackHttpServer::~LoopbackHttpServer()
 {
     stop();
+}
+
+bool LoopbackHttpServer::startTls(const std::string& certificatePem, const std::string& keyPem)
+{
+    // The TLS library writes to its socket without MSG_NOSIGNAL: a client that hangs up (one
+    // that refuses the certificate does) must not end the test process.
+    std::signal(SIGPIPE, SIG_IGN);
+    SSL_CTX* context = SSL_CTX_new(TLS_server_method());
+    if (context == nullptr)
+        return false;
+    tls_.reset(context, [](void* c) { SSL_CTX_free(tlsContext(c)); });
+    BIO* certificates =
+        BIO_new_mem_buf(certificatePem.data(), static_cast<int>(certificatePem.size()));
+    BIO* key = BIO_new_mem_buf(keyPem.data(), static_cast<int>(keyPem.size()));
+    X509* certificate = PEM_read_bio_X509(certificates, nullptr, nullptr, nullptr);
+    EVP_PKEY* privateKey = PEM_read_bio_PrivateKey(key, nullptr, nullptr, nullptr);
+    const bool usable = certificate != nullptr && privateKey != nullptr &&
+                        SSL_CTX_use_certificate(context, certificate) == 1 &&
+                        SSL_CTX_use_PrivateKey(context, privateKey) == 1 &&
+                        SSL_CTX_check_private_key(context) == 1;
+    X509_free(certificate);
+    EVP_PKEY_free(privateKey);
+    BIO_free(certificates);
+    BIO_free(key);
+    if (!usable)
+    {
+        tls_.reset();
+        return false;
+    }
+    return start();
 }
 
 bool LoopbackHttpServer::start()
@@ -119,8 +185,6 @@ void LoopbackHttpServer::stop()
         (void)!write(wake_[1], &byte, 1);
         thread_.join();
     }
-    for (int connection : held_)
-        close(connection);
     held_.clear();
     for (int* descriptor : {&listener_, &wake_[0], &wake_[1]})
     {
@@ -138,7 +202,7 @@ void LoopbackHttpServer::setSilent(bool silent)
 
 std::string LoopbackHttpServer::url(const std::string& path) const
 {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::requests() const
@@ -172,8 +236,9 @@ void LoopbackHttpServer::serve_()
             return;
         if ((descriptors[0].revents & POLLIN) == 0)
             continue;
-        const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (connection < 0)
+        std::unique_ptr<Channel> channel(new Channel);
+        channel->fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (channel->fd < 0)
             continue;
         bool silent;
         {
@@ -183,23 +248,38 @@ void LoopbackHttpServer::serve_()
             changed_.notify_all();
         }
         if (silent)
-            held_.push_back(connection);
-        else
         {
-            handle_(connection);
-            close(connection);
+            held_.push_back(std::move(channel));
+            continue;
         }
+        if (tls_)
+        {
+            // A client that stops in the middle of the handshake is given up after a while.
+            timeval limit{2, 0};
+            setsockopt(channel->fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            setsockopt(channel->fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+            channel->ssl = SSL_new(tlsContext(tls_.get()));
+            if (channel->ssl == nullptr || SSL_set_fd(channel->ssl, channel->fd) != 1 ||
+                SSL_accept(channel->ssl) != 1)
+            {
+                ERR_clear_error();
+                continue;
+            }
+        }
+        if (!handle_(*channel))
+            held_.push_back(std::move(channel));
+        ERR_clear_error();
     }
 }
 
-void LoopbackHttpServer::handle_(int connection)
+bool LoopbackHttpServer::handle_(Channel& channel)
 {
     std::string buffer;
     std::size_t headEnd;
     while ((headEnd = buffer.find("\r\n\r\n")) == std::string::npos)
     {
-        if (!readSome(connection, buffer))
-            return;
+        if (!channel.readSome(buffer))
+            return true;
     }
     Request request;
     const std::string head = buffer.substr(0, headEnd);
@@ -224,7 +304,7 @@ void LoopbackHttpServer::handle_(int connection)
     request.body = buffer.substr(headEnd + 4);
     while (request.body.size() < length)
     {
-        if (!readSome(connection, request.body))
+        if (!channel.readSome(request.body))
             break;
     }
 
@@ -234,10 +314,12 @@ void LoopbackHttpServer::handle_(int connection)
         requests_.push_back(request);
         changed_.notify_all();
     }
-    writeAll(connection, "HTTP/1.1 " + std::to_string(response.status) + " " +
-                             reason(response.status) +
-                             "\r\nContent-Length: " + std::to_string(response.body.size()) +
-                             "\r\nConnection: close\r\n\r\n" + response.body);
+    if (response.hold)
+        return false;
+    channel.writeAll("HTTP/1.1 " + std::to_string(response.status) + " " + reason(response.status) +
+                     "\r\nContent-Length: " + std::to_string(response.body.size()) +
+                     "\r\nConnection: close\r\n\r\n" + response.body);
+    return true;
 }
 
 } // namespace orvtest

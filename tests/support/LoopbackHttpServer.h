@@ -1,14 +1,17 @@
-// A small HTTP/1.1 server for tests, on 127.0.0.1 at a port the system picks. It serves one
-// connection at a time on a thread of its own: it reads the request (head and a body of
-// "Content-Length" bytes), records it and answers with what the handler returns, closing
-// the connection afterwards. A silent server accepts connections and never answers them,
-// until it is stopped.
+// A small HTTP/1.1 server for tests, on 127.0.0.1 at a port the system picks, speaking plain
+// HTTP or, when started with a certificate and its key, HTTPS. It serves one connection at a
+// time on a thread of its own: it reads the request (head and a body of "Content-Length"
+// bytes), records it and answers with what the handler returns, closing the connection
+// afterwards. A silent server accepts connections and never answers them, until it is
+// stopped; a handler can also leave a single request unanswered (Response::hold), which
+// stalls that request alone.
 #pragma once
 
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -33,6 +36,8 @@ public:
     {
         int status = 200;
         std::string body;
+        // The connection is kept open and never answered (until the server stops).
+        bool hold = false;
     };
 
     using Handler = std::function<Response(const Request&)>;
@@ -41,14 +46,18 @@ public:
     explicit LoopbackHttpServer(Handler handler = Handler());
     ~LoopbackHttpServer();
 
-    // Binds and starts serving; false when the socket could not be set up.
+    // Binds and starts serving plain HTTP; false when the socket could not be set up.
     bool start();
+    // The same over TLS with the PEM certificate (chain) and private key; false also when they
+    // cannot be used.
+    bool startTls(const std::string& certificatePem, const std::string& keyPem);
     // Closes every connection, ends the thread. Called by the destructor.
     void stop();
     // From now on connections are accepted and left unanswered.
     void setSilent(bool silent);
 
     int port() const { return port_; }
+    // "http://127.0.0.1:<port>" (or https) followed by the path.
     std::string url(const std::string& path = "/") const;
 
     std::vector<Request> requests() const;
@@ -57,25 +66,30 @@ public:
     bool waitForRequests(std::size_t count, double seconds) const;
 
 private:
+    struct Channel;
+
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
     void serve_();
-    void handle_(int connection);
+    // False when the request was left unanswered and the channel must be kept open.
+    bool handle_(Channel& channel);
 
     Handler handler_;
     int listener_;
     int wake_[2];
     int port_;
     std::thread thread_;
+    // The TLS context (an SSL_CTX), null for plain HTTP.
+    std::shared_ptr<void> tls_;
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     bool silent_;
     std::size_t connections_;
     std::vector<Request> requests_;
-    // Connections held open by a silent server.
-    std::vector<int> held_;
+    // Connections held open unanswered; touched by the serving thread only while it runs.
+    std::vector<std::unique_ptr<Channel>> held_;
 };
 
 } // namespace orvtest

@@ -1,0 +1,11 @@
+#include "common/net/UpdatePresenter.h"
+
+namespace orv
+{
+namespace common
+{
+
+UpdatePresenter::~UpdatePresenter() {}
+
+} // namespace common
+} // namespace orv

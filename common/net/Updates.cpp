@@ -1,0 +1,65 @@
+#include "common/net/Updates.h"
+
+#include "common/net/ServicesRecord.h"
+#include "common/net/UpdatePresenter.h"
+#include "common/net/UpdatesImpl.h"
+
+namespace orv
+{
+namespace common
+{
+
+Updates* Updates::create(const std::string& productCode, const orv::core::Preferences& prefs)
+{
+    ServicesRecord* record = servicesRecord();
+    if (record == nullptr)
+        return nullptr;
+    if (record->updates == nullptr)
+        record->updates = new Updates(productCode, prefs);
+    return record->updates;
+}
+
+Updates* Updates::instance()
+{
+    ServicesRecord* record = servicesRecord();
+    return record != nullptr ? record->updates : nullptr;
+}
+
+void Updates::destroy()
+{
+    ServicesRecord* record = servicesRecord();
+    if (record == nullptr)
+        return;
+    Updates* client = record->updates;
+    record->updates = nullptr;
+    delete client;
+}
+
+Updates::Updates(const std::string& productCode, const orv::core::Preferences& prefs)
+    : __impl(new __UpdatesImpl(productCode, prefs))
+{
+}
+
+Updates::~Updates()
+{
+    delete __impl;
+}
+
+bool Updates::getPublicKey()
+{
+    return __impl->getPublicKey();
+}
+
+bool Updates::checkForUpdates(const std::string& storeURL, int major, int minor, int revision,
+                              bool manual)
+{
+    return __impl->checkForUpdates(storeURL, major, minor, revision, manual);
+}
+
+void Updates::__setPresenter(std::unique_ptr<UpdatePresenter> presenter)
+{
+    __impl->__setPresenter(std::move(presenter));
+}
+
+} // namespace common
+} // namespace orv

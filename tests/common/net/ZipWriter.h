@@ -1,0 +1,50 @@
+// Zip archives made byte by byte for the update tests, so that they can hold what no tidy
+// archiver writes: links, names with "..", absolute names, names that differ between the
+// central directory and the local entry, wrong checksums, encryption flags. Entries are
+// stored uncompressed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orv
+{
+namespace common
+{
+namespace test
+{
+
+struct ZipEntry
+{
+    std::string name;
+    std::string data;
+    // Unix mode in the upper half of the external attributes (0 for none).
+    uint32_t mode = 0100644;
+    // The system that made the entry (3 Unix, 19 macOS, 0 MS-DOS).
+    uint8_t madeBy = 3;
+    uint16_t flags = 0;
+    // The local entry's name, when it is to differ from the central one.
+    std::string localName;
+    // A checksum that does not fit the data.
+    bool wrongChecksum = false;
+    // The unpacked size the records claim, when it is to differ from the data's.
+    int64_t claimedSize = -1;
+};
+
+// A folder entry (name ending in "/").
+ZipEntry zipFolder(const std::string& name);
+// A plain file; an executable one with mode 0100755.
+ZipEntry zipFile(const std::string& name, const std::string& data, uint32_t mode = 0100644);
+// A symbolic link to the target.
+ZipEntry zipLink(const std::string& name, const std::string& target);
+
+std::string makeZip(const std::vector<ZipEntry>& entries, const std::string& comment = "");
+
+// The entries of a well-made plug-in bundle of that name: its folders and its program
+// Contents/MacOS/<name without ".aip"> holding the text.
+std::vector<ZipEntry> bundleEntries(const std::string& bundleName, const std::string& program);
+
+} // namespace test
+} // namespace common
+} // namespace orv
