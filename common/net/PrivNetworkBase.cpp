@@ -1,5 +1,6 @@
 #include "common/net/PrivNetworkBase.h"
 
+#include "common/measure/Numeric.h"
 #include "common/net/ServerURLs.h"
 #include "common/net/ServicesRecord.h"
 #include "core/crypto/Crypt.h"
@@ -11,8 +12,6 @@
 #include "core/prefs/PrefData.h"
 #include "core/prefs/StringPref.h"
 #include "core/values/Strings.h"
-
-#include <openssl/rand.h>
 
 #include <ctime>
 #include <memory>
@@ -39,20 +38,6 @@ bool wellFormedCode(const std::string& code)
         if (!letter && !digit && c != '-' && c != '_')
             return false;
     }
-    return true;
-}
-
-// An integer from 0 to 2147483647 from four bytes of the crypto library's random source, as
-// the shell's random(0, 2147483647) makes it; false when the source fails.
-bool randomNonceNumber(int64_t& number)
-{
-    unsigned char bytes[4];
-    if (RAND_bytes(bytes, sizeof bytes) != 1)
-        return false;
-    const uint32_t drawn = (uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) |
-                           (uint32_t(bytes[2]) << 8) | uint32_t(bytes[3]);
-    // lo + whole part of (hi - lo + 1) × drawn / 2^32
-    number = int64_t(drawn >> 1);
     return true;
 }
 
@@ -111,13 +96,7 @@ bool PrivNetworkBase::getPublicKey()
         return false;
 
     record->keyStarted = true;
-    int64_t number = 0;
-    if (!randomNonceNumber(number))
-    {
-        // Without a nonce there is no request: the fetch has ended unverified.
-        record->keyFinished = true;
-        return false;
-    }
+    const int number = random(0, 2147483647);
     const std::string nonce = orv::core::strings::replaceAll(
         std::to_string(static_cast<long long>(std::time(nullptr))) + "." + std::to_string(number),
         "-", "");

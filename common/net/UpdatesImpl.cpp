@@ -5,6 +5,7 @@
 #include "common/net/UpdateInstaller.h"
 #include "common/net/UpdateOffer.h"
 #include "common/net/UpdatePresenter.h"
+#include "common/strings/SharedStrings.h"
 #include "core/crypto/Crypt.h"
 #include "core/dispatch/Dispatcher.h"
 #include "core/net/InternetGET.h"
@@ -29,18 +30,6 @@ namespace
 using orv::core::DictionaryPref;
 using orv::core::strings::replaceAll;
 
-// Keys of the shell's string table.
-const char* const serverInaccessibleKey = "ORVCMNerrorUpdateServerInaccessibleStrKey";
-const char* const noUpdatesKey = "ORVCMNupdateNoUpdatesAvailableStrKey";
-const char* const badPermissionsKey = "ORVCMNupdateInstallErrorBadPermsStrKey";
-const char* const updateOnlyKey = "ORVCMNupdateUpdateOnlyStrKey";
-const char* const downloadNoteKey = "ORVCMNupdateMacDownloadNoteStrKey";
-const char* const downloadSuccessfulKey = "ORVCMNupdateDownloadSuccessfulStrKey";
-// Two texts the client adds to the table itself: the upgrade offer, and the message that an
-// accepted update did not arrive or could not be installed.
-const char* const upgradeOnlyKey = "ORVCMNupdateUpgradeOnlyStrKey";
-const char* const installFailedKey = "ORVCMNupdateInstallFailedStrKey";
-
 // Tokens of the texts.
 const char* const fullNameToken = "[[ORV_CMN_PLG_NAME_FULL]]";
 const char* const shortNameToken = "[[ORV_CMN_PLG_NAME_SHORT]]";
@@ -49,48 +38,6 @@ const char* const newVersionToken = "[[ORV_CMN_UPDATE_NEW_VERS]]";
 const char* const upgradeVersionToken = "[[ORV_CMN_UPGRADE_NEW_VERS]]";
 
 const char* const skipVersionPref = "AutoUpdateSkipVersion";
-
-void registerTexts()
-{
-    orv::core::Localizer* localizer = orv::core::Localizer::instance();
-    if (localizer == nullptr)
-        return;
-    const struct
-    {
-        const char* key;
-        const char* english;
-        const char* japanese;
-        const char* traditionalChinese;
-        const char* simplifiedChinese;
-    } texts[] = {
-        {upgradeOnlyKey,
-         "An upgrade to [[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPGRADE_NEW_VERS]] is available for "
-         "download. It replaces your [[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPDATE_OLD_VERS]].",
-         "[[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPGRADE_NEW_VERS]] "
-         "へのアップグレードをダウンロードでき"
-         "ます。お使いの [[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPDATE_OLD_VERS]] と置き換わります。",
-         "[[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPGRADE_NEW_VERS]] 升級版現已可供下載，它將取代您的 "
-         "[[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPDATE_OLD_VERS]]。",
-         "[[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPGRADE_NEW_VERS]] 升级版现已可供下载，它将替换您的 "
-         "[[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPDATE_OLD_VERS]]。"},
-        {installFailedKey,
-         "The [[ORV_CMN_PLG_NAME_FULL]] update could not be downloaded or installed. The "
-         "installed plug-in has not been changed. Please try again later.",
-         "[[ORV_CMN_PLG_NAME_FULL]] "
-         "のアップデートをダウンロードまたはインストールできませんでした。"
-         "インストール済みのプラグインは変更されていません。後でもう一度お試しください。",
-         "無法下載或安裝 [[ORV_CMN_PLG_NAME_FULL]] "
-         "更新。已安裝的外掛程式未作任何變更。請稍後再試。",
-         "无法下载或安装 [[ORV_CMN_PLG_NAME_FULL]] 更新。已安装的插件未作任何更改。请稍后重试。"},
-    };
-    for (const auto& text : texts)
-    {
-        localizer->addString(text.key, orv::core::Locale_ENG_US, text.english);
-        localizer->addString(text.key, orv::core::Locale_JPN_JP, text.japanese);
-        localizer->addString(text.key, orv::core::Locale_ZHO_TW, text.traditionalChinese);
-        localizer->addString(text.key, orv::core::Locale_ZHO_CN, text.simplifiedChinese);
-    }
-}
 
 std::string pluginName()
 {
@@ -106,7 +53,6 @@ __UpdatesImpl::__UpdatesImpl(const std::string& productCode, const orv::core::Pr
 {
     ServicesRecord* record = servicesRecord();
     __ready = record != nullptr && !record->productCode.empty() && !__prefs.isEmpty();
-    registerTexts();
 }
 
 __UpdatesImpl::~__UpdatesImpl()
@@ -197,7 +143,7 @@ bool __UpdatesImpl::initUpdateCheckData(DictionaryPref& payload) const
 void __UpdatesImpl::updateCheckFailureCB()
 {
     if (__manual)
-        __tell(serverInaccessibleKey);
+        __tell(errorUpdateServerInaccessibleStrKey);
     __manual = false;
 }
 
@@ -213,7 +159,7 @@ void __UpdatesImpl::updateCheckSuccessCB()
     if (!reply)
     {
         if (manual)
-            __tell(serverInaccessibleKey);
+            __tell(errorUpdateServerInaccessibleStrKey);
         return;
     }
     DictionaryPref updateMember, upgradeMember;
@@ -222,13 +168,13 @@ void __UpdatesImpl::updateCheckSuccessCB()
     if (!hasUpdate && !hasUpgrade)
     {
         if (manual)
-            __tell(noUpdatesKey);
+            __tell(updateNoUpdatesAvailableStrKey);
         return;
     }
     if (!__pluginWritable())
     {
         if (manual)
-            __tell(badPermissionsKey);
+            __tell(updateInstallErrorBadPermsStrKey);
         return;
     }
     // A malformed version or path is reported whether the check was manual or not.
@@ -236,7 +182,7 @@ void __UpdatesImpl::updateCheckSuccessCB()
     if ((hasUpdate && !__UpdateOffer::read(updateMember, update)) ||
         (hasUpgrade && !__UpdateOffer::read(upgradeMember, upgrade)))
     {
-        __tell(serverInaccessibleKey);
+        __tell(errorUpdateServerInaccessibleStrKey);
         return;
     }
     // Only what is newer than the installed build is offered, and an upgrade that the person
@@ -252,7 +198,7 @@ void __UpdatesImpl::updateCheckSuccessCB()
     else if (hasUpdate)
         __offerUpdate(update);
     else if (manual && !skipped)
-        __tell(noUpdatesKey);
+        __tell(updateNoUpdatesAvailableStrKey);
 }
 
 std::string __UpdatesImpl::__text(const std::string& key) const
@@ -304,10 +250,10 @@ std::string __UpdatesImpl::__notesURL(const std::string& offeredVersion) const
 
 void __UpdatesImpl::__offerUpdate(const __UpdateOffer& offer)
 {
-    std::string text = __text(updateOnlyKey);
+    std::string text = __text(updateUpdateOnlyStrKey);
     text = replaceAll(text, oldVersionToken, __installedText());
     text = replaceAll(text, newVersionToken, offer.versionText());
-    text += "\n\n" + __text(downloadNoteKey);
+    text += "\n\n" + __text(updateMacDownloadNoteStrKey);
     if (__presenter && __presenter->showUpdateDialog(text, __notesURL(offer.versionText())) == 1)
         __download(offer.path);
 }
@@ -317,11 +263,11 @@ void __UpdatesImpl::__offerUpgrade(const __UpdateOffer& offer)
     ServicesRecord* record = servicesRecord();
     const std::string shortName =
         record != nullptr && record->shortName ? record->shortName() : std::string();
-    std::string text = __text(upgradeOnlyKey);
+    std::string text = __text(updateUpgradeOfferStrKey);
     text = replaceAll(text, oldVersionToken, std::to_string(__installed[0]));
     text = replaceAll(text, upgradeVersionToken, offer.versionText());
     text = replaceAll(text, shortNameToken, shortName);
-    text += "\n\n" + __text(downloadNoteKey);
+    text += "\n\n" + __text(updateMacDownloadNoteStrKey);
     if (!__presenter)
         return;
     const int32_t chosen = __presenter->showUpgradeDialog(text, __notesURL(offer.versionText()));
@@ -373,14 +319,14 @@ void __UpdatesImpl::updateDownloadSuccessCB()
     const bool installed =
         !archive.empty() && __UpdateInstaller::install(archive, plugin->filePath(), archiveName) ==
                                 __UpdateInstaller::Installed;
-    __tell(installed ? downloadSuccessfulKey : installFailedKey);
+    __tell(installed ? updateDownloadSuccessfulStrKey : updateInstallFailedStrKey);
 }
 
 void __UpdatesImpl::updateDownloadFailureCB()
 {
     // The person was told that they will hear when the download is over.
     if (servicesRecord() != nullptr)
-        __tell(installFailedKey);
+        __tell(updateInstallFailedStrKey);
 }
 
 } // namespace common

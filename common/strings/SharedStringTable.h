@@ -208,6 +208,11 @@
       updateUpgradeOfferStrJPN, "[[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPGRADE_NEW_VERS]]へのアップグレードをダウンロードできます。現在お使いのバージョンは[[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPDATE_OLD_VERS]]です。", \
       updateUpgradeOfferStrZHA, "[[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPGRADE_NEW_VERS]]升級版已可下載。您目前使用的是[[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPDATE_OLD_VERS]]。", \
       updateUpgradeOfferStrZHO, "[[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPGRADE_NEW_VERS]]升级版已可下载。您目前使用的是[[ORV_CMN_PLG_NAME_SHORT]] [[ORV_CMN_UPDATE_OLD_VERS]]。") \
+    X(updateInstallFailedStrKey, \
+      updateInstallFailedStrENG, "The [[ORV_CMN_PLG_NAME_FULL]] update could not be downloaded or installed. The installed plug-in has not been changed. Please try again later.", \
+      updateInstallFailedStrJPN, "[[ORV_CMN_PLG_NAME_FULL]] のアップデートをダウンロードまたはインストールできませんでした。インストール済みのプラグインは変更されていません。後でもう一度お試しください。", \
+      updateInstallFailedStrZHA, "無法下載或安裝 [[ORV_CMN_PLG_NAME_FULL]] 更新。已安裝的外掛程式未作任何變更。請稍後再試。", \
+      updateInstallFailedStrZHO, "无法下载或安装 [[ORV_CMN_PLG_NAME_FULL]] 更新。已安装的插件未作任何更改。请稍后重试。") \
     X(updateMacDownloadNoteStrKey, \
       updateMacDownloadNoteStrENG, "(The update will download in the background. You will be notified when the download is finished.)", \
       updateMacDownloadNoteStrJPN, "（アップデートはバックグラウンドでダウンロードされます。ダウンロードが完了するとお知らせします。）", \

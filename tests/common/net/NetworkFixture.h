@@ -10,6 +10,7 @@
 #include "common/net/ServicesRecord.h"
 #include "common/net/UpdatePresenter.h"
 #include "common/net/Updates.h"
+#include "common/strings/SharedStrings.h"
 #include "core/plugin/Localizer.h"
 #include "core/plugin/Plugin.h"
 #include "core/prefs/Preferences.h"
@@ -247,28 +248,8 @@ private:
 
     void __registerShellTexts()
     {
-        core::Localizer* localizer = core::Localizer::instance();
-        ASSERT_NE(localizer, nullptr);
-        const std::pair<const char*, const char*> texts[] = {
-            {"ORVCMNerrorUpdateServerInaccessibleStrKey",
-             "There was an error communicating with the [[ORV_CMN_PLG_NAME_FULL]] update server. "
-             "Please try again later."},
-            {"ORVCMNupdateNoUpdatesAvailableStrKey",
-             "You are using the current version of [[ORV_CMN_PLG_NAME_FULL]]. There are no "
-             "updates available at this time."},
-            {"ORVCMNupdateInstallErrorBadPermsStrKey",
-             "There was an error trying to install the [[ORV_CMN_PLG_NAME_FULL]] update. The "
-             "plug-in does not have permission to modify the Illustrator Plug-ins folder."},
-            {"ORVCMNupdateUpdateOnlyStrKey",
-             "A [[ORV_CMN_PLG_NAME_FULL]] update from [[ORV_CMN_UPDATE_OLD_VERS]] to "
-             "[[ORV_CMN_UPDATE_NEW_VERS]] is available for download."},
-            {"ORVCMNupdateMacDownloadNoteStrKey", downloadNote},
-            {"ORVCMNupdateDownloadSuccessfulStrKey",
-             "The [[ORV_CMN_PLG_NAME_FULL]] update has been downloaded successfully. Please "
-             "re-launch Illustrator to automatically install it."},
-        };
-        for (const auto& text : texts)
-            localizer->addString(text.first, core::Locale_ENG_US, text.second);
+        ASSERT_NE(core::Localizer::instance(), nullptr);
+        registerSharedStrings();
     }
 
     std::vector<std::pair<std::string, std::pair<bool, std::string>>> __environment;

@@ -29,8 +29,7 @@ inline Shown upgradeOffer(const std::string& version)
 {
     return {"upgrade",
             "An upgrade to Kestrin " + version +
-                " is available for download. It replaces your "
-                "Kestrin 1.\n\n" +
+                " is available for download. You are using Kestrin 1.\n\n" +
                 downloadNote,
             "https://updates.orvane.example/versions.php?product=kestrin&old=1.9.0&new=" + version};
 }

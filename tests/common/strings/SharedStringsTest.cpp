@@ -49,7 +49,8 @@ bool startsWith(const std::string& text, const std::string& prefix)
 
 TEST(SharedStringTable, OneRowPerKeyInRegistrationOrder)
 {
-    ASSERT_EQ(sharedStringCount(), 199u);
+    // The given keys, and our two for the update dialogs: the upgrade offer and a failed install.
+    ASSERT_EQ(sharedStringCount(), 200u);
     EXPECT_STREQ(sharedStrings()[0].key, "ORVCMNgeneralYesStrKey");
     EXPECT_STREQ(sharedStrings()[sharedStringCount() - 1].key, "ORVCMNpluralHectaresUnitStrKey");
     EXPECT_EQ(allBases().size(), sharedStringCount());
@@ -130,6 +131,7 @@ TEST(SharedStringTable, ChineseTablesTranslateExactlyTheirShareOfTexts)
                                                     "updateNoUpdatesAvailable",
                                                     "updateUpdateOnly",
                                                     "updateUpgradeOffer",
+                                                    "updateInstallFailed",
                                                     "updateMacDownloadNote",
                                                     "updateDownloadSuccessful",
                                                     "commonPointUnit",
