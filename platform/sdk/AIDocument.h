@@ -10,7 +10,7 @@ constexpr const char* const kAIDocumentSuite = "AI Document Suite";
 constexpr int32_t kAIDocumentSuiteVersion = 1016;
 constexpr int32_t kAIDocumentSuiteVersion1019 = 1019;
 
-// The units of the rulers (0 to 8; a new document has 2, points).
+// The units of the rulers, 0 to 8 (a new document has 2).
 typedef int16_t AIDocumentRulerUnitValue;
 
 // The page set-up of a document.
