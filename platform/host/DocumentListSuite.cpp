@@ -116,7 +116,10 @@ AIErr New(const ai::UnicodeString& title, const AINewDocumentPreset* preset, Act
     if (document == nullptr ||
         (preset != nullptr && (!(preset->docWidth > 0) || !(preset->docHeight > 0))))
         return kBadParameterErr;
+    // The title given, else the preset's own, else the next untitled name.
     std::string name = textOf(title);
+    if (name.empty() && preset != nullptr)
+        name = textOf(preset->docTitle);
     if (name.empty())
         name = host->documents().untitledName();
     Document* made = host->documents().create(name);
