@@ -77,9 +77,10 @@ public:
         return Acquire(name, version, reinterpret_cast<const void*&>(p));
     }
 
-    // Acquire, only while the pointer is still empty: what every user does first.
+    // Acquire, only while the pointer is still empty: what every user does first. The name
+    // stays a plain text until it is needed: this runs before nearly every host call.
     template <class T>
-    static void AcquireIfMissing(const std::string& name, int32_t version, const T*& p)
+    static void AcquireIfMissing(const char* name, int32_t version, const T*& p)
     {
         if (p == nullptr)
             Acquire(name, version, p);

@@ -80,13 +80,6 @@ BoundsPinPointType __intPinPointToPubPinPoint(aip::BoundsPinPointType pin)
     return NoPinPoint;
 }
 
-aip::BoundsPinPointType __pubPinPointToIntPinPoint(BoundsPinPointType pin)
-{
-    if (pin >= 2 && pin <= 9)
-        return static_cast<aip::BoundsPinPointType>(pin);
-    return aip::TopLeftPinPoint;
-}
-
 namespace
 {
 const struct

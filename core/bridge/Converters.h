@@ -31,8 +31,7 @@ Locale __intLocaleToPubLocale(orv::plat::Locale locale);
 
 // 1 to 9 keep their number; any other value gives NoPinPoint.
 BoundsPinPointType __intPinPointToPubPinPoint(aip::BoundsPinPointType pin);
-// 2 to 9 keep their number; any other value gives the top-left point (1).
-aip::BoundsPinPointType __pubPinPointToIntPinPoint(BoundsPinPointType pin);
+// The other way: __pubPinPointToIntPinPoint (core/values/BoundsPinPointType.h).
 
 // The eleven kinds of art; any other value gives 0 (either way).
 AIArtType __pubArtTypeToIntArtType(ArtType type);
