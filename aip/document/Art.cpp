@@ -428,7 +428,8 @@ AIRealMatrix Art::hostMatrix(const TransformMatrix& matrix)
     return host;
 }
 
-ArtboardRect Art::transformBounds(const TransformMatrix* matrix, int32_t hostBoundsBits) const
+ArtboardRect Art::transformBounds(const TransformMatrix* matrix,
+                                  AIArtBoundsOptions hostBoundsBits) const
 {
     if (!__valid || arts() == nullptr)
         return ArtboardRect();
@@ -441,7 +442,7 @@ ArtboardRect Art::transformBounds(const TransformMatrix* matrix, int32_t hostBou
     return ArtboardRect(AIRealRect{rect.left * s, rect.top * s, rect.right * s, rect.bottom * s});
 }
 
-ArtboardRect Art::bounds(int32_t hostBoundsBits) const
+ArtboardRect Art::bounds(AIArtBoundsOptions hostBoundsBits) const
 {
     return transformBounds(nullptr, hostBoundsBits);
 }
@@ -673,7 +674,7 @@ void Art::reorder(AIPaintOrder order, const Art* relative)
     arts()->ReorderArt(__art, order, prep);
 }
 
-bool Art::expand(int32_t hostFlags, uint32_t steps)
+bool Art::expand(AIExpandFlagValue hostFlags, uint32_t steps)
 {
     if (!__valid || __orvplugin_sAIExpand == nullptr)
         return false;

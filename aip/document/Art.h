@@ -15,7 +15,9 @@
 #include "aip/values/BoundsPinPointType.h"
 #include "aip/values/TransformMatrix.h"
 #include "geo/Angle.h"
+#include "platform/sdk/AIArt.h"
 #include "platform/sdk/AIArtTypes.h"
+#include "platform/sdk/AIExpand.h"
 
 #include <cstdint>
 #include <string>
@@ -93,9 +95,10 @@ public:
 
     virtual ArtboardRect strokeBounds() const;
     virtual ArtboardRect noStrokeBounds() const;
-    virtual ArtboardRect bounds(int32_t hostBoundsBits) const;
+    virtual ArtboardRect bounds(AIArtBoundsOptions hostBoundsBits) const;
     virtual void updateBounds();
-    virtual ArtboardRect transformBounds(const TransformMatrix* matrix, int32_t hostBoundsBits) const;
+    virtual ArtboardRect transformBounds(const TransformMatrix* matrix,
+                                         AIArtBoundsOptions hostBoundsBits) const;
     virtual double x() const;
     virtual double y() const;
     virtual double width() const;
@@ -124,7 +127,7 @@ public:
     virtual void reorder(AIPaintOrder order, const Art* relative);
     // The art may be replaced by the host: afterwards this object names the art that carries
     // its identifier.
-    virtual bool expand(int32_t hostFlags, uint32_t steps);
+    virtual bool expand(AIExpandFlagValue hostFlags, uint32_t steps);
     virtual void setAsInsertionPoint();
 
     // Transforms; the boolean asks for kTransformChildren, kTransformObjects is always set. A

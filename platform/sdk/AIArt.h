@@ -15,6 +15,7 @@ constexpr int32_t kAIArtSuiteVersion = 1020;
 
 // Bounds options of GetArtTransformBounds: this host reads kNoStrokeBounds only (the stroke,
 // half its width on every side, is included unless it is set).
+typedef int32_t AIArtBoundsOptions;
 enum : int32_t
 {
     kVisibleBounds = 0x1,
@@ -55,7 +56,8 @@ typedef struct AIArtSuite
     AIErr (*GetArtSibling)(AIArtHandle art, AIArtHandle* sibling);           // 12
     AIErr (*GetArtPriorSibling)(AIArtHandle art, AIArtHandle* sibling);      // 13
     // The bounds under an optional matrix (applied to the corners first).
-    AIErr (*GetArtTransformBounds)(AIArtHandle art, const AIRealMatrix* transform, int32_t flags,
+    AIErr (*GetArtTransformBounds)(AIArtHandle art, const AIRealMatrix* transform,
+                                   AIArtBoundsOptions flags,
                                    AIRealRect* bounds); // 14
     AIErr (*UpdateArtBounds)(AIArtHandle art);          // 15
     // Placed art: updates its link (force updates an unchanged one too); updated tells.

@@ -8,7 +8,11 @@
 constexpr const char* const kAIExpandSuite = "AI Expand Suite";
 constexpr int32_t kAIExpandSuiteVersion = 1004;
 
+// The kinds of expansion asked for, as bits; this host expands every art the same way and
+// reads none of them.
+typedef int32_t AIExpandFlagValue;
+
 typedef struct AIExpandSuite
 {
-    AIErr (*Expand)(AIArtHandle art, int32_t flags, int32_t steps);
+    AIErr (*Expand)(AIArtHandle art, AIExpandFlagValue flags, int32_t steps);
 } AIExpandSuite;
