@@ -9,7 +9,10 @@
 #include "aip/dispatch/Annotate.h"
 #include "aip/dispatch/Annotator.h"
 #include "aip/plugin/BasePlugin.h"
-#include "aip/document/DocumentState.h"
+#include "aip/document/CurrentDocument.h"
+#include "aip/document/DocumentView.h"
+#include "aip/document/Layer.h"
+#include "aip/plugin/Illustrator.h"
 #include "aip/dispatch/Notifier.h"
 #include "aip/plugin/Suite.h"
 #include "aip/dispatch/Timer.h"
@@ -26,6 +29,13 @@ namespace aip
 
 namespace
 {
+
+// The frontmost document's object, from the host application facade; null without one.
+CurrentDocument* frontDocument()
+{
+    Illustrator* app = Illustrator::instance();
+    return app != nullptr ? app->currentDocument() : nullptr;
+}
 
 const char* const kAnnotationCaller = "AI Annotation";
 const char* const kTimerCaller = "AI Timer";
@@ -337,9 +347,11 @@ int Dispatcher::message(const std::string& caller, const std::string& selector, 
 
 void Dispatcher::__checkView()
 {
-    ArtboardRect bounds;
-    if (!DocumentState::currentViewBounds(bounds))
+    CurrentDocument* document = frontDocument();
+    DocumentView* view = document != nullptr ? document->currentView() : nullptr;
+    if (view == nullptr)
         return;
+    const ArtboardRect bounds = view->bounds();
     const ArtboardPoint topLeft = bounds.origin;
     const ArtboardPoint bottomRight(bounds.origin.x + bounds.size.width,
                                     bounds.origin.y + bounds.size.height);
@@ -375,7 +387,7 @@ void Dispatcher::__checkTool(const AIToolMessage* record)
 
 int Dispatcher::annotate(AIAnnotatorMessage* record)
 {
-    if (!DocumentState::hasDocument() || record == nullptr)
+    if (frontDocument() == nullptr || record == nullptr)
         return 0;
     if (record->drawPass != 0 && record->invalidationRectCount <= 0)
         return 0;
@@ -420,7 +432,8 @@ int Dispatcher::notify(AINotifierMessage* record)
     const std::string type = record->type != nullptr ? record->type : "";
     __lastNotifyData = NotifyData(record->notifier, type, nullptr);
 
-    AIDocumentHandle document = DocumentState::currentDocument();
+    CurrentDocument* front = frontDocument();
+    AIDocumentHandle document = front != nullptr ? front->docHandle() : nullptr;
     if (document == nullptr && !__noDocNotifiers.contains(type))
     {
         __lastDocHandle = nullptr;
@@ -435,7 +448,8 @@ int Dispatcher::notify(AINotifierMessage* record)
     }
     else if (type == kCurrentLayerType)
     {
-        AILayerHandle layer = document != nullptr ? DocumentState::currentLayer() : nullptr;
+        Layer* current = front != nullptr ? front->currentLayer() : nullptr;
+        AILayerHandle layer = current != nullptr ? current->layerHandle() : nullptr;
         if (layer == nullptr)
             return 0;
         if (__lastLayerHandle != nullptr && layer == __lastLayerHandle)
@@ -449,13 +463,12 @@ int Dispatcher::notify(AINotifierMessage* record)
 
     if (type == kDocumentViewChangedType)
     {
-        if (document == nullptr || DocumentState::viewCount() == 0 ||
-            DocumentState::currentView() == nullptr)
+        if (front == nullptr || front->viewCount() == 0 || front->currentView() == nullptr)
             return 0;
     }
     else if (type == kLayerOptionsType)
     {
-        if (document == nullptr || DocumentState::currentLayer() == nullptr)
+        if (front == nullptr || front->currentLayer() == nullptr)
             return 0;
     }
 

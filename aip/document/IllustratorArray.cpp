@@ -2,6 +2,7 @@
 
 #include "aip/document/IllustratorDictionary.h"
 #include "aip/document/IllustratorEntry.h"
+#include "aip/document/UID.h"
 #include "aip/plugin/Runtime.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
@@ -132,6 +133,44 @@ bool IllustratorArray::setEntry(uint32_t index, const IllustratorEntry* entry)
 bool IllustratorArray::appendEntry(const IllustratorEntry* entry)
 {
     return __set(0, entry, true);
+}
+
+UID* IllustratorArray::getUIDEntry(uint32_t index) const
+{
+    IllustratorEntry* entry = getEntry(index);
+    if (entry == nullptr)
+        return nullptr;
+    UID* uid = entry->asUID();
+    entry->release();
+    return uid;
+}
+
+bool IllustratorArray::setUIDEntry(uint32_t index, const UID* uid)
+{
+    IllustratorEntry* entry = uid != nullptr ? IllustratorEntry::FromUID(uid) : nullptr;
+    const bool stored = entry != nullptr && setEntry(index, entry);
+    if (entry != nullptr)
+        entry->release();
+    return stored;
+}
+
+Art* IllustratorArray::getArtEntry(uint32_t index) const
+{
+    UID* uid = getUIDEntry(index);
+    if (uid == nullptr)
+        return nullptr;
+    Art* art = uid->art();
+    uid->release();
+    return art;
+}
+
+bool IllustratorArray::setArtEntry(uint32_t index, const Art* art)
+{
+    IllustratorEntry* entry = art != nullptr ? IllustratorEntry::FromArt(art) : nullptr;
+    const bool stored = entry != nullptr && setEntry(index, entry);
+    if (entry != nullptr)
+        entry->release();
+    return stored;
 }
 
 bool IllustratorArray::swapEntries(uint32_t first, uint32_t second)

@@ -22,8 +22,10 @@ namespace orv
 namespace aip
 {
 
+class Art;
 class IllustratorDictionary;
 class IllustratorEntry;
+class UID;
 
 class IllustratorArray : public Interned<IllustratorArray, AIArrayRef>
 {
@@ -62,6 +64,14 @@ public:
     bool setDoubleEntry(uint32_t index, double value);
     std::string getStringEntry(uint32_t index) const;
     bool setStringEntry(uint32_t index, const std::string& text);
+    // The identifier at the index (an entry of host kind 18 only) with one count for the
+    // caller; null for any other entry.
+    UID* getUIDEntry(uint32_t index) const;
+    bool setUIDEntry(uint32_t index, const UID* uid);
+    // The art of the identifier at the index, a new object for the caller; null when none.
+    Art* getArtEntry(uint32_t index) const;
+    // Stores the art's identifier (made when the art has none).
+    bool setArtEntry(uint32_t index, const Art* art);
     // The host's (deep) copy as a new wrapper with one count for the caller; null when the
     // host cannot copy.
     IllustratorArray* duplicate() const;

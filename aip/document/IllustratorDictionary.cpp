@@ -4,6 +4,7 @@
 #include "aip/plugin/Illustrator.h"
 #include "aip/document/IllustratorArray.h"
 #include "aip/document/IllustratorEntry.h"
+#include "aip/document/UID.h"
 #include "aip/plugin/Runtime.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
@@ -136,6 +137,19 @@ IllustratorDictionary* IllustratorDictionary::__acquire(const IllustratorArray* 
     return __adopt(found);
 }
 
+IllustratorDictionary* IllustratorDictionary::acquire(AIArtHandle art)
+{
+    if (art == nullptr)
+        return nullptr;
+    Suite::AcquireIfMissing(kAIArtSuite, kAIArtSuiteVersion, __orvplugin_sAIArt);
+    __acquireSuites();
+    AIDictionaryRef found = nullptr;
+    if (__orvplugin_sAIArt == nullptr ||
+        __orvplugin_sAIArt->GetArtDictionary(art, &found) != kNoErr)
+        return nullptr;
+    return __adopt(found);
+}
+
 IllustratorDictionary* IllustratorDictionary::CurrentDocumentDictionary()
 {
     if (!__pluginUp())
@@ -222,6 +236,48 @@ bool IllustratorDictionary::setEntry(const std::string& key, const IllustratorEn
     if (__orvplugin_sAIEntry == nullptr || __orvplugin_sAIEntry->AddRef(entry->entryRef()) < 0)
         return false;
     return dicts()->SetEntry(__dictionary, hostKey, entry->entryRef()) == kNoErr;
+}
+
+UID* IllustratorDictionary::getUIDEntry(const std::string& key) const
+{
+    IllustratorEntry* entry = getEntry(key);
+    if (entry == nullptr)
+        return nullptr;
+    UID* uid = entry->asUID();
+    entry->release();
+    return uid;
+}
+
+bool IllustratorDictionary::setUIDEntry(const std::string& key, const UID* uid)
+{
+    if (uid == nullptr || !__validKey(key) || !__prepareSet(__key(key)))
+        return false;
+    IllustratorEntry* entry = IllustratorEntry::FromUID(uid);
+    const bool stored = setEntry(key, entry);
+    if (entry != nullptr)
+        entry->release();
+    return stored;
+}
+
+Art* IllustratorDictionary::getArtEntry(const std::string& key) const
+{
+    UID* uid = __validKey(key) ? getUIDEntry(key) : nullptr;
+    if (uid == nullptr)
+        return nullptr;
+    Art* art = uid->art();
+    uid->release();
+    return art;
+}
+
+bool IllustratorDictionary::setArtEntry(const std::string& key, const Art* art)
+{
+    if (art == nullptr || !__validKey(key) || !__prepareSet(__key(key)))
+        return false;
+    IllustratorEntry* entry = IllustratorEntry::FromArt(art);
+    const bool stored = setEntry(key, entry);
+    if (entry != nullptr)
+        entry->release();
+    return stored;
 }
 
 IllustratorArray* IllustratorDictionary::getArrayEntry(const std::string& key) const

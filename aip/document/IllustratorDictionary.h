@@ -12,6 +12,7 @@
 #pragma once
 
 #include "aip/document/Interned.h"
+#include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIDictionaryTypes.h"
 
 #include <cstdint>
@@ -22,8 +23,10 @@ namespace orv
 namespace aip
 {
 
+class Art;
 class IllustratorArray;
 class IllustratorEntry;
+class UID;
 
 class IllustratorDictionary : public Interned<IllustratorDictionary, AIDictionaryRef>
 {
@@ -69,6 +72,10 @@ public:
     // Wraps a host reference the wrapper takes over and registers it; count 0.
     explicit IllustratorDictionary(AIDictionaryRef dictionary);
 
+    using Interned::acquire;
+    // The dictionary of an art object, with one count for the caller; null for null art or
+    // when the host has none.
+    static IllustratorDictionary* acquire(AIArtHandle art);
     // The dictionary stored at an index of an array, with one count for the caller.
     static IllustratorDictionary* __acquire(const IllustratorArray* array, uint32_t index);
     // The frontmost document's dictionary with one count for the caller; null without a
@@ -102,6 +109,14 @@ public:
     // Unicode text as UTF-8, or 8-bit text as it is stored.
     std::string getStringEntry(const std::string& key) const;
     bool setStringEntry(const std::string& key, const std::string& text);
+    // The identifier under the key (an entry of host kind 18 only) with one count for the
+    // caller; null for any other entry.
+    UID* getUIDEntry(const std::string& key) const;
+    bool setUIDEntry(const std::string& key, const UID* uid);
+    // The art of the identifier under the key, a new object for the caller; null when none.
+    Art* getArtEntry(const std::string& key) const;
+    // Stores the art's identifier (made when the art has none).
+    bool setArtEntry(const std::string& key, const Art* art);
 
     int32_t __internalRefCount() const;
 

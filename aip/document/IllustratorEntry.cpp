@@ -1,7 +1,9 @@
 #include "aip/document/IllustratorEntry.h"
 
 #include "aip/document/IllustratorArray.h"
+#include "aip/document/Art.h"
 #include "aip/document/IllustratorDictionary.h"
+#include "aip/document/UID.h"
 #include "aip/plugin/Runtime.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
@@ -65,6 +67,13 @@ IllustratorEntry::~IllustratorEntry()
             AIArrayRef array = nullptr;
             if (entries()->ToArray(__entry, &array) == kNoErr && array != nullptr)
                 __orvplugin_sAIArray->Release(array);
+        }
+        else if (kind == kAIUIDReferenceEntryType && __orvplugin_sAIUIDREF != nullptr &&
+                 __addHostRef())
+        {
+            AIUIDREFRef ref = nullptr;
+            if (entries()->ToUIDREF(__entry, &ref) == kNoErr && ref != nullptr)
+                __orvplugin_sAIUIDREF->Release(ref);
         }
         entries()->Release(__entry);
     }
@@ -153,6 +162,55 @@ IllustratorArray* IllustratorEntry::asArray() const
         return nullptr;
     IllustratorDictionary::__acquireSuites();
     return IllustratorArray::__adopt(array);
+}
+
+UID* IllustratorEntry::asUID() const
+{
+    if (entryType() != kAIUIDReferenceEntryType || !__addHostRef())
+        return nullptr;
+    AIUIDREFRef ref = nullptr;
+    if (entries()->ToUIDREF(__entry, &ref) != kNoErr)
+        return nullptr;
+    UID* uid = UID::acquire(ref);
+    // The conversion handed out a reference of its own, which only served to find the
+    // identifier.
+    if (ref != nullptr && __orvplugin_sAIUIDREF != nullptr)
+        __orvplugin_sAIUIDREF->Release(ref);
+    return uid;
+}
+
+Art* IllustratorEntry::asArt() const
+{
+    UID* uid = asUID();
+    if (uid == nullptr)
+        return nullptr;
+    Art* art = uid->art();
+    uid->release();
+    return art;
+}
+
+IllustratorEntry* IllustratorEntry::FromUID(const UID* uid)
+{
+    acquireEntrySuite();
+    if (uid == nullptr || entries() == nullptr)
+        return nullptr;
+    AIUIDREFRef ref = uid->uidREFRef();
+    if (ref == nullptr)
+        return nullptr;
+    IllustratorEntry* entry = made(entries()->FromUIDREF(ref));
+    if (__orvplugin_sAIUIDREF != nullptr)
+        __orvplugin_sAIUIDREF->Release(ref);
+    return entry;
+}
+
+IllustratorEntry* IllustratorEntry::FromArt(const Art* art)
+{
+    UID* uid = art != nullptr ? art->uid() : nullptr;
+    if (uid == nullptr)
+        return nullptr;
+    IllustratorEntry* entry = FromUID(uid);
+    uid->release();
+    return entry;
 }
 
 IllustratorEntry* IllustratorEntry::FromBool(bool value)

@@ -19,8 +19,10 @@ namespace orv
 namespace aip
 {
 
+class Art;
 class IllustratorArray;
 class IllustratorDictionary;
+class UID;
 
 class IllustratorEntry : public Interned<IllustratorEntry, AIEntryRef>
 {
@@ -41,6 +43,10 @@ public:
     // The interned dictionary or array with one count for the caller.
     IllustratorDictionary* asDict() const;
     IllustratorArray* asArray() const;
+    // Host kind 18 only: the interned identifier with one count for the caller, and the art
+    // it leads to (a new object for the caller, or null).
+    UID* asUID() const;
+    Art* asArt() const;
 
     static IllustratorEntry* FromBool(bool value);
     // Null for a value outside the 32-bit range the host keeps.
@@ -50,6 +56,10 @@ public:
     static IllustratorEntry* FromString(const std::string& text);
     static IllustratorEntry* FromDict(const IllustratorDictionary* dictionary);
     static IllustratorEntry* FromArray(const IllustratorArray* array);
+    // An entry of host kind 18 referring to the identifier; null for null.
+    static IllustratorEntry* FromUID(const UID* uid);
+    // The same for the art's identifier, made when the art has none.
+    static IllustratorEntry* FromArt(const Art* art);
 
     // Diagnostics: the host's count of references besides the one this call adds and gives
     // back.

@@ -5,6 +5,7 @@
 #include "aip/document/IllustratorArray.h"
 #include "aip/document/IllustratorDictionary.h"
 #include "aip/document/IllustratorEntry.h"
+#include "aip/document/UID.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
 
@@ -32,6 +33,22 @@ utils::Map<AIArrayRef, IllustratorArray*>& mapOf(Globals& globals, AIArrayRef)
 utils::Map<AIEntryRef, IllustratorEntry*>& mapOf(Globals& globals, AIEntryRef)
 {
     return globals.refMaps.entries;
+}
+
+utils::Map<_AIUID*, UID*>& mapOf(Globals& globals, AIUIDRef)
+{
+    return globals.refMaps.uids;
+}
+
+bool addHostRef(AIUIDRef ref)
+{
+    return __orvplugin_sAIUID != nullptr && __orvplugin_sAIUID->AddRef(ref) >= 0;
+}
+
+void releaseHostRef(AIUIDRef ref)
+{
+    if (__orvplugin_sAIUID != nullptr)
+        __orvplugin_sAIUID->Release(ref);
 }
 
 bool addHostRef(AIDictionaryRef ref)
@@ -126,6 +143,7 @@ template <typename Wrapper, typename Ref> void Interned<Wrapper, Ref>::__unregis
 template class Interned<IllustratorDictionary, AIDictionaryRef>;
 template class Interned<IllustratorArray, AIArrayRef>;
 template class Interned<IllustratorEntry, AIEntryRef>;
+template class Interned<UID, AIUIDRef>;
 
 } // namespace aip
 } // namespace orv

@@ -1,5 +1,7 @@
 #include "aip/plugin/Illustrator.h"
 
+#include "aip/document/CurrentDocument.h"
+#include "aip/document/Document.h"
 #include "aip/plugin/BasePlugin.h"
 #include "aip/plugin/Globals.h"
 #include "aip/plugin/Runtime.h"
@@ -60,7 +62,8 @@ int32_t Illustrator::documentSuiteVersion()
 }
 
 Illustrator::Illustrator()
-    : __serial(++facadesMade), __platformApp(nullptr), __suspendedDocument(nullptr),
+    : __serial(++facadesMade), __platformApp(nullptr), __currentDocument(nullptr),
+      __suspendedDocument(nullptr),
       __suspendedContext(nullptr), __scaleFactorRead(false), __scaleFactor(1.0)
 {
     if (__orvplugin_sSPPlugins == nullptr)
@@ -101,7 +104,51 @@ Illustrator::Illustrator()
 
 Illustrator::~Illustrator()
 {
+    delete __currentDocument;
     __contextStack.clear();
+}
+
+CurrentDocument* Illustrator::currentDocument()
+{
+    AIDocumentHandle document = nullptr;
+    const bool asked = __orvplugin_sAIDocument != nullptr &&
+                       __orvplugin_sAIDocument->GetDocument(&document) == kNoErr;
+    if (__currentDocument != nullptr)
+    {
+        if (asked && document == __currentDocument->docHandle())
+            return __currentDocument;
+        // Another document came to the front, or none is open: everything the old object
+        // cached goes with it.
+        delete __currentDocument;
+        __currentDocument = nullptr;
+    }
+    if (!asked || document == nullptr)
+        return nullptr;
+    __currentDocument = new CurrentDocument();
+    return __currentDocument;
+}
+
+Document* Illustrator::documentAtIndex(unsigned int index) const
+{
+    AIDocumentHandle document = nullptr;
+    if (__orvplugin_sAIDocumentList == nullptr ||
+        __orvplugin_sAIDocumentList->GetNthDocument(&document, static_cast<int32_t>(index)) !=
+            kNoErr ||
+        document == nullptr)
+        return nullptr;
+    return new Document(document);
+}
+
+Document* Illustrator::openDocument(const std::string& path, int32_t colorModel,
+                                    int32_t dialogStatus, bool forceCopy) const
+{
+    AIDocumentHandle document = nullptr;
+    if (__orvplugin_sAIDocumentList == nullptr ||
+        __orvplugin_sAIDocumentList->Open(ai::FilePath(stdStringToUString(path), true), colorModel,
+                                          dialogStatus, forceCopy ? 1 : 0, &document) != kNoErr ||
+        document == nullptr)
+        return nullptr;
+    return new Document(document);
 }
 
 std::string Illustrator::userName() const

@@ -21,6 +21,9 @@ namespace orv
 namespace aip
 {
 
+class CurrentDocument;
+class Document;
+
 class Illustrator
 {
 public:
@@ -90,6 +93,15 @@ public:
 
     // The number of open documents; 0 when the host cannot tell.
     unsigned int documentCount() const;
+    // The object of the frontmost document, made for it on first request and kept while it
+    // stays frontmost (the facade owns it); null when no document is open. A pointer answered
+    // earlier is invalid once a call has seen another document or none.
+    CurrentDocument* currentDocument();
+    // The n-th open document, a new object for the caller; null on a host error.
+    Document* documentAtIndex(unsigned int index) const;
+    // Opens the document file at the path (UTF-8); a new object for the caller, or null.
+    Document* openDocument(const std::string& path, int32_t colorModel, int32_t dialogStatus,
+                           bool forceCopy) const;
 
     // Pushes a new application context for the plug-in. A context the host refuses is kept as
     // an empty entry, so that the pop paired with this push pops that entry and nothing of an
@@ -136,6 +148,7 @@ private:
 
     uint64_t __serial;
     void* __platformApp;
+    CurrentDocument* __currentDocument;
     AIDocumentHandle __suspendedDocument;
     AIAppContextHandle __suspendedContext;
     orv::utils::Vector<AIAppContextHandle> __contextStack;

@@ -77,6 +77,15 @@ public:
         return Acquire(name, version, reinterpret_cast<const void*&>(p));
     }
 
+    // Acquire, only while the pointer is still empty: what every user does first. The name
+    // stays a plain text until it is needed: this runs before nearly every host call.
+    template <class T>
+    static void AcquireIfMissing(const char* name, int32_t version, const T*& p)
+    {
+        if (p == nullptr)
+            Acquire(name, version, p);
+    }
+
 private:
     Suite(const Suite&) = delete;
     Suite& operator=(const Suite&) = delete;

@@ -10,7 +10,10 @@
 #include "platform/sdk/AIAnnotator.h"
 #include "platform/sdk/AIAnnotatorDrawer.h"
 #include "platform/sdk/AIArray.h"
+#include "platform/sdk/AIArt.h"
+#include "platform/sdk/AIArtStyle.h"
 #include "platform/sdk/AIArtboard.h"
+#include "platform/sdk/AIBlendStyle.h"
 #include "platform/sdk/AIContext.h"
 #include "platform/sdk/AICursorSnap.h"
 #include "platform/sdk/AIDataFilter.h"
@@ -20,19 +23,32 @@
 #include "platform/sdk/AIDocumentList.h"
 #include "platform/sdk/AIDocumentView.h"
 #include "platform/sdk/AIEntry.h"
+#include "platform/sdk/AIExpand.h"
 #include "platform/sdk/AIFilePathSuite.h"
 #include "platform/sdk/AIFolders.h"
 #include "platform/sdk/AIFont.h"
+#include "platform/sdk/AIGradient.h"
+#include "platform/sdk/AIGrid.h"
+#include "platform/sdk/AIGroup.h"
+#include "platform/sdk/AIIsolationMode.h"
 #include "platform/sdk/AILayer.h"
+#include "platform/sdk/AIMatchingArt.h"
+#include "platform/sdk/AIMdMemory.h"
 #include "platform/sdk/AIMenu.h"
 #include "platform/sdk/AINotifier.h"
+#include "platform/sdk/AIPattern.h"
 #include "platform/sdk/AIPlugin.h"
 #include "platform/sdk/AIPluginGroup.h"
 #include "platform/sdk/AIPreference.h"
 #include "platform/sdk/AIRuntime.h"
 #include "platform/sdk/AIStringFormatUtils.h"
+#include "platform/sdk/AISymbol.h"
+#include "platform/sdk/AITextFrame.h"
 #include "platform/sdk/AITimer.h"
 #include "platform/sdk/AIToolbox.h"
+#include "platform/sdk/AITransformArt.h"
+#include "platform/sdk/AIUID.h"
+#include "platform/sdk/AIUUID.h"
 #include "platform/sdk/AIURL.h"
 #include "platform/sdk/AIUndo.h"
 #include "platform/sdk/AIUnicodeStringSuite.h"
@@ -82,3 +98,24 @@ extern const AIUndoSuite* __orvplugin_sAIUndo;
 extern const AIUnicodeStringSuite* __orvplugin_sAIUnicodeString;
 extern const AIUserSuite* __orvplugin_sAIUser;
 extern const AIUserInterfaceThemeSuite* __orvplugin_sAIUserInterfaceTheme;
+
+// The document model's suites.
+extern const AIArtSuite* __orvplugin_sAIArt;
+extern const AIArtStyleSuite* __orvplugin_sAIArtStyle;
+extern const AIBlendStyleSuite* __orvplugin_sAIBlendStyle;
+extern const AIExpandSuite* __orvplugin_sAIExpand;
+extern const AIGradientSuite* __orvplugin_sAIGradient;
+extern const AIGridSuite* __orvplugin_sAIGrid;
+extern const AIGroupSuite* __orvplugin_sAIGroup;
+extern const AIIsolationModeSuite* __orvplugin_sAIIsolationMode;
+extern const AIMatchingArtSuite* __orvplugin_sAIMatchingArt;
+extern const AIMdMemorySuite* __orvplugin_sAIMdMemory;
+extern const AIPatternSuite* __orvplugin_sAIPattern;
+extern const AISymbolSuite* __orvplugin_sAISymbol;
+extern const AITextFrameSuite* __orvplugin_sAITextFrame;
+extern const AITransformArtSuite* __orvplugin_sAITransformArt;
+extern const AIUIDSuite* __orvplugin_sAIUID;
+extern const AIUIDREFSuite* __orvplugin_sAIUIDREF;
+extern const AIUIDPoolSuite* __orvplugin_sAIUIDPool;
+extern const AIUIDUtilsSuite* __orvplugin_sAIUIDUtils;
+extern const AIUUIDSuite* __orvplugin_sAIUUID;

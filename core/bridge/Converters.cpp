@@ -80,6 +80,103 @@ BoundsPinPointType __intPinPointToPubPinPoint(aip::BoundsPinPointType pin)
     return NoPinPoint;
 }
 
+namespace
+{
+const struct
+{
+    ArtType pub;
+    AIArtType host;
+} artTypes[] = {{GroupArtType, kAIArtTypeGroup},
+                {PathArtType, kAIArtTypePath},
+                {CompoundPathArtType, kAIArtTypeCompoundPath},
+                {PlacedArtType, kAIArtTypePlaced},
+                {RasterArtType, kAIArtTypeRaster},
+                {PluginGroupArtType, kAIArtTypePluginGroup},
+                {MeshArtType, kAIArtTypeMesh},
+                {TextFrameArtType, kAIArtTypeTextFrame},
+                {SymbolArtType, kAIArtTypeSymbol},
+                {ForeignArtType, kAIArtTypeForeign},
+                {LegacyTextArtType, kAIArtTypeLegacyText}};
+
+const struct
+{
+    RulerUnits pub;
+    int16_t host;
+} rulerUnits[] = {{CentimeterRulerUnits, 1}, {InchRulerUnits, 2},  {PixelRulerUnits, 5},
+                  {MillimeterRulerUnits, 4}, {PicaRulerUnits, 3},  {PointRulerUnits, 6},
+                  {QRulerUnits, 8},          {OtherRulerUnits, 7}};
+} // namespace
+
+AIArtType __pubArtTypeToIntArtType(ArtType type)
+{
+    for (const auto& pair : artTypes)
+        if (pair.pub == type)
+            return pair.host;
+    return kAIArtTypeUnknown;
+}
+
+ArtType __intArtTypeToPubArtType(AIArtType type)
+{
+    for (const auto& pair : artTypes)
+        if (pair.host == type)
+            return pair.pub;
+    return UnknownArtType;
+}
+
+AIPaintOrder __pubPaintOrderToIntPaintOrder(PaintOrder order)
+{
+    switch (order)
+    {
+    case PlaceAbove:
+        return kPlaceAbove;
+    case PlaceBelow:
+        return kPlaceBelow;
+    case PlaceInsideOnTop:
+        return kPlaceInsideOnTop;
+    case PlaceInsideOnBottom:
+        return kPlaceInsideOnBottom;
+    case PlaceBelowAll:
+        return kPlaceBelowAll;
+    default:
+        return kPlaceAboveAll;
+    }
+}
+
+PaintOrder __intPaintOrderToPubPaintOrder(AIPaintOrder order)
+{
+    if (order >= kPlaceAbove && order <= kPlaceBelowAll)
+        return static_cast<PaintOrder>(90 + 10 * order);
+    return PlaceAboveAll;
+}
+
+int16_t __pubRulerUnitsToIntRulerUnits(RulerUnits units)
+{
+    for (const auto& pair : rulerUnits)
+        if (pair.pub == units)
+            return pair.host;
+    return 0;
+}
+
+RulerUnits __intRulerUnitsToPubRulerUnits(int16_t units)
+{
+    for (const auto& pair : rulerUnits)
+        if (pair.host == units)
+            return pair.pub;
+    return UnknownRulerUnits;
+}
+
+int32_t __pubTextOrientToIntTextOrient(TextOrientation orientation)
+{
+    return orientation == VerticalTextOrientation ? 1 : 0;
+}
+
+TextOrientation __intTextOrientToPubTextOrient(int32_t orientation)
+{
+    if (orientation == 0)
+        return HorizontalTextOrientation;
+    return orientation == 1 ? VerticalTextOrientation : static_cast<TextOrientation>(0);
+}
+
 AIArtUserAttr __pubArtAttrToIntArtAttr(ArtAttribute attributes)
 {
     return pubBitsToHost(attributes, artAttributeBitCount);

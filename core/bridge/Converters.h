@@ -6,6 +6,7 @@
 
 #include "core/values/BoundsPinPointType.h"
 #include "core/Core.h"
+#include "core/document/DocumentTypes.h"
 #include "core/values/Locale.h"
 #include "orv_plat/Sources/Locale.h"
 #include "platform/sdk/AIArtTypes.h"
@@ -30,6 +31,25 @@ Locale __intLocaleToPubLocale(orv::plat::Locale locale);
 
 // 1 to 9 keep their number; any other value gives NoPinPoint.
 BoundsPinPointType __intPinPointToPubPinPoint(aip::BoundsPinPointType pin);
+// The other way: __pubPinPointToIntPinPoint (core/values/BoundsPinPointType.h).
+
+// The eleven kinds of art; any other value gives 0 (either way).
+AIArtType __pubArtTypeToIntArtType(ArtType type);
+ArtType __intArtTypeToPubArtType(AIArtType type);
+
+// Five orders keep their host place; any other value gives above all (5).
+AIPaintOrder __pubPaintOrderToIntPaintOrder(PaintOrder order);
+// Host 1 to 6 give 100 to 150; any other value above all (140).
+PaintOrder __intPaintOrderToPubPaintOrder(AIPaintOrder order);
+
+// Eight units; any other value gives 0 (either way).
+int16_t __pubRulerUnitsToIntRulerUnits(RulerUnits units);
+RulerUnits __intRulerUnitsToPubRulerUnits(int16_t units);
+
+// Vertical gives the host's 1; anything else horizontal (0).
+int32_t __pubTextOrientToIntTextOrient(TextOrientation orientation);
+// Host 0 and 1 give horizontal and vertical; any other value 0.
+TextOrientation __intTextOrientToPubTextOrient(int32_t orientation);
 
 // Each of the twelve public attribute bits maps to one host attribute bit; other bits are
 // dropped.

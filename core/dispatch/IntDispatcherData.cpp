@@ -2,7 +2,9 @@
 
 #include "aip/plugin/BasePlugin.h"
 #include "aip/dispatch/Dispatcher.h"
-#include "aip/document/DocumentState.h"
+#include "aip/document/Artboard.h"
+#include "aip/document/CurrentDocument.h"
+#include "aip/plugin/Illustrator.h"
 #include "aip/dispatch/Notifier.h"
 #include "aip/dispatch/Timer.h"
 #include "core/dispatch/Annotator.h"
@@ -15,6 +17,8 @@
 #include "core/dispatch/Timer.h"
 #include "core/messages/ToolMessage.h"
 #include "orv_pui/Sources/BasePlugin.h"
+
+#include <memory>
 
 namespace orv
 {
@@ -254,11 +258,28 @@ void __IntDispatcherData::raise(NotifierType type)
 
 void __IntDispatcherData::__statsOf(int32_t index, __ArtboardStats& stats) const
 {
-    orv::aip::DocumentState::ArtboardInfo info;
-    if (!orv::aip::DocumentState::artboardAtIndex(index, info))
+    orv::aip::Illustrator* app = orv::aip::Illustrator::instance();
+    orv::aip::CurrentDocument* document = app != nullptr ? app->currentDocument() : nullptr;
+    std::unique_ptr<orv::aip::Artboard> artboard(
+        document != nullptr ? document->artboardAtIndex(index) : nullptr);
+    if (artboard == nullptr)
         return;
-    stats = __ArtboardStats(info.id, info.bounds, info.rulerOrigin, info.name);
+    stats = __ArtboardStats(artboard->artboardID(), artboard->bounds(), artboard->rulerOrigin(),
+                            artboard->name());
 }
+
+namespace
+{
+// The current artboard's id, when the document reports one.
+bool currentArtboardOf(orv::aip::CurrentDocument* document, int32_t& id)
+{
+    orv::aip::Artboard* current = document->currentArtboard();
+    if (current == nullptr)
+        return false;
+    id = current->artboardID();
+    return true;
+}
+} // namespace
 
 void __IntDispatcherData::artboardTimerCB()
 {
@@ -273,20 +294,24 @@ void __IntDispatcherData::artboardTimerCB()
     }
     globals->artboardWatchTicks = 0;
 
-    AIDocumentHandle document = orv::aip::DocumentState::currentDocument();
-    if (document == nullptr)
+    orv::aip::Illustrator* app = orv::aip::Illustrator::instance();
+    if (app == nullptr)
+        return;
+    orv::aip::CurrentDocument* front = app->currentDocument();
+    if (front == nullptr)
     {
         watchedDocument = nullptr;
         currentArtboardID = -1;
         artboardStats.clear();
         return;
     }
-    const int32_t count = orv::aip::DocumentState::artboardCount();
+    AIDocumentHandle document = front->docHandle();
+    const int32_t count = static_cast<int32_t>(front->artboardCount());
     if (document != watchedDocument)
     {
         watchedDocument = document;
         int32_t current = 0;
-        if (orv::aip::DocumentState::currentArtboardID(current))
+        if (currentArtboardOf(front, current))
             currentArtboardID = current;
         artboardStats.clear();
         for (int32_t i = 0; i < count; ++i)
@@ -360,7 +385,7 @@ void __IntDispatcherData::artboardTimerCB()
     if (watchedArtboardTypes.contains(CurrentArtboardChangedNotifierType))
     {
         int32_t current = 0;
-        if (orv::aip::DocumentState::currentArtboardID(current))
+        if (currentArtboardOf(front, current))
         {
             const int32_t before = currentArtboardID;
             currentArtboardID = current;

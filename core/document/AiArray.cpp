@@ -5,6 +5,7 @@
 #include "aip/document/IllustratorEntry.h"
 #include "core/document/AiDictionary.h"
 #include "core/document/AiEntry.h"
+#include "core/document/HeldObjects.h"
 
 namespace orv
 {
@@ -165,6 +166,29 @@ bool Array::getStringEntry(uint32_t index, std::string& value) const
 bool Array::setStringEntry(uint32_t index, const std::string& value)
 {
     return __data != nullptr && __data->setStringEntry(index, value);
+}
+
+
+bool Array::getUIDEntry(uint32_t index, UID& uid) const
+{
+    return __data != nullptr && takeUID(__data->getUIDEntry(index), uid);
+}
+
+bool Array::setUIDEntry(uint32_t index, const UID& uid)
+{
+    return __data != nullptr && __accessImpl(uid) != nullptr &&
+           __data->setUIDEntry(index, __accessImpl(uid));
+}
+
+bool Array::getArtEntry(uint32_t index, Art& art) const
+{
+    return __data != nullptr && takeArt(__data->getArtEntry(index), art);
+}
+
+bool Array::setArtEntry(uint32_t index, const Art& art)
+{
+    return __data != nullptr && __accessImpl(art) != nullptr &&
+           __data->setArtEntry(index, __accessImpl(art));
 }
 
 Array Array::duplicate() const

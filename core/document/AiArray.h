@@ -24,6 +24,9 @@ class IllustratorArray;
 
 namespace core
 {
+class Art;
+class UID;
+
 namespace ai
 {
 
@@ -63,6 +66,12 @@ public:
     virtual bool setFloatEntry(uint32_t index, double value);
     virtual bool getStringEntry(uint32_t index, std::string& value) const;
     virtual bool setStringEntry(uint32_t index, const std::string& value);
+    // The identifier at the index (an entry of host kind 18 only), and the art it leads to.
+    virtual bool getUIDEntry(uint32_t index, UID& uid) const;
+    virtual bool setUIDEntry(uint32_t index, const UID& uid);
+    virtual bool getArtEntry(uint32_t index, Art& art) const;
+    // Stores the art's identifier, made when the art has none.
+    virtual bool setArtEntry(uint32_t index, const Art& art);
     // A (deep) copy; a new, empty array when this handle is empty or the host cannot copy.
     virtual Array duplicate() const;
     // False for equal indexes or one not below the count.

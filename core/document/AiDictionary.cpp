@@ -5,6 +5,7 @@
 #include "aip/document/IllustratorEntry.h"
 #include "core/document/AiArray.h"
 #include "core/document/AiEntry.h"
+#include "core/document/HeldObjects.h"
 
 namespace orv
 {
@@ -199,6 +200,28 @@ bool Dictionary::getStringEntry(const std::string& key, std::string& value) cons
 bool Dictionary::setStringEntry(const std::string& key, const std::string& value)
 {
     return __data != nullptr && __data->setStringEntry(key, value);
+}
+
+bool Dictionary::getUIDEntry(const std::string& key, UID& uid) const
+{
+    return __data != nullptr && takeUID(__data->getUIDEntry(key), uid);
+}
+
+bool Dictionary::setUIDEntry(const std::string& key, const UID& uid)
+{
+    return __data != nullptr && __accessImpl(uid) != nullptr &&
+           __data->setUIDEntry(key, __accessImpl(uid));
+}
+
+bool Dictionary::getArtEntry(const std::string& key, Art& art) const
+{
+    return __data != nullptr && takeArt(__data->getArtEntry(key), art);
+}
+
+bool Dictionary::setArtEntry(const std::string& key, const Art& art)
+{
+    return __data != nullptr && __accessImpl(art) != nullptr &&
+           __data->setArtEntry(key, __accessImpl(art));
 }
 
 bool Dictionary::hasKey(const std::string& key) const

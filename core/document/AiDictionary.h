@@ -25,6 +25,9 @@ class IllustratorDictionary;
 
 namespace core
 {
+class Art;
+class UID;
+
 namespace ai
 {
 
@@ -91,6 +94,12 @@ public:
     virtual bool setFloatEntry(const std::string& key, double value);
     virtual bool getStringEntry(const std::string& key, std::string& value) const;
     virtual bool setStringEntry(const std::string& key, const std::string& value);
+    // The identifier under the key (an entry of host kind 18 only), and the art it leads to.
+    virtual bool getUIDEntry(const std::string& key, UID& uid) const;
+    virtual bool setUIDEntry(const std::string& key, const UID& uid);
+    virtual bool getArtEntry(const std::string& key, Art& art) const;
+    // Stores the art's identifier, made when the art has none.
+    virtual bool setArtEntry(const std::string& key, const Art& art);
     virtual bool hasKey(const std::string& key) const;
     // Deletes every non-reserved member.
     virtual bool clear();

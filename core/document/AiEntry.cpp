@@ -5,6 +5,7 @@
 #include "aip/document/IllustratorEntry.h"
 #include "core/document/AiArray.h"
 #include "core/document/AiDictionary.h"
+#include "core/document/HeldObjects.h"
 
 namespace orv
 {
@@ -169,6 +170,26 @@ Entry Entry::FromInt(int64_t value)
 Entry Entry::FromFloat(double value)
 {
     return __adopt(orv::aip::IllustratorEntry::FromDouble(value));
+}
+
+bool Entry::asUID(UID& value) const
+{
+    return entryType() == UIDEntryType && takeUID(__impl()->asUID(), value);
+}
+
+bool Entry::asArt(Art& value) const
+{
+    return entryType() == UIDEntryType && takeArt(__impl()->asArt(), value);
+}
+
+Entry Entry::FromUID(const UID& value)
+{
+    return __adopt(orv::aip::IllustratorEntry::FromUID(__accessImpl(value)));
+}
+
+Entry Entry::FromArt(const Art& value)
+{
+    return __adopt(orv::aip::IllustratorEntry::FromArt(__accessImpl(value)));
 }
 
 Entry Entry::FromString(const std::string& value)

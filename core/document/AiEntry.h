@@ -21,6 +21,9 @@ class IllustratorEntry;
 
 namespace core
 {
+class Art;
+class UID;
+
 namespace ai
 {
 
@@ -72,6 +75,9 @@ public:
     virtual bool asFloat(double& value) const;
     // Text stored as 8-bit bytes comes back unchanged, Unicode text as UTF-8.
     virtual bool asString(std::string& value) const;
+    // Only an entry of host kind 18 (a unique-identifier reference) converts; kind 17 does not.
+    virtual bool asUID(UID& value) const;
+    virtual bool asArt(Art& value) const;
 
     // Values to store. Each answers an empty entry when the host makes none; FromInt also for
     // a value outside the 32-bit range the host keeps. FromFloat stores NaN as 0 and clamps
@@ -82,6 +88,9 @@ public:
     static Entry FromInt(int64_t value);
     static Entry FromFloat(double value);
     static Entry FromString(const std::string& value);
+    // A reference to the identifier; to the art's identifier, made when the art has none.
+    static Entry FromUID(const UID& value);
+    static Entry FromArt(const Art& value);
 
 private:
     friend orv::aip::IllustratorEntry* __accessImpl(const Entry& entry);

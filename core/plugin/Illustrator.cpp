@@ -1,6 +1,9 @@
 #include "core/plugin/Illustrator.h"
 
 #include "aip/plugin/Illustrator.h"
+#include "aip/document/Document.h"
+#include "core/document/CurrentDocument.h"
+#include "core/document/Document.h"
 #include "aip/plugin/Runtime.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
@@ -14,14 +17,18 @@ namespace orv
 namespace core
 {
 
-// The facade's own state: the host-preferences facade it owns. The current-document facade
-// comes with the document model.
+// The facade's own state: the host-preferences and current-document facades it owns.
 class __IntIllustratorData
 {
 public:
-    virtual ~__IntIllustratorData() { delete preferences; }
+    virtual ~__IntIllustratorData()
+    {
+        delete preferences;
+        delete currentDocument;
+    }
 
     ai::Preferences* preferences = nullptr;
+    CurrentDocument* currentDocument = nullptr;
 };
 
 namespace
@@ -82,6 +89,7 @@ Illustrator::Illustrator() : __data(new __IntIllustratorData())
     acquire(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion, __orvplugin_sAIUnicodeString);
     acquire(kAIFilePathSuite, kAIFilePathSuiteVersion, __orvplugin_sAIFilePath);
     __data->preferences = new ai::Preferences();
+    __data->currentDocument = new CurrentDocument();
 }
 
 Illustrator::~Illustrator()
@@ -224,6 +232,36 @@ std::map<std::string, SuiteInfo> Illustrator::allSuites() const
     }
     __orvplugin_sSPSuites->DeleteSuiteListIterator(iterator);
     return suites;
+}
+
+CurrentDocument* Illustrator::currentDocument() const
+{
+    aip::Illustrator* host = hostFacade();
+    return host != nullptr && host->currentDocument() != nullptr ? __data->currentDocument
+                                                                 : nullptr;
+}
+
+std::unique_ptr<Document> Illustrator::documentAtIndex(unsigned int index) const
+{
+    aip::Illustrator* host = hostFacade();
+    aip::Document* document = host != nullptr ? host->documentAtIndex(index) : nullptr;
+    if (document == nullptr)
+        return nullptr;
+    return std::unique_ptr<Document>(new Document(__accessCtor(document)));
+}
+
+std::unique_ptr<Document> Illustrator::openDocument(const std::string& path,
+                                                    DocumentColorModel colorModel,
+                                                    bool showDialog, bool forceCopy) const
+{
+    aip::Illustrator* host = hostFacade();
+    aip::Document* document =
+        host != nullptr ? host->openDocument(path, __pubColorModelToIntColorModel(colorModel),
+                                             aip::Document::dialogStatus(showDialog), forceCopy)
+                        : nullptr;
+    if (document == nullptr)
+        return nullptr;
+    return std::unique_ptr<Document>(new Document(__accessCtor(document)));
 }
 
 unsigned int Illustrator::documentCount() const

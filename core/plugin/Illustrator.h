@@ -24,6 +24,8 @@ namespace core
 {
 
 class __IntIllustratorData;
+class CurrentDocument;
+class Document;
 class MenuGroup;
 
 // The colour model of a document opened with Illustrator::openDocument.
@@ -104,6 +106,14 @@ public:
     std::map<std::string, SuiteInfo> allSuites() const;
 
     unsigned int documentCount() const;
+    // The current-document facade while a document is open (the facade owns it); null
+    // otherwise.
+    CurrentDocument* currentDocument() const;
+    // A new handle on the n-th open document, or null.
+    std::unique_ptr<Document> documentAtIndex(unsigned int index) const;
+    // Opens the document file at the path; a new handle on it, or null.
+    std::unique_ptr<Document> openDocument(const std::string& path, DocumentColorModel colorModel,
+                                           bool showDialog, bool forceCopy) const;
 
     void suspendExistingContext();
     void resumeSuspendedContext();

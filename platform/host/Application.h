@@ -6,6 +6,7 @@
 
 #include "platform/host/HostPreferences.h"
 #include "platform/sdk/AIColorTypes.h"
+#include "platform/sdk/AIGrid.h"
 
 #include <cstdint>
 #include <deque>
@@ -122,6 +123,10 @@ public:
     int64_t syncAndDrawCount = 0;
 
     CursorSnap cursorSnap;
+    // The document grid's settings ("AI Grid Suite"): lines in front of the art, every 72 units
+    // with 8 subdivisions, dark and light grey.
+    AIGridSettings gridSettings = {0, 0, {72.0f, 8}, {0x8080, 0x8080, 0x8080},
+                                   {0xC0C0, 0xC0C0, 0xC0C0}};
 
 private:
     HostPreferences& __preferences;

@@ -18,13 +18,10 @@ ArtboardRecord defaults()
     return ArtboardRecord{AIRealRect{0, 792, 612, 0}, AIRealPoint{0, 0}, std::string()};
 }
 
-// The values a properties record stands for: its artboard's while it is tied to one that
-// still exists, else its own.
-ArtboardRecord* valuesOf(Host* host, _t_AIArtboardPropertiesImpl* impl)
+// The values a properties record holds: its own. A record fetched from a list is a copy of
+// the artboard's values at that moment; only Update (or AddNew) writes values into a list.
+ArtboardRecord* valuesOf(Host*, _t_AIArtboardPropertiesImpl* impl)
 {
-    if (impl->document != nullptr && host->documents().find(impl->document) != nullptr &&
-        impl->index >= 0 && static_cast<size_t>(impl->index) < impl->document->artboards().size())
-        return &impl->document->artboards()[static_cast<size_t>(impl->index)];
     return &impl->values;
 }
 
@@ -130,7 +127,6 @@ AIErr SetPosition(ai::ArtboardProperties& properties, const AIRealRect& position
     if (impl == nullptr)
         return err;
     valuesOf(host, impl)->bounds = position;
-    impl->values.bounds = position;
     return kNoErr;
 }
 
@@ -153,7 +149,6 @@ AIErr SetRulerOrigin(ai::ArtboardProperties& properties, const AIRealPoint& orig
     if (impl == nullptr)
         return err;
     valuesOf(host, impl)->rulerOrigin = origin;
-    impl->values.rulerOrigin = origin;
     return kNoErr;
 }
 
@@ -177,7 +172,6 @@ AIErr SetName(ai::ArtboardProperties& properties, const ai::UnicodeString& name)
         return err;
     const std::string text = textOf(name);
     valuesOf(host, impl)->name = text;
-    impl->values.name = text;
     return kNoErr;
 }
 

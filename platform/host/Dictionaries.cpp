@@ -1,5 +1,7 @@
 #include "platform/host/Dictionaries.h"
 
+#include "platform/host/Document.h"
+
 namespace orv
 {
 namespace host
@@ -125,6 +127,50 @@ IteratorRecord* Dictionaries::newIterator(DictionaryRecord* dictionary, uint64_t
     return record;
 }
 
+UIDRecord* Dictionaries::newUID(Document* document)
+{
+    UIDRecord* record = adopt(__uids, std::unique_ptr<UIDRecord>(new UIDRecord));
+    record->document = document;
+    __liveUIDs.insert(record);
+    return record;
+}
+
+UIDREFRecord* Dictionaries::newUIDREF(UIDRecord* uid)
+{
+    UIDREFRecord* record = adopt(__uidrefs, std::unique_ptr<UIDREFRecord>(new UIDREFRecord));
+    record->uid = uid;
+    retain(uid);
+    __liveUIDREFs.insert(record);
+    return record;
+}
+
+EntryRecord* Dictionaries::newUIDEntry(UIDRecord* uid)
+{
+    EntryRecord* entry = newEntry(kAIUIDEntryType);
+    entry->uid = uid;
+    retain(uid);
+    return entry;
+}
+
+EntryRecord* Dictionaries::newUIDREFEntry(UIDREFRecord* ref)
+{
+    EntryRecord* entry = newEntry(kAIUIDReferenceEntryType);
+    entry->uidref = ref;
+    retain(ref);
+    return entry;
+}
+
+UIDRecord* Dictionaries::findUID(const void* handle) const
+{
+    return __liveUIDs.count(handle) ? static_cast<UIDRecord*>(const_cast<void*>(handle)) : nullptr;
+}
+
+UIDREFRecord* Dictionaries::findUIDREF(const void* handle) const
+{
+    return __liveUIDREFs.count(handle) ? static_cast<UIDREFRecord*>(const_cast<void*>(handle))
+                                       : nullptr;
+}
+
 DictionaryRecord* Dictionaries::findDictionary(const void* handle) const
 {
     return __liveDictionaries.count(handle)
@@ -168,6 +214,14 @@ int32_t Dictionaries::addRef(Kind kind, const void* handle)
         return -1;
     case Kind::Iterator:
         return -1;
+    case Kind::UID:
+        if (UIDRecord* record = findUID(handle))
+            return ++record->refs;
+        return -1;
+    case Kind::UIDREF:
+        if (UIDREFRecord* record = findUIDREF(handle))
+            return ++record->refs;
+        return -1;
     }
     return -1;
 }
@@ -199,6 +253,20 @@ int32_t Dictionaries::release(Kind kind, const void* handle)
         }
         break;
     case Kind::Iterator:
+        break;
+    case Kind::UID:
+        if (UIDRecord* record = findUID(handle))
+        {
+            left = record->refs - 1;
+            release(record);
+        }
+        break;
+    case Kind::UIDREF:
+        if (UIDREFRecord* record = findUIDREF(handle))
+        {
+            left = record->refs - 1;
+            release(record);
+        }
         break;
     }
     if (left < 0)
@@ -273,8 +341,48 @@ void Dictionaries::release(EntryRecord* entry)
         release(entry->dictionary);
     if (entry->array != nullptr)
         release(entry->array);
+    if (entry->uid != nullptr)
+        release(entry->uid);
+    if (entry->uidref != nullptr)
+        release(entry->uidref);
     entry->dictionary = nullptr;
     entry->array = nullptr;
+    entry->uid = nullptr;
+    entry->uidref = nullptr;
+}
+
+void Dictionaries::release(UIDRecord* uid)
+{
+    if (!uid->alive)
+    {
+        ++__overReleases[static_cast<int>(Kind::UID)];
+        return;
+    }
+    if (--uid->refs > 0)
+        return;
+    uid->alive = false;
+    __liveUIDs.erase(uid);
+    if (uid->document != nullptr)
+        uid->document->forgetUID(uid);
+    uid->document = nullptr;
+    uid->art = nullptr;
+}
+
+void Dictionaries::release(UIDREFRecord* ref)
+{
+    if (!ref->alive)
+    {
+        ++__overReleases[static_cast<int>(Kind::UIDREF)];
+        return;
+    }
+    if (--ref->refs > 0)
+        return;
+    ref->alive = false;
+    __liveUIDREFs.erase(ref);
+    UIDRecord* uid = ref->uid;
+    ref->uid = nullptr;
+    if (uid != nullptr)
+        release(uid);
 }
 
 bool Dictionaries::reaches(const EntryRecord* entry, const void* container) const
@@ -393,6 +501,10 @@ struct DeepCopy
             store.release(copy);
             return out;
         }
+        if (source->uid != nullptr)
+            return store.newUIDEntry(source->uid);
+        if (source->uidref != nullptr)
+            return store.newUIDREFEntry(source->uidref);
         EntryRecord* out = store.newEntry(source->kind);
         out->boolean = source->boolean;
         out->integer = source->integer;
@@ -443,6 +555,12 @@ ArrayRecord* Dictionaries::copy(ArrayRecord* array)
     return copier.array(array);
 }
 
+DictionaryRecord* Dictionaries::copy(DictionaryRecord* dictionary)
+{
+    DeepCopy copier{*this, {}};
+    return copier.dictionary(dictionary);
+}
+
 size_t Dictionaries::live(Kind kind) const
 {
     switch (kind)
@@ -455,6 +573,10 @@ size_t Dictionaries::live(Kind kind) const
         return __liveEntries.size();
     case Kind::Iterator:
         return __liveIterators.size();
+    case Kind::UID:
+        return __liveUIDs.size();
+    case Kind::UIDREF:
+        return __liveUIDREFs.size();
     }
     return 0;
 }
@@ -471,6 +593,10 @@ int32_t Dictionaries::references(const void* handle) const
     if (const ArrayRecord* record = findArray(handle))
         return record->refs;
     if (const EntryRecord* record = findEntry(handle))
+        return record->refs;
+    if (const UIDRecord* record = findUID(handle))
+        return record->refs;
+    if (const UIDREFRecord* record = findUIDREF(handle))
         return record->refs;
     return findIterator(handle) != nullptr ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 // The host's dictionaries, arrays and typed entries (the data every document keeps and
-// plug-ins read and write through the dictionary, iterator, array and entry suites).
+// plug-ins read and write through the dictionary, iterator, array and entry suites), and the
+// unique identifiers of art with their references, which entries can hold.
 //
 // Dictionaries, arrays and entries are reference-counted: an object starts with one reference
 // for whoever made it and dies when its last reference is given back. A dead object's record
@@ -11,8 +12,14 @@
 // holds one reference of it. Dictionaries keep their keys in the order they were first
 // stored. Storing a container into itself, or into anything it holds, is refused, so the
 // data stay a tree in which a container may be shared but never contains itself.
+//
+// A unique identifier belongs to a document and names at most one piece of art; it keeps its
+// document's name index up to date and loses its art when the art goes. An identifier
+// reference holds one reference of its identifier, an entry of kind 17 one of an identifier
+// and one of kind 18 one of a reference.
 #pragma once
 
+#include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIDictionaryTypes.h"
 
 #include <cstdint>
@@ -35,7 +42,34 @@ namespace host
 
 struct DictionaryRecord;
 struct ArrayRecord;
+struct ArtRecord;
+class Document;
 typedef _t_AIDictKeyOpaque KeyRecord;
+
+struct UIDRecord
+{
+    int32_t refs = 1;
+    bool alive = true;
+    // Null once the document has closed.
+    Document* document = nullptr;
+    // The art the identifier names; null when it names none (any more).
+    ArtRecord* art = nullptr;
+    std::string name;
+
+    AIUIDRef handle() const { return reinterpret_cast<AIUIDRef>(const_cast<UIDRecord*>(this)); }
+};
+
+struct UIDREFRecord
+{
+    int32_t refs = 1;
+    bool alive = true;
+    UIDRecord* uid = nullptr;
+
+    AIUIDREFRef handle() const
+    {
+        return reinterpret_cast<AIUIDREFRef>(const_cast<UIDREFRecord*>(this));
+    }
+};
 
 struct EntryRecord
 {
@@ -45,9 +79,11 @@ struct EntryRecord
     bool boolean = false;
     int32_t integer = 0;
     AIReal real = 0.0;
-    std::string text; // kinds 4 (bytes as given) and 26 (UTF-8)
+    std::string text; // kinds 4 (bytes as given), 26 (UTF-8), 7 and 21 (bytes)
     DictionaryRecord* dictionary = nullptr;
     ArrayRecord* array = nullptr;
+    UIDRecord* uid = nullptr;       // kind 17
+    UIDREFRecord* uidref = nullptr; // kind 18
 
     AIEntryRef handle() const
     {
@@ -114,7 +150,9 @@ public:
         Dictionary,
         Array,
         Entry,
-        Iterator
+        Iterator,
+        UID,
+        UIDREF
     };
 
     Dictionaries() = default;
@@ -142,12 +180,20 @@ public:
     EntryRecord* newArrayEntry(ArrayRecord* array);
     // An iterator at the first entry; it takes a reference of the dictionary.
     IteratorRecord* newIterator(DictionaryRecord* dictionary, uint64_t position);
+    // A new identifier of the document (no art, no name), and a reference to one (which takes
+    // a reference of it); entries of kinds 17 and 18, which take one of theirs.
+    UIDRecord* newUID(Document* document);
+    UIDREFRecord* newUIDREF(UIDRecord* uid);
+    EntryRecord* newUIDEntry(UIDRecord* uid);
+    EntryRecord* newUIDREFEntry(UIDREFRecord* ref);
 
     // The live object a handle names, or null.
     DictionaryRecord* findDictionary(const void* handle) const;
     ArrayRecord* findArray(const void* handle) const;
     EntryRecord* findEntry(const void* handle) const;
     IteratorRecord* findIterator(const void* handle) const;
+    UIDRecord* findUID(const void* handle) const;
+    UIDREFRecord* findUIDREF(const void* handle) const;
 
     // Reference counting by handle: the count left, or -1 for a handle that names no live
     // object of the kind (a release then counts as an over-release).
@@ -162,9 +208,13 @@ public:
     void retain(DictionaryRecord* dictionary) { dictionary->refs += dictionary->alive ? 1 : 0; }
     void retain(ArrayRecord* array) { array->refs += array->alive ? 1 : 0; }
     void retain(EntryRecord* entry) { entry->refs += entry->alive ? 1 : 0; }
+    void retain(UIDRecord* uid) { uid->refs += uid->alive ? 1 : 0; }
+    void retain(UIDREFRecord* ref) { ref->refs += ref->alive ? 1 : 0; }
     void release(DictionaryRecord* dictionary);
     void release(ArrayRecord* array);
     void release(EntryRecord* entry);
+    void release(UIDRecord* uid);
+    void release(UIDREFRecord* ref);
 
     // Stores the entry under the key (replacing the present one in its place), taking over
     // one reference of it; kBadParameterErr when that would make the dictionary hold itself
@@ -176,8 +226,10 @@ public:
     AIErr append(ArrayRecord* array, EntryRecord* entry);
     // Deleting an absent key succeeds.
     void remove(DictionaryRecord* dictionary, const KeyRecord* key);
-    // A deep copy with one reference for the caller.
+    // A deep copy with one reference for the caller. Identifiers are not copied: the copy
+    // refers to the same ones.
     ArrayRecord* copy(ArrayRecord* array);
+    DictionaryRecord* copy(DictionaryRecord* dictionary);
 
     // 8-bit texts handed out by the suites stay valid as long as the host lives.
     const char* intern(const std::string& text) { return __texts.insert(text).first->c_str(); }
@@ -202,11 +254,15 @@ private:
     std::vector<std::unique_ptr<ArrayRecord>> __arrays;
     std::vector<std::unique_ptr<EntryRecord>> __entries;
     std::vector<std::unique_ptr<IteratorRecord>> __iterators;
+    std::vector<std::unique_ptr<UIDRecord>> __uids;
+    std::vector<std::unique_ptr<UIDREFRecord>> __uidrefs;
     std::unordered_set<const void*> __liveDictionaries;
     std::unordered_set<const void*> __liveArrays;
     std::unordered_set<const void*> __liveEntries;
     std::unordered_set<const void*> __liveIterators;
-    int64_t __overReleases[4] = {0, 0, 0, 0};
+    std::unordered_set<const void*> __liveUIDs;
+    std::unordered_set<const void*> __liveUIDREFs;
+    int64_t __overReleases[6] = {0, 0, 0, 0, 0, 0};
 };
 
 } // namespace host

@@ -82,6 +82,17 @@ inline AIErr read(Dictionaries& store, const EntryRecord* entry, AIArrayRef* val
     return kNoErr;
 }
 
+inline AIErr read(Dictionaries& store, const EntryRecord* entry, AIUIDREFRef* value)
+{
+    if (entry->kind != kAIUIDReferenceEntryType)
+        return kWrongTypeErr;
+    if (entry->uidref == nullptr || !entry->uidref->alive)
+        return kBadParameterErr;
+    store.retain(entry->uidref);
+    *value = entry->uidref->handle();
+    return kNoErr;
+}
+
 // New entries from values, one reference for the caller.
 inline EntryRecord* make(Dictionaries& store, AIBoolean value)
 {
@@ -114,6 +125,11 @@ inline EntryRecord* make(Dictionaries& store, AIArrayRef value)
 {
     ArrayRecord* array = store.findArray(value);
     return array == nullptr ? nullptr : store.newArrayEntry(array);
+}
+inline EntryRecord* make(Dictionaries& store, AIUIDREFRef value)
+{
+    UIDREFRecord* ref = store.findUIDREF(value);
+    return ref == nullptr ? nullptr : store.newUIDREFEntry(ref);
 }
 
 } // namespace values

@@ -1,6 +1,9 @@
 // "AI Document Suite" (registered at 1016 and 1019).
 #include "platform/host/SuiteSupport.h"
 #include "platform/host/SuiteTables.h"
+#include "platform/host/UnicodeText.h"
+
+#include <algorithm>
 
 namespace orv
 {
@@ -57,9 +60,184 @@ AIErr GetDictionary(AIDictionaryRef* dictionary)
     return kNoErr;
 }
 
+Document* front(const char* function, SPErr& err)
+{
+    Host* host = enter(kSuite, function, err);
+    if (host == nullptr)
+        return nullptr;
+    Document* document = host->documents().frontmost();
+    if (document == nullptr)
+        err = kNoDocumentErr;
+    return document;
+}
+
+// Reads one value of the frontmost document into a non-null out-parameter.
+template <class T, class Read> AIErr read(const char* function, T* out, Read readValue)
+{
+    SPErr err;
+    Document* document = front(function, err);
+    if (document == nullptr)
+        return err;
+    if (out == nullptr)
+        return kBadParameterErr;
+    *out = readValue(*document);
+    return kNoErr;
+}
+
+AIErr GetDocumentFileSpecification(ai::FilePath& file)
+{
+    SPErr err;
+    Document* document = front("GetDocumentFileSpecification", err);
+    if (document == nullptr)
+        return err;
+    setPath(file, document->filePath());
+    return kNoErr;
+}
+
+AIErr GetDocumentMaxArtboardBounds(AIRealRect* bounds)
+{
+    return read("GetDocumentMaxArtboardBounds", bounds,
+                [](Document& d)
+                {
+                    AIRealRect all = d.artboards().front().bounds;
+                    for (const ArtboardRecord& a : d.artboards())
+                    {
+                        all.left = std::min(all.left, a.bounds.left);
+                        all.top = std::max(all.top, a.bounds.top);
+                        all.right = std::max(all.right, a.bounds.right);
+                        all.bottom = std::min(all.bottom, a.bounds.bottom);
+                    }
+                    return all;
+                });
+}
+
+AIErr GetDocumentRulerUnits(AIDocumentRulerUnitValue* units)
+{
+    return read("GetDocumentRulerUnits", units, [](Document& d) { return d.rulerUnits; });
+}
+
+AIErr GetDocumentSetup(AIDocumentSetup* setup)
+{
+    return read("GetDocumentSetup", setup, [](Document& d) { return d.setup; });
+}
+
+AIErr GetDocumentColorModel(int16_t* model)
+{
+    return read("GetDocumentColorModel", model, [](Document& d) { return d.colorModel; });
+}
+
+AIErr GetDocumentModified(AIBoolean* modified)
+{
+    return read("GetDocumentModified", modified,
+                [](Document& d) { return AIBoolean(d.modified ? 1 : 0); });
+}
+
+AIErr SetDocumentModified(AIBoolean modified)
+{
+    SPErr err;
+    Document* document = front("SetDocumentModified", err);
+    if (document == nullptr)
+        return err;
+    document->modified = modified != 0;
+    return kNoErr;
+}
+
+// A command of the frontmost document, recorded in its log.
+AIErr command(const char* function, const char* name)
+{
+    SPErr err;
+    Document* document = front(function, err);
+    if (document == nullptr)
+        return err;
+    document->commands.push_back(name);
+    return kNoErr;
+}
+
+AIErr Undo()
+{
+    return command("Undo", "Undo");
+}
+AIErr Redo()
+{
+    return command("Redo", "Redo");
+}
+AIErr Cut()
+{
+    return command("Cut", "Cut");
+}
+AIErr Copy()
+{
+    return command("Copy", "Copy");
+}
+AIErr Paste()
+{
+    return command("Paste", "Paste");
+}
+AIErr SyncDocument()
+{
+    return command("SyncDocument", "Sync");
+}
+AIErr RedrawDocument()
+{
+    return command("RedrawDocument", "Redraw");
+}
+
+AIErr HasTextFocus(AIBoolean* focus)
+{
+    return read("HasTextFocus", focus, [](Document&) { return AIBoolean(0); });
+}
+
+AIErr LoseTextFocus()
+{
+    SPErr err;
+    return front("LoseTextFocus", err) == nullptr ? err : kNoErr;
+}
+
+AIErr DocumentExists(AIDocumentHandle document, AIBoolean* exists)
+{
+    SPErr err;
+    Host* host = enter(kSuite, "DocumentExists", err);
+    if (host == nullptr)
+        return err;
+    if (exists == nullptr)
+        return kBadParameterErr;
+    *exists = host->documents().find(document) != nullptr ? 1 : 0;
+    return kNoErr;
+}
+
+const char* GetDocumentURL(AIDocumentHandle document)
+{
+    SPErr err;
+    Host* host = enter(kSuite, "GetDocumentURL", err);
+    if (host == nullptr)
+        return nullptr;
+    Document* found = host->documents().find(document);
+    return found != nullptr ? found->url().c_str() : nullptr;
+}
+
 } // namespace
 
-const AIDocumentSuite gDocumentSuite = {GetDocument, GetDocumentTitle, GetDictionary};
+const AIDocumentSuite gDocumentSuite = {GetDocument,
+                                        GetDocumentTitle,
+                                        GetDictionary,
+                                        GetDocumentFileSpecification,
+                                        GetDocumentMaxArtboardBounds,
+                                        GetDocumentRulerUnits,
+                                        GetDocumentSetup,
+                                        GetDocumentColorModel,
+                                        GetDocumentModified,
+                                        SetDocumentModified,
+                                        Undo,
+                                        Redo,
+                                        Cut,
+                                        Copy,
+                                        Paste,
+                                        SyncDocument,
+                                        RedrawDocument,
+                                        HasTextFocus,
+                                        LoseTextFocus,
+                                        DocumentExists,
+                                        GetDocumentURL};
 
 } // namespace host
 } // namespace orv

@@ -2,6 +2,9 @@
 #include "platform/host/SuiteSupport.h"
 #include "platform/host/SuiteTables.h"
 
+#include <climits>
+#include <cmath>
+
 namespace orv
 {
 namespace host
@@ -134,11 +137,87 @@ AIErr GetDocumentView(AIDocumentHandle document, AIDocumentViewHandle* view)
     return kNoErr;
 }
 
+AIErr GetScreenMode(AIDocumentViewHandle view, int32_t* mode)
+{
+    SPErr err;
+    ViewRecord* record = viewOf("GetScreenMode", view, err);
+    if (record == nullptr || mode == nullptr)
+        return record == nullptr ? err : kBadParameterErr;
+    *mode = record->screenMode;
+    return kNoErr;
+}
+
+AIErr SetScreenMode(AIDocumentViewHandle view, int32_t mode)
+{
+    SPErr err;
+    ViewRecord* record = viewOf("SetScreenMode", view, err);
+    if (record == nullptr)
+        return err;
+    if (mode < 0 || mode > 4)
+        return kBadParameterErr;
+    record->screenMode = mode;
+    return kNoErr;
+}
+
+// Halves away from zero, into 32 bits.
+int32_t whole(AIReal value)
+{
+    const AIReal rounded = std::round(value);
+    if (!(rounded > INT32_MIN))
+        return INT32_MIN;
+    return rounded < INT32_MAX ? static_cast<int32_t>(rounded) : INT32_MAX;
+}
+
+AIErr ArtworkPointToViewPoint(AIDocumentViewHandle view, const AIRealPoint* artwork,
+                              AIPoint* point)
+{
+    SPErr err;
+    ViewRecord* record = viewOf("ArtworkPointToViewPoint", view, err);
+    if (record == nullptr || artwork == nullptr || point == nullptr)
+        return record == nullptr ? err : kBadParameterErr;
+    point->h = whole((artwork->h - record->bounds.left) * record->zoom);
+    point->v = whole((record->bounds.top - artwork->v) * record->zoom);
+    return kNoErr;
+}
+
+AIErr ViewPointToArtworkPoint(AIDocumentViewHandle view, const AIPoint* point,
+                              AIRealPoint* artwork)
+{
+    SPErr err;
+    ViewRecord* record = viewOf("ViewPointToArtworkPoint", view, err);
+    if (record == nullptr || artwork == nullptr || point == nullptr)
+        return record == nullptr ? err : kBadParameterErr;
+    artwork->h = record->bounds.left + point->h / record->zoom;
+    artwork->v = record->bounds.top - point->v / record->zoom;
+    return kNoErr;
+}
+
+AIErr ShowGrid(AIDocumentViewHandle view, AIBoolean show, AIBoolean snap)
+{
+    SPErr err;
+    ViewRecord* record = viewOf("ShowGrid", view, err);
+    if (record == nullptr)
+        return err;
+    record->gridShown = show != 0;
+    record->gridSnaps = snap != 0;
+    return kNoErr;
+}
+
 } // namespace
 
-const AIDocumentViewSuite gDocumentViewSuite = {
-    GetDocumentViewBounds, GetDocumentViewCenter, SetDocumentViewCenter, GetDocumentViewZoom,
-    SetDocumentViewZoom,   CountDocumentViews,    GetNthDocumentView,    GetDocumentView};
+const AIDocumentViewSuite gDocumentViewSuite = {GetDocumentViewBounds,
+                                                GetDocumentViewCenter,
+                                                SetDocumentViewCenter,
+                                                GetDocumentViewZoom,
+                                                SetDocumentViewZoom,
+                                                CountDocumentViews,
+                                                GetNthDocumentView,
+                                                GetDocumentView,
+                                                GetScreenMode,
+                                                SetScreenMode,
+                                                ArtworkPointToViewPoint,
+                                                ViewPointToArtworkPoint,
+                                                ShowGrid};
 
 } // namespace host
 } // namespace orv

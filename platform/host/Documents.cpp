@@ -9,7 +9,12 @@ namespace host
 
 Document* Documents::create(const std::string& title)
 {
-    __documents.push_back(std::unique_ptr<Document>(new Document(title)));
+    return adopt(std::unique_ptr<Document>(new Document(title)));
+}
+
+Document* Documents::adopt(std::unique_ptr<Document> document)
+{
+    __documents.push_back(std::move(document));
     __order.push_back(__documents.back().get());
     return __documents.back().get();
 }
@@ -31,6 +36,8 @@ bool Documents::close(Document* document)
     if (document == nullptr || it == __documents.end())
         return false;
     __order.erase(std::remove(__order.begin(), __order.end(), document), __order.end());
+    document->close();
+    __closed.push_back(std::move(*it));
     __documents.erase(it);
     return true;
 }
@@ -41,6 +48,16 @@ Document* Documents::find(const void* handle) const
         if (document.get() == handle)
             return document.get();
     return nullptr;
+}
+
+bool Documents::known(const void* handle) const
+{
+    if (find(handle) != nullptr)
+        return true;
+    for (const auto& document : __closed)
+        if (document.get() == handle)
+            return true;
+    return false;
 }
 
 ViewRecord* Documents::findView(const void* handle) const
@@ -57,6 +74,27 @@ LayerRecord* Documents::findLayer(const void* handle) const
         if (LayerRecord* layer = document->findLayer(handle))
             return layer;
     return nullptr;
+}
+
+ArtRecord* Documents::findArt(const void* handle) const
+{
+    for (const auto& document : __documents)
+        if (ArtRecord* art = document->findArt(handle))
+            return art;
+    return nullptr;
+}
+
+ArtRecord* Documents::findArtEver(const void* handle) const
+{
+    for (const auto& document : __documents)
+        if (ArtRecord* art = document->findArtEver(handle))
+            return art;
+    return nullptr;
+}
+
+std::string Documents::untitledName()
+{
+    return "Untitled-" + std::to_string(++__untitled);
 }
 
 } // namespace host

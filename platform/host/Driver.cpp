@@ -2,6 +2,7 @@
 
 #include "platform/cocoa/RunLoop.h"
 #include "platform/host/Bundle.h"
+#include "platform/host/DocumentFile.h"
 #include "platform/host/Host.h"
 #include "platform/sdk/AIAnnotator.h"
 #include "platform/sdk/AIMenu.h"
@@ -292,6 +293,41 @@ Document* Driver::newDocument(const std::string& title)
     notify(kAIDocumentNewNotifier);
     notify(kAIDocumentChangedNotifier);
     return document;
+}
+
+Document* Driver::openDocument(const std::string& path, std::string* error)
+{
+    std::string reason;
+    std::unique_ptr<Document> read = loadDocumentFile(path, reason);
+    if (read == nullptr)
+    {
+        if (error != nullptr)
+            *error = reason;
+        return nullptr;
+    }
+    Document* document = __host.documents().adopt(std::move(read));
+    notify(kAIDocumentNewNotifier);
+    notify(kAIDocumentChangedNotifier);
+    return document;
+}
+
+bool Driver::saveDocument(Document* document, const std::string& path, std::string* error)
+{
+    std::string reason;
+    const std::string target = path.empty() && document != nullptr ? document->filePath() : path;
+    if (document == nullptr || __host.documents().find(document) == nullptr)
+        reason = "no open document";
+    else if (target.empty())
+        reason = "the document has no file";
+    else if (saveDocumentFile(*document, target, reason))
+    {
+        document->setFilePath(target);
+        document->modified = false;
+        return true;
+    }
+    if (error != nullptr)
+        *error = reason;
+    return false;
 }
 
 bool Driver::activateDocument(Document* document)

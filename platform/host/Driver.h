@@ -93,6 +93,14 @@ public:
 
     // Document changes, with the notifications the application sends for them.
     Document* newDocument(const std::string& title);
+    // Opens a document file the host saved ("AI Document New Notifier" and "AI Document
+    // Changed Notifier" follow, as for a new document); null with the reason in error, nothing
+    // changed, when the file cannot be read or is not such a document.
+    Document* openDocument(const std::string& path, std::string* error = nullptr);
+    // Writes the document to the path (its own file when the path is empty), which becomes its
+    // file; false with the reason when it cannot be written or the document has no file.
+    bool saveDocument(Document* document, const std::string& path = std::string(),
+                      std::string* error = nullptr);
     bool activateDocument(Document* document);
     bool closeDocument(Document* document);
     // Layer changes the user makes, with the notifications the application sends after them:

@@ -122,12 +122,22 @@ AIEntryRef FromUnicodeString(const ai::UnicodeString& v)
     return make<const ai::UnicodeString&>("FromUnicodeString", v);
 }
 
+AIErr ToUIDREF(AIEntryRef e, AIUIDREFRef* v)
+{
+    return convert("ToUIDREF", e, v);
+}
+AIEntryRef FromUIDREF(AIUIDREFRef v)
+{
+    return make("FromUIDREF", v);
+}
+
 } // namespace
 
 const AIEntrySuite gEntrySuite = {
-    AddRef,   Release,    GetType,  ToBoolean,       ToInteger,        ToReal,
-    ToString, ToDict,     ToArray,  ToUnicodeString, FromBoolean,      FromInteger,
-    FromReal, FromString, FromDict, FromArray,       FromUnicodeString};
+    AddRef,   Release,    GetType,  ToBoolean,       ToInteger,         ToReal,
+    ToString, ToDict,     ToArray,  ToUnicodeString, FromBoolean,       FromInteger,
+    FromReal, FromString, FromDict, FromArray,       FromUnicodeString, ToUIDREF,
+    FromUIDREF};
 
 } // namespace host
 } // namespace orv

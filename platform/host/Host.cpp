@@ -39,6 +39,7 @@ Host::Host()
     __artboardProperties.reset(new ObjectPool<_t_AIArtboardPropertiesImpl>);
     __dataFilters.reset(new ObjectPool<_t_AIDataFilter>);
     __suiteIterators.reset(new ObjectPool<SPSuiteListIterator>);
+    __memoryBlocks.reset(new ObjectPool<_t_MdMemoryHandle>);
     __plugins.reset(new Plugins);
     __driver.reset(new Driver(*this));
     registerSuites(*__suites);

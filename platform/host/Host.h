@@ -74,6 +74,7 @@ public:
     ObjectPool<_t_AIArtboardPropertiesImpl>& artboardProperties() { return *__artboardProperties; }
     ObjectPool<_t_AIDataFilter>& dataFilters() { return *__dataFilters; }
     ObjectPool<SPSuiteListIterator>& suiteIterators() { return *__suiteIterators; }
+    ObjectPool<_t_MdMemoryHandle>& memoryBlocks() { return *__memoryBlocks; }
 
     // The plug-in whose message is being delivered (the innermost one), or null; its id, or
     // 0 outside any message.
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<ObjectPool<_t_AIArtboardPropertiesImpl>> __artboardProperties;
     std::unique_ptr<ObjectPool<_t_AIDataFilter>> __dataFilters;
     std::unique_ptr<ObjectPool<SPSuiteListIterator>> __suiteIterators;
+    std::unique_ptr<ObjectPool<_t_MdMemoryHandle>> __memoryBlocks;
     std::unique_ptr<Plugins> __plugins;
     std::unique_ptr<Driver> __driver;
     std::vector<PluginRecord*> __deliveries;

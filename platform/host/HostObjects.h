@@ -32,8 +32,7 @@ struct _t_AIArtboardListImpl
 struct _t_AIArtboardPropertiesImpl
 {
     orv::host::ArtboardRecord values;
-    // A record fetched from a list stays tied to its artboard: setters write through while the
-    // document is open. Null for free-standing records.
+    // Where a record fetched from a list came from (for tests); it holds a copy of the values.
     orv::host::Document* document;
     int32_t index;
 };
@@ -47,6 +46,13 @@ struct _t_AIDataFilter
 struct SPSuiteListIterator
 {
     size_t next;
+};
+
+// A block of the "AI MdMemory Suite": the handle points at data, which points at the bytes.
+struct _t_MdMemoryHandle
+{
+    void* data;
+    std::vector<unsigned char> storage;
 };
 
 // The drawer handed to annotators with a draw pass: the view and pass it belongs to and the

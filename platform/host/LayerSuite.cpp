@@ -1,5 +1,6 @@
 // "AI Layer Suite". Changes made through the suite send no notifications; the driver's
 // setCurrentLayer and setLayerOptions stand for the user's changes and do.
+#include "platform/host/Art.h"
 #include "platform/host/SuiteSupport.h"
 #include "platform/host/SuiteTables.h"
 #include "platform/host/UnicodeText.h"
@@ -109,10 +110,10 @@ AIErr GetLayerByTitle(AILayerHandle* layer, const ai::UnicodeString& title)
         return kBadParameterErr;
     *layer = nullptr;
     const std::string text = textOf(title);
-    for (size_t i = 0; i < front->layerCount(); ++i)
-        if (front->layerAt(i)->options.title == text)
+    for (LayerRecord* candidate : front->allLayers())
+        if (candidate->options.title == text)
         {
-            *layer = front->layerAt(i)->handle();
+            *layer = candidate->handle();
             return kNoErr;
         }
     return kNotFoundErr;
@@ -146,20 +147,27 @@ AIErr InsertLayer(AILayerHandle relative, AIPaintOrder order, AILayerHandle* lay
         return err;
     if (layer == nullptr || order < kPlaceAbove || order > kPlaceBelowAll)
         return kBadParameterErr;
-    // A relative layer names the document too; inside it (a sublayer) comes with the layer
-    // tree. Without one, the frontmost document's list is the reference.
+    // A relative layer names the document too. Without one, the frontmost document's top
+    // level is the reference.
     Document* document = host->documents().frontmost();
+    LayerRecord* parent = nullptr;
     long index = -1;
     if (relative != nullptr)
     {
         LayerRecord* record = host->documents().findLayer(relative);
         if (record == nullptr)
             return kBadParameterErr;
-        if (order == kPlaceInsideOnTop || order == kPlaceInsideOnBottom)
-            return kUnimplementedErr;
         document = record->document;
-        if (order == kPlaceAbove || order == kPlaceBelow)
+        if (order == kPlaceInsideOnTop || order == kPlaceInsideOnBottom)
+        {
+            parent = record;
+            index = order == kPlaceInsideOnTop ? 0 : static_cast<long>(record->sublayers.size());
+        }
+        else if (order == kPlaceAbove || order == kPlaceBelow)
+        {
+            parent = record->parent;
             index = document->layerIndex(record) + (order == kPlaceBelow ? 1 : 0);
+        }
     }
     if (document == nullptr)
         return kNoDocumentErr;
@@ -169,7 +177,7 @@ AIErr InsertLayer(AILayerHandle relative, AIPaintOrder order, AILayerHandle* lay
             order == kPlaceAbove || order == kPlaceInsideOnTop || order == kPlaceAboveAll;
         index = top ? 0 : static_cast<long>(document->layerCount());
     }
-    *layer = document->insertLayer(static_cast<size_t>(index))->handle();
+    *layer = document->insertLayer(parent, static_cast<size_t>(index))->handle();
     return kNoErr;
 }
 
@@ -191,8 +199,10 @@ AIErr neighbour(const char* function, AILayerHandle layer, long step, AILayerHan
     if (out == nullptr)
         return kBadParameterErr;
     const long index = record->document->layerIndex(record) + step;
-    LayerRecord* found =
-        index < 0 ? nullptr : record->document->layerAt(static_cast<size_t>(index));
+    std::vector<LayerRecord*>& siblings = record->document->siblingsOf(record);
+    LayerRecord* found = index < 0 || static_cast<size_t>(index) >= siblings.size()
+                             ? nullptr
+                             : siblings[static_cast<size_t>(index)];
     *out = found == nullptr ? nullptr : found->handle();
     return kNoErr;
 }
@@ -303,6 +313,108 @@ AIErr SetLayerColor(AILayerHandle layer, const AIRGBColor* color)
     return kNoErr;
 }
 
+// Whether any art (layer groups aside) of the layer or its sublayers passes the test.
+template <class Test> bool anyArt(LayerRecord* layer, Test test)
+{
+    bool found = false;
+    art::preorder(layer->group,
+                  [&](ArtRecord* art)
+                  {
+                      found = found || (art->layer == nullptr && test(art));
+                      return !found;
+                  });
+    return found;
+}
+
+AIErr LayerHasArt(AILayerHandle layer, AIBoolean* hasArt)
+{
+    SPErr err;
+    LayerRecord* record = layerOf("LayerHasArt", layer, err);
+    if (record == nullptr)
+        return err;
+    if (hasArt == nullptr)
+        return kBadParameterErr;
+    *hasArt = anyArt(record, [](ArtRecord*) { return true; }) ? 1 : 0;
+    return kNoErr;
+}
+
+AIErr LayerHasSelectedArt(AILayerHandle layer, AIBoolean* hasSelected)
+{
+    SPErr err;
+    LayerRecord* record = layerOf("LayerHasSelectedArt", layer, err);
+    if (record == nullptr)
+        return err;
+    if (hasSelected == nullptr)
+        return kBadParameterErr;
+    *hasSelected =
+        anyArt(record, [](ArtRecord* art) { return (art->attributes & kAIArtAttrSelected) != 0; })
+            ? 1
+            : 0;
+    return kNoErr;
+}
+
+AIErr DeselectArtOnLayer(AILayerHandle layer)
+{
+    SPErr err;
+    LayerRecord* record = layerOf("DeselectArtOnLayer", layer, err);
+    if (record == nullptr)
+        return err;
+    art::preorder(record->group,
+                  [record](ArtRecord* art)
+                  {
+                      if (art->layer != nullptr && art->layer != record)
+                          return false; // a sublayer's art stays as it is
+                      art->attributes &= ~(kAIArtAttrSelected | kAIArtAttrFullySelected);
+                      return true;
+                  });
+    return kNoErr;
+}
+
+AIErr GetLayerParent(AILayerHandle layer, AILayerHandle* parent)
+{
+    SPErr err;
+    LayerRecord* record = layerOf("GetLayerParent", layer, err);
+    if (record == nullptr || parent == nullptr)
+        return record == nullptr ? err : kBadParameterErr;
+    *parent = record->parent != nullptr ? record->parent->handle() : nullptr;
+    return kNoErr;
+}
+
+AIErr GetLayerFirstChild(AILayerHandle layer, AILayerHandle* child)
+{
+    SPErr err;
+    LayerRecord* record = layerOf("GetLayerFirstChild", layer, err);
+    if (record == nullptr || child == nullptr)
+        return record == nullptr ? err : kBadParameterErr;
+    *child = record->sublayers.empty() ? nullptr : record->sublayers.front()->handle();
+    return kNoErr;
+}
+
+AIErr GetNextPreorderLayer(AILayerHandle layer, AILayerHandle* next)
+{
+    SPErr err;
+    LayerRecord* record = layerOf("GetNextPreorderLayer", layer, err);
+    if (record == nullptr || next == nullptr)
+        return record == nullptr ? err : kBadParameterErr;
+    LayerRecord* found = record->document->nextPreorder(record);
+    *next = found != nullptr ? found->handle() : nullptr;
+    return kNoErr;
+}
+
+AIErr LayerToGroup(AILayerHandle layer, AIArtHandle* group)
+{
+    SPErr err;
+    LayerRecord* record = layerOf("LayerToGroup", layer, err);
+    if (record == nullptr)
+        return err;
+    ArtRecord* made = record->document->layerToGroup(record);
+    if (made == nullptr)
+        return kBadParameterErr;
+    if (group != nullptr)
+        *group = made->handle();
+    return kNoErr;
+}
+
 } // namespace
 
 const AILayerSuite gLayerSuite = {CountLayers,
@@ -328,7 +440,14 @@ const AILayerSuite gLayerSuite = {CountLayers,
                                   GetLayerDimPlacedImages,
                                   SetLayerDimPlacedImages,
                                   GetLayerColor,
-                                  SetLayerColor};
+                                  SetLayerColor,
+                                  LayerHasArt,
+                                  LayerHasSelectedArt,
+                                  DeselectArtOnLayer,
+                                  GetLayerParent,
+                                  GetLayerFirstChild,
+                                  GetNextPreorderLayer,
+                                  LayerToGroup};
 
 } // namespace host
 } // namespace orv

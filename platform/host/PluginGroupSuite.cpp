@@ -1,5 +1,5 @@
 // "AI Plugin Group Suite".
-#include "platform/host/SuiteSupport.h"
+#include "platform/host/ArtSupport.h"
 #include "platform/host/SuiteTables.h"
 
 namespace orv
@@ -118,12 +118,102 @@ AIErr GetAIPluginGroupPlugin(AIPluginGroupHandle group, SPPluginRef* plugin)
     return kNoErr;
 }
 
+// Plug-in art: art of type kAIArtTypePluginGroup.
+ArtRecord* pluginArtOf(const char* function, AIArtHandle art, SPErr& err)
+{
+    ArtRecord* record = artOf(kSuite, function, art, err);
+    if (record != nullptr && record->type != kAIArtTypePluginGroup)
+    {
+        err = kBadParameterErr;
+        return nullptr;
+    }
+    return record;
+}
+
+AIErr UseAIPluginGroup(AIArtHandle art, AIPluginGroupHandle group)
+{
+    SPErr err;
+    ArtRecord* record = pluginArtOf("UseAIPluginGroup", art, err);
+    if (record == nullptr)
+        return err;
+    if (Host::instance()->pluginGroups().find(group) == nullptr)
+        return kBadParameterErr;
+    record->pluginGroup = group;
+    return kNoErr;
+}
+
+AIErr GetPluginArtEditArt(AIArtHandle art, AIArtHandle* editArt)
+{
+    SPErr err;
+    ArtRecord* record = pluginArtOf("GetPluginArtEditArt", art, err);
+    return record == nullptr ? err : answer(editArt, record->editArt);
+}
+
+AIErr GetPluginArtResultArt(AIArtHandle art, AIArtHandle* resultArt)
+{
+    SPErr err;
+    ArtRecord* record = pluginArtOf("GetPluginArtResultArt", art, err);
+    return record == nullptr ? err : answer(resultArt, record->resultArt);
+}
+
+AIErr mark(const char* function, AIArtHandle art, bool ArtRecord::*flag, bool value)
+{
+    SPErr err;
+    ArtRecord* record = pluginArtOf(function, art, err);
+    if (record == nullptr)
+        return err;
+    record->*flag = value;
+    return kNoErr;
+}
+
+AIErr MarkPluginArtDirty(AIArtHandle art)
+{
+    return mark("MarkPluginArtDirty", art, &ArtRecord::dirty, true);
+}
+
+AIErr MarkPluginArtClean(AIArtHandle art)
+{
+    return mark("MarkPluginArtClean", art, &ArtRecord::dirty, false);
+}
+
+AIErr MarkPluginArtSilent(AIArtHandle art)
+{
+    return mark("MarkPluginArtSilent", art, &ArtRecord::silent, true);
+}
+
+AIErr GetPluginArtCanBeClipMask(AIArtHandle art, AIBoolean* canBeClipMask)
+{
+    SPErr err;
+    ArtRecord* record = pluginArtOf("GetPluginArtCanBeClipMask", art, err);
+    if (record == nullptr || canBeClipMask == nullptr)
+        return record == nullptr ? err : kBadParameterErr;
+    *canBeClipMask = record->canBeClipMask ? 1 : 0;
+    return kNoErr;
+}
+
+AIErr SetPluginArtCanBeClipMask(AIArtHandle art, AIBoolean canBeClipMask)
+{
+    return mark("SetPluginArtCanBeClipMask", art, &ArtRecord::canBeClipMask, canBeClipMask != 0);
+}
+
 } // namespace
 
-const AIPluginGroupSuite gPluginGroupSuite = {AddAIPluginGroup,        CountAIPluginGroups,
-                                              GetNthAIPluginGroup,     GetAIPluginGroupName,
-                                              GetAIPluginGroupVersion, GetAIPluginGroupDescription,
-                                              GetAIPluginGroupOptions, GetAIPluginGroupPlugin};
+const AIPluginGroupSuite gPluginGroupSuite = {AddAIPluginGroup,
+                                              CountAIPluginGroups,
+                                              GetNthAIPluginGroup,
+                                              GetAIPluginGroupName,
+                                              GetAIPluginGroupVersion,
+                                              GetAIPluginGroupDescription,
+                                              GetAIPluginGroupOptions,
+                                              GetAIPluginGroupPlugin,
+                                              UseAIPluginGroup,
+                                              GetPluginArtEditArt,
+                                              GetPluginArtResultArt,
+                                              MarkPluginArtDirty,
+                                              MarkPluginArtClean,
+                                              MarkPluginArtSilent,
+                                              GetPluginArtCanBeClipMask,
+                                              SetPluginArtCanBeClipMask};
 
 } // namespace host
 } // namespace orv

@@ -49,6 +49,26 @@ void registerSuites(SuiteRegistry& registry)
                  &gDictionaryIteratorSuite);
     registry.add(kAIArraySuite, kAIArraySuiteVersion, &gArraySuite);
     registry.add(kAIEntrySuite, kAIEntrySuiteVersion, &gEntrySuite);
+    registry.add(kAIArtSuite, kAIArtSuiteVersion, &gArtSuite);
+    registry.add(kAIArtStyleSuite, kAIArtStyleSuiteVersion, &gArtStyleSuite);
+    registry.add(kAIBlendStyleSuite, kAIBlendStyleSuiteVersion, &gBlendStyleSuite);
+    registry.add(kAIExpandSuite, kAIExpandSuiteVersion, &gExpandSuite);
+    registry.add(kAIGroupSuite, kAIGroupSuiteVersion, &gGroupSuite);
+    registry.add(kAIIsolationModeSuite, kAIIsolationModeSuiteVersion, &gIsolationModeSuite);
+    registry.add(kAIMatchingArtSuite, kAIMatchingArtSuiteVersion, &gMatchingArtSuite);
+    registry.add(kAIMdMemorySuite, kAIMdMemorySuiteVersion, &gMdMemorySuite);
+    registry.add(kAIGradientSuite, kAIGradientSuiteVersion, &gGradientSuite);
+    registry.add(kAIPatternSuite, kAIPatternSuiteVersion, &gPatternSuite);
+    registry.add(kAISymbolSuite, kAISymbolSuiteVersion, &gSymbolSuite);
+    registry.add(kAITransformArtSuite, kAITransformArtSuiteVersion, &gTransformArtSuite);
+    registry.add(kAIUUIDSuite, kAIUUIDSuiteVersion, &gUUIDSuite);
+    registry.add(kAIUIDSuite, kAIUIDSuiteVersion, &gUIDSuite);
+    registry.add(kAIUIDREFSuite, kAIUIDREFSuiteVersion, &gUIDREFSuite);
+    registry.add(kAIUIDPoolSuite, kAIUIDPoolSuiteVersion, &gUIDPoolSuite);
+    registry.add(kAIUIDUtilsSuite, kAIUIDUtilsSuiteVersion, &gUIDUtilsSuite);
+    registry.add(kAITextFrameSuite, kAITextFrameSuiteVersion, &gTextFrameSuite);
+    registry.add(kAIGridSuite, kAIGridSuiteVersion, &gGridSuite);
+    registry.add(kAIGridSuite, kAIGridSuiteVersion1006, &gGridSuite);
 }
 
 } // namespace host

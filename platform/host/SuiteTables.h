@@ -4,7 +4,10 @@
 #include "platform/sdk/AIAnnotator.h"
 #include "platform/sdk/AIAnnotatorDrawer.h"
 #include "platform/sdk/AIArray.h"
+#include "platform/sdk/AIArt.h"
+#include "platform/sdk/AIArtStyle.h"
 #include "platform/sdk/AIArtboard.h"
+#include "platform/sdk/AIBlendStyle.h"
 #include "platform/sdk/AIContext.h"
 #include "platform/sdk/AICursorSnap.h"
 #include "platform/sdk/AIDataFilter.h"
@@ -14,19 +17,32 @@
 #include "platform/sdk/AIDocumentList.h"
 #include "platform/sdk/AIDocumentView.h"
 #include "platform/sdk/AIEntry.h"
+#include "platform/sdk/AIExpand.h"
 #include "platform/sdk/AIFilePathSuite.h"
 #include "platform/sdk/AIFolders.h"
 #include "platform/sdk/AIFont.h"
+#include "platform/sdk/AIGradient.h"
+#include "platform/sdk/AIGrid.h"
+#include "platform/sdk/AIGroup.h"
+#include "platform/sdk/AIIsolationMode.h"
 #include "platform/sdk/AILayer.h"
+#include "platform/sdk/AIMatchingArt.h"
+#include "platform/sdk/AIMdMemory.h"
 #include "platform/sdk/AIMenu.h"
 #include "platform/sdk/AINotifier.h"
+#include "platform/sdk/AIPattern.h"
 #include "platform/sdk/AIPlugin.h"
 #include "platform/sdk/AIPluginGroup.h"
 #include "platform/sdk/AIPreference.h"
 #include "platform/sdk/AIRuntime.h"
 #include "platform/sdk/AIStringFormatUtils.h"
+#include "platform/sdk/AISymbol.h"
+#include "platform/sdk/AITextFrame.h"
 #include "platform/sdk/AITimer.h"
 #include "platform/sdk/AIToolbox.h"
+#include "platform/sdk/AITransformArt.h"
+#include "platform/sdk/AIUID.h"
+#include "platform/sdk/AIUUID.h"
 #include "platform/sdk/AIURL.h"
 #include "platform/sdk/AIUndo.h"
 #include "platform/sdk/AIUnicodeStringSuite.h"
@@ -83,6 +99,25 @@ extern const AIDictionarySuite gDictionarySuite;
 extern const AIDictionaryIteratorSuite gDictionaryIteratorSuite;
 extern const AIArraySuite gArraySuite;
 extern const AIEntrySuite gEntrySuite;
+extern const AIArtSuite gArtSuite;
+extern const AIArtStyleSuite gArtStyleSuite;
+extern const AIBlendStyleSuite gBlendStyleSuite;
+extern const AIExpandSuite gExpandSuite;
+extern const AIGroupSuite gGroupSuite;
+extern const AIIsolationModeSuite gIsolationModeSuite;
+extern const AIMatchingArtSuite gMatchingArtSuite;
+extern const AIMdMemorySuite gMdMemorySuite;
+extern const AIGradientSuite gGradientSuite;
+extern const AIPatternSuite gPatternSuite;
+extern const AISymbolSuite gSymbolSuite;
+extern const AITransformArtSuite gTransformArtSuite;
+extern const AIUUIDSuite gUUIDSuite;
+extern const AIUIDSuite gUIDSuite;
+extern const AIUIDREFSuite gUIDREFSuite;
+extern const AIUIDPoolSuite gUIDPoolSuite;
+extern const AIUIDUtilsSuite gUIDUtilsSuite;
+extern const AITextFrameSuite gTextFrameSuite;
+extern const AIGridSuite gGridSuite;
 
 // Adds every table to the registry under its name and version.
 void registerSuites(SuiteRegistry& registry);

@@ -3,8 +3,31 @@
 // paint orders that place new art and layers.
 #pragma once
 
+#include "platform/sdk/AITypes.h"
+
 #include <cstddef>
 #include <cstdint>
+
+namespace ai
+{
+// The persistent identifier of a piece of art: sixteen bytes.
+struct uuid
+{
+    uint8_t bytes[16];
+};
+static_assert(sizeof(uuid) == 16, "an art identifier is sixteen bytes");
+} // namespace ai
+
+// A handle on art that stays comparable after the art is gone ("AI Art Suite" converts
+// between the two); an art style; a unique identifier, its reference and the pool of a
+// document's identifiers; a memory block of the "AI MdMemory Suite".
+typedef struct _t_AISafeArtOpaque* AISafeArtHandle;
+typedef struct _t_AIArtStyle* AIArtStyleHandle;
+typedef struct _AIUID* AIUIDRef;
+typedef struct _AIUIDREF* AIUIDREFRef;
+typedef struct _t_AIUIDPool* AIUIDPoolRef;
+typedef struct _t_AIGradientOpaque* AIGradientHandle;
+typedef struct _t_MdMemoryHandle* AIMdMemoryHandle;
 
 // The kind of a piece of art. The host also reports the codes 4, 5, 6 and 8 for kinds that
 // the framework has no public type for.

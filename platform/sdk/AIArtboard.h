@@ -2,9 +2,9 @@
 // index in the document's list (0 up to the count); its properties are a position (artwork
 // coordinates), a ruler origin and a name.
 //
-// A properties record fetched from a list stays tied to that artboard: its setters change
-// the artboard itself while the document is open. A record made by InitProperties (the
-// defaults) or copied is free-standing; AddNew and Update write one into a list.
+// A properties record holds values of its own: one fetched from a list is a copy of the
+// artboard's values at that moment, and its setters change only the record. Update (or AddNew)
+// writes a record's values into a list.
 #pragma once
 
 #include "platform/sdk/AIArtboardList.h"

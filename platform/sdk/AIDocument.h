@@ -3,11 +3,29 @@
 #pragma once
 
 #include "platform/sdk/AIDictionaryTypes.h"
+#include "platform/sdk/AIFilePath.h"
 #include "platform/sdk/AITypes.h"
 
 constexpr const char* const kAIDocumentSuite = "AI Document Suite";
 constexpr int32_t kAIDocumentSuiteVersion = 1016;
 constexpr int32_t kAIDocumentSuiteVersion1019 = 1019;
+
+// The units of the rulers, 0 to 8 (a new document has 2).
+typedef int16_t AIDocumentRulerUnitValue;
+
+// The page set-up of a document.
+typedef struct _t_AIDocumentSetup
+{
+    AIReal width;
+    AIReal height;
+    AIBoolean showPlacedImages;
+    AIReal outputResolution;
+    AIBoolean splitLongPaths;
+    AIBoolean useDefaultScreen;
+    AIBoolean compatibleGradients;
+    AIBoolean printTiles;
+    AIBoolean tileFullPages;
+} AIDocumentSetup;
 
 typedef struct AIDocumentSuite
 {
@@ -19,8 +37,40 @@ typedef struct AIDocumentSuite
     // with the dictionary suite); kNoDocumentErr and a null reference when none is open. Every
     // call answers the same dictionary while the document is open.
     AIErr (*GetDictionary)(AIDictionaryRef* dictionary);
+
+    // The functions below work on the frontmost document and answer kNoDocumentErr without
+    // one, unless they name a document.
+
+    // The file the document was opened from or last saved to; an empty path for a document
+    // that has none.
+    AIErr (*GetDocumentFileSpecification)(ai::FilePath& file);
+    // The union of the artboards.
+    AIErr (*GetDocumentMaxArtboardBounds)(AIRealRect* bounds);
+    AIErr (*GetDocumentRulerUnits)(AIDocumentRulerUnitValue* units);
+    AIErr (*GetDocumentSetup)(AIDocumentSetup* setup);
+    AIErr (*GetDocumentColorModel)(int16_t* model);
+    AIErr (*GetDocumentModified)(AIBoolean* modified);
+    AIErr (*SetDocumentModified)(AIBoolean modified);
+    // The edit commands; each is counted in the document's command log.
+    AIErr (*Undo)(void);
+    AIErr (*Redo)(void);
+    AIErr (*Cut)(void);
+    AIErr (*Copy)(void);
+    AIErr (*Paste)(void);
+    AIErr (*SyncDocument)(void);
+    AIErr (*RedrawDocument)(void);
+    // Whether text editing has the keyboard focus (never on this host), and giving it up.
+    AIErr (*HasTextFocus)(AIBoolean* focus);
+    AIErr (*LoseTextFocus)(void);
+    // Whether the handle names an open document (false, without an error, for one that has
+    // closed).
+    AIErr (*DocumentExists)(AIDocumentHandle document, AIBoolean* exists);
+    // "file://" and the document's file path; "" without a file; null for a handle that names
+    // no open document. The text belongs to the document.
+    const char* (*GetDocumentURL)(AIDocumentHandle document);
 } AIDocumentSuite;
 
 // Functions are only ever added at the end, so these positions hold for good.
-static_assert(offsetof(AIDocumentSuite, GetDictionary) == 2 * sizeof(void*),
+static_assert(offsetof(AIDocumentSuite, GetDictionary) == 2 * sizeof(void*) &&
+                  sizeof(AIDocumentSuite) == 21 * sizeof(void*),
               "AIDocumentSuite positions");

@@ -19,4 +19,16 @@ typedef struct AIDocumentViewSuite
     AIErr (*GetNthDocumentView)(int32_t n, AIDocumentViewHandle* view);
     // The current view of a document (null: the frontmost one).
     AIErr (*GetDocumentView)(AIDocumentHandle document, AIDocumentViewHandle* view);
+    // The screen mode, 0 to 4 (a new view has 0); another value is kBadParameterErr.
+    AIErr (*GetScreenMode)(AIDocumentViewHandle view, int32_t* mode);
+    AIErr (*SetScreenMode)(AIDocumentViewHandle view, int32_t mode);
+    // Between artwork coordinates and whole view units: the view's top-left corner is (0, 0)
+    // and a unit of artwork is zoom view units, the vertical axis turned downwards; view points
+    // are rounded to the nearest unit (halves away from zero).
+    AIErr (*ArtworkPointToViewPoint)(AIDocumentViewHandle view, const AIRealPoint* artwork,
+                                     AIPoint* point);
+    AIErr (*ViewPointToArtworkPoint)(AIDocumentViewHandle view, const AIPoint* point,
+                                     AIRealPoint* artwork);
+    // Whether the view shows the grid and snaps to it.
+    AIErr (*ShowGrid)(AIDocumentViewHandle view, AIBoolean show, AIBoolean snap);
 } AIDocumentViewSuite;

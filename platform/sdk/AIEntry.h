@@ -11,6 +11,7 @@
 // text of ToString belongs to the host and stays valid as long as the host lives.
 #pragma once
 
+#include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIDictionaryTypes.h"
 #include "platform/sdk/AIUnicodeString.h"
 
@@ -41,6 +42,11 @@ typedef struct AIEntrySuite
     AIEntryRef (*FromDict)(AIDictionaryRef value);                   // 14
     AIEntryRef (*FromArray)(AIArrayRef value);                       // 15
     AIEntryRef (*FromUnicodeString)(const ai::UnicodeString& value); // 16
+    // Entries of kind kAIUIDReferenceEntryType: an identifier reference (a new reference for
+    // the caller; the conversion consumes one of the entry as the others do), and a new entry
+    // holding a reference of its own (no entry for a dead identifier reference).
+    AIErr (*ToUIDREF)(AIEntryRef entry, AIUIDREFRef* value); // 17
+    AIEntryRef (*FromUIDREF)(AIUIDREFRef value);             // 18
 } AIEntrySuite;
 
 // Functions are only ever added at the end, so these positions hold for good.
@@ -48,5 +54,5 @@ static_assert(offsetof(AIEntrySuite, Release) == 1 * sizeof(void*) &&
                   offsetof(AIEntrySuite, GetType) == 2 * sizeof(void*) &&
                   offsetof(AIEntrySuite, ToUnicodeString) == 9 * sizeof(void*) &&
                   offsetof(AIEntrySuite, FromBoolean) == 10 * sizeof(void*) &&
-                  sizeof(AIEntrySuite) == 17 * sizeof(void*),
+                  sizeof(AIEntrySuite) == 19 * sizeof(void*),
               "AIEntrySuite positions");

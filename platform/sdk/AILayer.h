@@ -3,8 +3,8 @@
 // A new document has one layer, "Layer 1". Functions without a layer handle work on the
 // frontmost document and answer kNoDocumentErr when none is open.
 //
-// Layers are a flat list on this host: there are no sublayers yet, so placing a new layer
-// inside another one answers kUnimplementedErr.
+// Layers nest: a layer may hold sublayers, whose groups are children of its own group art
+// ("AI Art Suite"). The count, the n-th layer and the first layer are those of the top level.
 #pragma once
 
 #include "platform/sdk/AIArtTypes.h"
@@ -26,9 +26,10 @@ typedef struct AILayerSuite
     AIErr (*GetLayerByTitle)(AILayerHandle* layer, const ai::UnicodeString& title);
     AIErr (*GetLayerTitle)(AILayerHandle layer, ai::UnicodeString& title);
     AIErr (*SetLayerTitle)(AILayerHandle layer, const ai::UnicodeString& title);
-    // A new, empty layer placed by the paint order relative to the given layer; with no
-    // layer, relative to the frontmost document's list (above or inside on top: the top;
-    // below or inside at the bottom: the bottom).
+    // A new, empty layer placed by the paint order relative to the given layer (inside it on
+    // top or at the bottom: a sublayer; above all or below all: the top or bottom of the
+    // reference's document); with no layer, relative to the frontmost document's top level
+    // (above or inside on top: the top; below or inside at the bottom: the bottom).
     AIErr (*InsertLayer)(AILayerHandle relative, AIPaintOrder order, AILayerHandle* layer);
     // The last layer of a document cannot be deleted (kOutOfRangeErr). Deleting the current
     // layer makes the layer that took its place current (the one above, for the bottom one).
@@ -51,6 +52,21 @@ typedef struct AILayerSuite
     // 16-bit channels.
     AIErr (*GetLayerColor)(AILayerHandle layer, AIRGBColor* color);
     AIErr (*SetLayerColor)(AILayerHandle layer, const AIRGBColor* color);
+    // Whether any art (layer groups aside) lies on the layer or its sublayers, and whether any
+    // of it is selected.
+    AIErr (*LayerHasArt)(AILayerHandle layer, AIBoolean* hasArt);
+    AIErr (*LayerHasSelectedArt)(AILayerHandle layer, AIBoolean* hasSelected);
+    // Clears both selection bits of the art directly on the layer (not on its sublayers).
+    AIErr (*DeselectArtOnLayer)(AILayerHandle layer);
+    // The layer holding a sublayer (null at the top level), the first sublayer (null for
+    // none) and the next layer of the whole tree in preorder (null after the last).
+    AIErr (*GetLayerParent)(AILayerHandle layer, AILayerHandle* parent);
+    AIErr (*GetLayerFirstChild)(AILayerHandle layer, AILayerHandle* child);
+    AIErr (*GetNextPreorderLayer)(AILayerHandle layer, AILayerHandle* next);
+    // Turns a sublayer without sublayers into a group of its art in its parent layer, in its
+    // place; the layer is gone. group, when not null, receives the group. kBadParameterErr for
+    // a top-level layer or one with sublayers.
+    AIErr (*LayerToGroup)(AILayerHandle layer, AIArtHandle* group);
 } AILayerSuite;
 
 // Functions are only ever added at the end, so these positions hold for good.
@@ -62,5 +78,5 @@ static_assert(offsetof(AILayerSuite, CountLayers) == 0 &&
                   offsetof(AILayerSuite, DeleteLayer) == 9 * sizeof(void*) &&
                   offsetof(AILayerSuite, GetLayerVisible) == 12 * sizeof(void*) &&
                   offsetof(AILayerSuite, SetLayerColor) == 23 * sizeof(void*) &&
-                  sizeof(AILayerSuite) == 24 * sizeof(void*),
+                  sizeof(AILayerSuite) == 31 * sizeof(void*),
               "AILayerSuite positions");

@@ -3,20 +3,11 @@
 // ("AI Art Symbol Set Changed Notifier").
 #pragma once
 
+#include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AITypes.h"
 
 constexpr const char* const kAIArtObjectsChangedNotifier = "AI Art Objects Changed Notifier";
 constexpr const char* const kAIArtSymbolSetChangedNotifier = "AI Art Symbol Set Changed Notifier";
-
-namespace ai
-{
-// The persistent identifier of a piece of art: sixteen bytes.
-struct uuid
-{
-    uint8_t bytes[16];
-};
-static_assert(sizeof(uuid) == 16, "an art identifier is sixteen bytes");
-} // namespace ai
 
 typedef struct AIArtObjectsChangedNotifierData
 {

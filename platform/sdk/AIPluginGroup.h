@@ -2,7 +2,7 @@
 // application.
 #pragma once
 
-#include "platform/sdk/AITypes.h"
+#include "platform/sdk/AIArtTypes.h"
 
 constexpr const char* const kAIPluginGroupSuite = "AI Plugin Group Suite";
 constexpr int32_t kAIPluginGroupSuiteVersion = 1006;
@@ -27,4 +27,19 @@ typedef struct AIPluginGroupSuite
     AIErr (*GetAIPluginGroupDescription)(AIPluginGroupHandle group, const char** description);
     AIErr (*GetAIPluginGroupOptions)(AIPluginGroupHandle group, int32_t* options);
     AIErr (*GetAIPluginGroupPlugin)(AIPluginGroupHandle group, SPPluginRef* plugin);
+
+    // Plug-in group art (art of type kAIArtTypePluginGroup) keeps an edit group, which the
+    // plug-in fills, and a result group, which the application shows; neither is a child of
+    // the art. Every function below answers kBadParameterErr for other art.
+
+    // Makes the art plug-in art of the group.
+    AIErr (*UseAIPluginGroup)(AIArtHandle art, AIPluginGroupHandle group);
+    AIErr (*GetPluginArtEditArt)(AIArtHandle art, AIArtHandle* editArt);
+    AIErr (*GetPluginArtResultArt)(AIArtHandle art, AIArtHandle* resultArt);
+    AIErr (*MarkPluginArtDirty)(AIArtHandle art);
+    AIErr (*MarkPluginArtClean)(AIArtHandle art);
+    // The next update of the art is not sent to its plug-in.
+    AIErr (*MarkPluginArtSilent)(AIArtHandle art);
+    AIErr (*GetPluginArtCanBeClipMask)(AIArtHandle art, AIBoolean* canBeClipMask);
+    AIErr (*SetPluginArtCanBeClipMask)(AIArtHandle art, AIBoolean canBeClipMask);
 } AIPluginGroupSuite;

@@ -32,7 +32,10 @@ enum : AIErr
     // An index or value outside the allowed range.
     kOutOfRangeErr = SPFourCharCode('R', 'n', 'g', 'e'),
     // What a function answers when a test told the host to make it fail.
-    kInjectedFaultErr = SPFourCharCode('F', 'a', 'l', 't')
+    kInjectedFaultErr = SPFourCharCode('F', 'a', 'l', 't'),
+    // A document file that cannot be read or is not a document; one that cannot be written.
+    kCantOpenDocumentErr = SPFourCharCode('D', 'O', 'C', 'r'),
+    kCantWriteDocumentErr = SPFourCharCode('D', 'O', 'C', 'w')
 };
 
 typedef struct _t_AIDocument* AIDocumentHandle;

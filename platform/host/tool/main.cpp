@@ -1,7 +1,7 @@
 // orv-host: runs plug-in bundles in the simulated host from the command line. It loads each
 // bundle, starts the application (start-up of every plug-in, then the application-started
-// notification), optionally opens a document, advances the clock and chooses menu items,
-// then quits (the application-shutdown notification, then shut-down) and unloads the
+// notification), optionally makes a new document and opens document files, advances the clock
+// and chooses menu items, optionally saves the frontmost document to a file, then quits (the application-shutdown notification, then shut-down) and unloads the
 // bundles. It prints every message it sent with the plug-in's answer, and after each message
 // the lines the plug-ins added to the start-up log (see StartupLog.h).
 #include "platform/host/Bundle.h"
@@ -21,8 +21,9 @@ namespace
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: orv-host [--document <title>] [--ticks <n>] [--menu <item text>]... "
-                 "[--quiet] <bundle.aip>...\n");
+                 "usage: orv-host [--document <title>] [--open <document file>]... "
+                 "[--ticks <n>] [--menu <item text>]... [--save <document file>] [--quiet] "
+                 "<bundle.aip>...\n");
 }
 
 // The start-up log file: the one ORV_STARTUP_LOG names, or a temporary file this run makes,
@@ -111,7 +112,9 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> bundles;
     std::vector<std::string> menus;
+    std::vector<std::string> opens;
     std::string document;
+    std::string save;
     unsigned long ticks = 0;
     bool quiet = false;
     for (int i = 1; i < argc; ++i)
@@ -123,6 +126,10 @@ int main(int argc, char** argv)
             ticks = std::strtoul(argv[++i], nullptr, 10);
         else if (arg == "--menu" && i + 1 < argc)
             menus.push_back(argv[++i]);
+        else if (arg == "--open" && i + 1 < argc)
+            opens.push_back(argv[++i]);
+        else if (arg == "--save" && i + 1 < argc)
+            save = argv[++i];
         else if (arg == "--quiet")
             quiet = true;
         else if (arg == "--help" || arg == "-h")
@@ -178,6 +185,15 @@ int main(int argc, char** argv)
     driver.startApplication();
     if (!document.empty())
         driver.newDocument(document);
+    for (const std::string& path : opens)
+    {
+        std::string error;
+        if (driver.openDocument(path, &error) == nullptr)
+        {
+            std::fprintf(stderr, "orv-host: cannot open the document %s\n", error.c_str());
+            ++failures;
+        }
+    }
     driver.advance(static_cast<uint32_t>(ticks));
     for (const std::string& text : menus)
     {
@@ -187,6 +203,15 @@ int main(int argc, char** argv)
         {
             std::fprintf(stderr, "orv-host: no enabled menu item \"%s\" of a plug-in\n",
                          text.c_str());
+            ++failures;
+        }
+    }
+    if (!save.empty())
+    {
+        std::string error;
+        if (!driver.saveDocument(host.documents().frontmost(), save, &error))
+        {
+            std::fprintf(stderr, "orv-host: cannot save the document: %s\n", error.c_str());
             ++failures;
         }
     }

@@ -89,6 +89,8 @@ TEST(CommandLineHostTest, FailuresGiveStatusOneWithTheReason)
         {"/nowhere/Missing.aip", "orv-host: "},
         {"--menu \"No Such Item\" " + kRawBundle,
          "orv-host: no enabled menu item \"No Such Item\" of a plug-in"},
+        {"--open /nowhere/Missing.json " + kRawBundle,
+         "orv-host: cannot open the document cannot read /nowhere/Missing.json"},
     };
     for (const Case& c : cases)
     {
@@ -97,6 +99,29 @@ TEST(CommandLineHostTest, FailuresGiveStatusOneWithTheReason)
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
     EXPECT_EQ(runHost("").status, 2);
+}
+
+TEST(CommandLineHostTest, SavesADocumentAndRunsItAgainFromTheFile)
+{
+    char folder[] = "/tmp/orv-host-cli-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string file = std::string(folder) + "/Doc.json";
+    const HostRun made = runHost("--quiet --document Doc --save " + file + " " + kRawBundle);
+    EXPECT_EQ(made.status, 0) << made.output;
+    const HostRun opened = runHost("--open " + file + " " + kRawBundle);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    expectInOrder(opened.output, {"RawPlugin <- (AI Notifier, AI Notify) "
+                                  "AI Document Changed Notifier: 0"});
+    std::FILE* damaged = std::fopen(file.c_str(), "w");
+    ASSERT_NE(damaged, nullptr);
+    std::fputs("{\"format\": \"orv-host-document\", \"version\": 1}", damaged);
+    std::fclose(damaged);
+    const HostRun refused = runHost("--open " + file + " " + kRawBundle);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.output.find("artboards: not an array of at least one artboard"),
+              std::string::npos)
+        << refused.output;
+    std::system(("rm -rf " + std::string(folder)).c_str());
 }
 
 } // namespace

@@ -63,7 +63,10 @@ TEST_F(HostDocumentsTest, FrontmostFollowsActivationAndClosing)
     EXPECT_EQ(list.Close(a->handle()), kNoErr);
     EXPECT_EQ(frontmost(), b->handle()) << "the one active before comes forward";
     EXPECT_EQ(list.Close(a->handle()), kBadParameterErr);
-    EXPECT_EQ(list.Open(ai::FilePath(), 0, 1, false, &first), kUnimplementedErr);
+    EXPECT_EQ(list.Open(ai::FilePath(), 0, 1, false, &first), kCantOpenDocumentErr);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(list.Count(&count), kNoErr);
+    EXPECT_EQ(count, 1) << "a refused file changes nothing";
 }
 
 TEST_F(HostDocumentsTest, DocumentChangesSendTheApplicationsNotifications)
@@ -89,7 +92,7 @@ TEST_F(HostDocumentsTest, DocumentChangesSendTheApplicationsNotifications)
                                         kAIDocumentClosedNotifier, kAIDocumentChangedNotifier}));
 }
 
-TEST_F(HostDocumentsTest, ArtboardPropertiesFetchedFromAListWriteThrough)
+TEST_F(HostDocumentsTest, ArtboardPropertiesAreCopiesThatUpdateWritesBack)
 {
     Document* document = host.documents().create("Doc");
     {
@@ -110,7 +113,10 @@ TEST_F(HostDocumentsTest, ArtboardPropertiesFetchedFromAListWriteThrough)
         artboards().SetName(properties, ai::UnicodeString("Cover", kAIUTF8CharacterEncoding));
         const AIRealPoint origin = {10, -20};
         artboards().SetRulerOrigin(properties, origin);
-        EXPECT_EQ(document->artboards()[0].name, "Cover") << "tied to its artboard";
+        EXPECT_EQ(nameOf(properties), "Cover");
+        EXPECT_EQ(document->artboards()[0].name, "Artboard 1") << "only the record changed";
+        EXPECT_EQ(artboards().Update(list, 0, properties), kNoErr);
+        EXPECT_EQ(document->artboards()[0].name, "Cover");
         EXPECT_EQ(document->artboards()[0].rulerOrigin.v, -20);
 
         ai::ArtboardProperties copy(properties);

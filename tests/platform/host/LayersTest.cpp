@@ -138,8 +138,6 @@ TEST_F(HostLayersTest, InsertLayerPlacesByPaintOrder)
     EXPECT_EQ(current(), l1) << "inserting leaves the current layer alone";
 
     AILayerHandle layer = nullptr;
-    EXPECT_EQ(layers().InsertLayer(l1, kPlaceInsideOnTop, &layer), kUnimplementedErr);
-    EXPECT_EQ(layers().InsertLayer(l1, kPlaceInsideOnBottom, &layer), kUnimplementedErr);
     for (AIPaintOrder bad : {0, 7, -1})
         EXPECT_EQ(layers().InsertLayer(l1, bad, &layer), kBadParameterErr) << bad;
     EXPECT_EQ(layers().InsertLayer(l1, kPlaceAbove, nullptr), kBadParameterErr);
@@ -153,6 +151,51 @@ TEST_F(HostLayersTest, InsertLayerPlacesByPaintOrder)
     EXPECT_EQ(a->layerAt(5)->handle(), added);
     EXPECT_EQ(titleOf(added), "Layer 8");
     EXPECT_EQ(b->layerCount(), 1u);
+}
+
+TEST_F(HostLayersTest, SublayersNestInsideTheirLayersGroup)
+{
+    Document* document = host.documents().create("A");
+    AILayerHandle top = current();
+    AILayerHandle inner = insert(top, kPlaceInsideOnTop);     // Layer 2
+    AILayerHandle bottom = insert(top, kPlaceInsideOnBottom); // Layer 3
+    AILayerHandle above = insert(bottom, kPlaceAbove);        // Layer 4, between them
+    EXPECT_EQ(titles(), std::vector<std::string>({"Layer 1"})) << "the top level is unchanged";
+
+    AILayerHandle walk = nullptr;
+    std::vector<std::string> preorder;
+    for (walk = top; walk != nullptr;)
+    {
+        preorder.push_back(titleOf(walk));
+        ASSERT_EQ(layers().GetNextPreorderLayer(walk, &walk), kNoErr);
+    }
+    EXPECT_EQ(preorder, (std::vector<std::string>{"Layer 1", "Layer 2", "Layer 4", "Layer 3"}));
+    AILayerHandle parent = nullptr;
+    EXPECT_EQ(layers().GetLayerParent(above, &parent), kNoErr);
+    EXPECT_EQ(parent, top);
+    EXPECT_EQ(layers().GetLayerParent(top, &parent), kNoErr);
+    EXPECT_EQ(parent, nullptr);
+    AILayerHandle next = nullptr;
+    EXPECT_EQ(layers().GetNextLayer(inner, &next), kNoErr);
+    EXPECT_EQ(next, above) << "neighbours at the same level";
+
+    // The sublayers' groups are children of the layer's group, in the same order.
+    LayerRecord* record = document->findLayer(top);
+    ASSERT_EQ(record->group->children.size(), 3u);
+    EXPECT_EQ(record->group->children[1], document->findLayer(above)->group);
+
+    // Deleting a layer takes its sublayers along; a sublayer turned into a group stays as art.
+    AIArtHandle group = nullptr;
+    EXPECT_EQ(layers().LayerToGroup(top, &group), kBadParameterErr) << "a top-level layer";
+    EXPECT_EQ(layers().LayerToGroup(inner, &group), kNoErr);
+    EXPECT_EQ(document->findLayer(inner), nullptr);
+    ASSERT_NE(document->findArt(group), nullptr);
+    EXPECT_EQ(document->findArt(group)->parent, record->group);
+    EXPECT_EQ(layers().DeleteLayer(top), kOutOfRangeErr) << "the last top-level layer stays";
+    insert(nullptr, kPlaceAboveAll);
+    EXPECT_EQ(layers().DeleteLayer(top), kNoErr);
+    EXPECT_EQ(document->findLayer(above), nullptr);
+    EXPECT_EQ(document->findArt(group), nullptr) << "its art went with it";
 }
 
 TEST_F(HostLayersTest, DeletingLayers)

@@ -1,0 +1,340 @@
+#include "aip/document/HitData.h"
+
+#include "aip/document/Art.h"
+#include "aip/document/ArtIterator.h"
+#include "aip/document/CurrentDocument.h"
+#include "aip/document/DocumentView.h"
+#include "aip/document/Layer.h"
+#include "aip/plugin/Illustrator.h"
+#include "aip/plugin/Suites.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace orv
+{
+namespace aip
+{
+
+namespace
+{
+
+CurrentDocument* currentDocument()
+{
+    Illustrator* app = Illustrator::instance();
+    return app != nullptr ? app->currentDocument() : nullptr;
+}
+
+// The art's no-stroke bounds grown by the tolerance take the point.
+bool nearBounds(const Art* art, const ArtboardPoint& point, double tolerance)
+{
+    return art->noStrokeBounds().inset(-tolerance, -tolerance).containsPoint(point);
+}
+
+// A layer group on a hidden or locked layer keeps everything on it from being hit, whatever
+// the group art's own attributes say.
+bool onClosedLayer(const Art* art)
+{
+    if (!art->isLayerGroup())
+        return false;
+    std::unique_ptr<Layer> layer(art->layer());
+    return layer != nullptr && (!layer->visible() || layer->locked());
+}
+
+} // namespace
+
+HitData::HitData(const Art* art, const ArtboardPoint& point, HitRequest request,
+                 double tolerance, bool divideByZoom)
+{
+    __constructCommon();
+    __request = request;
+    __point = point;
+    CurrentDocument* document = currentDocument();
+    if (document == nullptr)
+        return;
+    double t = std::fabs(tolerance);
+    if (divideByZoom)
+    {
+        DocumentView* view = document->currentView();
+        const double zoom = view != nullptr ? view->zoom() : 0;
+        if (zoom > 0)
+            t /= zoom;
+    }
+    if (art != nullptr)
+    {
+        __recursiveHitTest(art, point, t, false);
+        return;
+    }
+    const uint32_t count = document->layerCount();
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        std::unique_ptr<Layer> layer(document->layerAtIndex(i));
+        if (layer == nullptr)
+            continue;
+        std::unique_ptr<Art> group(layer->group());
+        if (group != nullptr && __recursiveHitTest(group.get(), point, t, false))
+            return;
+    }
+}
+
+HitData::HitData(bool hit, HitType type, const ArtboardPoint& point, Art* art,
+                 int16_t pointIndex, int16_t segIndex, double tValue)
+{
+    __constructCommon();
+    __hit = hit;
+    __type = type;
+    __point = point;
+    __art = art;
+    __pointIndex = pointIndex;
+    __segIndex = segIndex;
+    __tValue = tValue;
+}
+
+HitData::HitData(const HitData& other)
+{
+    __constructCommon();
+    *this = other;
+}
+
+HitData& HitData::operator=(const HitData& other)
+{
+    if (this == &other)
+        return *this;
+    delete __art;
+    __request = other.__request;
+    __hit = other.__hit;
+    __type = other.__type;
+    __point = other.__point;
+    __art = other.__art != nullptr ? other.__art->clone() : nullptr;
+    __pointIndex = other.__pointIndex;
+    __segIndex = other.__segIndex;
+    __tValue = other.__tValue;
+    return *this;
+}
+
+HitData::~HitData()
+{
+    delete __art;
+}
+
+void HitData::__constructCommon()
+{
+    __request = 0;
+    __hit = false;
+    __type = NoHitType;
+    __point = ArtboardPoint();
+    __art = nullptr;
+    __pointIndex = 0;
+    __segIndex = 0;
+    __tValue = 0;
+}
+
+void HitData::__record(HitType type, const ArtboardPoint& point, const Art* art)
+{
+    __hit = true;
+    __type = type;
+    __point = point;
+    delete __art;
+    __art = art->clone();
+    __pointIndex = 0;
+    __segIndex = 0;
+    __tValue = 0;
+}
+
+bool HitData::__recursiveHitTest(const Art* art, const ArtboardPoint& point, double tolerance,
+                                 bool clipping)
+{
+    if (art == nullptr || art->locked() || art->hidden() || onClosedLayer(art))
+        return false;
+    if (!nearBounds(art, point, tolerance))
+        return false;
+    clipping = clipping || art->isClipGroup();
+    switch (art->artType())
+    {
+    case kAIArtTypeGroup:
+    case kAIArtTypeCompoundPath:
+    case kAIArtTypeMesh:
+    {
+        std::unique_ptr<Art> first(art->firstChild());
+        if (first == nullptr)
+            return false;
+        for (ArtIterator it(first.get()); !it.atEnd(); ++it)
+            if (__recursiveHitTest(it.art(), point, tolerance, clipping))
+                return true;
+        return false;
+    }
+    case kAIArtTypePluginGroup:
+    {
+        AIArtHandle edit = nullptr;
+        if (__orvplugin_sAIPluginGroup == nullptr ||
+            __orvplugin_sAIPluginGroup->GetPluginArtEditArt(art->artHandle(), &edit) != kNoErr ||
+            edit == nullptr)
+            return false;
+        const Art first(edit);
+        for (ArtIterator it(&first); !it.atEnd(); ++it)
+            if (__recursiveHitTest(it.art(), point, tolerance, clipping))
+                return true;
+        return false;
+    }
+    case kAIArtTypePlaced:
+    case kAIArtTypeRaster:
+    case kAIArtTypeTextFrame:
+    case kAIArtTypeSymbol:
+        if (clipping && !__clipCheck(art, point, tolerance))
+            return false;
+        __record(ArtHitType, point, art);
+        return true;
+    default:
+        // Paths need the path geometry (segment points, Béziers, containment).
+        return false;
+    }
+}
+
+bool HitData::__clipCheck(const Art* art, const ArtboardPoint& point, double tolerance)
+{
+    // The outermost clip group below the layer.
+    std::unique_ptr<Art> clipGroup;
+    for (std::unique_ptr<Art> up(art->parent()); up != nullptr && !up->isLayerGroup();
+         up.reset(up->parent()))
+        if (up->isClipGroup())
+            clipGroup.reset(up->clone());
+    if (clipGroup == nullptr)
+        return true;
+    const AIMatchingArtSpec masks[] = {{kAIArtTypePath, 0x1000, 0x1000},
+                                       {kAIArtTypeCompoundPath, 0x1000, 0x1000},
+                                       {kAIArtTypeTextFrame, 0x1000, 0x1000}};
+    std::unique_ptr<std::vector<Art*>> found(clipGroup->matchingChildren(masks, 3));
+    if (found == nullptr)
+        return true;
+    bool passes = true;
+    for (Art* mask : *found)
+    {
+        if (!passes)
+            break;
+        bool partOfCompound = false;
+        if (mask->artType() == kAIArtTypePath)
+            for (std::unique_ptr<Art> up(mask->parent());
+                 up != nullptr && !up->isLayerGroup() && !up->sameAs(clipGroup.get());
+                 up.reset(up->parent()))
+                if (up->artType() == kAIArtTypeCompoundPath && up->attribute(0x1000))
+                    partOfCompound = true; // its compound path is tested instead
+        if (!partOfCompound)
+            passes = __recursiveClipMaskHitTest(mask, point, tolerance);
+    }
+    for (Art* mask : *found)
+        delete mask;
+    return passes;
+}
+
+bool HitData::__recursiveClipMaskHitTest(const Art* art, const ArtboardPoint& point,
+                                         double tolerance)
+{
+    if (art == nullptr)
+        return false;
+    switch (art->artType())
+    {
+    case kAIArtTypeTextFrame:
+        return nearBounds(art, point, tolerance);
+    case kAIArtTypeCompoundPath:
+    {
+        std::unique_ptr<Art> first(art->firstChild());
+        if (first == nullptr)
+            return false;
+        for (ArtIterator it(first.get()); !it.atEnd(); ++it)
+            if (__recursiveClipMaskHitTest(it.art(), point, tolerance))
+                return true;
+        return false;
+    }
+    default:
+        // A path mask needs path containment, which the path geometry gives; until then it
+        // restricts nothing.
+        return true;
+    }
+}
+
+HitData::HitRequest HitData::request() const
+{
+    return static_cast<HitRequest>(__request);
+}
+
+bool HitData::hit() const
+{
+    return __hit && __art != nullptr;
+}
+
+HitData::HitType HitData::hitType() const
+{
+    return __type;
+}
+
+Art* HitData::art() const
+{
+    return __art;
+}
+
+int16_t HitData::segPointIndex() const
+{
+    if (!hit())
+        return -1;
+    if (__type == AnchorPointHitType || __type == InControlPointHitType ||
+        __type == OutControlPointHitType)
+        return __pointIndex;
+    return __type == SegmentHitType ? __segIndex : -1;
+}
+
+int16_t HitData::segIndex() const
+{
+    if (!hit())
+        return -1;
+    if (__type == AnchorPointHitType || __type == InControlPointHitType ||
+        __type == OutControlPointHitType)
+        return __pointIndex;
+    return __type == SegmentHitType ? __segIndex : -1;
+}
+
+double HitData::tValue() const
+{
+    return hit() && __type == SegmentHitType ? __tValue : 0;
+}
+
+ArtboardPoint HitData::point() const
+{
+    return __point;
+}
+
+bool HitData::snapForHit(ArtboardPoint& point) const
+{
+    if (!hit())
+        return false;
+    point = __point;
+    return true;
+}
+
+bool HitData::snapForHitType(HitType type, ArtboardPoint& point) const
+{
+    return hitType() == type && snapForHit(point);
+}
+
+HitData::HitRequest operator|(HitData::HitRequest a, HitData::HitRequest b)
+{
+    return static_cast<HitData::HitRequest>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
+}
+
+HitData::HitRequest operator^(HitData::HitRequest a, HitData::HitRequest b)
+{
+    return static_cast<HitData::HitRequest>(static_cast<int32_t>(a) ^ static_cast<int32_t>(b));
+}
+
+HitData::HitRequest& operator|=(HitData::HitRequest& a, HitData::HitRequest b)
+{
+    return a = a | b;
+}
+
+HitData::HitRequest& operator^=(HitData::HitRequest& a, HitData::HitRequest b)
+{
+    return a = a ^ b;
+}
+
+} // namespace aip
+} // namespace orv

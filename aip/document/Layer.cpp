@@ -1,0 +1,287 @@
+#include "aip/document/Layer.h"
+
+#include "aip/document/Art.h"
+#include "aip/document/CurrentDocument.h"
+#include "aip/document/LayerIterator.h"
+#include "aip/plugin/Illustrator.h"
+#include "aip/plugin/Runtime.h"
+#include "aip/plugin/Suite.h"
+#include "aip/plugin/Suites.h"
+
+#include <memory>
+
+namespace orv
+{
+namespace aip
+{
+
+namespace
+{
+const AILayerSuite* layers()
+{
+    return __orvplugin_sAILayer;
+}
+} // namespace
+
+Layer::Layer(AILayerHandle layer) : __valid(false), __group(nullptr)
+{
+    Suite::AcquireIfMissing(kAIArtSuite, kAIArtSuiteVersion, __orvplugin_sAIArt);
+    Suite::AcquireIfMissing(kAILayerSuite, kAILayerSuiteVersion, __orvplugin_sAILayer);
+    Suite::AcquireIfMissing(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion,
+                            __orvplugin_sAIUnicodeString);
+    __valid = true;
+    AIArtHandle group = nullptr;
+    if (__orvplugin_sAIArt != nullptr &&
+        __orvplugin_sAIArt->GetFirstArtOfLayer(layer, &group) == kNoErr && group != nullptr)
+        __group = new Art(group);
+}
+
+Layer::Layer(const Layer& other)
+    : __valid(other.__valid), __group(other.__group != nullptr ? other.__group->clone() : nullptr)
+{
+}
+
+Layer::~Layer()
+{
+    delete __group;
+}
+
+Layer* Layer::clone() const
+{
+    return new Layer(*this);
+}
+
+bool Layer::__usable() const
+{
+    // Without group art the layer cannot be reached at all.
+    return __valid && __group != nullptr && layers() != nullptr;
+}
+
+AILayerHandle Layer::layerHandle() const
+{
+    AILayerHandle layer = nullptr;
+    if (!__usable() || __orvplugin_sAIArt == nullptr ||
+        __orvplugin_sAIArt->GetLayerOfArt(__group->artHandle(), &layer) != kNoErr)
+        return nullptr;
+    return layer;
+}
+
+bool Layer::valid() const
+{
+    if (!__valid || __group == nullptr)
+        return false;
+    __valid = __group->valid();
+    return __valid;
+}
+
+bool Layer::dispose()
+{
+    if (!__usable())
+        return false;
+    const bool deleted = layers()->DeleteLayer(layerHandle()) == kNoErr;
+    delete __group;
+    __group = nullptr;
+    __valid = false;
+    return deleted;
+}
+
+bool Layer::__flag(FlagGetter AILayerSuite::*get) const
+{
+    AIBoolean value = 0;
+    if (__usable())
+        (layers()->*get)(layerHandle(), &value);
+    return value != 0;
+}
+
+void Layer::__setFlag(FlagSetter AILayerSuite::*set, bool value)
+{
+    if (__usable())
+        (layers()->*set)(layerHandle(), value ? 1 : 0);
+}
+
+bool Layer::editable() const
+{
+    return __flag(&AILayerSuite::GetLayerEditable) && __group->editable();
+}
+
+void Layer::setEditable(bool editable)
+{
+    if (!__usable())
+        return;
+    __setFlag(&AILayerSuite::SetLayerEditable, editable);
+    __group->setEditable(editable);
+}
+
+bool Layer::locked() const
+{
+    return !editable();
+}
+
+void Layer::setLocked(bool locked)
+{
+    setEditable(!locked);
+}
+
+std::string Layer::name() const
+{
+    if (!__usable())
+        return std::string();
+    ai::UnicodeString title;
+    layers()->GetLayerTitle(layerHandle(), title);
+    return uStringToStdString(title);
+}
+
+void Layer::setName(const std::string& name)
+{
+    if (__usable())
+        layers()->SetLayerTitle(layerHandle(), stdStringToUString(name));
+}
+
+void Layer::show()
+{
+    __setFlag(&AILayerSuite::SetLayerVisible, true);
+}
+
+void Layer::hide()
+{
+    __setFlag(&AILayerSuite::SetLayerVisible, false);
+}
+
+bool Layer::visible() const
+{
+    return __flag(&AILayerSuite::GetLayerVisible);
+}
+
+void Layer::setVisible(bool visible)
+{
+    if (visible)
+        show();
+    else
+        hide();
+}
+
+Art* Layer::group() const
+{
+    return __usable() ? __group->clone() : nullptr;
+}
+
+bool Layer::active() const
+{
+    Illustrator* app = Illustrator::instance();
+    CurrentDocument* document = app != nullptr ? app->currentDocument() : nullptr;
+    return document != nullptr && sameAs(document->currentLayer());
+}
+
+bool Layer::hasArt() const
+{
+    return __flag(&AILayerSuite::LayerHasArt);
+}
+
+bool Layer::hasSelectedArt() const
+{
+    return __flag(&AILayerSuite::LayerHasSelectedArt);
+}
+
+void Layer::deselectArt()
+{
+    if (!__usable())
+        return;
+    std::unique_ptr<Layer> first(firstChild());
+    if (first != nullptr)
+        for (LayerIterator it(first.get()); !it.atEnd(); ++it)
+            it.layer()->deselectArt();
+    layers()->DeselectArtOnLayer(layerHandle());
+}
+
+Color Layer::color() const
+{
+    AIRGBColor color = {0, 0, 0};
+    if (!__usable())
+        return Color::black();
+    layers()->GetLayerColor(layerHandle(), &color);
+    return Color(color, kAIRGBColorRange16Bit);
+}
+
+void Layer::setColor(const Color& color)
+{
+    if (!__usable())
+        return;
+    const AIRGBColor host = color.toAIRGBColor(kAIRGBColorRange16Bit);
+    layers()->SetLayerColor(layerHandle(), &host);
+}
+
+Layer* Layer::__neighbour(LayerGetter AILayerSuite::*get) const
+{
+    AILayerHandle found = nullptr;
+    if (!__usable() || (layers()->*get)(layerHandle(), &found) != kNoErr || found == nullptr)
+        return nullptr;
+    return new Layer(found);
+}
+
+Layer* Layer::parent() const
+{
+    return __neighbour(&AILayerSuite::GetLayerParent);
+}
+
+Layer* Layer::firstChild() const
+{
+    return __neighbour(&AILayerSuite::GetLayerFirstChild);
+}
+
+Layer* Layer::sibling() const
+{
+    return __neighbour(&AILayerSuite::GetNextLayer);
+}
+
+Layer* Layer::priorSibling() const
+{
+    return __neighbour(&AILayerSuite::GetPrevLayer);
+}
+
+Layer* Layer::nextPreorderLayer() const
+{
+    return __neighbour(&AILayerSuite::GetNextPreorderLayer);
+}
+
+bool Layer::preview() const
+{
+    return __flag(&AILayerSuite::GetLayerPreview);
+}
+
+void Layer::setPreview(bool preview)
+{
+    __setFlag(&AILayerSuite::SetLayerPreview, preview);
+}
+
+bool Layer::printed() const
+{
+    return __flag(&AILayerSuite::GetLayerPrinted);
+}
+
+void Layer::setPrinted(bool printed)
+{
+    __setFlag(&AILayerSuite::SetLayerPrinted, printed);
+}
+
+bool Layer::dimsPlacedImages() const
+{
+    return __flag(&AILayerSuite::GetLayerDimPlacedImages);
+}
+
+void Layer::setDimsPlacedImages(bool dims)
+{
+    __setFlag(&AILayerSuite::SetLayerDimPlacedImages, dims);
+}
+
+bool Layer::sameAs(const Layer* other) const
+{
+    return __valid && other != nullptr && layerHandle() == other->layerHandle();
+}
+
+LayerIterator* Layer::begin() const
+{
+    return new LayerIterator(this);
+}
+
+} // namespace aip
+} // namespace orv

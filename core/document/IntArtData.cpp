@@ -1,0 +1,34 @@
+#include "core/document/IntArtData.h"
+
+#include "aip/document/Art.h"
+#include "core/document/CustomArt.h"
+
+namespace orv
+{
+namespace core
+{
+
+__IntArtData::__IntArtData(bool facets)
+    : refCount(1), handle(nullptr), impl(nullptr), custom(nullptr)
+{
+    if (facets)
+        makeFacets();
+}
+
+__IntArtData::~__IntArtData()
+{
+    delete custom;
+    custom = nullptr;
+    delete impl;
+    impl = nullptr;
+    handle = nullptr;
+}
+
+void __IntArtData::makeFacets()
+{
+    if (custom == nullptr)
+        custom = new CustomArt(this);
+}
+
+} // namespace core
+} // namespace orv

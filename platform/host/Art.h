@@ -1,0 +1,143 @@
+// A piece of art of a document, and what the host computes from art: bounds and transforms.
+//
+// Art forms a tree: a layer's group art holds the layer's contents (its sublayers' groups
+// among them); groups, compound paths and layer groups hold children, listed from the topmost
+// (the first) to the bottommost. Plug-in group art keeps an edit group and a result group of
+// its own, outside the tree (their owner is the plug-in art). Leaf art has geometry of its own:
+// a rectangle in artwork coordinates (vertical axis up) and a stroke width.
+//
+// A record that is gone (disposed, or its document closed) is kept, dead, until the host
+// goes, so that its handle is never handed out again.
+#pragma once
+
+#include "platform/sdk/AIArtTypes.h"
+#include "platform/sdk/AIUnicodeString.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orv
+{
+namespace host
+{
+
+class Document;
+struct LayerRecord;
+struct DictionaryRecord;
+struct UIDRecord;
+
+// An art style of a document ("AI Art Style Suite").
+struct ArtStyleRecord
+{
+    Document* document;
+    std::string name;
+    bool anonymous = false;
+    int16_t type = 1;
+    int32_t attributes = 0;
+
+    AIArtStyleHandle handle() const
+    {
+        return reinterpret_cast<AIArtStyleHandle>(const_cast<ArtStyleRecord*>(this));
+    }
+};
+
+// A pattern, a symbol definition or a gradient of a document: only named and listed here.
+struct ResourceRecord
+{
+    Document* document;
+    std::string name;
+};
+
+struct ArtRecord
+{
+    Document* document = nullptr;
+    bool alive = true;
+    AIArtType type = kAIArtTypeGroup;
+    ArtRecord* parent = nullptr;
+    std::vector<ArtRecord*> children; // topmost first
+    // Set on the group art of a layer.
+    LayerRecord* layer = nullptr;
+    AIArtUserAttr attributes = 0;
+    // Leaf art: its own rectangle (artwork coordinates) and stroke.
+    AIRealRect bounds = {0, 0, 0, 0};
+    AIReal strokeWidth = 0;
+    bool hasFill = false;
+    bool hasStroke = false;
+    // Groups: whether the group clips to its masks.
+    bool clipped = false;
+    int32_t blendMode = 0;
+    AIReal opacity = 1.0;
+    int32_t knockout = 0;
+    ArtStyleRecord* style = nullptr;
+    // Made on first request; one reference held by the art.
+    DictionaryRecord* dictionary = nullptr;
+    ai::uuid uuid = {};
+    // Made on request; one reference held by the art.
+    UIDRecord* uid = nullptr;
+    bool modified = false;
+    bool centerPointVisible = true;
+    // Placed art: how often its link was updated.
+    int32_t linkUpdates = 0;
+    // Plug-in group art.
+    ArtRecord* editArt = nullptr;
+    ArtRecord* resultArt = nullptr;
+    ArtRecord* owner = nullptr; // on an edit or result group: its plug-in art
+    AIPluginGroupHandle pluginGroup = nullptr;
+    bool canBeClipMask = false;
+    bool dirty = false;
+    bool silent = false;
+    // Symbol instances.
+    AIPatternHandle symbol = nullptr;
+
+    AIArtHandle handle() const
+    {
+        return reinterpret_cast<AIArtHandle>(const_cast<ArtRecord*>(this));
+    }
+    AISafeArtHandle safeHandle() const
+    {
+        return reinterpret_cast<AISafeArtHandle>(const_cast<ArtRecord*>(this));
+    }
+    bool isContainer() const
+    {
+        return type == kAIArtTypeGroup || type == kAIArtTypeCompoundPath;
+    }
+    // The art's place among its parent's children, or -1.
+    long index() const;
+};
+
+namespace art
+{
+
+// The bounds of the art, without its stroke or with it (half the stroke width on every side
+// of leaf art that has a stroke), under an optional matrix applied to the corners. Groups,
+// compound paths and layer groups take in their children, plug-in art its result group.
+// False (and a zero rectangle) for art that has no extent: a container with no leaf inside.
+bool bounds(const ArtRecord* art, bool withStroke, const AIRealMatrix* matrix, AIRealRect& out);
+
+// Applies the matrix to the art's geometry (with kTransformObjects) and multiplies stroke
+// widths by the line scale (with kScaleLines), through the whole subtree.
+void transform(ArtRecord* art, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags);
+
+// The art's layer: the nearest layer group at or above it (through a plug-in art's owner).
+LayerRecord* layerOf(const ArtRecord* art);
+
+// Visits the art and everything below it, parents first (edit and result groups of plug-in
+// art not included); the visitor answers false to skip what lies below an art.
+template <class Visitor> void preorder(ArtRecord* art, Visitor visit)
+{
+    std::vector<ArtRecord*> pending{art};
+    while (!pending.empty())
+    {
+        ArtRecord* next = pending.back();
+        pending.pop_back();
+        if (!visit(next))
+            continue;
+        for (auto it = next->children.rbegin(); it != next->children.rend(); ++it)
+            pending.push_back(*it);
+    }
+}
+
+} // namespace art
+} // namespace host
+} // namespace orv

@@ -1,0 +1,18 @@
+// "AI Expand Suite": turns art into plainer art. The art is replaced in its place by a new
+// group that holds what the art expands to; the group takes over the art's unique identifier
+// and name, and the old art handle is gone.
+#pragma once
+
+#include "platform/sdk/AIArtTypes.h"
+
+constexpr const char* const kAIExpandSuite = "AI Expand Suite";
+constexpr int32_t kAIExpandSuiteVersion = 1004;
+
+// The kinds of expansion asked for, as bits; this host expands every art the same way and
+// reads none of them.
+typedef int32_t AIExpandFlagValue;
+
+typedef struct AIExpandSuite
+{
+    AIErr (*Expand)(AIArtHandle art, AIExpandFlagValue flags, int32_t steps);
+} AIExpandSuite;
