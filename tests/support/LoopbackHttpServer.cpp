@@ -234,9 +234,16 @@ void LoopbackHttpServer::handle_(int connection)
         requests_.push_back(request);
         changed_.notify_all();
     }
-    writeAll(connection, "HTTP/1.1 " + std::to_string(response.status) + " " +
-                             reason(response.status) +
-                             "\r\nContent-Length: " + std::to_string(response.body.size()) +
+    if (!response.raw.empty())
+    {
+        writeAll(connection, response.raw);
+        return;
+    }
+    std::string reply =
+        "HTTP/1.1 " + std::to_string(response.status) + " " + reason(response.status) + "\r\n";
+    for (const auto& field : response.headers)
+        reply += field.first + ": " + field.second + "\r\n";
+    writeAll(connection, reply + "Content-Length: " + std::to_string(response.body.size()) +
                              "\r\nConnection: close\r\n\r\n" + response.body);
 }
 

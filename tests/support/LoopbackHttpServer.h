@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace orvtest
@@ -31,8 +32,20 @@ public:
 
     struct Response
     {
+        Response() = default;
+        Response(int status, std::string body,
+                 std::vector<std::pair<std::string, std::string>> headers = {})
+            : status(status), body(std::move(body)), headers(std::move(headers))
+        {
+        }
+
         int status = 200;
         std::string body;
+        // More header fields, after the status line and before "Content-Length".
+        std::vector<std::pair<std::string, std::string>> headers;
+        // When not empty, sent exactly as it is instead of a reply made of the above, for
+        // replies that break the rules.
+        std::string raw;
     };
 
     using Handler = std::function<Response(const Request&)>;
