@@ -11,14 +11,14 @@
 
 #include <unistd.h>
 
-#define ORV_FUZZ_CHECK(condition)                                                              \
-    do                                                                                         \
-    {                                                                                          \
-        if (!(condition))                                                                      \
-        {                                                                                      \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                                      \
-        }                                                                                      \
+#define ORV_FUZZ_CHECK(condition)                                                                  \
+    do                                                                                             \
+    {                                                                                              \
+        if (!(condition))                                                                          \
+        {                                                                                          \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);     \
+            std::abort();                                                                          \
+        }                                                                                          \
     } while (false)
 
 namespace orvfuzz

@@ -683,8 +683,7 @@ private:
         case '{':
             return openContainer(Node::ObjectType, __objectState, __expectingKeyState, '}', pos);
         case '[':
-            return openContainer(Node::ArrayType, __arrayState, __expectingElementState, ']',
-                                 pos);
+            return openContainer(Node::ArrayType, __arrayState, __expectingElementState, ']', pos);
         case '}':
             popValueState();
             popIf(__afterColonState);

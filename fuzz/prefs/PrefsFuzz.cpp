@@ -1,6 +1,7 @@
-// The preferences file loader on any file: a file it cannot use is kept aside byte for byte
-// and a fresh document used, a file it can use stays as it was; the store then saves, and
-// the saved file loads back to the same document with the same count.
+// The preferences file loader on any file. A file it cannot use goes aside byte for byte,
+// never over an older aside copy, and a fresh document is used; a file it can use stays as
+// it was, whether or not it starts with a byte-order mark. The store then saves a file of
+// bounded size that loads back to the same document with the same count.
 #include "fuzz/FuzzSupport.h"
 
 #include "orv_plat/Sources/Preferences.h"
@@ -20,6 +21,10 @@ namespace
 {
 
 namespace fs = std::filesystem;
+
+using Store = std::unique_ptr<orv::plat::Preferences>;
+
+const char* const olderCopy = "an older copy";
 
 void write(const std::string& path, const std::string& bytes)
 {
@@ -42,37 +47,63 @@ std::string text(const orv::plat::Preferences& store)
     return result;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// A fresh folder holding the file and an aside copy of an earlier damaged file; whether the
+// load moved the file aside, with the loaded store.
+bool load(const std::string& folder, const std::string& bytes, Store& store)
 {
-    const std::string folder = orvfuzz::scratchFolder() + "/prefs";
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     fs::create_directory(folder);
     const std::string path = folder + "/Kestrin.json";
-    const std::string input(reinterpret_cast<const char*>(data), size);
-    write(path, input);
-
-    std::unique_ptr<orv::plat::Preferences> store(orv::plat::Preferences::load(path));
+    write(path, bytes);
+    write(path + ".corrupt", olderCopy);
+    store.reset(orv::plat::Preferences::load(path));
     ORV_FUZZ_CHECK(store != nullptr);
-    if (fs::exists(path + ".corrupt"))
+    ORV_FUZZ_CHECK(read(path + ".corrupt") == olderCopy);
+    if (fs::exists(path + ".corrupt-2"))
     {
         ORV_FUZZ_CHECK(!fs::exists(path));
-        ORV_FUZZ_CHECK(read(path + ".corrupt") == input);
+        ORV_FUZZ_CHECK(read(path + ".corrupt-2") == bytes);
         ORV_FUZZ_CHECK(text(*store) == R"({"SaveCount":0,"__vn":0,"__vs":""})");
+        return true;
     }
-    else
+    ORV_FUZZ_CHECK(read(path) == bytes);
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::string folder = orvfuzz::scratchFolder() + "/prefs";
+    const std::string path = folder + "/Kestrin.json";
+
+    // A byte-order mark changes nothing of what is read.
+    const std::string mark = "\xEF\xBB\xBF";
+    if (input.compare(0, 3, mark) == 0)
     {
-        ORV_FUZZ_CHECK(read(path) == input);
+        Store withoutMark;
+        const bool aside = load(folder, input.substr(3), withoutMark);
+        Store withMark;
+        ORV_FUZZ_CHECK(load(folder, input, withMark) == aside);
+        ORV_FUZZ_CHECK(text(*withMark) == text(*withoutMark));
     }
 
+    Store store;
+    load(folder, input, store);
     const int64_t count = store->saveCount();
     ORV_FUZZ_CHECK(store->save(path));
     ORV_FUZZ_CHECK(store->saveCount() == (count < INT64_MAX ? count + 1 : count));
+    // Each byte read costs at most a line of indentation per level in the pretty form.
+    ORV_FUZZ_CHECK(fs::file_size(path) <= (orv::json::maxNestingDepth + 3) * size + 256);
 
-    std::unique_ptr<orv::plat::Preferences> again(orv::plat::Preferences::load(path));
-    ORV_FUZZ_CHECK(!fs::exists(path + ".corrupt-2"));
+    // The saved file is used as it is: nothing more goes aside.
+    const auto entries = [&folder]
+    { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); };
+    const auto before = entries();
+    Store again(orv::plat::Preferences::load(path));
+    ORV_FUZZ_CHECK(entries() == before);
     ORV_FUZZ_CHECK(again->saveCount() == store->saveCount());
     ORV_FUZZ_CHECK(text(*again) == text(*store));
     return 0;

@@ -1,6 +1,8 @@
 // Un-gzip of any file: a stream it accepts is one that Boost's independent gzip reader
-// accepts too, with the same bytes; a stream it refuses leaves the destination as it was
-// and no temporary file behind.
+// accepts too, with the same bytes, and whose framing holds (Boost does not check it all):
+// no reserved flag bit, a header checksum that matches, a last length no larger than what
+// was decoded. A stream it refuses leaves the destination as it was and no temporary file
+// behind.
 #include "fuzz/FuzzSupport.h"
 
 #include "orv_plat/Sources/Files.h"
@@ -8,6 +10,8 @@
 #include <boost/iostreams/copy.hpp>
 #include <boost/iostreams/filter/gzip.hpp>
 #include <boost/iostreams/filtering_stream.hpp>
+
+#include <zlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +58,41 @@ bool boostGunzip(const std::string& bytes, std::string& out)
     }
 }
 
+// The checks of the first member's header that Boost leaves out.
+void checkFirstHeader(const std::string& bytes)
+{
+    ORV_FUZZ_CHECK(bytes.size() >= 18);
+    const unsigned char flags = static_cast<unsigned char>(bytes[3]);
+    ORV_FUZZ_CHECK((flags & 0xE0) == 0);
+    std::size_t end = 10;
+    if (flags & 0x04)
+        end += 2 +
+               (static_cast<unsigned char>(bytes[10]) | static_cast<unsigned char>(bytes[11]) << 8);
+    for (const unsigned char text : {0x08, 0x10})
+    {
+        if (flags & text)
+            end = bytes.find('\0', end) + 1;
+    }
+    if (flags & 0x02)
+    {
+        ORV_FUZZ_CHECK(end + 2 <= bytes.size());
+        const unsigned stored = static_cast<unsigned char>(bytes[end]) |
+                                static_cast<unsigned char>(bytes[end + 1]) << 8;
+        const uLong crc =
+            crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(end));
+        ORV_FUZZ_CHECK((crc & 0xFFFF) == stored);
+    }
+}
+
+// The length field of the last member (little-endian), which counts that member's bytes only.
+uint32_t lastLength(const std::string& bytes)
+{
+    uint32_t length = 0;
+    for (int i = 1; i <= 4; ++i)
+        length = length << 8 | static_cast<unsigned char>(bytes[bytes.size() - i]);
+    return length;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -80,6 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::string expected;
         ORV_FUZZ_CHECK(boostGunzip(input, expected));
         ORV_FUZZ_CHECK(read(destination) == expected);
+        checkFirstHeader(input);
+        ORV_FUZZ_CHECK(expected.size() >= 0xFFFFFFFFu || lastLength(input) <= expected.size());
     }
     else
     {

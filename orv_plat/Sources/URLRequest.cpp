@@ -104,7 +104,8 @@ size_t onHeader(char* data, size_t size, size_t count, void* target)
     else
     {
         const std::string::size_type colon = line.find(':');
-        if (colon != std::string::npos && sameField(trimmed(line.substr(0, colon)), "Content-Encoding"))
+        if (colon != std::string::npos &&
+            sameField(trimmed(line.substr(0, colon)), "Content-Encoding"))
             reply.encoding = utils::stringLower(trimmed(line.substr(colon + 1)));
     }
     return size * count;
@@ -129,9 +130,9 @@ size_t onBody(char* data, size_t size, size_t count, void* target)
     }
     if (!reply.gzip)
         reply.gzip.reset(new __GzipDecoder());
-    const bool decoded =
-        reply.gzip->write(data, bytes, [&reply](const char* block, std::size_t length)
-                          { return reply.append(block, length); });
+    const bool decoded = reply.gzip->write(data, bytes,
+                                           [&reply](const char* block, std::size_t length)
+                                           { return reply.append(block, length); });
     if (!decoded && !reply.tooLarge)
         reply.undecodable = true;
     return decoded ? bytes : 0;
@@ -420,9 +421,8 @@ bool __URLRequest::sendSynchronous(long& statusCode, std::string& body, int32_t&
         if (result == CURLE_ABORTED_BY_CALLBACK)
             return fail(__internetErrorCodeForCurl(result), "The request was cancelled.");
         if (hop.reply.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-            return fail(__internetErrorDataTooLarge, "The reply is larger than " +
-                                                         std::to_string(hop.reply.limit) +
-                                                         " bytes.");
+            return fail(__internetErrorDataTooLarge,
+                        "The reply is larger than " + std::to_string(hop.reply.limit) + " bytes.");
         if (hop.reply.undecodable)
             return fail(__internetErrorCannotParseResponse,
                         "The reply's body could not be decoded.");

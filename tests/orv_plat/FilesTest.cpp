@@ -134,11 +134,11 @@ std::string withHeaderChecksum(int checksum = -1)
 {
     std::string stream = helloStream();
     stream[3] = static_cast<char>(stream[3] | 0x02);
-    const unsigned long crc =
-        crc32(0, reinterpret_cast<const Bytef*>(stream.data()), 10) & 0xFFFF;
-    const unsigned value = checksum < 0 ? static_cast<unsigned>(crc) : static_cast<unsigned>(checksum);
-    return stream.substr(0, 10) + static_cast<char>(value & 0xFF) +
-           static_cast<char>(value >> 8) + stream.substr(10);
+    const unsigned long crc = crc32(0, reinterpret_cast<const Bytef*>(stream.data()), 10) & 0xFFFF;
+    const unsigned value =
+        checksum < 0 ? static_cast<unsigned>(crc) : static_cast<unsigned>(checksum);
+    return stream.substr(0, 10) + static_cast<char>(value & 0xFF) + static_cast<char>(value >> 8) +
+           stream.substr(10);
 }
 
 } // namespace
@@ -184,11 +184,12 @@ TEST_F(PlatFiles, InvalidGzipThrowsAndLeavesNoOutput)
         {"empty", ""},
         {"corrupt data", whole.substr(0, 100) + std::string(500, '\xff') + whole.substr(600)},
         // Each of these was once accepted.
-        {"wrong length field", helloStream().substr(0, sizeof helloGzip - 4) + "\x0e" +
-                                   std::string(3, '\0')},
+        {"wrong length field",
+         helloStream().substr(0, sizeof helloGzip - 4) + "\x0e" + std::string(3, '\0')},
         {"wrong header checksum", withHeaderChecksum(0x1234)},
         {"reserved flag bits", helloStream().replace(3, 1, "\x20")},
-        {"reserved flag bits of a second member", helloStream() + helloStream().replace(3, 1, "\x80")},
+        {"reserved flag bits of a second member",
+         helloStream() + helloStream().replace(3, 1, "\x80")},
         {"garbage after a member", helloStream() + "trailing"},
     };
     for (const Case& c : cases)

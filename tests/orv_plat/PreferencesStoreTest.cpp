@@ -194,7 +194,8 @@ TEST_F(PreferencesStore, AsideCopiesAreNeverReplacedAndAreBounded)
         EXPECT_EQ(text(*store), freshContainer);
         ASSERT_TRUE(store->save(file));
         for (int older = 0; older <= copy; ++older)
-            EXPECT_EQ(read(file + asideNames[older]), "{\"Prefs\": damaged " + std::to_string(older));
+            EXPECT_EQ(read(file + asideNames[older]),
+                      "{\"Prefs\": damaged " + std::to_string(older));
     }
 
     // With every name taken, the next damaged file stays where it is and is not saved over.
@@ -232,8 +233,9 @@ TEST_F(PreferencesStore, FileThatCannotBeReadForNowIsNeitherMovedNorSavedOver)
     };
     // The superuser reads whatever the permissions say.
     if (geteuid() != 0)
-        cases.push_back({"no permission", [&] { fs::permissions(file, fs::perms::none); },
-                         [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }});
+        cases.push_back(
+            {"no permission", [&] { fs::permissions(file, fs::perms::none); },
+             [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }});
 
     for (const Case& c : cases)
     {
@@ -323,14 +325,15 @@ TEST_F(PreferencesStore, TemporaryFilesOfAKilledSaveAreRemovedByTheNextSave)
     ASSERT_GE(running, 0);
     if (running == 0)
     {
-        const bool saved = orv::utils::replaceFileContents(
-            file,
-            [&](int fd)
-            {
-                char byte = 0;
-                return ::write(fd, "{\"Prefs\":{}}", 12) == 12 &&
-                       ::write(ready[1], "r", 1) == 1 && ::read(go[0], &byte, 1) == 1;
-            });
+        const bool saved =
+            orv::utils::replaceFileContents(file,
+                                            [&](int fd)
+                                            {
+                                                char byte = 0;
+                                                return ::write(fd, "{\"Prefs\":{}}", 12) == 12 &&
+                                                       ::write(ready[1], "r", 1) == 1 &&
+                                                       ::read(go[0], &byte, 1) == 1;
+                                            });
         _exit(saved ? 0 : 1);
     }
     char byte = 0;
@@ -423,8 +426,7 @@ TEST_F(PreferencesStore, SaveCountThatIsNotANumberBecomesOne)
     for (const char* count : {R"("many")", "true", "null", "[3]", R"({"n": 3})"})
     {
         SCOPED_TRACE(count);
-        Own<Preferences> store =
-            loaded(std::string(R"({"Prefs": {"SaveCount": )") + count + "}}");
+        Own<Preferences> store = loaded(std::string(R"({"Prefs": {"SaveCount": )") + count + "}}");
         const std::string before = text(*store);
         EXPECT_EQ(store->saveCount(), 0);
         // A failed save leaves the count as it was.

@@ -1,8 +1,8 @@
 // The send under the framework's HTTP requests, against replies that break the rules and
 // redirects that change what may be sent.
-#include "support/LoopbackHttpServer.h"
-#include "orv_plat/Sources/InternetErrors.h"
 #include "orv_plat/Sources/URLRequest.h"
+#include "orv_plat/Sources/InternetErrors.h"
+#include "support/LoopbackHttpServer.h"
 
 #include <boost/iostreams/filter/gzip.hpp>
 #include <boost/iostreams/filtering_stream.hpp>
@@ -47,8 +47,7 @@ Sent send(__URLRequest& request)
     Sent sent;
     const auto start = std::chrono::steady_clock::now();
     sent.ok = request.sendSynchronous(sent.status, sent.body, sent.code, sent.text);
-    sent.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    sent.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return sent;
 }
 
@@ -91,8 +90,8 @@ protected:
         else if (t == "/cut-gzip")
             r.raw = gzipHead + "Connection: close\r\n\r\n" + long_.substr(0, long_.size() / 2);
         else if (t == "/cut-gzip-trailer")
-            r.raw = gzipHead + "Content-Length: " + std::to_string(long_.size() - 4) +
-                    "\r\n\r\n" + long_.substr(0, long_.size() - 4);
+            r.raw = gzipHead + "Content-Length: " + std::to_string(long_.size() - 4) + "\r\n\r\n" +
+                    long_.substr(0, long_.size() - 4);
         else if (t == "/impossible-length")
             r.raw = "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999999\r\n\r\nabc";
         else if (t == "/short-body")
@@ -176,8 +175,9 @@ protected:
     }
 
     LoopbackHttpServer server{[this](const LoopbackHttpServer::Request& r) { return reply(r); }};
-    LoopbackHttpServer elsewhere{[](const LoopbackHttpServer::Request&)
-                                 { return LoopbackHttpServer::Response{200, "elsewhere", {}}; }};
+    LoopbackHttpServer elsewhere{[](const LoopbackHttpServer::Request&) {
+        return LoopbackHttpServer::Response{200, "elsewhere", {}};
+    }};
 };
 
 TEST_F(URLRequestRedirects, WhatFollowsARedirectIsWhatMaySafelyGoThere)
@@ -230,7 +230,8 @@ TEST_F(URLRequestRedirects, WhatFollowsARedirectIsWhatMaySafelyGoThere)
         EXPECT_EQ(next.body, c.body);
         EXPECT_EQ(next.headers.count("x-orv-token"), c.ownField ? 1u : 0u);
         const auto type = next.headers.find("content-type");
-        const bool ownType = type != next.headers.end() && type->second.find("charset") != std::string::npos;
+        const bool ownType =
+            type != next.headers.end() && type->second.find("charset") != std::string::npos;
         EXPECT_EQ(ownType, c.bodyFields);
         EXPECT_EQ(next.headers.count("content-length") != 0, std::string(c.body) != "");
     }
@@ -238,8 +239,9 @@ TEST_F(URLRequestRedirects, WhatFollowsARedirectIsWhatMaySafelyGoThere)
 
 TEST_F(URLRequestRedirects, RedirectsAreBoundedAndStayOnTheWeb)
 {
-    LoopbackHttpServer loop{[](const LoopbackHttpServer::Request&)
-                            { return LoopbackHttpServer::Response{302, "", {{"Location", "/again"}}}; }};
+    LoopbackHttpServer loop{[](const LoopbackHttpServer::Request&) {
+        return LoopbackHttpServer::Response{302, "", {{"Location", "/again"}}};
+    }};
     ASSERT_TRUE(loop.start());
     __URLRequest looping(loop.url("/"));
     const Sent endless = send(looping);
@@ -247,8 +249,9 @@ TEST_F(URLRequestRedirects, RedirectsAreBoundedAndStayOnTheWeb)
     EXPECT_EQ(endless.code, -1007);
     EXPECT_EQ(loop.requests().size(), 17u);
 
-    LoopbackHttpServer toFile{[](const LoopbackHttpServer::Request&)
-                              { return LoopbackHttpServer::Response{302, "", {{"Location", "file:///etc/passwd"}}}; }};
+    LoopbackHttpServer toFile{[](const LoopbackHttpServer::Request&) {
+        return LoopbackHttpServer::Response{302, "", {{"Location", "file:///etc/passwd"}}};
+    }};
     ASSERT_TRUE(toFile.start());
     __URLRequest file(toFile.url("/"));
     const Sent refused = send(file);

@@ -327,8 +327,9 @@ TEST(PersistentDictionaryTyped, ContainersAreMadeFromTheirListsAsHostSideViews)
     ASSERT_NE(nullptr, sub);
     Own<PersistentArray> list(dict.aipGetOrCreateArrayMember("list", &values));
     ASSERT_NE(nullptr, list);
-    EXPECT_EQ(R"({"list":[{"__x":1.0,"__y":2.0},3,4],"sub":{"at":{"__x":1.0,"__y":2.0},"count":3}})",
-              tree.text())
+    EXPECT_EQ(
+        R"({"list":[{"__x":1.0,"__y":2.0},3,4],"sub":{"at":{"__x":1.0,"__y":2.0},"count":3}})",
+        tree.text())
         << "the first of two values with one name is kept";
 
     // The listed values stay the caller's and still write to the nodes now in the tree.

@@ -83,7 +83,8 @@ TEST(PersistentValues, NewValuesAreStoredInTheirLayoutAndReadBackFromText)
 {
     PersistentRect rect(Rect(1.5, -2, 30, 40), "frame");
     EXPECT_EQ("frame", rect.key());
-    EXPECT_EQ(R"({"__origin":{"__x":1.5,"__y":-2.0},"__size":{"__h":40.0,"__w":30.0}})", text(&rect));
+    EXPECT_EQ(R"({"__origin":{"__x":1.5,"__y":-2.0},"__size":{"__h":40.0,"__w":30.0}})",
+              text(&rect));
 
     PersistentArtboardRect abRect(ArtboardRect(ArtboardPoint(-7, 8), Size(9, 10)), "bounds");
     EXPECT_EQ(R"({"__aborigin":{"__abx":-7.0,"__aby":8.0},"__absize":{"__h":10.0,"__w":9.0}})",
@@ -165,7 +166,8 @@ TEST(PersistentValues, AMemberOfAnotherKindReadsTheDefaultAndRefusesWrites)
     PersistentRect shiftedView(shifted.ref());
     EXPECT_EQ((Parts{0, 0, 3, 4}), parts(shiftedView.rect()));
     EXPECT_FALSE(shiftedView.setRect(Rect(5, 6, 7, 8)));
-    EXPECT_EQ(R"({"__origin":{"__abx":1,"__aby":2},"__size":{"__h":8.0,"__w":7.0}})", shifted.text());
+    EXPECT_EQ(R"({"__origin":{"__abx":1,"__aby":2},"__size":{"__h":8.0,"__w":7.0}})",
+              shifted.text());
 
     Tree matrix(R"({"__a":null,"__d":[1]})");
     PersistentMatrix matrixView(matrix.ref());
