@@ -8,6 +8,7 @@
 #include "orv_plat/Sources/Time.h"
 #include "utils/Strings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -20,23 +21,23 @@ using orv::plat::Time;
 namespace
 {
 
-// The value of the run of digits that begins (or ends) the text; -1 when there is none.
-long leadingNumber(const std::string& text)
+// The value of the run of digits that begins (or ends) the text, however many leading zeros
+// it has (large values saturate); -1 when there is none.
+long long leadingNumber(const std::string& text)
 {
-    long value = -1;
-    for (std::size_t i = 0;
-         i < text.size() && i < 9 && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        value = (value < 0 ? 0 : value * 10) + (text[i] - '0');
+    long long value = -1;
+    for (std::size_t i = 0; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+         ++i)
+        value = std::min((value < 0 ? 0 : value * 10) + (text[i] - '0'), 1000000000000LL);
     return value;
 }
 
-long trailingNumber(const std::string& text)
+long long trailingNumber(const std::string& text)
 {
     std::size_t start = text.size();
-    while (start > 0 && text.size() - start < 9 &&
-           std::isdigit(static_cast<unsigned char>(text[start - 1])))
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(text[start - 1])))
         --start;
-    return start == text.size() ? -1 : leadingNumber(text.substr(start));
+    return leadingNumber(text.substr(start));
 }
 
 void checkDate(const std::string& text)
@@ -67,7 +68,7 @@ void checkTime(const std::string& text)
     const std::size_t colon = trimmed.find_first_not_of("0123456789");
     if (colon != std::string::npos && colon > 0 && trimmed[colon] == ':')
     {
-        const long minutes = leadingNumber(trimmed.substr(colon + 1));
+        const long long minutes = leadingNumber(trimmed.substr(colon + 1));
         ORV_FUZZ_CHECK(minutes < 0 || minutes == time.minute());
     }
 }

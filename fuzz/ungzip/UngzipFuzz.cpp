@@ -2,10 +2,14 @@
 // accepts too, with the same bytes, and whose framing holds (Boost does not check it all):
 // no reserved flag bit, a header checksum that matches, a last length no larger than what
 // was decoded. A stream it refuses leaves the destination as it was and no temporary file
-// behind.
+// behind. The decoder gives the same answer however the stream is cut into pieces (as a
+// network reply arrives), and an input that starts with "G" is taken as data to compress,
+// repeated as often as its second byte says, which must come back whole: so the fuzzer also
+// reaches streams with valid checksums and outputs of many blocks.
 #include "fuzz/FuzzSupport.h"
 
 #include "orv_plat/Sources/Files.h"
+#include "orv_plat/Sources/GzipDecoder.h"
 
 #include <boost/iostreams/copy.hpp>
 #include <boost/iostreams/filter/gzip.hpp>
@@ -13,6 +17,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -93,6 +98,40 @@ uint32_t lastLength(const std::string& bytes)
     return length;
 }
 
+// The stream compressed by zlib in the gzip format.
+std::string gzipped(const std::string& plain)
+{
+    z_stream z{};
+    ORV_FUZZ_CHECK(deflateInit2(&z, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) == Z_OK);
+    std::string out(deflateBound(&z, static_cast<uLong>(plain.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+    z.avail_in = static_cast<uInt>(plain.size());
+    z.next_out = reinterpret_cast<Bytef*>(&out[0]);
+    z.avail_out = static_cast<uInt>(out.size());
+    ORV_FUZZ_CHECK(deflate(&z, Z_FINISH) == Z_STREAM_END);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+// What the decoder makes of the stream fed in pieces of the given size; false when it
+// refuses the stream.
+bool decodeInPieces(const std::string& stream, std::size_t piece, std::string& out)
+{
+    orv::plat::__GzipDecoder decoder;
+    const auto sink = [&out](const char* block, std::size_t length)
+    {
+        out.append(block, length);
+        return true;
+    };
+    for (std::size_t at = 0; at < stream.size(); at += piece)
+    {
+        if (!decoder.write(stream.data() + at, std::min(piece, stream.size() - at), sink))
+            return false;
+    }
+    return decoder.finish();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -100,7 +139,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string folder = orvfuzz::scratchFolder();
     const std::string source = folder + "/in.gz";
     const std::string destination = folder + "/out";
-    const std::string input(reinterpret_cast<const char*>(data), size);
+    std::string input(reinterpret_cast<const char*>(data), size);
+    std::string plain;
+    const bool compressed = size >= 2 && data[0] == 'G';
+    if (compressed)
+    {
+        for (int copy = 0; copy <= data[1] % 64; ++copy)
+            plain += input.substr(2);
+        input = gzipped(plain);
+    }
     write(source, input);
     write(destination, "previous contents");
 
@@ -112,6 +159,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     catch (const io::gzip_error&)
     {
+    }
+
+    ORV_FUZZ_CHECK(accepted || !compressed);
+    std::string whole;
+    const bool wholeAccepted = decodeInPieces(input, input.size() + 1, whole);
+    ORV_FUZZ_CHECK(wholeAccepted == accepted);
+    const std::size_t piece = 1 + (size > 0 ? data[size - 1] % 61 : 0);
+    std::string pieces;
+    ORV_FUZZ_CHECK(decodeInPieces(input, piece, pieces) == accepted);
+    if (accepted)
+    {
+        ORV_FUZZ_CHECK(pieces == whole);
+        ORV_FUZZ_CHECK(!compressed || whole == plain);
     }
 
     if (accepted)
