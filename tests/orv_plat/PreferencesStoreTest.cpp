@@ -210,37 +210,62 @@ TEST_F(PreferencesStore, AsideCopiesAreNeverReplacedAndAreBounded)
 TEST_F(PreferencesStore, FileThatCannotBeReadForNowIsNeitherMovedNorSavedOver)
 {
     const std::string bytes = R"({"Prefs": {"k": "kept"}})";
-    struct Case
-    {
-        const char* what;
-        std::function<void()> block;
-        std::function<void()> unblock;
-    };
     rlimit descriptors{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
     const int lowestFree = dup(0);
     ASSERT_GE(lowestFree, 0);
     close(lowestFree);
+    const auto keepsBytes = [&] { return read(file) == bytes; };
+    const auto nothing = [] {};
+
+    struct Case
+    {
+        const char* what;
+        // Makes the file and the failure; takes the failure away after the load.
+        std::function<void()> block;
+        std::function<void()> unblock;
+        // Whether the file is as it was.
+        std::function<bool()> untouched;
+        bool readableLater;
+    };
     std::vector<Case> cases = {
         {"no descriptor left",
          [&]
          {
+             write(file, bytes);
+             // A load beforehand, so that the sanitizers' first look at each type, which
+             // needs descriptors of its own, is over.
+             Own<Preferences>(Preferences::load(file));
              rlimit none = descriptors;
              none.rlim_cur = static_cast<rlim_t>(lowestFree);
              setrlimit(RLIMIT_NOFILE, &none);
          },
-         [&] { setrlimit(RLIMIT_NOFILE, &descriptors); }},
+         [&] { setrlimit(RLIMIT_NOFILE, &descriptors); }, keepsBytes, true},
+        // The file opens, and reading it fails.
+        {"a read error",
+         [&]
+         {
+             fs::remove(file);
+             fs::create_symlink("/proc/self/mem", file);
+         },
+         nothing,
+         [&] { return fs::is_symlink(file) && fs::read_symlink(file) == "/proc/self/mem"; }, false},
     };
     // The superuser reads whatever the permissions say.
     if (geteuid() != 0)
-        cases.push_back(
-            {"no permission", [&] { fs::permissions(file, fs::perms::none); },
-             [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }});
+        cases.push_back({"no permission",
+                         [&]
+                         {
+                             write(file, bytes);
+                             fs::permissions(file, fs::perms::none);
+                         },
+                         [&]
+                         { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); },
+                         keepsBytes, true});
 
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        write(file, bytes);
         c.block();
         Own<Preferences> store(Preferences::load(file));
         c.unblock();
@@ -248,13 +273,17 @@ TEST_F(PreferencesStore, FileThatCannotBeReadForNowIsNeitherMovedNorSavedOver)
         EXPECT_FALSE(fs::exists(file + ".corrupt"));
         // Such a file was once moved aside and then replaced by the fresh document.
         EXPECT_FALSE(store->save(file));
-        EXPECT_EQ(read(file), bytes);
+        EXPECT_TRUE(c.untouched());
         // The store saves anywhere else, and the file reads again once it can.
         EXPECT_TRUE(store->save(folder + "/elsewhere.json"));
-        Own<Preferences> later(Preferences::load(file));
-        Own<PersistentString> kept(later->getStringPref("k"));
-        ASSERT_NE(kept, nullptr);
-        EXPECT_EQ(kept->stringValue(), "kept");
+        if (c.readableLater)
+        {
+            Own<Preferences> later(Preferences::load(file));
+            Own<PersistentString> kept(later->getStringPref("k"));
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(kept->stringValue(), "kept");
+        }
+        fs::remove(file);
     }
 }
 
