@@ -124,7 +124,8 @@ void appendInteger(std::string& out, long long value)
 
 // The fewest significant digits that read back to the same double, laid out positionally:
 // readers of older files know no exponent. Values without a finite form get the nearest
-// finite one.
+// finite one. There is always a point, so that the value reads back as a double and the
+// text settles after one round trip.
 void appendDouble(std::string& out, double value)
 {
     if (std::isnan(value))
@@ -160,8 +161,11 @@ void appendDouble(std::string& out, double value)
     }
     else if (static_cast<std::size_t>(whole) >= count)
     {
+        // An integral double keeps a point, so that it reads back as a double: "-0.0",
+        // "1.0", "100000000000000000000.0".
         out.append(digits, count);
         out.append(static_cast<std::size_t>(whole) - count, '0');
+        out += ".0";
     }
     else
     {
@@ -269,8 +273,9 @@ struct __JsonText
     }
 
     // The writer keeps its own stack of open containers, so that the depth of a document
-    // does not count against the thread's stack.
-    static void write(std::string& out, const Node* root, bool pretty, unsigned int depth)
+    // does not count against the thread's stack. False for a tree that nests deeper than
+    // the reader accepts.
+    static bool write(std::string& out, const Node* root, bool pretty, unsigned int depth)
     {
         std::vector<Frame> open;
         const Node* next = root;
@@ -285,6 +290,8 @@ struct __JsonText
                 }
                 else
                 {
+                    if (open.size() >= maxNestingDepth)
+                        return false;
                     openContainer(out, next, pretty, nextDepth);
                     if (isEmptyContainer(next))
                         closeContainer(out, next, pretty, nextDepth);
@@ -294,7 +301,7 @@ struct __JsonText
                 next = nullptr;
             }
             if (open.empty())
-                return;
+                return true;
 
             Frame& frame = open.back();
             const Node* container = frame.node;
@@ -674,11 +681,9 @@ private:
             dropName();
             break;
         case '{':
-            openContainer(Node::ObjectType, __objectState, __expectingKeyState, '}', pos);
-            break;
+            return openContainer(Node::ObjectType, __objectState, __expectingKeyState, '}', pos);
         case '[':
-            openContainer(Node::ArrayType, __arrayState, __expectingElementState, ']', pos);
-            break;
+            return openContainer(Node::ArrayType, __arrayState, __expectingElementState, ']', pos);
         case '}':
             popValueState();
             popIf(__afterColonState);
@@ -688,7 +693,6 @@ private:
                 return false;
             pop();
             closeContainer();
-            dropName();
             break;
         case ']':
             popValueState();
@@ -733,7 +737,7 @@ private:
         // The closing quote is looked at by the next step, which pops the state.
         pos = __JsonText::readString(__p, __n, pos + 1, content);
         if (top() == __inKeyState)
-            __names.push_back(std::move(content));
+            __names.push_back(Name{std::move(content), __nodes.size()});
         else
             attachScalar(__JsonText::makeString(std::move(content)));
     }
@@ -760,23 +764,25 @@ private:
         return true;
     }
 
-    // A member value takes the most recent name, unless an array awaits it.
-    bool takesName(std::size_t stateBelow) const
+    // A value takes the most recent name read in the object that holds it. Names belong to
+    // the object they were read in: a value inside an array, or in an object that has read
+    // no name of its own yet, never takes the name of an enclosing member.
+    bool takesName() const
     {
-        return !__names.empty() && stateBelow != __expectingElementState;
+        return !__names.empty() && __names.back().container == __nodes.size();
     }
 
+    // Forgets the current member's name, at the comma after its value.
     void dropName()
     {
-        if (!__names.empty() && top() != __expectingElementState)
+        if (takesName())
             __names.pop_back();
     }
 
-    // The scalar's own state (if it pushed one) is on top; the state below decides.
     void attachScalar(Node* node)
     {
-        if (takesName(__states[__states.size() - 2]))
-            node->setName(__names.back());
+        if (takesName())
+            node->setName(__names.back().text);
         addToOpenContainer(node);
     }
 
@@ -792,21 +798,28 @@ private:
         node->release();
     }
 
-    void openContainer(Node::Type type, int state, int awaiting, char closing, std::size_t pos)
+    // False when the document would nest deeper than the limit.
+    bool openContainer(Node::Type type, int state, int awaiting, char closing, std::size_t& pos)
     {
+        if (__nodes.size() >= maxNestingDepth)
+            return false;
         Node* node = Node::create(type, std::string());
-        if (takesName(top()))
-            node->setName(__names.back());
+        if (takesName())
+            node->setName(__names.back().text);
         __nodes.push_back(node);
         if (__root == nullptr)
             __root = node;
         push(state);
         if (pos + 1 >= __n || __p[pos + 1] != closing)
             push(awaiting);
+        ++pos;
+        return true;
     }
 
     void closeContainer()
     {
+        while (!__names.empty() && __names.back().container == __nodes.size())
+            __names.pop_back();
         Node* node = __nodes.back();
         __nodes.pop_back();
         if (__nodes.empty())
@@ -815,11 +828,19 @@ private:
             addToOpenContainer(node);
     }
 
+    // A member name, with the object it was read in (its position on the node stack,
+    // counted from 1).
+    struct Name
+    {
+        std::string text;
+        std::size_t container;
+    };
+
     const char* __p;
     std::size_t __n;
     std::vector<int> __states;
     std::vector<Node*> __nodes;
-    std::vector<std::string> __names;
+    std::vector<Name> __names;
     Node* __root = nullptr;
     bool __rootClosed = false;
 };
@@ -857,8 +878,8 @@ Node* parseTopLiteral(const std::string& text, std::size_t i)
 std::string serialize(Node* node, bool pretty, unsigned int depth)
 {
     std::string out;
-    if (node != nullptr)
-        __JsonText::write(out, node, pretty, depth);
+    if (node != nullptr && !__JsonText::write(out, node, pretty, depth))
+        out.clear();
     return out;
 }
 

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +38,13 @@ std::string nameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The start of the names of the temporary files written for path, in its folder.
+std::string temporaryNamePrefix(const std::string& path)
+{
+    // Keep well inside the longest file name a folder allows.
+    return "." + nameOf(path).substr(0, 160) + ".tmp-";
+}
+
 // A name in the same folder that no other writer (another thread, another process) picks:
 // the process id, a per-process counter and the clock, with O_EXCL as the final arbiter.
 std::string temporaryPathFor(const std::string& path)
@@ -46,12 +53,39 @@ std::string temporaryPathFor(const std::string& path)
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     char suffix[64];
-    std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%u-%lx", static_cast<long>(getpid()),
+    std::snprintf(suffix, sizeof suffix, "%ld-%u-%lx", static_cast<long>(getpid()),
                   counter.fetch_add(1), static_cast<unsigned long>(now.tv_nsec));
-    // Keep well inside the longest file name a folder allows.
-    std::string name = nameOf(path).substr(0, 160);
     const std::string folder = folderOf(path);
-    return (folder == "/" ? "" : folder) + "/." + name + suffix;
+    return (folder == "/" ? "" : folder) + "/" + temporaryNamePrefix(path) + suffix;
+}
+
+// Removes the temporary files of path that writers left behind when they were killed: those
+// named by temporaryPathFor whose process no longer runs. A writer still at work, in this
+// process or another, keeps its file.
+void removeAbandonedTemporaryFiles(const std::string& path)
+{
+    const std::string folder = folderOf(path);
+    const std::string prefix = temporaryNamePrefix(path);
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr)
+        return;
+    while (const dirent* entry = readdir(listing))
+    {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        long pid = 0;
+        unsigned counter = 0;
+        unsigned long stamp = 0;
+        int length = 0;
+        const std::string rest = name.substr(prefix.size());
+        if (std::sscanf(rest.c_str(), "%ld-%u-%lx%n", &pid, &counter, &stamp, &length) != 3 ||
+            static_cast<std::size_t>(length) != rest.size() || pid <= 0)
+            continue;
+        if (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            unlinkat(dirfd(listing), name.c_str(), 0);
+    }
+    closedir(listing);
 }
 
 // Flushes the folder's entry list, so that a rename survives a crash. Best effort: not
@@ -109,6 +143,7 @@ bool replaceFileContents(const std::string& path, const std::function<bool(int f
     if (replacing && S_ISDIR(info.st_mode))
         return false;
 
+    removeAbandonedTemporaryFiles(target);
     int fd = -1;
     std::string temporary;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt)
@@ -139,19 +174,51 @@ bool replaceFileContents(const std::string& path, const std::function<bool(int f
 
 std::string getPlainFileContents(const std::string& path)
 {
-    std::ifstream in(path, std::ios::in);
-    if (!in.is_open())
-        return std::string();
-
     std::string contents;
-    std::string line;
-    while (std::getline(in, line))
-        contents += stringReplaceAll(line, "\r", "") + platformLineEnding;
-    // A read error part way through gives nothing rather than a truncated text that a
-    // caller could take for the whole file.
-    if (in.bad())
-        return std::string();
-    return contents;
+    return readPlainFileContents(path, contents) ? contents : std::string();
+}
+
+bool readPlainFileContents(const std::string& path, std::string& contents)
+{
+    contents.clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    std::string bytes;
+    char buffer[65536];
+    for (;;)
+    {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+        {
+            // A read error part way through gives nothing rather than a truncated text
+            // that a caller could take for the whole file.
+            const int error = errno;
+            close(fd);
+            errno = error;
+            return false;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fd);
+
+    // Line by line: the last line ends like the others, and carriage returns go.
+    contents.reserve(bytes.size() + 1);
+    std::size_t start = 0;
+    while (start < bytes.size())
+    {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        contents += stringReplaceAll(bytes.substr(start, end - start), "\r", "");
+        contents += platformLineEnding;
+        start = end + 1;
+    }
+    return true;
 }
 
 bool setPlainFileContents(const std::string& path, const std::string& text)

@@ -23,6 +23,11 @@ namespace utils
 // (or is empty).
 std::string getPlainFileContents(const std::string& path);
 
+// The same text, for a caller that must tell a file it could not read from an empty one:
+// false, with errno telling why (ENOENT for a missing file), when the file cannot be opened
+// or read to its end.
+bool readPlainFileContents(const std::string& path, std::string& contents);
+
 // Replaces the file's contents with the text bytes (creating it when missing); true when
 // the new contents are safely in place.
 bool setPlainFileContents(const std::string& path, const std::string& text);
@@ -58,7 +63,8 @@ bool makeDirectory(const std::string& path, unsigned short mode);
 // the temporary file is flushed to the disk and renamed over the path; it keeps the
 // permission bits of the file it replaces (a new file gets the usual 0666 less the
 // creation mask), and a symbolic link is followed to the file it names. On any failure the
-// temporary file is removed and the path is left untouched.
+// temporary file is removed and the path is left untouched. Temporary files that earlier
+// writes of the same file left behind when their process was killed are removed.
 bool replaceFileContents(const std::string& path, const std::function<bool(int fd)>& writer);
 
 // Writes all bytes to the descriptor, resuming after partial writes and interruptions.

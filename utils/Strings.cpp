@@ -348,7 +348,10 @@ std::string base64Decode(const std::string& text)
         }
     }
     // A last group of k characters holds floor(6k / 8) whole bytes, whether or not its
-    // "=" fill is there.
+    // "=" fill is there. A single character holds no whole byte: no encoder writes one, so
+    // the text was cut or damaged.
+    if (held == 1)
+        return std::string();
     if (held == 2)
         result += static_cast<char>((group >> 4) & 0xFF);
     else if (held == 3)

@@ -82,9 +82,10 @@ extern const unsigned char __base64DecodeTable[256];
 std::string base64Encode(const std::string& bytes);
 
 // Decodes standard Base64. White space anywhere is skipped; a last group without its "="
-// fill decodes to the whole bytes it holds. Any other character outside the alphabet, or
-// anything but "=" and white space after the first "=", makes the text unreadable: the
-// result is then empty.
+// fill decodes to the whole bytes it holds. Any other character outside the alphabet,
+// anything but "=" and white space after the first "=", or a last group of a single
+// character (which holds no whole byte) makes the text unreadable: the result is then
+// empty.
 std::string base64Decode(const std::string& text);
 
 } // namespace utils

@@ -59,7 +59,8 @@ BasePlugin::BasePlugin(SPPluginRef pluginRef, const std::string& name)
       __loggingStreams(nullptr), __pluginRef(nullptr), __startingUp(false), __hasStartedUp(false),
       __postStartingUp(false), __hasPostStartedUp(false), __preShuttingDown(false),
       __hasPreShutdown(false), __shuttingDown(false), __hasShutdown(false), __dispatcher(nullptr),
-      __currentTool(nullptr), __lockCount(0), __accessRef(nullptr), __dragCount(0),
+      __currentTool(nullptr), __lockCount(0), __accessRef(nullptr), __startupLocked(false),
+      __dragCount(0),
       __pngResources(nullptr), __svgResources(nullptr)
 {
     if (_instance == nullptr)
@@ -361,10 +362,16 @@ int32_t BasePlugin::startup()
 
     _log("Beginning base plugin startup\n");
     _log("Locking plugin (to prevent unloading)\n");
-    if (!lock())
+    // A second start-up message finds the lock of the first still held; counting it again
+    // would leave the plug-in locked after shut-down's one unlock.
+    if (!__startupLocked)
     {
-        _log("Locking plugin failed\n");
-        return end(lockFailedError);
+        if (!lock())
+        {
+            _log("Locking plugin failed\n");
+            return end(lockFailedError);
+        }
+        __startupLocked = true;
     }
     _log("Plugin locked\n");
 
@@ -497,7 +504,9 @@ int32_t BasePlugin::shutdown()
     __dispatcher = nullptr;
 
     _log("Unlocking the plugin (to allow unloading)\n");
-    if (!unlock())
+    const bool unlocked = !__startupLocked || unlock();
+    __startupLocked = false;
+    if (!unlocked)
     {
         _log("Unlocking plugin failed\n");
         return end(unlockFailedError);

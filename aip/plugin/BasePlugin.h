@@ -175,6 +175,9 @@ private:
     BaseTool* __currentTool;
     int32_t __lockCount;
     SPAccessRef __accessRef;
+    // Whether start-up holds one count of the lock, which shut-down gives back: however many
+    // start-up messages came, the plug-in holds one count for them.
+    bool __startupLocked;
     int64_t __dragCount;
     utils::Map<std::string, std::string>* __pngResources;
     utils::Map<std::string, std::string>* __svgResources;

@@ -1,6 +1,8 @@
 #include "orv_plat/Sources/CalendarArithmetic.h"
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace orv
 {
@@ -70,6 +72,86 @@ std::string padded(int64_t value, int digits)
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%0*lld", digits, static_cast<long long>(value));
     return buffer;
+}
+
+namespace
+{
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool allOf(const std::string& text, bool (*test)(char))
+{
+    for (const char c : text)
+    {
+        if (!test(c))
+            return false;
+    }
+    return !text.empty();
+}
+
+// The fields of the text between runs of separators, or nothing when the text begins or ends
+// with a separator.
+std::vector<std::string> fieldsOf(const std::string& text, const char* separators)
+{
+    std::vector<std::string> fields;
+    if (text.empty() || std::strchr(separators, text.front()) != nullptr ||
+        std::strchr(separators, text.back()) != nullptr)
+        return fields;
+    std::string field;
+    for (const char c : text)
+    {
+        if (c != '\0' && std::strchr(separators, c) != nullptr)
+        {
+            if (!field.empty())
+                fields.push_back(field);
+            field.clear();
+        }
+        else
+        {
+            field += c;
+        }
+    }
+    fields.push_back(field);
+    return fields;
+}
+
+// A run of digits below 60; long runs of leading zeros count as their value.
+bool belowSixty(const std::string& digits)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos || (digits.size() - first <= 2 && std::stoi(digits) < 60);
+}
+
+} // namespace
+
+bool isDateText(const std::string& text)
+{
+    const std::vector<std::string> fields = fieldsOf(text, ",-./ ");
+    return fields.size() == 3 && allOf(fields[0], isDigit) &&
+           (allOf(fields[1], isDigit) || allOf(fields[1], isLetter)) && allOf(fields[2], isDigit);
+}
+
+bool isTimeText(const std::string& text)
+{
+    const std::string magnitude = !text.empty() && text[0] == '-' ? text.substr(1) : text;
+    const std::vector<std::string> fields = fieldsOf(magnitude, "-:,.");
+    if (fields.empty() || fields.size() > 4)
+        return false;
+    for (const std::string& field : fields)
+    {
+        if (!allOf(field, isDigit))
+            return false;
+    }
+    return (fields.size() < 2 || belowSixty(fields[1])) &&
+           (fields.size() < 3 || belowSixty(fields[2]));
 }
 
 } // namespace calendar

@@ -1,7 +1,7 @@
 // Exact integer arithmetic shared by the calendar values (Date, Time, DateTime): moving a
-// day or an instant by a Duration without going through doubles, and the walk over a
-// format text that the three share. Kept apart so that the three classes agree on every
-// rounding rule.
+// day or an instant by a Duration without going through doubles, the walk over a format
+// text that the three share, and the shapes of the texts they read. Kept apart so that the
+// three classes agree on every rounding rule.
 #pragma once
 
 #include "orv_plat/Sources/Duration.h"
@@ -45,6 +45,16 @@ std::string format(const std::string& text, const std::function<std::string(char
 
 // The number with at least the given count of digits, zero-filled on the left.
 std::string padded(int64_t value, int digits);
+
+// The shapes of the texts that the calendar values read, checked before the text is parsed,
+// so that nothing before, between or after the fields is skipped and no field is carried
+// into the next. A date: year, month and day, each a run of digits (the month may be a run of
+// letters instead), apart by runs of ",-./ " ("2024-03-15", "2024 Mar 15"). A time: an
+// optional "-", then hours and at most minutes, seconds and a fraction, each a run of digits,
+// apart by runs of "-:,."; minutes and seconds below 60 ("14:30:05.25"). Texts are trimmed
+// first.
+bool isDateText(const std::string& text);
+bool isTimeText(const std::string& text);
 
 } // namespace calendar
 } // namespace plat

@@ -79,10 +79,13 @@ Date::Date(const Date& other) : __impl(new __DateImpl(*other.__impl)) {}
 
 Date::Date(const std::string& text) : __impl(new __DateImpl{epoch})
 {
+    const std::string trimmed = orv::utils::stringTrim(text);
+    if (!calendar::isDateText(trimmed))
+        return;
     try
     {
         const boost::gregorian::date parsed = boost::date_time::parse_date<boost::gregorian::date>(
-            orv::utils::stringTrim(text), boost::date_time::ymd_order_iso);
+            trimmed, boost::date_time::ymd_order_iso);
         // A parsed day obeys the same range as every other date, so that moving it by
         // nothing never changes it.
         __impl->day = dayOf(parsed.year(), parsed.month(), parsed.day());

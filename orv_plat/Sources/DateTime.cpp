@@ -55,11 +55,16 @@ DateTime::DateTime(int64_t seconds, int64_t microseconds)
 
 DateTime::DateTime(const std::string& text)
 {
+    // The date and the time of day, apart at the first space, as the parser splits them.
+    const std::string trimmed = utils::stringTrim(text);
+    const std::string::size_type space = trimmed.find(' ');
+    if (space == std::string::npos || !calendar::isDateText(trimmed.substr(0, space)) ||
+        !calendar::isTimeText(trimmed.substr(space + 1)))
+        return;
     try
     {
         using boost::posix_time::ptime;
-        const ptime parsed =
-            boost::date_time::parse_delimited_time<ptime>(utils::stringTrim(text), ' ');
+        const ptime parsed = boost::date_time::parse_delimited_time<ptime>(trimmed, ' ');
         if (parsed.is_special())
             return;
         // Counted from the epoch rather than read back as a calendar date, so that a time

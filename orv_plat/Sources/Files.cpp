@@ -1,11 +1,10 @@
 #include "orv_plat/Sources/Files.h"
 
+#include "orv_plat/Sources/GzipDecoder.h"
 #include "utils/Constants.h"
 #include "utils/Files.h"
 
-#include <boost/iostreams/device/file_descriptor.hpp>
 #include <boost/iostreams/filter/gzip.hpp>
-#include <boost/iostreams/filtering_streambuf.hpp>
 
 #include <atomic>
 #include <cerrno>
@@ -13,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -273,46 +271,47 @@ bool ungzipFile(const std::string& sourcePath, const std::string& destinationPat
     if (source < 0)
         return false;
 
-    // The decompression failure is kept aside until the partial output has been removed.
-    std::exception_ptr notGzip;
+    // The stream is checked whole (every header, checksum and length) before the new file
+    // replaces the destination; a fault is reported once the partial output is gone.
+    __GzipDecoder decoder;
     const bool ok = orv::utils::replaceFileContents(
         destinationPath,
         [&](int destination)
         {
-            try
+            const auto sink = [destination](const char* data, std::size_t size)
+            { return orv::utils::writeAllBytes(destination, data, size); };
+            char block[65536];
+            for (;;)
             {
-                io::filtering_streambuf<io::input> stream;
-                stream.push(io::gzip_decompressor(15, 4096), 4096);
-                stream.push(io::file_descriptor_source(source, io::never_close_handle), 4096);
-                char block[4096];
-                for (;;)
-                {
-                    const std::streamsize got = stream.sgetn(block, sizeof block);
-                    if (got <= 0)
-                        return true;
-                    if (!orv::utils::writeAllBytes(destination, block,
-                                                   static_cast<std::size_t>(got)))
-                        return false;
-                }
+                const ssize_t got = read(source, block, sizeof block);
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got < 0)
+                    return false;
+                if (got == 0)
+                    return decoder.finish();
+                if (!decoder.write(block, static_cast<std::size_t>(got), sink))
+                    return false;
             }
-            catch (const io::gzip_error&)
-            {
-                notGzip = std::current_exception();
-            }
-            catch (const io::zlib_error& error)
-            {
-                notGzip = std::make_exception_ptr(io::gzip_error(error));
-            }
-            catch (...)
-            {
-                // A read error of the source.
-            }
-            return false;
         });
     close(source);
-    if (notGzip)
-        std::rethrow_exception(notGzip);
-    return ok;
+    switch (decoder.fault())
+    {
+    case __GzipDecoder::Fault::None:
+    case __GzipDecoder::Fault::Refused:
+        return ok;
+    case __GzipDecoder::Fault::Header:
+        throw io::gzip_error(io::gzip::bad_header);
+    case __GzipDecoder::Fault::Checksum:
+        throw io::gzip_error(io::gzip::bad_crc);
+    case __GzipDecoder::Fault::Length:
+        throw io::gzip_error(io::gzip::bad_length);
+    case __GzipDecoder::Fault::Incomplete:
+        throw io::gzip_error(io::gzip::bad_footer);
+    case __GzipDecoder::Fault::Data:
+        break;
+    }
+    throw io::gzip_error(io::zlib_error(io::zlib::data_error));
 }
 
 std::string getPlatformPrefsPath(const std::string& name, bool create)

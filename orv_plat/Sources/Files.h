@@ -29,9 +29,11 @@ bool moveFileToTrash(const std::string& path);
 
 // Writes the decompressed contents of a gzip file to the destination (created or
 // replaced). False, with the destination untouched, when the source cannot be opened or
-// read or the destination cannot be written. Data that is not valid gzip (a foreign
-// format, a truncated or corrupt stream) throws boost::iostreams::gzip_error; the
-// destination is left untouched in that case too.
+// read or the destination cannot be written. Data that is not valid gzip throws
+// boost::iostreams::gzip_error, with the destination left untouched too: a foreign format,
+// a header with reserved flag bits set or a wrong header checksum, corrupt data, a
+// trailer whose checksum or length does not match, or a stream cut short. Members that
+// follow one another are decoded one after the other.
 bool ungzipFile(const std::string& sourcePath, const std::string& destinationPath);
 
 // The user's home folder, followed by "/Library/Preferences/" and the name. With create,

@@ -18,6 +18,12 @@ constexpr int32_t __internetErrorUnknown = -1;
 constexpr int32_t __internetErrorCancelled = -999;
 // A response whose status is not 2xx.
 constexpr int32_t __internetErrorBadServerResponse = -1011;
+// A reply cut short: inside its head, or inside a compressed body.
+constexpr int32_t __internetErrorConnectionLost = -1005;
+// A reply whose body is in an encoding that was not offered, or that does not decode.
+constexpr int32_t __internetErrorCannotParseResponse = -1017;
+// A reply larger than the requests accept.
+constexpr int32_t __internetErrorDataTooLarge = -1103;
 
 // The platform code of a libcurl result (a CURLcode); CURLE_OK gives 0 and a failure the
 // table does not know gives __internetErrorUnknown. A server certificate that could not be

@@ -1,5 +1,6 @@
 #include "orv_plat/Sources/Preferences.h"
 
+#include "orv_plat/Sources/Files.h"
 #include "orv_plat/Sources/PersistentArray.h"
 #include "orv_plat/Sources/PersistentBool.h"
 #include "orv_plat/Sources/PersistentDictionary.h"
@@ -8,7 +9,8 @@
 #include "utils/Files.h"
 #include "json/Json.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <string>
 #include <sys/stat.h>
 
 namespace orv
@@ -23,6 +25,7 @@ namespace
 {
 
 const char* const corruptSuffix = ".corrupt";
+const char* const byteOrderMark = "\xEF\xBB\xBF";
 
 bool isObject(const json::Node* node)
 {
@@ -43,12 +46,21 @@ bool usableRoot(json::Node* root)
     return usable;
 }
 
-// A path that names something other than a folder; a folder in the file's place is left
-// alone (saving there fails anyway).
-bool isNonFolder(const std::string& path)
+// Moves the damaged file to the first free aside name; false when every name is taken or
+// the move fails. A move never replaces what is there.
+bool moveAside(const std::string& path)
 {
-    struct stat info;
-    return !path.empty() && ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    for (int copy = 1; copy <= __maxAsideCopies; ++copy)
+    {
+        std::string aside = path + corruptSuffix;
+        if (copy > 1)
+            aside += "-" + std::to_string(copy);
+        struct stat info;
+        if (::lstat(aside.c_str(), &info) == 0)
+            continue;
+        return moveFile(path, aside);
+    }
+    return false;
 }
 
 json::Node* freshRoot()
@@ -88,17 +100,30 @@ Preferences::~Preferences()
         __root->release();
 }
 
-json::Node* Preferences::__loadRoot(const std::string& path)
+json::Node* Preferences::__loadRoot(const std::string& path, bool& keepFile)
 {
-    json::Node* root = json::parse(utils::getPlainFileContents(path));
+    keepFile = false;
+    std::string text;
+    if (!utils::readPlainFileContents(path, text))
+    {
+        // A missing file is a first run. Any other failure is a passing one (permissions, no
+        // descriptors left, a read error): the file may hold every setting, so it stays as it
+        // is and this store never writes over it.
+        keepFile = errno != ENOENT;
+        return freshRoot();
+    }
+    if (text.compare(0, 3, byteOrderMark) == 0)
+        text.erase(0, 3);
+
+    json::Node* root = json::parse(text);
     if (usableRoot(root))
         return root;
     if (root != nullptr)
         root->release();
     // Keep what could not be used, so that a damaged file can still be looked at or
-    // repaired; the fresh document replaces it at the next save.
-    if (isNonFolder(path))
-        std::rename(path.c_str(), (path + corruptSuffix).c_str());
+    // repaired; the fresh document replaces it at the next save. What cannot be kept aside
+    // stays in place.
+    keepFile = !moveAside(path);
     return freshRoot();
 }
 
@@ -109,6 +134,8 @@ Preferences* Preferences::load(const std::string& path)
 
 bool Preferences::save(const std::string& path) const
 {
+    if (!__keptPath.empty() && path == __keptPath)
+        return false;
     json::Node* container = __dataNodeRef();
     if (container == nullptr)
         return false;
@@ -117,20 +144,39 @@ bool Preferences::save(const std::string& path) const
         return false;
 
     json::Node* count = isObject(container) ? container->member(__prefsSaveCountName) : nullptr;
+    // A count that is not a number (a hand-edited or damaged file) is replaced by one for
+    // the save, and put back should the save fail.
+    json::Node* damaged = nullptr;
+    if (count != nullptr && count->nodeType() != json::Node::NumberType)
+    {
+        damaged = count;
+        container->removeMember(damaged);
+        count = json::Node::createInt(__prefsSaveCountName, 0);
+        container->addMember(count);
+    }
     const int64_t previous = saveCount();
     // A count read from a damaged or hand-edited file can stand at the largest value; it
     // stays there rather than overflow.
     if (count != nullptr && previous < INT64_MAX)
         count->setIntValue(previous + 1);
 
-    const bool written = utils::setPlainFileContents(path, json::serialize(root, true, 0));
+    // An empty text is a document too deep to be read back: it is not written.
+    const std::string text = json::serialize(root, true, 0);
+    const bool written = !text.empty() && utils::setPlainFileContents(path, text);
     // A save that did not reach the disk is not counted.
-    if (count != nullptr)
+    if (count != nullptr && !written)
     {
-        if (!written)
-            count->setIntValue(previous);
-        count->release();
+        count->setIntValue(previous);
+        if (damaged != nullptr)
+        {
+            container->removeMember(count);
+            container->addMember(damaged);
+        }
     }
+    if (count != nullptr)
+        count->release();
+    if (damaged != nullptr)
+        damaged->release();
     root->release();
     return written;
 }

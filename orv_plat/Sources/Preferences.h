@@ -7,9 +7,11 @@
 // versioned base, and one member per preference, named by its key. Root members other than
 // "Prefs" are kept and written back as they were read.
 //
-// Settings are precious, so the store never loses a file silently: a file that exists but
-// cannot be read or understood is moved aside to "<path>.corrupt" before a fresh document is
-// used, and save replaces the file atomically (a failed write leaves the old file whole).
+// Settings are precious, so the store never loses a file silently. A file that was read but
+// cannot be understood is moved aside (see load) before a fresh document is used; a file
+// that exists but cannot be read for now (permissions, no descriptors left) is left where
+// it is and never saved over by the store that failed to read it; save replaces the file
+// atomically (a failed write leaves the old file whole).
 //
 // Every value handed out is a new object owned by the caller, holding its own reference to
 // its node: changes made through it are in the document at once and reach the file at the
@@ -36,6 +38,13 @@ class PersistentString;
 extern const char* const __prefsContainerName;
 extern const char* const __prefsSaveCountName;
 
+// How many damaged files of one name are kept aside: "<path>.corrupt", then
+// "<path>.corrupt-2" up to "<path>.corrupt-5". The first copy holds the settings as they were
+// when the damage was first found; more than a few means something keeps damaging the
+// file, and further copies would only fill the folder. With every name taken, the damaged
+// file stays where it is instead, and is not saved over.
+constexpr int __maxAsideCopies = 5;
+
 class Preferences : public PersistentVersionedData
 {
 public:
@@ -47,15 +56,19 @@ public:
     ~Preferences() override;
 
     // Reads the file at path into a new store, owned by the caller; never null. A missing
-    // file gives a fresh document: a root holding an empty "Prefs". A file that exists but
-    // cannot be read or parsed, or whose root is not an object with an object "Prefs", is
-    // first moved aside to "<path>.corrupt" (replacing an older one), then a fresh document
-    // is used.
+    // file gives a fresh document: a root holding an empty "Prefs". A file that was read but
+    // cannot be parsed, or whose root is not an object with an object "Prefs", is first moved
+    // aside under the first free name of "<path>.corrupt", "<path>.corrupt-2" … (an older
+    // copy is never replaced), then a fresh document is used. A file that cannot be opened
+    // or read, or that cannot be moved aside, gives a fresh document too, and the store
+    // never saves over that path. A UTF-8 byte-order mark at the start is skipped.
     static Preferences* load(const std::string& path);
 
-    // Raises "SaveCount" by one and replaces the file at path with the whole document, in
-    // the pretty form. True when the file was written; on failure the file and the count
-    // stay as they were. False without a root (a container that was made free-standing).
+    // Raises "SaveCount" by one (a count that is not a number becomes one) and replaces the
+    // file at path with the whole document, in the pretty form. True when the file was
+    // written; on failure the file and the count stay as they were. False without a root (a
+    // container that was made free-standing), for a document nesting deeper than the JSON
+    // reader accepts, and for the path of a file that load could not read.
     virtual bool save(const std::string& path) const;
     // "SaveCount"; 0 when it is absent or not a number.
     virtual int64_t saveCount() const;
@@ -96,14 +109,18 @@ public:
 
 protected:
     // The document of the file at path, with one reference for the caller: a root object
-    // holding an object "Prefs", read from the file or fresh (see load).
-    static json::Node* __loadRoot(const std::string& path);
+    // holding an object "Prefs", read from the file or fresh (see load). keepFile tells
+    // that the file is still there, unread, and must not be saved over.
+    static json::Node* __loadRoot(const std::string& path, bool& keepFile);
     // A new store of class S over the "Prefs" of the file at path.
     template <class S> static S* __loadStore(const std::string& path)
     {
-        json::Node* root = __loadRoot(path);
+        bool keepFile = false;
+        json::Node* root = __loadRoot(path, keepFile);
         S* store = new S(root->member(__prefsContainerName));
         root->release();
+        if (keepFile)
+            static_cast<Preferences*>(store)->__keptPath = path;
         return store;
     }
 
@@ -133,6 +150,8 @@ private:
     // The document's root, on which the store holds a reference; null for a container that
     // had no parent.
     json::Node* __root;
+    // The path of a file that load could not read; empty when there is none.
+    std::string __keptPath;
 };
 
 } // namespace plat

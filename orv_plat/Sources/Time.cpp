@@ -51,11 +51,14 @@ Time::Time(double seconds) : __microseconds(microsecondsOf(seconds)) {}
 
 Time::Time(const std::string& text) : __microseconds(0)
 {
+    const std::string trimmed = orv::utils::stringTrim(text);
+    if (!calendar::isTimeText(trimmed))
+        return;
     try
     {
         const boost::posix_time::time_duration parsed =
             boost::date_time::str_from_delimited_time_duration<boost::posix_time::time_duration,
-                                                               char>(orv::utils::stringTrim(text));
+                                                               char>(trimmed);
         if (!parsed.is_special())
             __microseconds = calendar::floorMod(parsed.total_microseconds(), microsecondsPerDay);
     }

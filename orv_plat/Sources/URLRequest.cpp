@@ -1,5 +1,6 @@
 #include "orv_plat/Sources/URLRequest.h"
 
+#include "orv_plat/Sources/GzipDecoder.h"
 #include "orv_plat/Sources/InternetErrors.h"
 #include "utils/Strings.h"
 
@@ -19,20 +20,15 @@ namespace
 
 constexpr double defaultTimeout = 60.0;
 std::atomic<double> requestTimeout{defaultTimeout};
+std::atomic<std::size_t> replyLimit{__defaultInternetReplyLimit};
 
 // At most this many redirects are followed, as the system's URL loading does.
-constexpr long maximumRedirects = 16;
+constexpr int maximumRedirects = 16;
 
 void initialiseCurlOnce()
 {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     (void)initialised;
-}
-
-size_t appendReply(char* data, size_t size, size_t count, void* target)
-{
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
 }
 
 struct EasyDeleter
@@ -65,7 +61,140 @@ TestRouting& testRouting()
     return routing;
 }
 
+std::string trimmed(const std::string& text)
+{
+    const std::string::size_type first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool sameField(const std::string& a, const std::string& b)
+{
+    return utils::stringLower(a) == utils::stringLower(b);
+}
+
+// One reply as it arrives: its head, which must end with its blank line, and its body,
+// decoded here and held within the limit.
+struct Reply
+{
+    std::size_t limit = 0;
+    std::string body;
+    std::size_t received = 0;
+    bool headComplete = false;
+    std::string encoding;
+    std::unique_ptr<__GzipDecoder> gzip;
+    // Why the body was refused, when it was.
+    bool tooLarge = false;
+    bool undecodable = false;
+
+    bool append(const char* data, std::size_t size)
+    {
+        if (size > limit - body.size())
+        {
+            tooLarge = true;
+            return false;
+        }
+        body.append(data, size);
+        return true;
+    }
+};
+
+size_t onHeader(char* data, size_t size, size_t count, void* target)
+{
+    Reply& reply = *static_cast<Reply*>(target);
+    const std::string line(data, size * count);
+    // Each head (an interim 1xx one, then the reply's own) starts with its status line.
+    if (line.compare(0, 5, "HTTP/") == 0)
+    {
+        reply.headComplete = false;
+        reply.encoding.clear();
+    }
+    else if (line == "\r\n" || line == "\n")
+    {
+        reply.headComplete = true;
+    }
+    else
+    {
+        const std::string::size_type colon = line.find(':');
+        if (colon != std::string::npos &&
+            sameField(trimmed(line.substr(0, colon)), "Content-Encoding"))
+            reply.encoding = utils::stringLower(trimmed(line.substr(colon + 1)));
+    }
+    return size * count;
+}
+
+size_t onBody(char* data, size_t size, size_t count, void* target)
+{
+    Reply& reply = *static_cast<Reply*>(target);
+    const std::size_t bytes = size * count;
+    reply.received += bytes;
+    if (reply.received > reply.limit)
+    {
+        reply.tooLarge = true;
+        return 0;
+    }
+    if (reply.encoding.empty() || reply.encoding == "identity")
+        return reply.append(data, bytes) ? bytes : 0;
+    if (reply.encoding != "gzip" && reply.encoding != "x-gzip")
+    {
+        reply.undecodable = true;
+        return 0;
+    }
+    if (!reply.gzip)
+        reply.gzip.reset(new __GzipDecoder());
+    const bool decoded = reply.gzip->write(data, bytes,
+                                           [&reply](const char* block, std::size_t length)
+                                           { return reply.append(block, length); });
+    if (!decoded && !reply.tooLarge)
+        reply.undecodable = true;
+    return decoded ? bytes : 0;
+}
+
+// The origin of a URL: scheme, host and port, in lower case; empty when it cannot be read.
+std::string originOf(const std::string& url)
+{
+    std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(),
+                                CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return std::string();
+    std::string origin;
+    for (CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT})
+    {
+        char* value = nullptr;
+        if (curl_url_get(parsed.get(), part, &value, CURLU_DEFAULT_PORT) != CURLUE_OK)
+            return std::string();
+        origin += utils::stringLower(value) + "|";
+        curl_free(value);
+    }
+    return origin;
+}
+
+bool isRedirect(long status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool isWebScheme(const std::string& url)
+{
+    const std::string origin = originOf(url);
+    return origin.compare(0, 5, "http|") == 0 || origin.compare(0, 6, "https|") == 0;
+}
+
 } // namespace
+
+struct __URLRequest::Hop
+{
+    std::string url;
+    std::string method;
+    std::vector<std::pair<std::string, std::string>> headers;
+    const std::string* body = nullptr;
+    long status = 0;
+    std::string redirect;
+    // Why the TLS library did not trust the server, when it did not.
+    long verifyResult = 0;
+    Reply reply;
+};
 
 double __internetRequestTimeout()
 {
@@ -85,6 +214,16 @@ void __setInternetTestRouting(const std::vector<std::string>& routes, const std:
     routing.caFile = caFile;
 }
 
+std::size_t __internetReplyLimit()
+{
+    return replyLimit;
+}
+
+void __setInternetReplyLimit(std::size_t bytes)
+{
+    replyLimit = bytes != 0 ? bytes : __defaultInternetReplyLimit;
+}
+
 __URLRequest::__URLRequest(const std::string& url)
     : __url(url), __method("GET"), __cancelled(false), __multi(nullptr)
 {
@@ -101,7 +240,7 @@ void __URLRequest::setValueForHTTPHeaderField(const std::string& value, const st
 {
     for (auto& header : __headers)
     {
-        if (utils::stringLower(header.first) == utils::stringLower(field))
+        if (sameField(header.first, field))
         {
             header.second = value;
             return;
@@ -150,39 +289,32 @@ void __URLRequest::cancel()
         curl_multi_wakeup(static_cast<CURLM*>(__multi));
 }
 
-bool __URLRequest::sendSynchronous(long& statusCode, std::string& body, int32_t& errorCode,
-                                   std::string& description)
+int __URLRequest::__transfer(Hop& hop, char* errorText)
 {
-    statusCode = 0;
-    body.clear();
-    errorCode = __internetErrorNone;
-    description.clear();
-    initialiseCurlOnce();
-
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
     if (!easy || !multi)
-    {
-        errorCode = __internetErrorUnknown;
-        description = "The network library could not be started.";
-        return false;
-    }
+        return CURLE_FAILED_INIT;
 
-    char errorText[CURL_ERROR_SIZE] = "";
     CURL* handle = easy.get();
-    curl_easy_setopt(handle, CURLOPT_URL, __url.c_str());
+    const std::size_t limit = __internetReplyLimit();
+    hop.reply.limit = limit;
+    curl_easy_setopt(handle, CURLOPT_URL, hop.url.c_str());
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, maximumRedirects);
-    // Every encoding libcurl can decode is offered, and replies arrive decoded.
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendReply);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+    // Redirects are followed by sendSynchronous, which decides what goes to the next URL.
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    // A length announced beyond the limit (or beyond any number) fails at once.
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
+    // Bodies arrive as sent and are decoded by onBody, which checks them whole.
+    curl_easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &hop.reply);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &hop.reply);
 
     // The time-out bounds silence, not the whole transfer, so that a large download that
     // keeps arriving is not cut off: connecting, and any stretch below one byte a second.
@@ -194,20 +326,21 @@ bool __URLRequest::sendSynchronous(long& statusCode, std::string& body, int32_t&
                      std::max(1L, static_cast<long>(std::ceil(timeout))));
 
     curl_slist* list = nullptr;
-    for (const auto& header : __headers)
+    for (const auto& header : hop.headers)
         list = curl_slist_append(list, (header.first + ": " + header.second).c_str());
-    if (__method == "POST")
+    list = curl_slist_append(list, "Accept-Encoding: gzip");
+    if (hop.method == "POST")
     {
         curl_easy_setopt(handle, CURLOPT_POST, 1L);
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, __body.data());
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, hop.body->data());
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(__body.size()));
+                         static_cast<curl_off_t>(hop.body->size()));
         // The body goes at once; servers that do not know "100-continue" would stall it.
         list = curl_slist_append(list, "Expect:");
     }
-    else if (__method != "GET")
+    else if (hop.method != "GET")
     {
-        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, __method.c_str());
+        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, hop.method.c_str());
     }
     std::unique_ptr<curl_slist, ListDeleter> headers(list);
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
@@ -275,18 +408,104 @@ bool __URLRequest::sendSynchronous(long& statusCode, std::string& body, int32_t&
 
     if (result == CURLE_OK)
     {
-        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &statusCode);
-        return true;
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &hop.status);
+        char* location = nullptr;
+        if (curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location) == CURLE_OK &&
+            location != nullptr)
+            hop.redirect = location;
     }
+    else if (result == CURLE_PEER_FAILED_VERIFICATION)
+    {
+        curl_easy_getinfo(handle, CURLINFO_SSL_VERIFYRESULT, &hop.verifyResult);
+    }
+    return result;
+}
+
+bool __URLRequest::sendSynchronous(long& statusCode, std::string& body, int32_t& errorCode,
+                                   std::string& description)
+{
+    statusCode = 0;
     body.clear();
-    long verifyResult = 0;
-    if (result == CURLE_PEER_FAILED_VERIFICATION)
-        curl_easy_getinfo(handle, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
-    errorCode = __internetErrorCodeForCurl(result, verifyResult);
-    description = errorText[0] != '\0' ? std::string(errorText) : curl_easy_strerror(result);
-    if (result == CURLE_ABORTED_BY_CALLBACK)
-        description = "The request was cancelled.";
-    return false;
+    errorCode = __internetErrorNone;
+    description.clear();
+    initialiseCurlOnce();
+
+    const auto fail = [&](int32_t code, const std::string& text)
+    {
+        errorCode = code;
+        description = text;
+        return false;
+    };
+
+    std::string url = __url;
+    std::string method = __method;
+    std::vector<std::pair<std::string, std::string>> headers = __headers;
+    bool withBody = __method == "POST";
+    const std::string noBody;
+    for (int redirects = 0;; ++redirects)
+    {
+        Hop hop;
+        hop.url = url;
+        hop.method = method;
+        hop.headers = headers;
+        hop.body = withBody ? &__body : &noBody;
+        char errorText[CURL_ERROR_SIZE] = "";
+        const int result = __transfer(hop, errorText);
+
+        if (result == CURLE_ABORTED_BY_CALLBACK)
+            return fail(__internetErrorCodeForCurl(result), "The request was cancelled.");
+        if (hop.reply.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+            return fail(__internetErrorDataTooLarge,
+                        "The reply is larger than " + std::to_string(hop.reply.limit) + " bytes.");
+        if (hop.reply.undecodable)
+            return fail(__internetErrorCannotParseResponse,
+                        "The reply's body could not be decoded.");
+        if (result == CURLE_FAILED_INIT && errorText[0] == '\0')
+            return fail(__internetErrorUnknown, "The network library could not be started.");
+        if (result != CURLE_OK)
+            return fail(__internetErrorCodeForCurl(result, hop.verifyResult),
+                        errorText[0] != '\0' ? std::string(errorText)
+                                             : curl_easy_strerror(static_cast<CURLcode>(result)));
+        // libcurl takes a reply that ends early for a whole one.
+        if (!hop.reply.headComplete)
+            return fail(__internetErrorConnectionLost, "The reply ended inside its header.");
+        if (hop.reply.gzip && !hop.reply.gzip->finish())
+            return fail(__internetErrorConnectionLost, "The reply ended inside its body.");
+
+        if (!isRedirect(hop.status) || hop.redirect.empty())
+        {
+            statusCode = hop.status;
+            body = std::move(hop.reply.body);
+            return true;
+        }
+        if (redirects == maximumRedirects)
+            return fail(__internetErrorCodeForCurl(CURLE_TOO_MANY_REDIRECTS),
+                        "More than " + std::to_string(maximumRedirects) + " redirects.");
+        if (!isWebScheme(hop.redirect))
+            return fail(__internetErrorCodeForCurl(CURLE_UNSUPPORTED_PROTOCOL),
+                        "A redirect to a URL that is not HTTP or HTTPS.");
+
+        // As browsers do: a POST answered by 301, 302 or 303 goes on as a GET, and 303
+        // turns any method but HEAD into a GET; the body and its fields stay behind.
+        if ((method == "POST" && hop.status != 307 && hop.status != 308) ||
+            (hop.status == 303 && method != "GET" && method != "HEAD"))
+        {
+            method = "GET";
+            withBody = false;
+            std::vector<std::pair<std::string, std::string>> kept;
+            for (const auto& header : headers)
+            {
+                if (!sameField(header.first, "Content-Length") &&
+                    !sameField(header.first, "Content-Type"))
+                    kept.push_back(header);
+            }
+            headers = kept;
+        }
+        // The fields the request was given were meant for its own server only.
+        if (originOf(hop.redirect) != originOf(url))
+            headers.clear();
+        url = hop.redirect;
+    }
 }
 
 } // namespace plat

@@ -2,14 +2,24 @@
 // sent synchronously over libcurl on the calling thread. It plays the part of the system's
 // URL request and URL-loading calls for the framework's GET and POST requests.
 //
-// Sending follows redirects (HTTP and HTTPS only), verifies TLS peers against the system's
-// certificate store and gives up on a server that stays silent: connecting, and every
-// stretch without data afterwards, may take at most the request time-out (60 s unless a
-// test sets another). A send can be cancelled from any thread; it then ends at once.
-// A TLS peer whose certificate or name cannot be verified is refused.
+// Sending follows redirects (HTTP and HTTPS only, at most 16), verifies TLS peers against
+// the system's certificate store and gives up on a server that stays silent: connecting,
+// and every stretch without data afterwards, may take at most the request time-out (60 s
+// unless a test sets another). A send can be cancelled from any thread; it then ends at
+// once. A TLS peer whose certificate or name cannot be verified is refused.
+//
+// Redirects: after a 301, 302 or 303 a POST goes on as a GET without its body and the
+// header fields that described it ("Content-Length", "Content-Type"); a 303 turns any
+// method but GET and HEAD into a GET. The header fields set on the request go only to the
+// origin (scheme, host and port) of the URL they were set for.
+//
+// Replies: gzip bodies are offered and decoded here, and checked whole; a reply cut inside
+// its head or inside a gzip body, or in an encoding that was not offered, fails, and so does
+// a reply whose body, as it arrives or once decoded, outgrows the reply size limit.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -37,6 +47,17 @@ void __setInternetRequestTimeout(double seconds);
 // certificate authorities of the PEM file in place of the system's store. Empty values
 // restore the product's behaviour; the product never calls it.
 void __setInternetTestRouting(const std::vector<std::string>& routes, const std::string& caFile);
+
+// The most bytes a reply may have, both as it arrives and once decoded; a larger one fails
+// with -1103. 64 MiB: the largest reply the system expects is the download of an update,
+// a plug-in archive of a few megabytes, and every reply is held in memory whole (twice,
+// while its callback runs), so the bound keeps a hostile server from taking the host's
+// memory. Process-wide.
+constexpr std::size_t __defaultInternetReplyLimit = 64u << 20;
+std::size_t __internetReplyLimit();
+// For tests only, so that a reply over the limit need not be 64 MiB; 0 restores the
+// default. Affects sends that start afterwards.
+void __setInternetReplyLimit(std::size_t bytes);
 
 class __URLRequest
 {
@@ -71,6 +92,10 @@ public:
 private:
     __URLRequest(const __URLRequest&) = delete;
     __URLRequest& operator=(const __URLRequest&) = delete;
+
+    struct Hop;
+    // One request and its reply, following no redirect: CURLE_OK, or the libcurl failure.
+    int __transfer(Hop& hop, char* errorText);
 
     std::string __url;
     std::string __method;

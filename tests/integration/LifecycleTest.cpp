@@ -250,6 +250,8 @@ TEST_F(LifecycleTest, EntryPointServesEachMessageByItsRules)
         EXPECT_EQ(outline(newLines()), row.outline) << row.what;
     }
     EXPECT_TRUE(host.suites().unreleased().empty());
+    // Two start-ups came; the host's hold on the bundle was given back all the same.
+    EXPECT_EQ(host.plugins().accessCount(plugin), 0);
 }
 
 TEST_F(LifecycleTest, SetupAnsweringFalseStillStartsUpCompletely)

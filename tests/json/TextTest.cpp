@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -95,15 +96,15 @@ TEST(JsonText, DialectCases)
         {"x", false, "<null>"},
         {":", false, "<null>"},
         // Numbers: integers exact, "." makes a double, exponents are read.
-        {"[9007199254740993,9007199254740993.0]", false, "[9007199254740993,9007199254740992]"},
+        {"[9007199254740993,9007199254740993.0]", false, "[9007199254740993,9007199254740992.0]"},
         {"-", false, "0"},
-        {".", false, "0"},
+        {".", false, "0.0"},
         {"1.2.3", false, "1.2"},
-        {"1e5", false, "100000"},
-        {"[2.5E-3,-1E+2,1e-400]", false, "[0.0025,-100,0]"},
+        {"1e5", false, "100000.0"},
+        {"[2.5E-3,-1E+2,1e-400]", false, "[0.0025,-100.0,0.0]"},
         {"1e", false, "<null>"},
         {"[1e]", false, "[1]"},
-        {"18446744073709551616", false, "18446744073709552000"},
+        {"18446744073709551616", false, "18446744073709552000.0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rewrite(c.text, c.pretty), c.expected) << "text: " << c.text;
@@ -243,10 +244,12 @@ TEST(JsonText, DoublesAreShortestPositionalAndRoundTrip)
     } cases[] = {
         {0.1, "0.1"},
         {2.5, "2.5"},
-        {5.0, "5"},
-        {-0.0, "-0"},
+        // An integral double keeps its point, so that it reads back as a double.
+        {5.0, "5.0"},
+        {1.0, "1.0"},
+        {-0.0, "-0.0"},
         {1e-20, "0.00000000000000000001"},
-        {1e20, "100000000000000000000"},
+        {1e20, "100000000000000000000.0"},
         {1e300, nullptr},
         {-1e300, nullptr},
         {DBL_MAX, nullptr},
@@ -255,7 +258,7 @@ TEST(JsonText, DoublesAreShortestPositionalAndRoundTrip)
         {1.0 / 3.0, "0.3333333333333333"},
         {0.1 + 0.2, "0.30000000000000004"},
         {123456.789, "123456.789"},
-        {9223372036854775808.0, "9223372036854776000"},
+        {9223372036854775808.0, "9223372036854776000.0"},
     };
     for (const Case& c : cases)
     {
@@ -266,17 +269,17 @@ TEST(JsonText, DoublesAreShortestPositionalAndRoundTrip)
         {
             EXPECT_EQ(text, c.text);
         }
-        Ref back(parse("{\"v\":" + text + "}"));
+        const std::string member = "{\"v\":" + text + "}";
+        Ref back(parse(member));
         ASSERT_NE(back.get(), nullptr) << text;
         const double read = Ref(back->member("v"))->doubleValue();
-        if (c.value == 0.0)
-            EXPECT_EQ(read, 0.0) << text; // "-0" reads as the integer 0
-        else
-            EXPECT_TRUE(sameBits(read, c.value)) << text << " read as " << read;
+        EXPECT_TRUE(sameBits(read, c.value)) << text << " read as " << read;
+        // Read back as a double, the value writes the same text again.
+        EXPECT_EQ(serialize(back.get(), false, 0), member);
     }
     // 1e300 is a 1 and three hundred zeros, not the double's exact decimal expansion.
     Ref big(Node::createFloat("", 1e300));
-    EXPECT_EQ(serialize(big.get(), false, 0), "1" + std::string(300, '0'));
+    EXPECT_EQ(serialize(big.get(), false, 0), "1" + std::string(300, '0') + ".0");
 }
 
 TEST(JsonText, ValuesWithoutAFiniteFormAreWrittenReadably)
@@ -335,17 +338,93 @@ TEST(JsonText, NullNodeWritesNothing)
     EXPECT_EQ(serialize(nullptr, true, 0), "");
 }
 
-TEST(JsonText, DeepDocumentsDoNotExhaustTheStack)
+namespace
 {
-    const int depth = 200000;
-    const std::string text = std::string(depth, '[') + std::string(depth, ']');
+
+// Whether any node held by an array, at any depth, carries a name.
+bool namedArrayElement(const Node* node)
+{
+    if (const std::vector<Node*>* elements = node->elements())
+    {
+        for (const Node* element : *elements)
+        {
+            if (!element->name().empty() || namedArrayElement(element))
+                return true;
+        }
+    }
+    if (const std::map<std::string, Node*>* members = node->members())
+    {
+        for (const auto& member : *members)
+        {
+            if (namedArrayElement(member.second))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string nested(std::size_t depth)
+{
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+} // namespace
+
+// A name read in one object is never taken by a value of another container.
+TEST(JsonText, ValuesTakeOnlyNamesOfTheirOwnObject)
+{
+    struct Case
+    {
+        const char* text;
+        const char* compact;
+    } cases[] = {
+        // An element after a number without a comma once took the enclosing member's name.
+        {R"({"c":[0 []]})", R"({"c":[0,[]]})"},
+        {R"({"c":[0 {}]})", R"({"c":[0,{}]})"},
+        // After the comma, an unnamed value once took the name of the enclosing member …
+        {R"({"o":{"a":1, 2}})", R"({"o":{"":2,"a":1}})"},
+        // … or one left over from an object already closed.
+        {R"([{"a":1}, {1}])", R"([{"a":1},{"":1}])"},
+        {R"({"a":{"b":1},"c":2})", R"({"a":{"b":1},"c":2})"},
+        {R"({"x":[{"a":1}],"y":{"z":[true]}})", R"({"x":[{"a":1}],"y":{"z":[true]}})"},
+    };
+    for (const Case& c : cases)
+    {
+        Ref root(parse(c.text));
+        ASSERT_NE(root.get(), nullptr) << c.text;
+        EXPECT_EQ(serialize(root.get(), false, 0), c.compact) << c.text;
+        EXPECT_FALSE(namedArrayElement(root.get())) << c.text;
+    }
+}
+
+TEST(JsonText, NestingIsBoundedInBothDirections)
+{
     const long before = jsontest::liveAllocations();
     {
-        Ref root(parse(text));
-        ASSERT_NE(root.get(), nullptr);
-        EXPECT_EQ(serialize(root.get(), false, 0), text);
-        EXPECT_EQ(root->find("missing"), nullptr);
+        Ref deepest(parse(nested(orv::json::maxNestingDepth)));
+        ASSERT_NE(deepest.get(), nullptr);
+        EXPECT_EQ(serialize(deepest.get(), false, 0), nested(orv::json::maxNestingDepth));
+        // The pretty form of the deepest document stays small: it grows with the square of
+        // the depth, to some 25 KB here.
+        EXPECT_LT(serialize(deepest.get(), true, 0).size(), 32768u);
     }
-    EXPECT_EQ(parse(std::string(depth, '[') + std::string(depth - 1, ']')), nullptr);
+    for (const std::string& text : {nested(orv::json::maxNestingDepth + 1), nested(200000),
+                                    "{\"a\":" + nested(orv::json::maxNestingDepth) + "}"})
+        EXPECT_EQ(parse(text), nullptr) << text.size();
+    EXPECT_EQ(jsontest::liveAllocations(), before);
+
+    // A tree built deeper than the reader accepts writes nothing, and is freed without
+    // exhausting the stack.
+    Node* root = Node::create(Node::ArrayType, "");
+    for (int level = 1; level < 200000; ++level)
+    {
+        Node* parent = Node::create(Node::ArrayType, "");
+        parent->addElement(root);
+        root->release();
+        root = parent;
+    }
+    EXPECT_EQ(serialize(root, false, 0), "");
+    EXPECT_EQ(serialize(root, true, 0), "");
+    root->release();
     EXPECT_EQ(jsontest::liveAllocations(), before);
 }

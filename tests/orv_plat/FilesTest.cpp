@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -121,6 +123,24 @@ const unsigned char helloGzip[] = {0x1f, 0x8b, 0x08, 0x00, 0x00, 0x00, 0x00, 0x0
                                    0xcf, 0x2f, 0xca, 0x49, 0xe1, 0x02, 0x00, 0x53, 0x74,
                                    0x24, 0xf4, 0x0d, 0x00, 0x00, 0x00};
 
+std::string helloStream()
+{
+    return std::string(reinterpret_cast<const char*>(helloGzip), sizeof helloGzip);
+}
+
+// The hello stream with a header checksum: the flag set and the low half of the CRC-32 of the
+// ten header bytes (or the given value) after the header.
+std::string withHeaderChecksum(int checksum = -1)
+{
+    std::string stream = helloStream();
+    stream[3] = static_cast<char>(stream[3] | 0x02);
+    const unsigned long crc = crc32(0, reinterpret_cast<const Bytef*>(stream.data()), 10) & 0xFFFF;
+    const unsigned value =
+        checksum < 0 ? static_cast<unsigned>(crc) : static_cast<unsigned>(checksum);
+    return stream.substr(0, 10) + static_cast<char>(value & 0xFF) + static_cast<char>(value >> 8) +
+           stream.substr(10);
+}
+
 } // namespace
 
 TEST_F(PlatFiles, UngzipsValidFiles)
@@ -141,6 +161,11 @@ TEST_F(PlatFiles, UngzipsValidFiles)
     write(path("two.gz"), gzipped("first ") + gzipped("second"));
     ASSERT_TRUE(ungzipFile(path("two.gz"), path("two")));
     EXPECT_EQ(read(path("two")), "first second");
+
+    // A header checksum that matches.
+    write(path("checked.gz"), withHeaderChecksum());
+    ASSERT_TRUE(ungzipFile(path("checked.gz"), path("checked")));
+    EXPECT_EQ(read(path("checked")), "hello, world\n");
 }
 
 TEST_F(PlatFiles, InvalidGzipThrowsAndLeavesNoOutput)
@@ -158,6 +183,14 @@ TEST_F(PlatFiles, InvalidGzipThrowsAndLeavesNoOutput)
         {"not gzip", "plain text, no gzip header at all\n"},
         {"empty", ""},
         {"corrupt data", whole.substr(0, 100) + std::string(500, '\xff') + whole.substr(600)},
+        // Each of these was once accepted.
+        {"wrong length field",
+         helloStream().substr(0, sizeof helloGzip - 4) + "\x0e" + std::string(3, '\0')},
+        {"wrong header checksum", withHeaderChecksum(0x1234)},
+        {"reserved flag bits", helloStream().replace(3, 1, "\x20")},
+        {"reserved flag bits of a second member",
+         helloStream() + helloStream().replace(3, 1, "\x80")},
+        {"garbage after a member", helloStream() + "trailing"},
     };
     for (const Case& c : cases)
     {

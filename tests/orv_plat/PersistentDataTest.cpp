@@ -93,14 +93,14 @@ TEST(PersistentScalars, NumbersAreCleanedBeforeTheyAreStored)
     EXPECT_EQ(DBL_MAX, reloaded.root->doubleValue());
 }
 
-TEST(PersistentScalars, ADoubleThatIsWholeReadsBackAsAnInteger)
+TEST(PersistentScalars, ADoubleThatIsWholeReadsBackAsADouble)
 {
     PersistentNumber saved(2.0, "n");
     Tree loaded(text(saved));
     PersistentNumber reloaded(ref(loaded));
     EXPECT_EQ(2, reloaded.intValue());
     EXPECT_EQ(2.0, reloaded.doubleValue());
-    EXPECT_EQ("2", text(reloaded));
+    EXPECT_EQ("2.0", text(reloaded));
 }
 
 TEST(PersistentScalars, IntegersKeepAll64Bits)
@@ -151,7 +151,11 @@ TEST(PersistentScalars, ViewsOverAnotherKindReadEmptyAndRefuseWrites)
         EXPECT_EQ(kind == Node::NumberType, n.setIntValue(7));
         EXPECT_EQ(kind == Node::NumberType, n.setDoubleValue(7.0));
         EXPECT_EQ(kind == Node::StringType, s.setStringValue("text"));
-        if (kind != Node::BoolType)
+        if (kind == Node::NumberType)
+        {
+            EXPECT_EQ("7.0", text(tree.root)) << "the double written last";
+        }
+        else if (kind != Node::BoolType)
         {
             EXPECT_EQ(before, text(tree.root)) << "nothing is stored in another kind";
         }

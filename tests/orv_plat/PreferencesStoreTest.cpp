@@ -15,7 +15,17 @@
 #include <sstream>
 #include <string>
 
+#include "utils/Files.h"
+
+#include <functional>
+#include <iterator>
+#include <vector>
+
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace orv::plat;
@@ -167,7 +177,212 @@ TEST_F(PreferencesStore, UnusableFileIsMovedAsideBeforeAFreshDocumentIsUsed)
         ASSERT_TRUE(store->save(file));
         EXPECT_EQ(fileDocument(file), R"({"Prefs":{"SaveCount":1,"__vn":0,"__vs":"","n":7}})");
         fs::remove(file);
+        fs::remove(file + ".corrupt");
     }
+}
+
+TEST_F(PreferencesStore, AsideCopiesAreNeverReplacedAndAreBounded)
+{
+    // Each damaged file goes aside under a name of its own; an older copy was once replaced.
+    const char* const asideNames[] = {".corrupt", ".corrupt-2", ".corrupt-3", ".corrupt-4",
+                                      ".corrupt-5"};
+    static_assert(sizeof asideNames / sizeof *asideNames == __maxAsideCopies, "one per copy");
+    for (int copy = 0; copy < __maxAsideCopies; ++copy)
+    {
+        const std::string damage = "{\"Prefs\": damaged " + std::to_string(copy);
+        Own<Preferences> store = loaded(damage);
+        EXPECT_EQ(text(*store), freshContainer);
+        ASSERT_TRUE(store->save(file));
+        for (int older = 0; older <= copy; ++older)
+            EXPECT_EQ(read(file + asideNames[older]),
+                      "{\"Prefs\": damaged " + std::to_string(older));
+    }
+
+    // With every name taken, the next damaged file stays where it is and is not saved over.
+    Own<Preferences> store = loaded("{\"Prefs\": damaged again");
+    EXPECT_EQ(text(*store), freshContainer);
+    EXPECT_FALSE(store->save(file));
+    EXPECT_EQ(read(file), "{\"Prefs\": damaged again");
+    EXPECT_FALSE(fs::exists(file + ".corrupt-6"));
+    EXPECT_EQ(read(file + ".corrupt"), "{\"Prefs\": damaged 0");
+}
+
+TEST_F(PreferencesStore, FileThatCannotBeReadForNowIsNeitherMovedNorSavedOver)
+{
+    const std::string bytes = R"({"Prefs": {"k": "kept"}})";
+    rlimit descriptors{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    const int lowestFree = dup(0);
+    ASSERT_GE(lowestFree, 0);
+    close(lowestFree);
+    const auto keepsBytes = [&] { return read(file) == bytes; };
+    const auto nothing = [] {};
+
+    struct Case
+    {
+        const char* what;
+        // Makes the file and the failure; takes the failure away after the load.
+        std::function<void()> block;
+        std::function<void()> unblock;
+        // Whether the file is as it was.
+        std::function<bool()> untouched;
+        bool readableLater;
+    };
+    std::vector<Case> cases = {
+        {"no descriptor left",
+         [&]
+         {
+             write(file, bytes);
+             // A load beforehand, so that the sanitizers' first look at each type, which
+             // needs descriptors of its own, is over.
+             Own<Preferences>(Preferences::load(file));
+             rlimit none = descriptors;
+             none.rlim_cur = static_cast<rlim_t>(lowestFree);
+             setrlimit(RLIMIT_NOFILE, &none);
+         },
+         [&] { setrlimit(RLIMIT_NOFILE, &descriptors); }, keepsBytes, true},
+        // The file opens, and reading it fails.
+        {"a read error",
+         [&]
+         {
+             fs::remove(file);
+             fs::create_symlink("/proc/self/mem", file);
+         },
+         nothing,
+         [&] { return fs::is_symlink(file) && fs::read_symlink(file) == "/proc/self/mem"; }, false},
+    };
+    // The superuser reads whatever the permissions say.
+    if (geteuid() != 0)
+        cases.push_back({"no permission",
+                         [&]
+                         {
+                             write(file, bytes);
+                             fs::permissions(file, fs::perms::none);
+                         },
+                         [&]
+                         { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); },
+                         keepsBytes, true});
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.block();
+        Own<Preferences> store(Preferences::load(file));
+        c.unblock();
+        EXPECT_EQ(text(*store), freshContainer);
+        EXPECT_FALSE(fs::exists(file + ".corrupt"));
+        // Such a file was once moved aside and then replaced by the fresh document.
+        EXPECT_FALSE(store->save(file));
+        EXPECT_TRUE(c.untouched());
+        // The store saves anywhere else, and the file reads again once it can.
+        EXPECT_TRUE(store->save(folder + "/elsewhere.json"));
+        if (c.readableLater)
+        {
+            Own<Preferences> later(Preferences::load(file));
+            Own<PersistentString> kept(later->getStringPref("k"));
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(kept->stringValue(), "kept");
+        }
+        fs::remove(file);
+    }
+}
+
+TEST_F(PreferencesStore, FileWithAByteOrderMarkIsRead)
+{
+    // Such a file was once taken for a damaged one.
+    Own<Preferences> store = loaded("\xEF\xBB\xBF{\"Prefs\": {\"k\": \"v\", \"SaveCount\": 4}}");
+    EXPECT_FALSE(fs::exists(file + ".corrupt"));
+    Own<PersistentString> value(store->getStringPref("k"));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->stringValue(), "v");
+    EXPECT_EQ(store->saveCount(), 4);
+}
+
+TEST_F(PreferencesStore, DocumentTooDeepToReadBackIsNotSaved)
+{
+    Own<Preferences> store(Preferences::load(file));
+    ASSERT_TRUE(store->save(file));
+    const std::string before = read(file);
+    Own<PersistentDictionary> outer(store->getOrCreateDictPref("outer", nullptr));
+    ASSERT_NE(outer, nullptr);
+    Node* node = outer->dataNode();
+    for (std::size_t level = 0; level < orv::json::maxNestingDepth; ++level)
+    {
+        Node* child = Node::create(Node::ObjectType, "nested");
+        node->addMember(child);
+        node->release();
+        node = child;
+    }
+    node->release();
+    EXPECT_FALSE(store->save(file));
+    EXPECT_EQ(read(file), before);
+    EXPECT_EQ(store->saveCount(), 1);
+}
+
+TEST_F(PreferencesStore, TemporaryFilesOfAKilledSaveAreRemovedByTheNextSave)
+{
+    // A save killed part way: its process may write no more than a few bytes.
+    const pid_t killed = fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0)
+    {
+        rlimit none{0, 0};
+        setrlimit(RLIMIT_CORE, &none);
+        rlimit tiny{16, 16};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        Own<Preferences> store(Preferences::load(file));
+        delete store->getOrCreateStringPref("text", std::string(4096, 'x'));
+        store->save(file);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0][0], '.');
+
+    // A save still running in another process keeps its temporary file.
+    int ready[2];
+    int go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t running = fork();
+    ASSERT_GE(running, 0);
+    if (running == 0)
+    {
+        const bool saved =
+            orv::utils::replaceFileContents(file,
+                                            [&](int fd)
+                                            {
+                                                char byte = 0;
+                                                return ::write(fd, "{\"Prefs\":{}}", 12) == 12 &&
+                                                       ::write(ready[1], "r", 1) == 1 &&
+                                                       ::read(go[0], &byte, 1) == 1;
+                                            });
+        _exit(saved ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+
+    Own<Preferences> store(Preferences::load(file));
+    ASSERT_TRUE(store->save(file));
+    left.clear();
+    for (const auto& entry : fs::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    // The file and the running save's temporary file; the killed save's is gone.
+    EXPECT_EQ(left.size(), 2u);
+
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    ASSERT_EQ(waitpid(running, &status, 0), running);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(read(file), "{\"Prefs\":{}}");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    for (int fd : {ready[0], ready[1], go[0], go[1]})
+        close(fd);
 }
 
 TEST_F(PreferencesStore, ReadableFileIsNotMovedAndOtherRootMembersSurviveASave)
@@ -203,7 +418,7 @@ TEST_F(PreferencesStore, NumbersSurviveASaveExactly)
     EXPECT_EQ(bigBack->intValue(), big);
     EXPECT_EQ(tenthBack->doubleValue(), tenth);
     EXPECT_EQ(tinyBack->doubleValue(), tiny);
-    EXPECT_NE(read(file).find("\"whole\":2\n"), std::string::npos) << read(file);
+    EXPECT_NE(read(file).find("\"whole\":2.0\n"), std::string::npos) << read(file);
 }
 
 TEST_F(PreferencesStore, FailedSaveReportsFalseAndIsNotCounted)
@@ -231,6 +446,25 @@ TEST_F(PreferencesStore, SaveCountAtItsLargestValueStaysThere)
         Own<Preferences> store = loaded(std::string(R"({"Prefs": {"SaveCount": )") + count + "}}");
         ASSERT_TRUE(store->save(file)) << count;
         EXPECT_EQ(store->saveCount(), INT64_MAX) << count;
+    }
+}
+
+TEST_F(PreferencesStore, SaveCountThatIsNotANumberBecomesOne)
+{
+    // Such a count was once left in the file while the save reported success.
+    for (const char* count : {R"("many")", "true", "null", "[3]", R"({"n": 3})"})
+    {
+        SCOPED_TRACE(count);
+        Own<Preferences> store = loaded(std::string(R"({"Prefs": {"SaveCount": )") + count + "}}");
+        const std::string before = text(*store);
+        EXPECT_EQ(store->saveCount(), 0);
+        // A failed save leaves the count as it was.
+        EXPECT_FALSE(store->save(folder + "/missing-folder/prefs.json"));
+        EXPECT_EQ(text(*store), before);
+
+        ASSERT_TRUE(store->save(file));
+        EXPECT_EQ(store->saveCount(), 1);
+        EXPECT_EQ(fileDocument(file), R"({"Prefs":{"SaveCount":1,"__vn":0,"__vs":""}})");
     }
 }
 

@@ -316,8 +316,16 @@ bool LoopbackHttpServer::handle_(Channel& channel)
     }
     if (response.hold)
         return false;
-    channel.writeAll("HTTP/1.1 " + std::to_string(response.status) + " " + reason(response.status) +
-                     "\r\nContent-Length: " + std::to_string(response.body.size()) +
+    if (!response.raw.empty())
+    {
+        channel.writeAll(response.raw);
+        return true;
+    }
+    std::string reply =
+        "HTTP/1.1 " + std::to_string(response.status) + " " + reason(response.status) + "\r\n";
+    for (const auto& field : response.headers)
+        reply += field.first + ": " + field.second + "\r\n";
+    channel.writeAll(reply + "Content-Length: " + std::to_string(response.body.size()) +
                      "\r\nConnection: close\r\n\r\n" + response.body);
     return true;
 }

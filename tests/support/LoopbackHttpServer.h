@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace orvtest
@@ -34,10 +35,22 @@ public:
 
     struct Response
     {
+        Response() = default;
+        Response(int status, std::string body,
+                 std::vector<std::pair<std::string, std::string>> headers = {})
+            : status(status), body(std::move(body)), headers(std::move(headers))
+        {
+        }
+
         int status = 200;
         std::string body;
         // The connection is kept open and never answered (until the server stops).
         bool hold = false;
+        // More header fields, after the status line and before "Content-Length".
+        std::vector<std::pair<std::string, std::string>> headers;
+        // When not empty, sent exactly as it is instead of a reply made of the above, for
+        // replies that break the rules.
+        std::string raw;
     };
 
     using Handler = std::function<Response(const Request&)>;

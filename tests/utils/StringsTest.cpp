@@ -291,7 +291,6 @@ TEST(StringsBase64, DecodingSkipsSpaceAndReadsUnpaddedGroups)
         {"YWI", "ab"},
         {"YQ", "a"},
         {"Zm9vYg", "foob"},
-        {"Y", ""},
         {"YQ=", "a"},
         {"YQ== \n", "a"},
         {"", ""},
@@ -301,10 +300,12 @@ TEST(StringsBase64, DecodingSkipsSpaceAndReadsUnpaddedGroups)
         EXPECT_EQ(base64Decode(c.text), c.bytes) << c.text;
 }
 
-TEST(StringsBase64, DecodingRefusesForeignCharacters)
+TEST(StringsBase64, DecodingRefusesForeignCharactersAndCutGroups)
 {
     const char* refused[] = {
         "Zm9v!YmFy", "Zm9v-_", "Zm9v\xC3\xA9", "YQ==YQ==", "YQ=a", "=YQ",
+        // A last group of one character holds no whole byte: the text was cut.
+        "Y", "Zm9vY", "Zm9vY===", "Zm9v Y\n",
     };
     for (const char* text : refused)
         EXPECT_EQ(base64Decode(text), "") << text;

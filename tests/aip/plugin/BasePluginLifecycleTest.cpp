@@ -245,6 +245,37 @@ TEST_F(BasePluginLifecycleTest, TheLockIsCounted)
     EXPECT_FALSE(base->unlock());
 }
 
+// However many start-up messages came, shut-down gives the host's hold back exactly once.
+TEST_F(BasePluginLifecycleTest, ShutdownGivesTheHoldBackAfterAnyStartups)
+{
+    struct Case
+    {
+        const char* what;
+        int startups;
+        bool firstLockRefused;
+    } cases[] = {
+        {"one start-up", 1, false},
+        // The second start-up once counted the lock again and the plug-in stayed locked.
+        {"two start-ups", 2, false},
+        {"three start-ups", 3, false},
+        {"a refused lock, then a start-up that locks", 2, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        discard();
+        make("Kestrin Test", "StartupLog");
+        if (c.firstLockRefused)
+            host.faults().failFunction(kSPAccessSuite, "AcquirePlugin");
+        for (int i = 0; i < c.startups; ++i)
+            base->startup();
+        EXPECT_EQ(accessHolds(), 1);
+        EXPECT_EQ(base->shutdown(), 0);
+        EXPECT_EQ(accessHolds(), 0);
+        EXPECT_TRUE(host.suites().unreleased().empty());
+    }
+}
+
 TEST_F(BasePluginLifecycleTest, WithoutAStartupLogTheStepsRunSilently)
 {
     discard();

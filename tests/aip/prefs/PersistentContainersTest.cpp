@@ -131,21 +131,31 @@ TEST(PersistentRecognition, ADictionaryThatGainsALayoutChangesKind)
     EXPECT_EQ((Parts{1, 5}), parts(point->point()));
 }
 
-// A rectangle's members are looked up by their own layouts only. A file can nest objects
-// that hold the names of a rectangle ever deeper; seeing one must not descend into all of them.
+// A rectangle's members are looked up by their own layouts only. A tree can nest objects
+// that hold the names of a rectangle ever deeper (deeper than any file the reader accepts);
+// seeing one must not descend into all of them.
 TEST(PersistentRecognition, DeeplyNestedRectangleShapesAreSeenOneLevelAtATime)
 {
-    for (const char* names : {R"("__origin":)", R"("__aborigin":{},"__absize":)"})
+    using orv::json::Node;
+    for (const bool artboard : {false, true})
     {
-        const bool artboard = std::string(names).find("__ab") != std::string::npos;
-        const int depth = 100000;
-        std::string text;
-        for (int i = 0; i < depth; ++i)
-            text += artboard ? std::string("{") + names : R"({"__size":{},"__origin":)";
-        text += "0";
-        text.append(depth, '}');
-        Tree tree(text);
-        ASSERT_NE(nullptr, tree.root);
+        // Each level: {"__size":{},"__origin":<next>}, or {"__aborigin":{},"__absize":<next>}.
+        const std::string empty = artboard ? "__aborigin" : "__size";
+        const std::string next = artboard ? "__absize" : "__origin";
+        Node* inner = Node::createInt(next, 0);
+        for (int level = 0; level < 100000; ++level)
+        {
+            Node* object = Node::create(Node::ObjectType, level + 1 == 100000 ? "" : next);
+            Node* side = Node::create(Node::ObjectType, empty);
+            object->addMember(side);
+            object->addMember(inner);
+            side->release();
+            inner->release();
+            inner = object;
+        }
+        Tree tree("0");
+        tree.root->release();
+        tree.root = inner;
 
         Own<PersistentData> view(orv::aip::__newTypedPersistentData(tree.ref()));
         ASSERT_NE(nullptr, view);
@@ -192,42 +202,42 @@ std::vector<Kind> kinds()
          [](PersistentDictionary& d, const std::string& k)
          { return d.getOrCreatePointMember(k, Point(1, 2)); },
          [](PersistentArray& a, uint32_t i) { return a.getOrCreatePointElement(i, Point(1, 2)); },
-         R"({"__x":1,"__y":2})"},
+         R"({"__x":1.0,"__y":2.0})"},
         {"size", PersistentData::SizeType,
          [](PersistentDictionary& d, const std::string& k)
          { return d.getOrCreateSizeMember(k, Size(3, 4)); },
          [](PersistentArray& a, uint32_t i) { return a.getOrCreateSizeElement(i, Size(3, 4)); },
-         R"({"__h":4,"__w":3})"},
+         R"({"__h":4.0,"__w":3.0})"},
         {"artboard point", PersistentData::ArtboardPointType,
          [](PersistentDictionary& d, const std::string& k)
          { return d.getOrCreateArtboardPointMember(k, ArtboardPoint(5, 6)); },
          [](PersistentArray& a, uint32_t i)
          { return a.getOrCreateArtboardPointElement(i, ArtboardPoint(5, 6)); },
-         R"({"__abx":5,"__aby":6})"},
+         R"({"__abx":5.0,"__aby":6.0})"},
         {"rect", PersistentData::RectType,
          [](PersistentDictionary& d, const std::string& k)
          { return d.getOrCreateRectMember(k, Rect(1, 2, 3, 4)); },
          [](PersistentArray& a, uint32_t i)
          { return a.getOrCreateRectElement(i, Rect(1, 2, 3, 4)); },
-         R"({"__origin":{"__x":1,"__y":2},"__size":{"__h":4,"__w":3}})"},
+         R"({"__origin":{"__x":1.0,"__y":2.0},"__size":{"__h":4.0,"__w":3.0}})"},
         {"artboard rect", PersistentData::ArtboardRectType,
          [](PersistentDictionary& d, const std::string& k)
          { return d.getOrCreateArtboardRectMember(k, ArtboardRect::XYWidthHeight(1, 2, 3, 4)); },
          [](PersistentArray& a, uint32_t i)
          { return a.getOrCreateArtboardRectElement(i, ArtboardRect::XYWidthHeight(1, 2, 3, 4)); },
-         R"({"__aborigin":{"__abx":1,"__aby":2},"__absize":{"__h":4,"__w":3}})"},
+         R"({"__aborigin":{"__abx":1.0,"__aby":2.0},"__absize":{"__h":4.0,"__w":3.0}})"},
         {"matrix", PersistentData::MatrixType,
          [](PersistentDictionary& d, const std::string& k)
          { return d.getOrCreateMatrixMember(k, TransformMatrix(1, 0, 0, 1, 7, 8)); },
          [](PersistentArray& a, uint32_t i)
          { return a.getOrCreateMatrixElement(i, TransformMatrix(1, 0, 0, 1, 7, 8)); },
-         R"({"__a":1,"__b":0,"__c":0,"__d":1,"__tx":7,"__ty":8})"},
+         R"({"__a":1.0,"__b":0.0,"__c":0.0,"__d":1.0,"__tx":7.0,"__ty":8.0})"},
         {"colour", PersistentData::ColorType,
          [](PersistentDictionary& d, const std::string& k)
          { return d.getOrCreateColorMember(k, Color(1, 0.5, 0, 1)); },
          [](PersistentArray& a, uint32_t i)
          { return a.getOrCreateColorElement(i, Color(1, 0.5, 0, 1)); },
-         R"({"__b":0,"__g":0.5,"__o":1,"__r":1})"},
+         R"({"__b":0.0,"__g":0.5,"__o":1.0,"__r":1.0})"},
         {"dictionary", PersistentData::DictionaryType,
          [](PersistentDictionary& d, const std::string& k)
          { return d.getOrCreateDictMember(k, nullptr); },
@@ -317,8 +327,9 @@ TEST(PersistentDictionaryTyped, ContainersAreMadeFromTheirListsAsHostSideViews)
     ASSERT_NE(nullptr, sub);
     Own<PersistentArray> list(dict.aipGetOrCreateArrayMember("list", &values));
     ASSERT_NE(nullptr, list);
-    EXPECT_EQ(R"({"list":[{"__x":1,"__y":2},3,4],"sub":{"at":{"__x":1,"__y":2},"count":3}})",
-              tree.text())
+    EXPECT_EQ(
+        R"({"list":[{"__x":1.0,"__y":2.0},3,4],"sub":{"at":{"__x":1.0,"__y":2.0},"count":3}})",
+        tree.text())
         << "the first of two values with one name is kept";
 
     // The listed values stay the caller's and still write to the nodes now in the tree.
@@ -401,5 +412,5 @@ TEST(PersistentArrayTyped, TakenElementsAreTyped)
     auto* typed = dynamic_cast<PersistentSize*>(size.get());
     ASSERT_NE(nullptr, typed);
     EXPECT_TRUE(typed->setSize(Size(5, 6)));
-    EXPECT_EQ(R"({"__h":6,"__w":5})", text(size.get()));
+    EXPECT_EQ(R"({"__h":6.0,"__w":5.0})", text(size.get()));
 }

@@ -35,20 +35,20 @@ TEST(PersistentValues, AViewOverAnEmptyObjectAddsTheDefaultMembers)
     };
     const Case cases[] = {
         {"point", [](Node* n) { return new PersistentPoint(n); }, PersistentPoint::PointType,
-         R"({"__x":0,"__y":0})"},
+         R"({"__x":0.0,"__y":0.0})"},
         {"size", [](Node* n) { return new PersistentSize(n); }, PersistentSize::SizeType,
-         R"({"__h":0,"__w":0})"},
+         R"({"__h":0.0,"__w":0.0})"},
         {"artboard point", [](Node* n) { return new PersistentArtboardPoint(n); },
-         PersistentArtboardPoint::ArtboardPointType, R"({"__abx":0,"__aby":0})"},
+         PersistentArtboardPoint::ArtboardPointType, R"({"__abx":0.0,"__aby":0.0})"},
         {"rect", [](Node* n) { return new PersistentRect(n); }, PersistentRect::RectType,
-         R"({"__origin":{"__x":0,"__y":0},"__size":{"__h":0,"__w":0}})"},
+         R"({"__origin":{"__x":0.0,"__y":0.0},"__size":{"__h":0.0,"__w":0.0}})"},
         {"artboard rect", [](Node* n) { return new PersistentArtboardRect(n); },
          PersistentArtboardRect::ArtboardRectType,
-         R"({"__aborigin":{"__abx":0,"__aby":0},"__absize":{"__h":0,"__w":0}})"},
+         R"({"__aborigin":{"__abx":0.0,"__aby":0.0},"__absize":{"__h":0.0,"__w":0.0}})"},
         {"matrix", [](Node* n) { return new PersistentMatrix(n); }, PersistentMatrix::MatrixType,
-         R"({"__a":1,"__b":0,"__c":0,"__d":1,"__tx":0,"__ty":0})"},
+         R"({"__a":1.0,"__b":0.0,"__c":0.0,"__d":1.0,"__tx":0.0,"__ty":0.0})"},
         {"colour", [](Node* n) { return new PersistentColor(n); }, PersistentColor::ColorType,
-         R"({"__b":0,"__g":0,"__o":1,"__r":0})"},
+         R"({"__b":0.0,"__g":0.0,"__o":1.0,"__r":0.0})"},
     };
     for (const Case& c : cases)
     {
@@ -83,10 +83,11 @@ TEST(PersistentValues, NewValuesAreStoredInTheirLayoutAndReadBackFromText)
 {
     PersistentRect rect(Rect(1.5, -2, 30, 40), "frame");
     EXPECT_EQ("frame", rect.key());
-    EXPECT_EQ(R"({"__origin":{"__x":1.5,"__y":-2},"__size":{"__h":40,"__w":30}})", text(&rect));
+    EXPECT_EQ(R"({"__origin":{"__x":1.5,"__y":-2.0},"__size":{"__h":40.0,"__w":30.0}})",
+              text(&rect));
 
     PersistentArtboardRect abRect(ArtboardRect(ArtboardPoint(-7, 8), Size(9, 10)), "bounds");
-    EXPECT_EQ(R"({"__aborigin":{"__abx":-7,"__aby":8},"__absize":{"__h":10,"__w":9}})",
+    EXPECT_EQ(R"({"__aborigin":{"__abx":-7.0,"__aby":8.0},"__absize":{"__h":10.0,"__w":9.0}})",
               text(&abRect))
         << "artwork coordinates are stored as they are";
 
@@ -118,7 +119,7 @@ TEST(PersistentValues, SettersKeepOtherMembers)
     Tree tree(R"({"__x":1,"__y":2,"extra":[true],"__w":5})");
     PersistentPoint view(tree.ref());
     EXPECT_TRUE(view.setPoint(Point(7, 8)));
-    EXPECT_EQ(R"({"__w":5,"__x":7,"__y":8,"extra":[true]})", tree.text());
+    EXPECT_EQ(R"({"__w":5,"__x":7.0,"__y":8.0,"extra":[true]})", tree.text());
 }
 
 // Geometric views read the members at every call; the colour answers from its cache, which
@@ -150,7 +151,7 @@ TEST(PersistentValues, AMemberOfAnotherKindReadsTheDefaultAndRefusesWrites)
     PersistentPoint pointView(point.ref());
     EXPECT_EQ((Parts{0, 2}), parts(pointView.point()));
     EXPECT_FALSE(pointView.setPoint(Point(5, 6)));
-    EXPECT_EQ(R"({"__x":"text","__y":6})", point.text());
+    EXPECT_EQ(R"({"__x":"text","__y":6.0})", point.text());
 
     // A rectangle whose size is a number still has the rectangle's shape; it reads the zero
     // size and cannot store one.
@@ -158,14 +159,15 @@ TEST(PersistentValues, AMemberOfAnotherKindReadsTheDefaultAndRefusesWrites)
     PersistentRect rectView(rect.ref());
     EXPECT_EQ((Parts{1, 2, 0, 0}), parts(rectView.rect()));
     EXPECT_FALSE(rectView.setRect(Rect(5, 6, 7, 8)));
-    EXPECT_EQ(R"({"__origin":{"__x":5,"__y":6},"__size":3})", rect.text());
+    EXPECT_EQ(R"({"__origin":{"__x":5.0,"__y":6.0},"__size":3})", rect.text());
 
     // An origin stored as an artboard point is not a point: the rectangle does not take it.
     Tree shifted(R"({"__origin":{"__abx":1,"__aby":2},"__size":{"__w":3,"__h":4}})");
     PersistentRect shiftedView(shifted.ref());
     EXPECT_EQ((Parts{0, 0, 3, 4}), parts(shiftedView.rect()));
     EXPECT_FALSE(shiftedView.setRect(Rect(5, 6, 7, 8)));
-    EXPECT_EQ(R"({"__origin":{"__abx":1,"__aby":2},"__size":{"__h":8,"__w":7}})", shifted.text());
+    EXPECT_EQ(R"({"__origin":{"__abx":1,"__aby":2},"__size":{"__h":8.0,"__w":7.0}})",
+              shifted.text());
 
     Tree matrix(R"({"__a":null,"__d":[1]})");
     PersistentMatrix matrixView(matrix.ref());

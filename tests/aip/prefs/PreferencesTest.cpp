@@ -232,8 +232,8 @@ TEST_F(AipPreferencesStore, ContainersAreMadeFromTheListedValues)
     ASSERT_NE(array, nullptr);
     ASSERT_NE(dict, nullptr);
     EXPECT_EQ(text(store.get()), R"({"SaveCount":0,"__vn":0,"__vs":"",)"
-                                 R"("dict":{"on":true,"where":{"__x":1,"__y":2}},)"
-                                 R"("list":[{"__x":1,"__y":2},true]})");
+                                 R"("dict":{"on":true,"where":{"__x":1.0,"__y":2.0}},)"
+                                 R"("list":[{"__x":1.0,"__y":2.0},true]})");
     Own<PersistentPoint> member(dict->getPointMember("where"));
     EXPECT_NE(member, nullptr);
 }

@@ -144,8 +144,8 @@ TEST_F(ArrayPrefTest, TypedGettersRecogniseElementsAtEveryDepth)
 
     ColorPref color;
     ASSERT_TRUE(inner.getOrCreateColorElement(1, Color(1, 0, 0, 1), color));
-    EXPECT_EQ(array->stringify(), "[{\"__x\":1,\"__y\":2},[{\"__h\":4,\"__w\":3},{\"__b\":0,"
-                                  "\"__g\":0,\"__o\":1,\"__r\":1}],{\"a\":1}]");
+    EXPECT_EQ(array->stringify(), "[{\"__x\":1,\"__y\":2},[{\"__h\":4,\"__w\":3},{\"__b\":0.0,"
+                                  "\"__g\":0.0,\"__o\":1.0,\"__r\":1.0}],{\"a\":1}]");
 }
 
 TEST_F(ArrayPrefTest, UnboundArrayIsEmptyAndRefusesEverything)

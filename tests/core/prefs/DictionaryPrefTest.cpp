@@ -168,7 +168,8 @@ TEST_F(DictionaryPrefTest, GeometryMembersAreStoredInTheirLayouts)
     ASSERT_TRUE(dictionary.getOrCreateRectMember("r", Rect(1, 2, 3, 4), rect));
     EXPECT_EQ(rect.rect(), Rect(1, 2, 3, 4));
     EXPECT_EQ(dictionary.stringify(),
-              "{\"r\":{\"__origin\":{\"__x\":1,\"__y\":2},\"__size\":{\"__h\":4,\"__w\":3}}}");
+              "{\"r\":{\"__origin\":{\"__x\":1.0,\"__y\":2.0},\"__size\":{\"__h\":4.0,"
+              "\"__w\":3.0}}}");
     RectPref again;
     ASSERT_TRUE(dictionary.getRectMember("r", again));
     EXPECT_TRUE(again == rect);

@@ -81,21 +81,22 @@ TEST_F(PrefDataTest, PlainKindsStoreReadAndWriteTheirValues)
              return p.stringValue() == "a\"b" && p.setStringValue("") && p.stringValue().empty();
          }},
         {[] { return new PointPref(Point(1, -2), "k"); }, PrefData::PointType,
-         "{\"__x\":1,\"__y\":-2}",
+         "{\"__x\":1.0,\"__y\":-2.0}",
          [](PrefData& v)
          {
              auto& p = static_cast<PointPref&>(v);
              return p.point() == Point(1, -2) && p.setPoint(Point(3, 4)) &&
                     p.point() == Point(3, 4);
          }},
-        {[] { return new SizePref(Size(5, 6), "k"); }, PrefData::SizeType, "{\"__h\":6,\"__w\":5}",
+        {[] { return new SizePref(Size(5, 6), "k"); }, PrefData::SizeType,
+         "{\"__h\":6.0,\"__w\":5.0}",
          [](PrefData& v)
          {
              auto& p = static_cast<SizePref&>(v);
              return p.size() == Size(5, 6) && p.setSize(Size(0.5, 1)) && p.size() == Size(0.5, 1);
          }},
         {[] { return new RectPref(Rect(1, 2, 3, 4), "k"); }, PrefData::RectType,
-         "{\"__origin\":{\"__x\":1,\"__y\":2},\"__size\":{\"__h\":4,\"__w\":3}}",
+         "{\"__origin\":{\"__x\":1.0,\"__y\":2.0},\"__size\":{\"__h\":4.0,\"__w\":3.0}}",
          [](PrefData& v)
          {
              auto& p = static_cast<RectPref&>(v);
@@ -103,7 +104,7 @@ TEST_F(PrefDataTest, PlainKindsStoreReadAndWriteTheirValues)
                     p.rect() == Rect(0, 0, 1, 1);
          }},
         {[] { return new ArtboardPointPref(ArtboardPoint(7, 8), "k"); },
-         PrefData::ArtboardPointType, "{\"__abx\":7,\"__aby\":8}",
+         PrefData::ArtboardPointType, "{\"__abx\":7.0,\"__aby\":8.0}",
          [](PrefData& v)
          {
              auto& p = static_cast<ArtboardPointPref&>(v);
@@ -113,7 +114,7 @@ TEST_F(PrefDataTest, PlainKindsStoreReadAndWriteTheirValues)
          }},
         {[] { return new ArtboardRectPref(ArtboardRect(ArtboardPoint(1, 2), Size(3, 4)), "k"); },
          PrefData::ArtboardRectType,
-         "{\"__aborigin\":{\"__abx\":1,\"__aby\":2},\"__absize\":{\"__h\":4,\"__w\":3}}",
+         "{\"__aborigin\":{\"__abx\":1.0,\"__aby\":2.0},\"__absize\":{\"__h\":4.0,\"__w\":3.0}}",
          [](PrefData& v)
          {
              auto& p = static_cast<ArtboardRectPref&>(v);
@@ -122,7 +123,7 @@ TEST_F(PrefDataTest, PlainKindsStoreReadAndWriteTheirValues)
                     p.setArtboardRect(other) && p.artboardRect() == other;
          }},
         {[] { return new ColorPref(Color(0.25, 0.5, 1, 0.75), "k"); }, PrefData::ColorType,
-         "{\"__b\":1,\"__g\":0.5,\"__o\":0.75,\"__r\":0.25}",
+         "{\"__b\":1.0,\"__g\":0.5,\"__o\":0.75,\"__r\":0.25}",
          [](PrefData& v)
          {
              auto& p = static_cast<ColorPref&>(v);
@@ -131,7 +132,7 @@ TEST_F(PrefDataTest, PlainKindsStoreReadAndWriteTheirValues)
          }},
         {[] { return new TransformMatrixPref(TransformMatrix(1, 2, 3, 4, 5, 6), "k"); },
          PrefData::TransformMatrixType,
-         "{\"__a\":1,\"__b\":2,\"__c\":3,\"__d\":4,\"__tx\":5,\"__ty\":6}",
+         "{\"__a\":1.0,\"__b\":2.0,\"__c\":3.0,\"__d\":4.0,\"__tx\":5.0,\"__ty\":6.0}",
          [](PrefData& v)
          {
              auto& p = static_cast<TransformMatrixPref&>(v);
