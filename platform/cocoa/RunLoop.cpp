@@ -535,6 +535,15 @@ bool RunLoop::__nextDue(const RunLoopMode& mode, int64_t& due)
     return found;
 }
 
+bool RunLoop::nextDue(const RunLoopMode& mode, double& when)
+{
+    int64_t due = 0;
+    if (!__nextDue(mode, due))
+        return false;
+    when = seconds(due);
+    return true;
+}
+
 bool RunLoop::__pollSources(const RunLoopMode& mode, int timeoutMilliseconds)
 {
     std::vector<pollfd> descriptors{{__wakeDescriptor, POLLIN, 0}};

@@ -114,6 +114,10 @@ public:
     // holds (true) or the given real seconds have passed (false).
     bool runUntil(const std::function<bool()>& condition, double realSeconds);
 
+    // The clock time (now()) at which the earliest perform or timer of the mode falls due;
+    // false when none is pending.
+    bool nextDue(const RunLoopMode& mode, double& when);
+
     // The mode of the innermost run in progress (empty when none) and how many runs are in
     // progress; a run inside another run is a nested loop.
     RunLoopMode currentMode() const;
