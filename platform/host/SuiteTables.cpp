@@ -49,6 +49,9 @@ void registerSuites(SuiteRegistry& registry)
                  &gDictionaryIteratorSuite);
     registry.add(kAIArraySuite, kAIArraySuiteVersion, &gArraySuite);
     registry.add(kAIEntrySuite, kAIEntrySuiteVersion, &gEntrySuite);
+    registry.add(kAIPanelSuite, kAIPanelSuiteVersion, &gPanelSuite);
+    registry.add(kAIPanelFlyoutMenuSuite, kAIPanelFlyoutMenuSuiteVersion, &gPanelFlyoutMenuSuite);
+    registry.add(kAIControlBarSuite, kAIControlBarSuiteVersion, &gControlBarSuite);
 }
 
 } // namespace host

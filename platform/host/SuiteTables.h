@@ -6,6 +6,7 @@
 #include "platform/sdk/AIArray.h"
 #include "platform/sdk/AIArtboard.h"
 #include "platform/sdk/AIContext.h"
+#include "platform/sdk/AIControlBar.h"
 #include "platform/sdk/AICursorSnap.h"
 #include "platform/sdk/AIDataFilter.h"
 #include "platform/sdk/AIDictionary.h"
@@ -20,6 +21,7 @@
 #include "platform/sdk/AILayer.h"
 #include "platform/sdk/AIMenu.h"
 #include "platform/sdk/AINotifier.h"
+#include "platform/sdk/AIPanel.h"
 #include "platform/sdk/AIPlugin.h"
 #include "platform/sdk/AIPluginGroup.h"
 #include "platform/sdk/AIPreference.h"
@@ -83,6 +85,9 @@ extern const AIDictionarySuite gDictionarySuite;
 extern const AIDictionaryIteratorSuite gDictionaryIteratorSuite;
 extern const AIArraySuite gArraySuite;
 extern const AIEntrySuite gEntrySuite;
+extern const AIPanelSuite gPanelSuite;
+extern const AIPanelFlyoutMenuSuite gPanelFlyoutMenuSuite;
+extern const AIControlBarSuite gControlBarSuite;
 
 // Adds every table to the registry under its name and version.
 void registerSuites(SuiteRegistry& registry);
