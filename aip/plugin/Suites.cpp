@@ -37,3 +37,6 @@ const AIUndoSuite* __orvplugin_sAIUndo = nullptr;
 const AIUnicodeStringSuite* __orvplugin_sAIUnicodeString = nullptr;
 const AIUserSuite* __orvplugin_sAIUser = nullptr;
 const AIUserInterfaceThemeSuite* __orvplugin_sAIUserInterfaceTheme = nullptr;
+const AIPanelSuite* __orvplugin_sAIPanel = nullptr;
+const AIPanelFlyoutMenuSuite* __orvplugin_sAIPanelFlyoutMenu = nullptr;
+const AIControlBarSuite* __orvplugin_sAIControlBar = nullptr;

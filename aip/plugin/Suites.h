@@ -12,6 +12,7 @@
 #include "platform/sdk/AIArray.h"
 #include "platform/sdk/AIArtboard.h"
 #include "platform/sdk/AIContext.h"
+#include "platform/sdk/AIControlBar.h"
 #include "platform/sdk/AICursorSnap.h"
 #include "platform/sdk/AIDataFilter.h"
 #include "platform/sdk/AIDictionary.h"
@@ -26,6 +27,7 @@
 #include "platform/sdk/AILayer.h"
 #include "platform/sdk/AIMenu.h"
 #include "platform/sdk/AINotifier.h"
+#include "platform/sdk/AIPanel.h"
 #include "platform/sdk/AIPlugin.h"
 #include "platform/sdk/AIPluginGroup.h"
 #include "platform/sdk/AIPreference.h"
@@ -82,3 +84,6 @@ extern const AIUndoSuite* __orvplugin_sAIUndo;
 extern const AIUnicodeStringSuite* __orvplugin_sAIUnicodeString;
 extern const AIUserSuite* __orvplugin_sAIUser;
 extern const AIUserInterfaceThemeSuite* __orvplugin_sAIUserInterfaceTheme;
+extern const AIPanelSuite* __orvplugin_sAIPanel;
+extern const AIPanelFlyoutMenuSuite* __orvplugin_sAIPanelFlyoutMenu;
+extern const AIControlBarSuite* __orvplugin_sAIControlBar;

@@ -289,7 +289,10 @@ void RunLoop::cancelPerformRequests(Object* target, Selector selector, Object* a
         {
             return entry->target == target && entry->timer == nullptr &&
                    (selector == nullptr ||
-                    (entry->selector == selector && entry->argument == argument));
+                    (entry->selector == selector &&
+                     (entry->argument == argument ||
+                      (entry->argument != nullptr && argument != nullptr &&
+                       entry->argument->isEqual(argument)))));
         };
         for (Entry* entry : __entries)
             if (matches(entry))

@@ -79,7 +79,7 @@ public:
     void performSelector(Object* target, Selector selector, Object* argument, double delay,
                          const std::vector<RunLoopMode>& modes = {DefaultRunLoopMode});
     // Removes the pending performs of this loop that match all three (or, in the second form,
-    // the target alone) unrun.
+    // the target alone) unrun; arguments match when equal (isEqual).
     void cancelPerformRequests(Object* target, Selector selector, Object* argument);
     void cancelPerformRequests(Object* target);
     // Runs a function from this loop after the delay; safe from any thread.
