@@ -88,6 +88,15 @@ protected:
     }
 
     pui::Globals* ui() const { return pui::liveGlobals(); }
+
+    // The host's interface scale; the host-side facade reads it afresh.
+    void setInterfaceScale(double factor)
+    {
+        host.application().setInterfaceScaleFactor(factor);
+        aip::Globals* globals = plugin->globals();
+        delete globals->illustrator;
+        globals->illustrator = new aip::Illustrator();
+    }
     long beeps() const { return cocoa::Application::sharedApplication()->beepCount() - beepsBefore; }
 
     // A bundle folder whose resources are the framework's own.
