@@ -241,11 +241,16 @@ void Application::sendEvent(Event* event)
     if (dispatched != nullptr)
     {
         const EventType type = dispatched->type();
-        if (type == EventTypeLeftMouseDown || type == EventTypeRightMouseDown ||
-            type == EventTypeOtherMouseDown)
-            HelpManager::sharedHelpManager()->__closeTag();
-        Window* target = type == EventTypeKeyDown || type == EventTypeKeyUp ? __keyWindow
-                                                                            : dispatched->window();
+        // A shown help tag takes the mouse-down that closes it: the click goes no further.
+        const bool mouseDown = type == EventTypeLeftMouseDown || type == EventTypeRightMouseDown ||
+                               type == EventTypeOtherMouseDown;
+        HelpManager* tags = HelpManager::sharedHelpManager();
+        const bool closesTag = mouseDown && tags->tagShown();
+        if (mouseDown)
+            tags->__closeTag();
+        Window* target = closesTag ? nullptr
+                                   : type == EventTypeKeyDown || type == EventTypeKeyUp ? __keyWindow
+                                                                                        : dispatched->window();
         if (target != nullptr)
         {
             if (__takesEvents(target))

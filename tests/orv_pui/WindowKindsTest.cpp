@@ -5,6 +5,7 @@
 #include "orv_pui/Sources/Button.h"
 #include "orv_pui/Sources/ControlBar.h"
 #include "orv_pui/Sources/FloatingDialog.h"
+#include "orv_pui/Sources/ModalDialog.h"
 #include "orv_pui/Sources/Panel.h"
 #include "orv_pui/Sources/TextField.h"
 #include "orv_pui/Sources/Window.h"
@@ -150,6 +151,18 @@ TEST_F(WindowKindsTest, ThePlatformWindowKeepsItsWidgetsInOrder)
     panel.update();
     panel.removeWidget(&first);
     panel.removeWidget(&second);
+}
+
+TEST_F(WindowKindsTest, APlugInThatGoesBeforeItsDialogsCarriesOn)
+{
+    // The product broke its contract and left a dialog: the plug-in object warns and goes on
+    // instead of stopping the host.
+    ModalDialog* left = new ModalDialog("Left", aip::Size(100, 50));
+    ASSERT_EQ(ui()->modalDialogs.size(), 1u);
+    destroyPlugin();
+    EXPECT_EQ(BasePlugin::puiInstance(), nullptr);
+    // Without the plug-in the dialog goes quietly.
+    delete left;
 }
 
 } // namespace

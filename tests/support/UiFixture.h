@@ -63,6 +63,20 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(host.contexts().depth(), 0u) << "a host application context was left pushed";
+        destroyPlugin();
+        EXPECT_EQ(cocoa::Application::sharedApplication()->modalDepth(), 0u);
+        EXPECT_EQ(cocoa::Application::sharedApplication()->stalledModalSessions(), stalledBefore)
+            << "a modal session ran out of things to do: nobody dismissed it";
+        cocoa::RunLoop::mainRunLoop()->reset();
+        cocoa::RunLoop::setVirtualTime(false);
+        removeBundle();
+    }
+
+    // What shut-down frees, then the plug-in object itself.
+    void destroyPlugin()
+    {
+        if (!plugin)
+            return;
         if (core::Globals* record = core::globals())
         {
             delete record->localizer;
@@ -79,12 +93,6 @@ protected:
         }
         aip::Suite::releaseAll();
         plugin.reset();
-        EXPECT_EQ(cocoa::Application::sharedApplication()->modalDepth(), 0u);
-        EXPECT_EQ(cocoa::Application::sharedApplication()->stalledModalSessions(), stalledBefore)
-            << "a modal session ran out of things to do: nobody dismissed it";
-        cocoa::RunLoop::mainRunLoop()->reset();
-        cocoa::RunLoop::setVirtualTime(false);
-        removeBundle();
     }
 
     pui::Globals* ui() const { return pui::liveGlobals(); }
