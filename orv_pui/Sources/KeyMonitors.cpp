@@ -40,13 +40,19 @@ std::mutex stateMutex;
 // Main thread only (the records' fields are under stateMutex).
 std::vector<std::shared_ptr<KeyThread>> keyThreads;
 
+// The maps live in the unit's own storage rather than on the heap, so that a bundle that is
+// unloaded leaves nothing behind.
+utils::Map<VirtualKey, bool> keyStateStorage;
+utils::Map<MonitorKey, KeyMonitorMetadata> keyMonitorStorage;
+
 } // namespace
 
 // The unit's state. The maps are touched on the main thread only: the keyboard thread hands
 // every key value over to the main thread before it looks at them.
 uint32_t keyMonitorLastID = 0;
-utils::Map<VirtualKey, bool>* __keyStateMap = new utils::Map<VirtualKey, bool>();
-utils::Map<MonitorKey, KeyMonitorMetadata>* __keyMonitorMap = new utils::Map<MonitorKey, KeyMonitorMetadata>();
+utils::Map<VirtualKey, bool>* __keyStateMap = &keyStateStorage;
+// Null once every monitor has been cleaned up.
+utils::Map<MonitorKey, KeyMonitorMetadata>* __keyMonitorMap = &keyMonitorStorage;
 bool __keyMonitorLockInit = false;
 pthread_mutex_t __keyMonitorLock;
 // Of the thread that runs now (null when none), written by that thread under stateMutex.
@@ -315,7 +321,6 @@ void cleanupAllKeyMonitors()
         for (auto& entry : *__keyMonitorMap)
             delete entry.second.callback;
         __keyMonitorMap->clear();
-        delete __keyMonitorMap;
         __keyMonitorMap = nullptr;
     }
     // The keyboard thread ends too. It may be waiting for the main thread to take a key value,
@@ -341,7 +346,7 @@ void cleanupAllKeyMonitors()
 void __startKeyMonitors()
 {
     if (__keyMonitorMap == nullptr)
-        __keyMonitorMap = new utils::Map<MonitorKey, KeyMonitorMetadata>();
+        __keyMonitorMap = &keyMonitorStorage;
     keyMonitorLastID = 0;
     __keyStateMap->clear();
 }

@@ -6,10 +6,12 @@
 #include "platform/cocoa/Window.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace cocoa
 {
@@ -99,8 +101,19 @@ void tracePath(cairo_t* cr, const std::vector<PathElement>& path)
         }
 }
 
+// Pango and fontconfig keep every font they loaded for the life of the process. They give them
+// back at exit, so that a leak checker running after the exit handlers sees only real leaks.
+void releaseTextCaches()
+{
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
 void drawText(cairo_t* cr, const DrawOp& op)
 {
+    static const bool registered = std::atexit(releaseTextCaches) == 0;
+    (void)registered;
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, textFace);

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -103,15 +104,16 @@ public:
         if (!flag(kLifecycleUIVariable))
             return;
         using namespace orv::core;
-        __panel = Panel("Lifecycle Panel", Size(200, 120), true, true, ImageIDs());
-        __panel.addWidget(Button(Point(10, 10), "Apply", 80.0));
-        __panel.addWidget(TextField(Point(10, 40), "Group name", 150));
-        __panel.show();
+        __panel.reset(new Panel("Lifecycle Panel", Size(200, 120), true, true, ImageIDs()));
+        __panel->addWidget(Button(Point(10, 10), "Apply", 80.0));
+        __panel->addWidget(TextField(Point(10, 40), "Group name", 150));
+        __panel->show();
     }
     void preShutdown()
     {
         record("preShutdown " + state());
-        __panel.destroy();
+        // The panel goes while the plug-in's records are there to free it.
+        __panel.reset();
     }
     // A dialog with a field and the standard buttons.
     void about()
@@ -144,7 +146,7 @@ private:
     }
 
     orv::core::Plugin* __plugin;
-    orv::core::Panel __panel;
+    std::unique_ptr<orv::core::Panel> __panel;
 };
 
 Product* gProduct = nullptr;
