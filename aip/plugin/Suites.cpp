@@ -57,3 +57,6 @@ const AIUIDREFSuite* __orvplugin_sAIUIDREF = nullptr;
 const AIUIDPoolSuite* __orvplugin_sAIUIDPool = nullptr;
 const AIUIDUtilsSuite* __orvplugin_sAIUIDUtils = nullptr;
 const AIUUIDSuite* __orvplugin_sAIUUID = nullptr;
+const AIPanelSuite* __orvplugin_sAIPanel = nullptr;
+const AIPanelFlyoutMenuSuite* __orvplugin_sAIPanelFlyoutMenu = nullptr;
+const AIControlBarSuite* __orvplugin_sAIControlBar = nullptr;

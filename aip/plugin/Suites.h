@@ -15,6 +15,7 @@
 #include "platform/sdk/AIArtboard.h"
 #include "platform/sdk/AIBlendStyle.h"
 #include "platform/sdk/AIContext.h"
+#include "platform/sdk/AIControlBar.h"
 #include "platform/sdk/AICursorSnap.h"
 #include "platform/sdk/AIDataFilter.h"
 #include "platform/sdk/AIDictionary.h"
@@ -37,6 +38,7 @@
 #include "platform/sdk/AIMenu.h"
 #include "platform/sdk/AINotifier.h"
 #include "platform/sdk/AIPattern.h"
+#include "platform/sdk/AIPanel.h"
 #include "platform/sdk/AIPlugin.h"
 #include "platform/sdk/AIPluginGroup.h"
 #include "platform/sdk/AIPreference.h"
@@ -119,3 +121,6 @@ extern const AIUIDREFSuite* __orvplugin_sAIUIDREF;
 extern const AIUIDPoolSuite* __orvplugin_sAIUIDPool;
 extern const AIUIDUtilsSuite* __orvplugin_sAIUIDUtils;
 extern const AIUUIDSuite* __orvplugin_sAIUUID;
+extern const AIPanelSuite* __orvplugin_sAIPanel;
+extern const AIPanelFlyoutMenuSuite* __orvplugin_sAIPanelFlyoutMenu;
+extern const AIControlBarSuite* __orvplugin_sAIControlBar;

@@ -20,6 +20,7 @@
 #include "core/plugin/Plugin.h"
 #include "core/dispatch/Timer.h"
 #include "orv_pui/Sources/BasePlugin.h"
+#include "orv_pui/Sources/KeyMonitors.h"
 #include "platform/sdk/AIAnnotator.h"
 #include "platform/sdk/AIMenu.h"
 #include "platform/sdk/AINotifier.h"
@@ -543,6 +544,102 @@ bool Dispatcher::unregisterNotifier(const Notifier& notifier)
             __data->artboardTimer->deactivate();
     }
     return true;
+}
+
+namespace
+{
+
+bool isVirtualKey(int32_t key)
+{
+    static const int32_t ranges[][2] = {{10, 50},    {100, 120},   {200, 230},   {300, 330},  {400, 440},
+                                        {500, 690},  {800, 890},   {1000, 1040}, {2010, 2470}};
+    if (key % 10 != 0)
+        return false;
+    for (const auto& range : ranges)
+        if (key >= range[0] && key <= range[1])
+            return true;
+    return false;
+}
+
+orv::utils::Callback* monitorCallback(const Callback& callback)
+{
+    return hostDispatcher() != nullptr ? toHostCallback(callback) : nullptr;
+}
+
+bool getMonitor(bool down, Dispatcher::VirtualKey key, uint32_t& id, std::unique_ptr<Callback>& callback)
+{
+    if (hostDispatcher() == nullptr)
+        return false;
+    orv::pui::KeyMonitorMetadata monitor;
+    const orv::pui::VirtualKey platformKey = orv::pui::VirtualKey(__pubVKToIntVK(key));
+    if (!(down ? orv::pui::getKeyDownMonitor(platformKey, monitor) : orv::pui::getKeyUpMonitor(platformKey, monitor)))
+        return false;
+    id = monitor.id;
+    Callback* own = dynamic_cast<Callback*>(monitor.callback);
+    callback.reset(own != nullptr ? own->clone() : nullptr);
+    return true;
+}
+
+} // namespace
+
+int32_t __pubVKToIntVK(int32_t key)
+{
+    return isVirtualKey(key) ? key : 0;
+}
+
+int32_t __intVKToPubVK(int32_t key)
+{
+    return isVirtualKey(key) ? key : 0;
+}
+
+uint32_t Dispatcher::addKeyDownMonitor(VirtualKey key, const Callback& callback)
+{
+    orv::utils::Callback* own = monitorCallback(callback);
+    if (own == nullptr)
+        return 0;
+    const uint32_t id = orv::pui::addKeyDownMonitor(orv::pui::VirtualKey(__pubVKToIntVK(key)), own);
+    // A refused monitor leaves the clone with its maker.
+    if (id == 0)
+        delete own;
+    return id;
+}
+
+uint32_t Dispatcher::addKeyUpMonitor(VirtualKey key, const Callback& callback)
+{
+    orv::utils::Callback* own = monitorCallback(callback);
+    if (own == nullptr)
+        return 0;
+    const uint32_t id = orv::pui::addKeyUpMonitor(orv::pui::VirtualKey(__pubVKToIntVK(key)), own);
+    if (id == 0)
+        delete own;
+    return id;
+}
+
+bool Dispatcher::getKeyDownMonitor(VirtualKey key, uint32_t& id, std::unique_ptr<Callback>& callback) const
+{
+    return getMonitor(true, key, id, callback);
+}
+
+bool Dispatcher::getKeyUpMonitor(VirtualKey key, uint32_t& id, std::unique_ptr<Callback>& callback) const
+{
+    return getMonitor(false, key, id, callback);
+}
+
+void Dispatcher::removeKeyDownMonitor(uint32_t id)
+{
+    if (hostDispatcher() != nullptr)
+        orv::pui::removeKeyDownMonitor(id);
+}
+
+void Dispatcher::removeKeyUpMonitor(uint32_t id)
+{
+    if (hostDispatcher() != nullptr)
+        orv::pui::removeKeyUpMonitor(id);
+}
+
+bool Dispatcher::isKeyDown(VirtualKey key, bool& down)
+{
+    return hostDispatcher() != nullptr && orv::pui::keyIsDown(orv::pui::VirtualKey(__pubVKToIntVK(key)), down);
 }
 
 } // namespace core

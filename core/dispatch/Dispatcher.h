@@ -50,6 +50,115 @@ public:
         MessageReentered = 30
     };
 
+    // Keys of a US keyboard layout (hardware positions); 0 is no key.
+    enum VirtualKey : int32_t
+    {
+        NoKey = 0,
+        CommandKey = 10,
+        OptionKey = 20,
+        ControlKey = 30,
+        ShiftKey = 40,
+        CapsLockKey = 50,
+        TabKey = 100,
+        SpaceKey = 110,
+        EnterKey = 120,
+        EscapeKey = 200,
+        ClearKey = 210,
+        DeleteKey = 220,
+        ForwardDeleteKey = 230,
+        UpArrowKey = 300,
+        DownArrowKey = 310,
+        LeftArrowKey = 320,
+        RightArrowKey = 330,
+        HomeKey = 400,
+        EndKey = 410,
+        PageUpKey = 420,
+        PageDownKey = 430,
+        HelpKey = 440,
+        F1Key = 500,
+        F2Key = 510,
+        F3Key = 520,
+        F4Key = 530,
+        F5Key = 540,
+        F6Key = 550,
+        F7Key = 560,
+        F8Key = 570,
+        F9Key = 580,
+        F10Key = 590,
+        F11Key = 600,
+        F12Key = 610,
+        F13Key = 620,
+        F14Key = 630,
+        F15Key = 640,
+        F16Key = 650,
+        F17Key = 660,
+        F18Key = 670,
+        F19Key = 680,
+        F20Key = 690,
+        Keypad0Key = 800,
+        Keypad1Key = 810,
+        Keypad2Key = 820,
+        Keypad3Key = 830,
+        Keypad4Key = 840,
+        Keypad5Key = 850,
+        Keypad6Key = 860,
+        Keypad7Key = 870,
+        Keypad8Key = 880,
+        Keypad9Key = 890,
+        KeypadDecimalKey = 1000,
+        KeypadPlusKey = 1010,
+        KeypadMinusKey = 1020,
+        KeypadMultiplyKey = 1030,
+        KeypadDivideKey = 1040,
+        Digit0Key = 2010,
+        Digit1Key = 2020,
+        Digit2Key = 2030,
+        Digit3Key = 2040,
+        Digit4Key = 2050,
+        Digit5Key = 2060,
+        Digit6Key = 2070,
+        Digit7Key = 2080,
+        Digit8Key = 2090,
+        Digit9Key = 2100,
+        AKey = 2110,
+        BKey = 2120,
+        CKey = 2130,
+        DKey = 2140,
+        EKey = 2150,
+        FKey = 2160,
+        GKey = 2170,
+        HKey = 2180,
+        IKey = 2190,
+        JKey = 2200,
+        KKey = 2210,
+        LKey = 2220,
+        MKey = 2230,
+        NKey = 2240,
+        OKey = 2250,
+        PKey = 2260,
+        QKey = 2270,
+        RKey = 2280,
+        SKey = 2290,
+        TKey = 2300,
+        UKey = 2310,
+        VKey = 2320,
+        WKey = 2330,
+        XKey = 2340,
+        YKey = 2350,
+        ZKey = 2360,
+        SlashKey = 2370,
+        BackslashKey = 2380,
+        CommaKey = 2390,
+        PeriodKey = 2400,
+        SemicolonKey = 2410,
+        MinusKey = 2420,
+        EqualKey = 2430,
+        LeftBracketKey = 2440,
+        RightBracketKey = 2450,
+        GraveKey = 2460,
+        QuoteKey = 2470
+    };
+
     Dispatcher();
     ~Dispatcher();
 
@@ -83,12 +192,30 @@ public:
     void registerAnnotator(const Annotator& annotator);
     bool unregisterAnnotator(const Annotator& annotator);
 
+    // Key monitors: the callback (a clone) runs on the main thread when the key goes down (up)
+    // while the host is active, whichever window has the focus. One monitor per key and
+    // direction: a second one answers 0. The answer is the monitor's id.
+    uint32_t addKeyDownMonitor(VirtualKey key, const Callback& callback);
+    uint32_t addKeyUpMonitor(VirtualKey key, const Callback& callback);
+    // The monitor's id and a new clone of its callback; false (nothing changed) when none.
+    bool getKeyDownMonitor(VirtualKey key, uint32_t& id, std::unique_ptr<Callback>& callback) const;
+    bool getKeyUpMonitor(VirtualKey key, uint32_t& id, std::unique_ptr<Callback>& callback) const;
+    void removeKeyDownMonitor(uint32_t id);
+    void removeKeyUpMonitor(uint32_t id);
+    // Whether the key is down now; false (down untouched) for a key without a monitor or not
+    // seen yet.
+    bool isKeyDown(VirtualKey key, bool& down);
+
 private:
     Dispatcher(const Dispatcher&) = delete;
     Dispatcher& operator=(const Dispatcher&) = delete;
 
     __IntDispatcherData* __data;
 };
+
+// The public and platform key numbers are the same; a number outside the list gives 0.
+int32_t __pubVKToIntVK(int32_t key);
+int32_t __intVKToPubVK(int32_t key);
 
 } // namespace core
 } // namespace orv

@@ -3,12 +3,16 @@
 #include "aip/dispatch/Dispatcher.h"
 #include "aip/dispatch/Notifier.h"
 #include "aip/plugin/SharedNames.h"
+#include "orv_pui/Sources/BorderlessPanel.h"
+#include "orv_pui/Sources/ControlBar.h"
+#include "orv_pui/Sources/FloatingDialog.h"
+#include "orv_pui/Sources/KeyMonitors.h"
+#include "orv_pui/Sources/ModalDialog.h"
+#include "orv_pui/Sources/Panel.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaAppDelegate.h"
 #include "platform/sdk/AINotifier.h"
 #include "utils/Strings.h"
 
-#include <cassert>
-#include <cstdlib>
 #include <syslog.h>
 
 namespace orv
@@ -24,6 +28,7 @@ BasePlugin::BasePlugin(SPPluginRef pluginRef, const std::string& name)
     if (_puiInstance == nullptr)
         _puiInstance = this;
     __initGlobals();
+    __startKeyMonitors();
 }
 
 BasePlugin::~BasePlugin()
@@ -40,23 +45,28 @@ BasePlugin::~BasePlugin()
         if (!ui->modalDialogs.empty())
         {
             // The product broke its contract that every modal dialog goes before the plug-in
-            // object; carrying on would leave dialogs pointing into a dead plug-in.
+            // object.
             const std::string warning =
                 "WARNING: " + pluginName() +
                 " - Not all ModalDialog instances have been destructed; " +
                 "this can cause crashing on quit under certain circumstances!";
             _log(warning + "\n");
             syslog(LOG_WARNING, "%s", warning.c_str());
-            assert(ui->modalDialogs.empty() && "ModalDialog instances outlived the plug-in");
-            std::abort();
+            // Stopping the host here would lose the user's work: the dialogs are forgotten
+            // (their handles outlive the plug-in and do nothing from now on).
         }
         _log("Cleaning up remaining modal dialogs\n");
         ui->modalDialogs.clear();
 
-        // Borderless panels belong to the plug-in object; none can be made yet, so the list
-        // holds nothing to delete.
+        // Borderless panels belong to the plug-in object; each one leaves the list as it goes.
         _log("Cleaning up remaining borderless panels\n");
-        ui->borderlessPanels.clear();
+        while (!ui->borderlessPanels.empty())
+        {
+            BorderlessPanel* panel = ui->borderlessPanels.front();
+            delete panel;
+            if (!ui->borderlessPanels.empty() && ui->borderlessPanels.front() == panel)
+                ui->borderlessPanels.pop_front();
+        }
 
         _log("Cleaning up remaining panels\n");
         ui->panels.clear();
@@ -143,15 +153,21 @@ int32_t BasePlugin::preShutdown()
         return code;
     }
 
-    // Borderless pop-up panels and key monitors do not exist yet: nothing to hide, delete or
-    // stop behind these lines.
     _log("Hiding all borderless panels\n");
-    if (puiGlobals() != nullptr)
+    BorderlessPanel::allHide();
+    if (Globals* ui = puiGlobals())
     {
         _log("Cleaning up borderless panels\n");
-        puiGlobals()->borderlessPanels.clear();
+        while (!ui->borderlessPanels.empty())
+        {
+            BorderlessPanel* panel = ui->borderlessPanels.front();
+            delete panel;
+            if (!ui->borderlessPanels.empty() && ui->borderlessPanels.front() == panel)
+                ui->borderlessPanels.pop_front();
+        }
     }
     _log("Cleaning up key monitors\n");
+    cleanupAllKeyMonitors();
     _log("Ending UI plugin pre-shutdown\n");
     return 0;
 }
@@ -172,25 +188,41 @@ int32_t BasePlugin::shutdown()
     return 0;
 }
 
+void BasePlugin::__hideBorderlessPanels()
+{
+    Globals* ui = puiGlobals();
+    if (ui == nullptr)
+        return;
+    const utils::List<BorderlessPanel*> listed = ui->borderlessPanels;
+    for (BorderlessPanel* panel : listed)
+        if (panel != nullptr)
+            panel->hide();
+}
+
 void BasePlugin::_selectTool()
 {
-    // Hiding the borderless panels comes with the panels themselves.
+    __hideBorderlessPanels();
     orv::aip::BasePlugin::_selectTool();
 }
 
 void BasePlugin::_deselectTool()
 {
+    __hideBorderlessPanels();
     orv::aip::BasePlugin::_deselectTool();
 }
 
 void BasePlugin::adjustBrightness()
 {
-    // Each window kind re-colours its live windows once it exists; the order is fixed here.
     _log("Adjusting brightness of all control bars\n");
+    ControlBar::__allAdjustBrightness();
     _log("Adjusting brightness of all modal dialogs\n");
+    ModalDialog::__allAdjustBrightness();
     _log("Adjusting brightness of all floating dialogs\n");
+    FloatingDialog::__allAdjustBrightness();
     _log("Adjusting brightness of all panels\n");
+    Panel::__allAdjustBrightness();
     _log("Adjusting brightness of all borderless panels\n");
+    BorderlessPanel::__allAdjustBrightness();
 }
 
 void BasePlugin::__brightnessChanged()

@@ -60,6 +60,8 @@ private:
     void __initGlobals();
     // The callback of the brightness notifier; runs the most derived adjustBrightness().
     void __brightnessChanged();
+    // Tool selection and deselection close every pop-up.
+    void __hideBorderlessPanels();
 
     k9m33mCocoaAppDelegate* __appDelegate;
 };

@@ -1,5 +1,11 @@
 #include "orv_pui/Sources/Globals.h"
 
+#include "orv_pui/Sources/BasePlugin.h"
+#include "orv_pui/Sources/cocoa/k9m33mCocoaHelpManager.h"
+#include "platform/cocoa/Image.h"
+#include "platform/cocoa/WebView.h"
+#include "platform/cocoa/Window.h"
+
 namespace orv
 {
 namespace pui
@@ -23,7 +29,24 @@ Globals::Globals()
 {
 }
 
-Globals::~Globals() {}
+Globals::~Globals()
+{
+    for (auto& images : imageCache)
+        for (auto& image : images.second)
+            image.second->release();
+    imageCache.clear();
+    cocoa::releaseAndClear(svgRenderWebView);
+    cocoa::releaseAndClear(svgRenderWindow);
+    // The hover-help object goes with the record that reaches it; a pending request keeps it
+    // alive until it ran.
+    cocoa::releaseAndClear(helpManager);
+}
+
+Globals* liveGlobals()
+{
+    BasePlugin* plugin = BasePlugin::puiInstance();
+    return plugin != nullptr ? plugin->puiGlobals() : nullptr;
+}
 
 } // namespace pui
 } // namespace orv

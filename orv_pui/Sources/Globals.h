@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "aip/values/Point.h"
 #include "aip/values/Size.h"
@@ -45,8 +46,10 @@ class CustomWidget;
 class Globals
 {
 public:
-    // Colour key (Part of the image ids' rendering) → image rendered for it.
-    typedef orv::utils::Map<uint32_t, cocoa::Image*> ColorImageMap;
+    // A rendered SVG image is kept under its colour key and its size in pixels (width,
+    // height): an image is never handed out for another size than it was drawn at.
+    typedef std::tuple<uint32_t, int64_t, int64_t> ImageCacheKey;
+    typedef orv::utils::Map<ImageCacheKey, cocoa::Image*> ColorImageMap;
 
     Globals();
     ~Globals();
@@ -104,13 +107,18 @@ public:
     cocoa::WebView* svgRenderWebView;
     orv::aip::Size svgRenderSize;
 
-    // SVG resource id → colour key → image.
+    // SVG resource id → (colour key, pixel size) → image; the record holds one reference on
+    // each image and gives them back when it goes, with the render window and web view.
     orv::utils::Map<uint16_t, ColorImageMap> imageCache;
 
 private:
     Globals(const Globals&) = delete;
     Globals& operator=(const Globals&) = delete;
 };
+
+// The record when the UI plug-in object and its record exist; else null. Every user-interface
+// operation asks this first.
+Globals* liveGlobals();
 
 } // namespace pui
 } // namespace orv

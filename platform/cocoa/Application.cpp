@@ -1,18 +1,50 @@
 #include "platform/cocoa/Application.h"
 
 #include "platform/cocoa/Event.h"
+#include "platform/cocoa/HelpManager.h"
+#include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/View.h"
+#include "platform/cocoa/Window.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 
 namespace cocoa
 {
 
 namespace
 {
+
 std::atomic<double> appKitVersion{2113.0};
+
+// How long a person takes between two scripted steps, and how far a modal session in virtual
+// time looks ahead for scheduled work before it counts as stalled.
+const double thinkTime = 0.05;
+const double stallHorizon = 10.0;
+
+void treeOf(View* view, std::vector<View*>& out)
+{
+    out.push_back(view);
+    for (View* sub : view->subviews())
+        treeOf(sub, out);
+}
+
 } // namespace
 
-Application::Application() : __currentEvent(nullptr) {}
+struct Application::Monitor : public Object
+{
+    uint64_t mask = 0;
+    std::function<Event*(Event*)> handler;
+    bool removed = false;
+};
+
+Application::Application()
+    : __currentEvent(nullptr), __orderStamp(0), __keyWindow(nullptr), __mainWindow(nullptr),
+      __keyBeforeDeactivation(nullptr), __active(true), __pumpScheduled(false), __stalled(0),
+      __sessionSerial(0), __beeps(0)
+{
+}
 
 Application::~Application()
 {
@@ -48,6 +80,495 @@ double Application::appKitVersionNumber()
 void Application::setAppKitVersionNumber(double version)
 {
     appKitVersion.store(version);
+}
+
+Window* Application::windowWithNumber(long number) const
+{
+    for (Window* window : __windows)
+        if (window->windowNumber() == number)
+            return window;
+    return nullptr;
+}
+
+Window* Application::windowAtScreenPoint(NSPoint point) const
+{
+    for (Window* window : __ordered)
+        if (NSPointInRect(point, window->frame()))
+            return window;
+    return nullptr;
+}
+
+// ---- windows -----------------------------------------------------------------------------
+
+void Application::__windowMade(Window* window)
+{
+    __windows.push_back(window);
+}
+
+void Application::__windowDying(Window* window)
+{
+    __windows.erase(std::remove(__windows.begin(), __windows.end(), window), __windows.end());
+    __ordered.erase(std::remove(__ordered.begin(), __ordered.end(), window), __ordered.end());
+    if (__keyWindow == window)
+        __keyWindow = nullptr;
+    if (__mainWindow == window)
+        __mainWindow = nullptr;
+    if (__keyBeforeDeactivation == window)
+        __keyBeforeDeactivation = nullptr;
+    for (Session* session : __sessions)
+        if (session->window == window)
+        {
+            session->window = nullptr;
+            if (!session->ended)
+            {
+                session->ended = true;
+                session->response = ModalResponseAbort;
+            }
+        }
+}
+
+void Application::__restack()
+{
+    std::stable_sort(__ordered.begin(), __ordered.end(), [](Window* a, Window* b) {
+        if (a->level() != b->level())
+            return a->level() > b->level();
+        return a->__stamp > b->__stamp;
+    });
+}
+
+void Application::__orderFront(Window* window)
+{
+    window->__stamp = ++__orderStamp;
+    if (std::find(__ordered.begin(), __ordered.end(), window) == __ordered.end())
+        __ordered.push_back(window);
+    __restack();
+}
+
+void Application::__orderOut(Window* window)
+{
+    __ordered.erase(std::remove(__ordered.begin(), __ordered.end(), window), __ordered.end());
+    if (__mainWindow == window)
+        __mainWindow = nullptr;
+    if (__keyWindow != window)
+        return;
+    // Key status goes to the front-most window that can take it.
+    Window* next = nullptr;
+    for (Window* candidate : __ordered)
+        if (candidate->canBecomeKeyWindow())
+        {
+            next = candidate;
+            break;
+        }
+    __setKeyWindow(__active ? next : nullptr);
+}
+
+void Application::__setKeyWindow(Window* window)
+{
+    if (window == __keyWindow)
+        return;
+    Window* old = __keyWindow;
+    __keyWindow = window;
+    if (window != nullptr && window->canBecomeMainWindow())
+        __mainWindow = window;
+    if (old != nullptr)
+        old->__setKey(false);
+    if (window != nullptr && __keyWindow == window)
+        window->__setKey(true);
+}
+
+void Application::activate()
+{
+    if (__active)
+        return;
+    __active = true;
+    const std::vector<Window*> all = __windows;
+    for (Window* window : all)
+        if (window->isHiddenByDeactivation())
+            window->orderFront(nullptr);
+    Window* key = __keyBeforeDeactivation;
+    __keyBeforeDeactivation = nullptr;
+    if (key != nullptr && key->isVisible())
+        __setKeyWindow(key);
+}
+
+void Application::deactivate()
+{
+    if (!__active)
+        return;
+    __active = false;
+    __keyBeforeDeactivation = __keyWindow;
+    __setKeyWindow(nullptr);
+    const std::vector<Window*> shown = __ordered;
+    for (Window* window : shown)
+        if (window->hidesOnDeactivate())
+        {
+            window->orderOut(nullptr);
+            window->__hiddenByDeactivation = true;
+        }
+}
+
+// ---- events ------------------------------------------------------------------------------
+
+bool Application::__takesEvents(Window* window) const
+{
+    if (__sessions.empty())
+        return true;
+    Window* modal = __sessions.back()->window;
+    return modal == nullptr || window == modal || window->level() > modal->level();
+}
+
+void Application::sendEvent(Event* event)
+{
+    if (event == nullptr)
+        return;
+    event->retain();
+    Event* previous = retained(__currentEvent);
+    setCurrentEvent(event);
+
+    const std::vector<Monitor*> monitors = __monitors;
+    for (Monitor* monitor : monitors)
+        monitor->retain();
+    Event* dispatched = event;
+    for (Monitor* monitor : monitors)
+    {
+        if (dispatched != nullptr && !monitor->removed &&
+            (monitor->mask & eventMaskFromType(dispatched->type())) != 0)
+            dispatched = monitor->handler(dispatched);
+    }
+    for (Monitor* monitor : monitors)
+        monitor->release();
+
+    if (dispatched != nullptr)
+    {
+        const EventType type = dispatched->type();
+        // A shown help tag takes the mouse-down that closes it: the click goes no further.
+        const bool mouseDown = type == EventTypeLeftMouseDown || type == EventTypeRightMouseDown ||
+                               type == EventTypeOtherMouseDown;
+        HelpManager* tags = HelpManager::sharedHelpManager();
+        const bool closesTag = mouseDown && tags->tagShown();
+        if (mouseDown)
+            tags->__closeTag();
+        Window* target = closesTag ? nullptr
+                                   : type == EventTypeKeyDown || type == EventTypeKeyUp ? __keyWindow
+                                                                                        : dispatched->window();
+        if (target != nullptr)
+        {
+            if (__takesEvents(target))
+                target->sendEvent(dispatched);
+            else if (type == EventTypeLeftMouseDown || type == EventTypeKeyDown)
+                beep();
+        }
+    }
+
+    setCurrentEvent(previous);
+    if (previous != nullptr)
+        previous->release();
+    event->release();
+}
+
+Object* Application::addLocalMonitorForEventsMatchingMask(uint64_t mask,
+                                                          std::function<Event*(Event*)> handler)
+{
+    Monitor* monitor = new Monitor;
+    monitor->mask = mask;
+    monitor->handler = std::move(handler);
+    __monitors.push_back(monitor);
+    return monitor;
+}
+
+void Application::removeMonitor(Object* monitor)
+{
+    auto it = std::find(__monitors.begin(), __monitors.end(), monitor);
+    if (it == __monitors.end())
+        return;
+    Monitor* found = *it;
+    __monitors.erase(it);
+    found->removed = true;
+    found->release();
+}
+
+void Application::postEvent(Event* event, bool atStart)
+{
+    if (event == nullptr)
+        return;
+    __posted.push_back(event->copy());
+    event->retain();
+    if (atStart)
+        __queue.push_front(event);
+    else
+        __queue.push_back(event);
+    if (!__pumpScheduled)
+    {
+        __pumpScheduled = true;
+        RunLoop::mainRunLoop()->performBlock([this] { __dispatchQueued(); }, 0.0,
+                                             {RunLoopCommonModes});
+    }
+}
+
+void Application::clearPostedEvents()
+{
+    for (Event* event : __posted)
+        event->release();
+    __posted.clear();
+}
+
+void Application::__dispatchQueued()
+{
+    __pumpScheduled = false;
+    while (!__queue.empty())
+    {
+        Event* event = __queue.front();
+        __queue.pop_front();
+        sendEvent(event);
+        event->release();
+    }
+}
+
+bool Application::__unqueue(Event* event)
+{
+    auto it = std::find(__queue.begin(), __queue.end(), event);
+    if (it == __queue.end())
+        return false;
+    __queue.erase(it);
+    event->release();
+    return true;
+}
+
+Event* Application::nextEventMatchingMask(uint64_t mask, double untilSeconds,
+                                          const std::string& mode, bool dequeue)
+{
+    auto find = [&]() -> Event* {
+        for (auto it = __queue.begin(); it != __queue.end(); ++it)
+            if (mask & eventMaskFromType((*it)->type()))
+            {
+                Event* event = *it;
+                if (dequeue)
+                {
+                    __queue.erase(it);
+                    event->autorelease();
+                }
+                return event;
+            }
+        return nullptr;
+    };
+    if (Event* event = find())
+        return event;
+    if (untilSeconds <= 0 || !RunLoop::isMainThread())
+        return nullptr;
+    // In virtual time the clock does not move by waiting: one pass over what is due.
+    RunLoop::mainRunLoop()->runInMode(mode, RunLoop::virtualTime() ? 0.0 : untilSeconds, true);
+    return find();
+}
+
+// ---- modal sessions ----------------------------------------------------------------------
+
+long Application::runModalForWindow(Window* window)
+{
+    if (window == nullptr)
+        return ModalResponseAbort;
+    Session session{window, false, ModalResponseAbort, ++__sessionSerial};
+    __sessions.push_back(&session);
+    window->makeKeyAndOrderFront(nullptr);
+
+    RunLoop* loop = RunLoop::mainRunLoop();
+    double idle = 0;
+    while (!session.ended)
+    {
+        const bool stepped = __stepper && session.window != nullptr && __stepper(session.window, session.serial);
+        if (session.ended)
+            break;
+        if (RunLoop::virtualTime() && RunLoop::isMainThread())
+        {
+            if (stepped)
+            {
+                idle = 0;
+                RunLoop::advance(thinkTime, ModalPanelRunLoopMode);
+                continue;
+            }
+            double due = 0;
+            const double now = RunLoop::now();
+            if (loop->nextDue(ModalPanelRunLoopMode, due) && due - now + idle <= stallHorizon)
+            {
+                const double step = std::max(due - now, 0.0);
+                idle += step;
+                RunLoop::advance(step, ModalPanelRunLoopMode);
+                continue;
+            }
+            ++__stalled;
+            log("cocoa: the modal session of \"" +
+                (session.window != nullptr ? session.window->title() : std::string()) +
+                "\" stalled: nothing left to do");
+            session.response = ModalResponseAbort;
+            break;
+        }
+        loop->runInMode(ModalPanelRunLoopMode, stepped ? thinkTime : 0.25, true);
+    }
+
+    __sessions.erase(std::remove(__sessions.begin(), __sessions.end(), &session), __sessions.end());
+    return session.response;
+}
+
+void Application::__endSession(long response)
+{
+    if (__sessions.empty())
+        return;
+    Session* session = __sessions.back();
+    if (session->ended)
+        return;
+    session->ended = true;
+    session->response = response;
+    if (!RunLoop::virtualTime())
+        RunLoop::mainRunLoop()->stop();
+}
+
+void Application::stopModal()
+{
+    __endSession(ModalResponseStop);
+}
+
+void Application::stopModalWithCode(long code)
+{
+    __endSession(code);
+}
+
+void Application::abortModal()
+{
+    __endSession(ModalResponseAbort);
+}
+
+Window* Application::modalWindow() const
+{
+    return __sessions.empty() ? nullptr : __sessions.back()->window;
+}
+
+// ---- log, beep ---------------------------------------------------------------------------
+
+void Application::log(const std::string& line)
+{
+    __logLines.push_back(line);
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void NSBeep()
+{
+    Application::sharedApplication()->beep();
+}
+
+void NSLog(const std::string& line)
+{
+    Application::sharedApplication()->log(line);
+}
+
+// ---- mouse tracking ----------------------------------------------------------------------
+
+void Application::__mouseMovedTo(NSPoint screenPoint)
+{
+    Event::setMouseLocation(screenPoint);
+    Window* window = windowAtScreenPoint(screenPoint);
+    std::vector<Inside> now;
+    if (window != nullptr && window->contentView() != nullptr)
+    {
+        std::vector<View*> views;
+        treeOf(window->contentView(), views);
+        for (View* view : views)
+        {
+            if (view->trackingAreas().empty() || view->isHiddenOrHasHiddenAncestor())
+                continue;
+            for (TrackingArea* area : view->trackingAreas())
+            {
+                const unsigned long options = area->options();
+                bool active = (options & TrackingActiveAlways) != 0;
+                if (options & TrackingActiveInActiveApp)
+                    active = active || __active;
+                if (options & TrackingActiveInKeyWindow)
+                    active = active || window->isKeyWindow();
+                if (options & TrackingActiveWhenFirstResponder)
+                    active = active || window->firstResponder() == view;
+                if (!active)
+                    continue;
+                const NSRect inScreen =
+                    window->convertRectToScreen(view->convertRectToView(area->rect(), nullptr));
+                if (NSPointInRect(screenPoint, inScreen))
+                    now.push_back(Inside{area, view});
+            }
+        }
+    }
+
+    auto contains = [](const std::vector<Inside>& list, TrackingArea* area) {
+        return std::any_of(list.begin(), list.end(),
+                           [area](const Inside& inside) { return inside.area == area; });
+    };
+    const std::vector<Inside> before = __inside;
+    __inside = now;
+    // Deliveries may release views and areas; keep them alive until all are told.
+    for (const Inside& inside : before)
+    {
+        inside.area->retain();
+        inside.view->retain();
+    }
+    for (const Inside& inside : now)
+    {
+        inside.area->retain();
+        inside.view->retain();
+    }
+
+    auto deliver = [&](const Inside& inside, EventType type) {
+        // The view may have died or lost the area during an earlier delivery.
+        const std::vector<TrackingArea*>& areas = inside.view->trackingAreas();
+        if (std::find(areas.begin(), areas.end(), inside.area) == areas.end())
+            return;
+        Window* owner = inside.view->window();
+        const NSPoint location =
+            owner != nullptr ? owner->convertPointFromScreen(screenPoint) : screenPoint;
+        Event* event = Event::mouseEvent(type, location, Event::currentModifierFlags(),
+                                         RunLoop::now(),
+                                         owner != nullptr ? owner->windowNumber() : 0, 0);
+        Event* previous = retained(__currentEvent);
+        setCurrentEvent(event);
+        if (type == EventTypeMouseExited)
+            inside.view->mouseExited(event);
+        else if (type == EventTypeMouseEntered)
+            inside.view->mouseEntered(event);
+        else
+            inside.view->mouseMoved(event);
+        setCurrentEvent(previous);
+        if (previous != nullptr)
+            previous->release();
+    };
+    for (const Inside& inside : before)
+        if (!contains(now, inside.area) && (inside.area->options() & TrackingMouseEnteredAndExited))
+            deliver(inside, EventTypeMouseExited);
+    for (const Inside& inside : now)
+        if (!contains(before, inside.area) && (inside.area->options() & TrackingMouseEnteredAndExited))
+            deliver(inside, EventTypeMouseEntered);
+    for (const Inside& inside : now)
+        if (inside.area->options() & TrackingMouseMoved)
+            deliver(inside, EventTypeMouseMoved);
+
+    for (const Inside& inside : before)
+    {
+        inside.view->release();
+        inside.area->release();
+    }
+    for (const Inside& inside : now)
+    {
+        inside.view->release();
+        inside.area->release();
+    }
+}
+
+void Application::__forgetView(View* view)
+{
+    __inside.erase(std::remove_if(__inside.begin(), __inside.end(),
+                                  [view](const Inside& inside) { return inside.view == view; }),
+                   __inside.end());
+}
+
+void Application::__forgetTrackingArea(TrackingArea* area)
+{
+    __inside.erase(std::remove_if(__inside.begin(), __inside.end(),
+                                  [area](const Inside& inside) { return inside.area == area; }),
+                   __inside.end());
 }
 
 } // namespace cocoa

@@ -1,14 +1,36 @@
-// The application object of the headless stand-in: the event being dispatched (the current
-// event) and the fixed facts of the running system that code asks AppKit for. The facts are
-// those of the stand-in's machine and can be set by tests.
+// The application object of the headless stand-in: its windows and their order, the key and
+// main window, whether the application is active, the event being dispatched (the current
+// event), the event queue with its posted events, local event monitors, modal sessions on the
+// run loop, beeps and the log; and the fixed facts of the running system that code asks AppKit
+// for, which tests can set.
+//
+// Rules: platform/cocoa/README.md (Windows, Events, Modal sessions).
 #pragma once
 
+#include "platform/cocoa/Geometry.h"
 #include "platform/cocoa/Object.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace cocoa
 {
 
 class Event;
+class TrackingArea;
+class View;
+class Window;
+
+// What runModalForWindow answers.
+enum ModalResponse : long
+{
+    ModalResponseStop = -1000,
+    ModalResponseAbort = -1001,
+    ModalResponseContinue = -1002
+};
 
 class Application : public Object
 {
@@ -25,11 +47,136 @@ public:
     static double appKitVersionNumber();
     static void setAppKitVersionNumber(double version);
 
+    // Windows. Every live window, in the order made; the visible ones front to back (level
+    // first, then the order in which they were ordered front).
+    std::vector<Window*> windows() const { return __windows; }
+    std::vector<Window*> orderedWindows() const { return __ordered; }
+    Window* keyWindow() const { return __keyWindow; }
+    Window* mainWindow() const { return __mainWindow; }
+    Window* windowWithNumber(long number) const;
+    // The front-most visible window whose frame holds the screen point, or null.
+    Window* windowAtScreenPoint(NSPoint point) const;
+
+    // Active: the user works in this application (true at start). Deactivation takes key status
+    // from the key window and hides the windows that hide on deactivation; activation shows
+    // them again and gives key status back.
+    bool isActive() const { return __active; }
+    void activate();
+    void deactivate();
+
+    // Dispatches the event: the local monitors first (in the order added, each may replace or
+    // swallow it), then the event's window (mouse events) or the key window (key events).
+    // While a modal session runs, only its window (and windows above it in level) take events.
+    void sendEvent(Event* event);
+
+    // A local monitor: the handler sees every event of the mask before it is dispatched and
+    // answers the event to dispatch (null swallows it). Answers the monitor (retained by the
+    // application until removed; not owned by the caller).
+    Object* addLocalMonitorForEventsMatchingMask(uint64_t mask, std::function<Event*(Event*)> handler);
+    void removeMonitor(Object* monitor);
+    size_t monitorCount() const { return __monitors.size(); }
+
+    // The event queue. postEvent adds an event (at the front or the back) and records it;
+    // queued events are dispatched on the next pass of the main run loop (any mode).
+    // nextEventMatchingMask takes the first queued event of the mask (dequeue) or only looks
+    // at it; within the time limit it runs the main loop in the mode, waiting for one. The
+    // answer is autoreleased; null when none came.
+    void postEvent(Event* event, bool atStart);
+    Event* nextEventMatchingMask(uint64_t mask, double untilSeconds, const std::string& mode,
+                                 bool dequeue);
+    // Copies of every event posted so far (tests).
+    const std::vector<Event*>& postedEvents() const { return __posted; }
+    void clearPostedEvents();
+    size_t queuedEventCount() const { return __queue.size(); }
+    // Takes a queued event out without dispatching it (the driver, for a mouse-up no control
+    // tracked); false when it is no longer queued.
+    bool __unqueue(Event* event);
+
+    // Modal sessions. runModalForWindow shows the window as key and runs the main loop in the
+    // modal-panel mode until stopModal, stopModalWithCode or abortModal ends the innermost
+    // session; it answers ModalResponseStop, the code, or ModalResponseAbort. A session whose
+    // window is closed or released ends too (abort).
+    long runModalForWindow(Window* window);
+    void stopModal();
+    void stopModalWithCode(long code);
+    void abortModal();
+    // The window of the innermost session, or null.
+    Window* modalWindow() const;
+    size_t modalDepth() const { return __sessions.size(); }
+    // Sessions that ended because nothing was left to do in virtual time: no scripted step,
+    // nothing scheduled within the next ten seconds (a test that forgot to dismiss a dialog).
+    long stalledModalSessions() const { return __stalled; }
+    // The scripted user (UserDriver): asked on every turn of a modal session's loop to take one
+    // step in the session's window; answers whether it did. Each session has its own serial
+    // number, so that a window shown modally twice is two sessions.
+    void setModalStepper(std::function<bool(Window*, long)> stepper) { __stepper = std::move(stepper); }
+
+    // NSBeep.
+    void beep() { ++__beeps; }
+    long beepCount() const { return __beeps; }
+    // NSLog: every line, in order (also written to standard error).
+    void log(const std::string& line);
+    const std::vector<std::string>& logLines() const { return __logLines; }
+
+    // The mouse moved to the screen point: tracking areas of the window under it hear entered,
+    // moved and exited (see the README); the driver calls this.
+    void __mouseMovedTo(NSPoint screenPoint);
+
+    // Bookkeeping of windows and views (called by them).
+    void __windowMade(Window* window);
+    void __windowDying(Window* window);
+    void __orderFront(Window* window);
+    void __orderOut(Window* window);
+    void __restack();
+    void __setKeyWindow(Window* window);
+    void __forgetView(View* view);
+    void __forgetTrackingArea(TrackingArea* area);
+
 private:
+    struct Monitor;
+    struct Session
+    {
+        Window* window;
+        bool ended;
+        long response;
+        long serial;
+    };
+    struct Inside
+    {
+        TrackingArea* area;
+        View* view;
+    };
+
     Application();
     ~Application() override;
 
+    void __dispatchQueued();
+    void __endSession(long response);
+    bool __takesEvents(Window* window) const;
+
     Event* __currentEvent;
+    std::vector<Window*> __windows;
+    std::vector<Window*> __ordered;
+    long __orderStamp;
+    Window* __keyWindow;
+    Window* __mainWindow;
+    Window* __keyBeforeDeactivation;
+    bool __active;
+    std::vector<Monitor*> __monitors;
+    std::deque<Event*> __queue;
+    bool __pumpScheduled;
+    std::vector<Event*> __posted;
+    std::vector<Session*> __sessions;
+    long __stalled;
+    std::function<bool(Window*, long)> __stepper;
+    long __sessionSerial;
+    long __beeps;
+    std::vector<std::string> __logLines;
+    std::vector<Inside> __inside;
 };
+
+// AppKit's free functions.
+void NSBeep();
+void NSLog(const std::string& line);
 
 } // namespace cocoa

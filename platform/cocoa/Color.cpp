@@ -120,4 +120,57 @@ void Color::getComponents(double* components) const
     std::copy(__components, __components + numberOfComponents(), components);
 }
 
+Color* Color::colorWithDeviceWhite(double white, double alpha)
+{
+    return colorWithDeviceRed(white, white, white, alpha);
+}
+
+Color* Color::blackColor()
+{
+    return colorWithDeviceWhite(0, 1);
+}
+
+Color* Color::darkGrayColor()
+{
+    return colorWithDeviceWhite(1.0 / 3.0, 1);
+}
+
+Color* Color::lightGrayColor()
+{
+    return colorWithDeviceWhite(2.0 / 3.0, 1);
+}
+
+Color* Color::whiteColor()
+{
+    return colorWithDeviceWhite(1, 1);
+}
+
+Color* Color::clearColor()
+{
+    return colorWithDeviceWhite(0, 0);
+}
+
+RGBA Color::rgba() const
+{
+    return RGBA{__components[0], __components[1], __components[2], __components[3]};
+}
+
+void Color::set() const
+{
+    setFill();
+    setStroke();
+}
+
+void Color::setFill() const
+{
+    if (GraphicsContext* context = GraphicsContext::currentContext())
+        context->setFillColor(rgba());
+}
+
+void Color::setStroke() const
+{
+    if (GraphicsContext* context = GraphicsContext::currentContext())
+        context->setStrokeColor(rgba());
+}
+
 } // namespace cocoa

@@ -15,6 +15,7 @@
 //   null.
 #pragma once
 
+#include "platform/cocoa/Graphics.h"
 #include "platform/cocoa/Object.h"
 
 #include <cstddef>
@@ -91,6 +92,20 @@ public:
     // Autoreleased; null when the space is null, components is null or count is not the
     // space's colour components plus alpha.
     static Color* colorWithColorSpace(ColorSpace* space, const double* components, long count);
+    // Greys (autoreleased): white 0 is black, 1 white.
+    static Color* colorWithDeviceWhite(double white, double alpha);
+    static Color* blackColor();     // white 0
+    static Color* darkGrayColor();  // white 1/3
+    static Color* lightGrayColor(); // white 2/3
+    static Color* whiteColor();     // white 1
+    static Color* clearColor();     // black, alpha 0
+
+    // Makes the colour the current context's fill and stroke colour (setFill and setStroke:
+    // only one of them). Nothing without a current context.
+    void set() const;
+    void setFill() const;
+    void setStroke() const;
+    RGBA rgba() const;
 
     ~Color() override;
 

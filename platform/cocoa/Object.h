@@ -29,6 +29,9 @@ public:
     Object* autorelease();
     long retainCount() const;
 
+    // Equality as Foundation's isEqual:: identity unless a class says otherwise.
+    virtual bool isEqual(const Object* other) const { return this == other; }
+
 private:
     std::atomic<long> __retainCount;
 };

@@ -289,7 +289,10 @@ void RunLoop::cancelPerformRequests(Object* target, Selector selector, Object* a
         {
             return entry->target == target && entry->timer == nullptr &&
                    (selector == nullptr ||
-                    (entry->selector == selector && entry->argument == argument));
+                    (entry->selector == selector &&
+                     (entry->argument == argument ||
+                      (entry->argument != nullptr && argument != nullptr &&
+                       entry->argument->isEqual(argument)))));
         };
         for (Entry* entry : __entries)
             if (matches(entry))
@@ -533,6 +536,15 @@ bool RunLoop::__nextDue(const RunLoopMode& mode, int64_t& due)
             found = true;
         }
     return found;
+}
+
+bool RunLoop::nextDue(const RunLoopMode& mode, double& when)
+{
+    int64_t due = 0;
+    if (!__nextDue(mode, due))
+        return false;
+    when = seconds(due);
+    return true;
 }
 
 bool RunLoop::__pollSources(const RunLoopMode& mode, int timeoutMilliseconds)

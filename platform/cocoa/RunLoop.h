@@ -79,7 +79,7 @@ public:
     void performSelector(Object* target, Selector selector, Object* argument, double delay,
                          const std::vector<RunLoopMode>& modes = {DefaultRunLoopMode});
     // Removes the pending performs of this loop that match all three (or, in the second form,
-    // the target alone) unrun.
+    // the target alone) unrun; arguments match when equal (isEqual).
     void cancelPerformRequests(Object* target, Selector selector, Object* argument);
     void cancelPerformRequests(Object* target);
     // Runs a function from this loop after the delay; safe from any thread.
@@ -113,6 +113,10 @@ public:
     // Tests and drivers: runs the default mode, handling work as it comes, until the condition
     // holds (true) or the given real seconds have passed (false).
     bool runUntil(const std::function<bool()>& condition, double realSeconds);
+
+    // The clock time (now()) at which the earliest perform or timer of the mode falls due;
+    // false when none is pending.
+    bool nextDue(const RunLoopMode& mode, double& when);
 
     // The mode of the innermost run in progress (empty when none) and how many runs are in
     // progress; a run inside another run is a nested loop.

@@ -22,14 +22,14 @@ bool screensMade = false;
 
 } // namespace
 
-Screen::Screen(CGRect frame) : __frame(frame) {}
+Screen::Screen(CGRect frame, double scale) : __frame(frame), __scale(scale) {}
 
 std::vector<Screen*> Screen::screens()
 {
     std::lock_guard<std::mutex> lock(screensMutex);
     if (!screensMade)
     {
-        machineScreens().push_back(new Screen(CGRectMake(0, 0, 1920, 1080)));
+        machineScreens().push_back(new Screen(CGRectMake(0, 0, 1920, 1080), 1.0));
         screensMade = true;
     }
     return machineScreens();
@@ -43,12 +43,22 @@ Screen* Screen::mainScreen()
 
 void Screen::setScreenFrames(const std::vector<CGRect>& frames)
 {
+    setScreens(frames, std::vector<double>(frames.size(), 1.0));
+}
+
+void Screen::resetScreens()
+{
+    setScreens({CGRectMake(0, 0, 1920, 1080)}, {1.0});
+}
+
+void Screen::setScreens(const std::vector<CGRect>& frames, const std::vector<double>& scales)
+{
     std::lock_guard<std::mutex> lock(screensMutex);
     for (Screen* screen : machineScreens())
         screen->release();
     machineScreens().clear();
-    for (const CGRect& frame : frames)
-        machineScreens().push_back(new Screen(frame));
+    for (size_t i = 0; i < frames.size(); ++i)
+        machineScreens().push_back(new Screen(frames[i], i < scales.size() ? scales[i] : 1.0));
     screensMade = true;
 }
 

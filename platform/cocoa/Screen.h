@@ -17,17 +17,25 @@ public:
     // Not owned by the caller; valid until the screens are set again.
     static Screen* mainScreen();
     static std::vector<Screen*> screens();
-    // Tests: replaces the machine's screens, the first becoming the main screen.
+    // Tests: replaces the machine's screens, the first becoming the main screen; every screen
+    // has a backing scale factor of 1.
     static void setScreenFrames(const std::vector<CGRect>& frames);
+    // The same with a backing scale factor for each screen (as many as frames).
+    static void setScreens(const std::vector<CGRect>& frames, const std::vector<double>& scales);
+    // Back to the one main screen of 1920 × 1080 points at scale 1.
+    static void resetScreens();
 
     // In points, in the global screen coordinates (origin at the bottom left of the main
     // screen).
     CGRect frame() const { return __frame; }
+    // How many pixels a point has on this screen (1 or 2 on the machines the host runs on).
+    double backingScaleFactor() const { return __scale; }
 
 private:
-    explicit Screen(CGRect frame);
+    Screen(CGRect frame, double scale);
 
     CGRect __frame;
+    double __scale;
 };
 
 } // namespace cocoa

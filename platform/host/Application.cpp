@@ -37,19 +37,20 @@ AIUIThemeColor grey(double level)
 
 Application::Application(HostPreferences& preferences) : __preferences(preferences)
 {
-    // Light theme: backgrounds, a second background, text, frames, the accent.
+    // Both themes: background, a second background, the highlight (focus marks), the text of
+    // fields and the background of fields.
     for (uint32_t window = 0; window < 2; ++window)
     {
         setThemeColor(false, window, 0, grey(window == 1 ? 0.94 : 0.92));
         setThemeColor(false, window, 1, grey(0.85));
-        setThemeColor(false, window, 2, grey(0.1));
-        setThemeColor(false, window, 3, grey(0.6));
-        setThemeColor(false, window, 4, AIUIThemeColor{1.0, 0.2, 0.5, 0.9});
+        setThemeColor(false, window, 2, AIUIThemeColor{1.0, 0.2, 0.5, 0.9});
+        setThemeColor(false, window, 3, grey(0.1));
+        setThemeColor(false, window, 4, grey(1.0));
         setThemeColor(true, window, 0, grey(window == 1 ? 0.2 : 0.25));
         setThemeColor(true, window, 1, grey(0.3));
-        setThemeColor(true, window, 2, grey(0.86));
-        setThemeColor(true, window, 3, grey(0.45));
-        setThemeColor(true, window, 4, AIUIThemeColor{1.0, 0.3, 0.6, 1.0});
+        setThemeColor(true, window, 2, AIUIThemeColor{1.0, 0.3, 0.6, 1.0});
+        setThemeColor(true, window, 3, grey(0.86));
+        setThemeColor(true, window, 4, grey(0.16));
     }
     setInterfaceScaleFactor(1.0);
 }

@@ -1,5 +1,6 @@
 #include "platform/host/Driver.h"
 
+#include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/host/Bundle.h"
 #include "platform/host/DocumentFile.h"
@@ -47,6 +48,7 @@ void Driver::unload(PluginRecord* plugin)
     __host.annotators().removeIf([ref](const AnnotatorRecord& r) { return r.plugin == ref; });
     __host.pluginGroups().removeIf([ref](const PluginGroupRecord& r) { return r.plugin == ref; });
     __host.menus().removeItemsOf(ref);
+    __host.panels().removeAllOf(ref);
     __host.plugins().remove(plugin);
 }
 
@@ -388,6 +390,98 @@ void Driver::setDarkTheme(bool dark)
 {
     __host.application().darkTheme = dark;
     notify(kAIUIBrightnessChangedNotifier);
+}
+
+void Driver::setThemeBrightness(double grey)
+{
+    const AIUIThemeColor color{1.0, grey, grey, grey};
+    Application& application = __host.application();
+    application.setThemeColor(application.darkTheme, 0, 0, color);
+    application.setThemeColor(application.darkTheme, 1, 0, color);
+    notify(kAIUIBrightnessChangedNotifier);
+}
+
+bool Driver::showPanel(AIPanelRef ref, bool show)
+{
+    PanelRecord* panel = __host.panels().panel(ref);
+    if (panel == nullptr)
+        return false;
+    __host.panels().showPanel(panel, show);
+    return true;
+}
+
+bool Driver::resizePanel(AIPanelRef ref, double width, double height)
+{
+    PanelRecord* panel = __host.panels().panel(ref);
+    if (panel == nullptr || !panel->resizable)
+        return false;
+    __host.panels().setPanelSize(panel, Panels::clamped(*panel, AISize{width, height}));
+    if (panel->resizeProc != nullptr)
+    {
+        AIPanelSizeChangedNotifyProc proc = panel->resizeProc;
+        __host.panels().callFor(panel->plugin, [proc, ref] { proc(ref); });
+    }
+    return true;
+}
+
+bool Driver::openFlyoutMenu(AIPanelRef ref)
+{
+    PanelRecord* panel = __host.panels().panel(ref);
+    if (panel == nullptr || panel->flyout == nullptr)
+        return false;
+    if (panel->flyoutShowingProc != nullptr)
+    {
+        AIPanelFlyoutMenuPreVisibilityProc proc = panel->flyoutShowingProc;
+        __host.panels().callFor(panel->plugin, [proc, ref] { proc(ref); });
+    }
+    return true;
+}
+
+bool Driver::chooseFlyoutItem(AIPanelRef ref, uint32_t itemNumber)
+{
+    if (!openFlyoutMenu(ref))
+        return false;
+    // The panel may have gone while its menu opened.
+    PanelRecord* panel = __host.panels().panel(ref);
+    FlyoutMenuRecord* menu = panel != nullptr ? __host.panels().flyout(panel->flyout) : nullptr;
+    FlyoutItem* item = menu != nullptr ? menu->item(itemNumber) : nullptr;
+    if (item == nullptr || item->separator || !item->enabled)
+        return false;
+    if (panel->flyoutProc != nullptr)
+    {
+        AIPanelFlyoutMenuProc proc = panel->flyoutProc;
+        __host.panels().callFor(panel->plugin, [proc, ref, itemNumber] { proc(ref, itemNumber); });
+    }
+    return true;
+}
+
+bool Driver::showControlBar(AIControlBarRef ref, bool show)
+{
+    ControlBarRecord* bar = __host.panels().controlBar(ref);
+    if (bar == nullptr)
+        return false;
+    __host.panels().showControlBar(bar, show);
+    return true;
+}
+
+bool Driver::resizeControlBar(AIControlBarRef ref, double width)
+{
+    ControlBarRecord* bar = __host.panels().controlBar(ref);
+    if (bar == nullptr)
+        return false;
+    __host.panels().setControlBarSize(bar, AISize{width, bar->size.height});
+    if (bar->resizeProc != nullptr)
+    {
+        AIControlBarSizeChangedNotifyProc proc = bar->resizeProc;
+        __host.panels().callFor(bar->plugin, [proc, ref] { proc(ref); });
+    }
+    return true;
+}
+
+bool Driver::writePanelPicture(AIPanelRef ref, const std::string& path)
+{
+    PanelRecord* panel = __host.panels().panel(ref);
+    return panel != nullptr && cocoa::Renderer::writeWindowPNG(panel->window, path);
 }
 
 bool Driver::mayRunTheRunLoop()

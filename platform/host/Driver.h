@@ -6,6 +6,8 @@
 
 #include "platform/host/Document.h"
 #include "platform/host/PluginRecord.h"
+#include "platform/sdk/AIControlBar.h"
+#include "platform/sdk/AIPanel.h"
 #include "platform/sdk/AITypes.h"
 
 #include <cstdint>
@@ -111,6 +113,29 @@ public:
     bool setLayerOptions(AILayerHandle layer, const LayerOptions& options);
     // Switches the interface theme and sends the brightness notification.
     void setDarkTheme(bool dark);
+    // Sets the background of panels and dialogs of the current theme to a grey (0 black to 1
+    // white) and sends the brightness notification.
+    void setThemeBrightness(double grey);
+
+    // What the user does to panels, their flyout menus and control bars; each is false for a
+    // handle that names none.
+    // Shows or hides the panel (Window menu, close box): the visibility procedure hears a
+    // change.
+    bool showPanel(AIPanelRef panel, bool show);
+    // Drags the panel's corner: the size is kept within the panel's limits and the view
+    // follows, then the resize procedure runs. False for a panel that is not resizable.
+    bool resizePanel(AIPanelRef panel, double width, double height);
+    // Clicks the panel's menu button: the flyout's pre-visibility procedure runs. False without
+    // a flyout menu.
+    bool openFlyoutMenu(AIPanelRef panel);
+    // Opens the flyout menu and chooses the item of that number: false (nothing chosen) for a
+    // missing, disabled or separator item; otherwise the selection procedure runs.
+    bool chooseFlyoutItem(AIPanelRef panel, uint32_t itemNumber);
+    bool showControlBar(AIControlBarRef bar, bool show);
+    // Drags the bar's edge: the width changes, then the resize procedure runs.
+    bool resizeControlBar(AIControlBarRef bar, double width);
+    // A picture of the panel's window (title bar and content) as a PNG file.
+    bool writePanelPicture(AIPanelRef panel, const std::string& path);
 
     const std::vector<SentMessage>& log() const { return __log; }
     void clearLog() { __log.clear(); }

@@ -33,6 +33,7 @@ Host::Host()
     __fonts.reset(new Fonts);
     __dictionaries.reset(new Dictionaries);
     __documents.reset(new Documents);
+    __panels.reset(new Panels(*this));
     __unicodeStrings.reset(new ObjectPool<_t_AIUnicodeStringImpl>);
     __filePaths.reset(new ObjectPool<_t_AIFilePathImpl>);
     __artboardLists.reset(new ObjectPool<_t_AIArtboardListImpl>);
@@ -53,7 +54,11 @@ Host::~Host()
     // Plug-ins go first, while every suite still answers: closing a bundle runs its static
     // destructors, which may still give host objects back.
     for (PluginRecord* plugin : __plugins->all())
+    {
+        // The plug-in's views in panels and bars run its code: they go before its bundle.
+        __panels->removeAllOf(plugin->ref());
         __plugins->remove(plugin);
+    }
     __driver.reset();
     __plugins.reset();
     sSPBasic = __previousBasic;

@@ -20,6 +20,7 @@
 #include "platform/host/Menus.h"
 #include "platform/host/Notifiers.h"
 #include "platform/host/ObjectPool.h"
+#include "platform/host/Panels.h"
 #include "platform/host/PluginGroups.h"
 #include "platform/host/Plugins.h"
 #include "platform/host/SuiteRegistry.h"
@@ -65,6 +66,8 @@ public:
     // Dictionaries, arrays and entries (documents keep theirs here).
     Dictionaries& dictionaries() { return *__dictionaries; }
     Documents& documents() { return *__documents; }
+    // Panels with their flyout menus, and control bars.
+    Panels& panels() { return *__panels; }
     Driver& driver() { return *__driver; }
 
     // Host objects that plug-ins create and destroy through suites.
@@ -105,6 +108,7 @@ private:
     // Before the documents, which give their dictionaries back when they go.
     std::unique_ptr<Dictionaries> __dictionaries;
     std::unique_ptr<Documents> __documents;
+    std::unique_ptr<Panels> __panels;
     std::unique_ptr<ObjectPool<_t_AIUnicodeStringImpl>> __unicodeStrings;
     std::unique_ptr<ObjectPool<_t_AIFilePathImpl>> __filePaths;
     std::unique_ptr<ObjectPool<_t_AIArtboardListImpl>> __artboardLists;

@@ -69,6 +69,9 @@ void registerSuites(SuiteRegistry& registry)
     registry.add(kAITextFrameSuite, kAITextFrameSuiteVersion, &gTextFrameSuite);
     registry.add(kAIGridSuite, kAIGridSuiteVersion, &gGridSuite);
     registry.add(kAIGridSuite, kAIGridSuiteVersion1006, &gGridSuite);
+    registry.add(kAIPanelSuite, kAIPanelSuiteVersion, &gPanelSuite);
+    registry.add(kAIPanelFlyoutMenuSuite, kAIPanelFlyoutMenuSuiteVersion, &gPanelFlyoutMenuSuite);
+    registry.add(kAIControlBarSuite, kAIControlBarSuiteVersion, &gControlBarSuite);
 }
 
 } // namespace host

@@ -9,6 +9,7 @@
 #include "platform/sdk/AIArtboard.h"
 #include "platform/sdk/AIBlendStyle.h"
 #include "platform/sdk/AIContext.h"
+#include "platform/sdk/AIControlBar.h"
 #include "platform/sdk/AICursorSnap.h"
 #include "platform/sdk/AIDataFilter.h"
 #include "platform/sdk/AIDictionary.h"
@@ -31,6 +32,7 @@
 #include "platform/sdk/AIMenu.h"
 #include "platform/sdk/AINotifier.h"
 #include "platform/sdk/AIPattern.h"
+#include "platform/sdk/AIPanel.h"
 #include "platform/sdk/AIPlugin.h"
 #include "platform/sdk/AIPluginGroup.h"
 #include "platform/sdk/AIPreference.h"
@@ -118,6 +120,9 @@ extern const AIUIDPoolSuite gUIDPoolSuite;
 extern const AIUIDUtilsSuite gUIDUtilsSuite;
 extern const AITextFrameSuite gTextFrameSuite;
 extern const AIGridSuite gGridSuite;
+extern const AIPanelSuite gPanelSuite;
+extern const AIPanelFlyoutMenuSuite gPanelFlyoutMenuSuite;
+extern const AIControlBarSuite gControlBarSuite;
 
 // Adds every table to the registry under its name and version.
 void registerSuites(SuiteRegistry& registry);

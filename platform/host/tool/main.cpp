@@ -4,10 +4,23 @@
 // and chooses menu items, optionally saves the frontmost document to a file, then quits (the application-shutdown notification, then shut-down) and unloads the
 // bundles. It prints every message it sent with the plug-in's answer, and after each message
 // the lines the plug-ins added to the start-up log (see StartupLog.h).
+//
+// With --pictures <folder> a person can look at what the plug-ins show: every modal dialog is
+// painted to "dialog-<n>-<title>.png" when it opens and then answered with Escape (or Return,
+// --answer return), and every panel that is shown before quitting (--show-panels shows them
+// all) to "panel-<title>.png".
 #include "platform/host/Bundle.h"
 #include "platform/host/Driver.h"
 #include "platform/host/Host.h"
+#include "platform/host/Panels.h"
 #include "platform/host/StartupLog.h"
+#include "platform/cocoa/Application.h"
+#include "platform/cocoa/Renderer.h"
+#include "platform/cocoa/UserDriver.h"
+#include "platform/cocoa/Window.h"
+
+#include <cctype>
+#include <memory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,9 +35,57 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: orv-host [--document <title>] [--open <document file>]... "
-                 "[--ticks <n>] [--menu <item text>]... [--save <document file>] [--quiet] "
+                 "[--ticks <n>] [--menu <item text>]... [--save <document file>] "
+                 "[--pictures <folder> [--answer escape|return] [--show-panels]] [--quiet] "
                  "<bundle.aip>...\n");
 }
+
+// A title as part of a file name.
+std::string fileNamePart(const std::string& title)
+{
+    std::string part;
+    for (char c : title)
+        part += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return part.empty() ? std::string("untitled") : part;
+}
+
+// Paints every modal dialog when it opens, then answers it as a person would, so that the run
+// goes on.
+class DialogPainter
+{
+public:
+    DialogPainter(const std::string& folder, bool answerReturn) : __folder(folder), __return(answerReturn) {}
+
+    // Each modal session takes one script: a picture, then the key.
+    void expect(size_t sessions)
+    {
+        for (size_t i = 0; i < sessions; ++i)
+            __user.onNextModal({[this] { paint(); },
+                                [this] {
+                                    __user.keyPress(__return ? cocoa::UserDriver::Return
+                                                             : cocoa::UserDriver::Escape);
+                                }});
+    }
+
+private:
+    void paint()
+    {
+        cocoa::Window* window = cocoa::Application::sharedApplication()->modalWindow();
+        if (window == nullptr)
+            return;
+        const std::string path =
+            __folder + "/dialog-" + std::to_string(++__count) + "-" + fileNamePart(window->title()) + ".png";
+        if (cocoa::Renderer::writeWindowPNG(window, path))
+            std::printf("picture: %s\n", path.c_str());
+        else
+            std::fprintf(stderr, "orv-host: cannot write %s\n", path.c_str());
+    }
+
+    cocoa::UserDriver __user;
+    std::string __folder;
+    bool __return;
+    int __count = 0;
+};
 
 // The start-up log file: the one ORV_STARTUP_LOG names, or a temporary file this run makes,
 // names in ORV_STARTUP_LOG for the plug-ins and removes at the end. Only what is written
@@ -117,6 +178,9 @@ int main(int argc, char** argv)
     std::string save;
     unsigned long ticks = 0;
     bool quiet = false;
+    std::string pictures;
+    bool answerReturn = false;
+    bool showPanels = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -132,6 +196,12 @@ int main(int argc, char** argv)
             save = argv[++i];
         else if (arg == "--quiet")
             quiet = true;
+        else if (arg == "--pictures" && i + 1 < argc)
+            pictures = argv[++i];
+        else if (arg == "--answer" && i + 1 < argc)
+            answerReturn = std::string(argv[++i]) == "return";
+        else if (arg == "--show-panels")
+            showPanels = true;
         else if (arg == "--help" || arg == "-h")
         {
             usage();
@@ -182,6 +252,13 @@ int main(int argc, char** argv)
     if (host.plugins().size() == 0)
         return 1;
 
+    std::unique_ptr<DialogPainter> painter;
+    if (!pictures.empty())
+    {
+        painter.reset(new DialogPainter(pictures, answerReturn));
+        painter->expect(256);
+    }
+
     driver.startApplication();
     if (!document.empty())
         driver.newDocument(document);
@@ -206,6 +283,19 @@ int main(int argc, char** argv)
             ++failures;
         }
     }
+    if (!pictures.empty())
+        for (orv::host::PanelRecord* panel : host.panels().panels())
+        {
+            if (showPanels && !panel->shown)
+                driver.showPanel(panel->handle(), true);
+            if (!panel->shown)
+                continue;
+            const std::string path = pictures + "/panel-" + fileNamePart(panel->title) + ".png";
+            if (driver.writePanelPicture(panel->handle(), path))
+                std::printf("picture: %s\n", path.c_str());
+            else
+                std::fprintf(stderr, "orv-host: cannot write %s\n", path.c_str());
+        }
     if (!save.empty())
     {
         std::string error;

@@ -5,9 +5,16 @@
 #include "core/plugin/Callback.h"
 #include "core/dispatch/MenuItem.h"
 #include "core/plugin/Plugin.h"
+#include "core/controls/Button.h"
+#include "core/controls/TextField.h"
+#include "core/ui/ImageIDs.h"
+#include "core/ui/ModalDialog.h"
+#include "core/ui/Panel.h"
+#include "core/values/Point.h"
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -84,14 +91,43 @@ public:
         if (flag(kLifecycleStartupThrowsVariable))
             throw std::runtime_error("start-up failed");
         const orv::core::__Callback<Product> nothing(nullptr, &Product::nothing);
-        __plugin->setAboutMenuItem(
-            orv::core::MenuItem(orv::core::AboutMenuGroup, "About Lifecycle...", nothing));
+        const orv::core::__Callback<Product> about(const_cast<Product*>(this), &Product::about);
+        __plugin->setAboutMenuItem(orv::core::MenuItem(orv::core::AboutMenuGroup, "About Lifecycle...",
+                                                       flag(kLifecycleUIVariable) ? about : nothing));
         __plugin->setPrefsMenuItem(orv::core::MenuItem(orv::core::WindowUtilitiesMenuGroup,
                                                        "Lifecycle Preferences...", nothing));
     }
     void nothing() {}
-    void postStartup() const { record("postStartup " + state()); }
-    void preShutdown() const { record("preShutdown " + state()); }
+    void postStartup()
+    {
+        record("postStartup " + state());
+        if (!flag(kLifecycleUIVariable))
+            return;
+        using namespace orv::core;
+        __panel.reset(new Panel("Lifecycle Panel", Size(200, 120), true, true, ImageIDs()));
+        __panel->addWidget(Button(Point(10, 10), "Apply", 80.0));
+        __panel->addWidget(TextField(Point(10, 40), "Group name", 150));
+        __panel->show();
+    }
+    void preShutdown()
+    {
+        record("preShutdown " + state());
+        // The panel goes while the plug-in's records are there to free it.
+        __panel.reset();
+    }
+    // A dialog with a field and the standard buttons.
+    void about()
+    {
+        using namespace orv::core;
+        const __Callback<Product> none(nullptr, &Product::nothing);
+        ModalDialog dialog("Lifecycle Dialog", Size(240, 60), ModalDialog::ButtonOptions(true, none, true, ""),
+                           ModalDialog::ButtonOptions(true, none, true, ""));
+        dialog.addWidget(TextField(Point(20, 20), "Name", 200));
+        dialog.show();
+        record(std::string("about dialog closed with ") + (dialog.chosenButton() == ModalDialog::CancelButton
+                                                               ? "Cancel"
+                                                               : "another button"));
+    }
     void shutdown() const { record("shutdown " + state()); }
 
 private:
@@ -110,6 +146,7 @@ private:
     }
 
     orv::core::Plugin* __plugin;
+    std::unique_ptr<orv::core::Panel> __panel;
 };
 
 Product* gProduct = nullptr;

@@ -15,5 +15,9 @@ constexpr const char* const kLifecycleNoStreamVariable = "ORV_LIFECYCLE_NO_STREA
 // "1": the start-up callback throws after recording itself.
 constexpr const char* const kLifecycleStartupThrowsVariable = "ORV_LIFECYCLE_STARTUP_THROWS";
 
+// "1": the product shows a panel with a few widgets from post-start-up to pre-shut-down, and
+// its about menu item opens a modal dialog.
+constexpr const char* const kLifecycleUIVariable = "ORV_LIFECYCLE_UI";
+
 // Product lines start with this prefix; the framework's lines never do.
 constexpr const char* const kProductPrefix = "product: ";

@@ -1,0 +1,196 @@
+#include "core/controls/TextField.h"
+
+#include "core/bridge/Converters.h"
+#include "core/plugin/Callback.h"
+#include "core/plugin/Globals.h"
+#include "core/values/Point.h"
+#include "orv_pui/Sources/TextField.h"
+
+namespace orv
+{
+namespace core
+{
+
+TextField::TextField() : Widget() {}
+
+TextField::TextField(const TextField& other) : Widget(other) {}
+
+TextField::TextField(const Point& origin, const std::string& text, double width) : Widget()
+{
+    if (core::globals() != nullptr)
+        _bind(new pui::TextField(*__accessImpl(origin), width, text));
+}
+
+TextField::~TextField() {}
+
+TextField* TextField::clone() const
+{
+    return new TextField(*this);
+}
+
+TextField* TextField::duplicate() const
+{
+    pui::TextField* field = __field();
+    if (field == nullptr)
+        return nullptr;
+    return static_cast<TextField*>(_duplicated(new TextField(), new pui::TextField(*field)));
+}
+
+TextField& TextField::operator=(const TextField& other)
+{
+    _assign(other);
+    return *this;
+}
+
+pui::TextField* TextField::__field() const
+{
+    return dynamic_cast<pui::TextField*>(_impl());
+}
+
+TextField::Alignment TextField::alignment() const
+{
+    pui::TextField* field = __field();
+    if (field == nullptr)
+        return Alignment(0);
+    switch (field->alignment())
+    {
+    case pui::TextWidget::LeftAlignment:
+        return LeftAlignment;
+    case pui::TextWidget::CenterAlignment:
+        return CenterAlignment;
+    case pui::TextWidget::RightAlignment:
+        return RightAlignment;
+    default:
+        return Alignment(0);
+    }
+}
+
+void TextField::setAlignment(Alignment alignment)
+{
+    pui::TextField* field = __field();
+    if (field == nullptr)
+        return;
+    if (alignment == CenterAlignment)
+        field->setAlignment(pui::TextWidget::CenterAlignment);
+    else if (alignment == RightAlignment)
+        field->setAlignment(pui::TextWidget::RightAlignment);
+    else
+        field->setAlignment(pui::TextWidget::LeftAlignment);
+}
+
+bool TextField::bold() const
+{
+    pui::TextField* field = __field();
+    return field != nullptr && field->bold();
+}
+
+void TextField::setBold(bool bold)
+{
+    if (pui::TextField* field = __field())
+        field->setBold(bold);
+}
+
+bool TextField::italic() const
+{
+    pui::TextField* field = __field();
+    return field != nullptr && field->italic();
+}
+
+void TextField::setItalic(bool italic)
+{
+    if (pui::TextField* field = __field())
+        field->setItalic(italic);
+}
+
+bool TextField::selectionRangeUTF32(long& start, long& length) const
+{
+    pui::TextField* field = __field();
+    return field != nullptr && field->selectionRangeUTF32(start, length);
+}
+
+void TextField::setSelectionRangeUTF32(long start, long length)
+{
+    if (pui::TextField* field = __field())
+        field->setSelectionRangeUTF32(start, length);
+}
+
+std::string TextField::lastCharTyped() const
+{
+    pui::TextField* field = __field();
+    return field != nullptr ? field->lastCharTyped() : std::string();
+}
+
+void TextField::valueChanging()
+{
+    if (pui::TextField* field = __field())
+        field->valueChanging();
+}
+
+Callback* TextField::valueChangingCallback() const
+{
+    pui::TextField* field = __field();
+    return field != nullptr ? dynamic_cast<Callback*>(field->valueChangingCallback()) : nullptr;
+}
+
+void TextField::setValueChangingCallback(const Callback& callback)
+{
+    if (pui::TextField* field = __field())
+        field->setValueChangingCallback(__pubCallbackToIntCallback(callback));
+}
+
+void TextField::valueChanged()
+{
+    if (pui::TextField* field = __field())
+        field->valueChanged();
+}
+
+Callback* TextField::valueChangedCallback() const
+{
+    pui::TextField* field = __field();
+    return field != nullptr ? dynamic_cast<Callback*>(field->valueChangedCallback()) : nullptr;
+}
+
+void TextField::setValueChangedCallback(const Callback& callback)
+{
+    if (pui::TextField* field = __field())
+        field->setValueChangedCallback(__pubCallbackToIntCallback(callback));
+}
+
+bool TextField::droppable() const
+{
+    pui::TextField* field = __field();
+    return field != nullptr && field->droppable();
+}
+
+void TextField::setDroppable(bool droppable)
+{
+    if (pui::TextField* field = __field())
+        field->setDroppable(droppable);
+}
+
+Callback* TextField::dropCallback() const
+{
+    pui::TextField* field = __field();
+    return field != nullptr ? dynamic_cast<Callback*>(field->dropCallback()) : nullptr;
+}
+
+void TextField::setDropCallback(const Callback& callback)
+{
+    if (pui::TextField* field = __field())
+        field->setDropCallback(__pubCallbackToIntCallback(callback));
+}
+
+std::string TextField::droppedData() const
+{
+    pui::TextField* field = __field();
+    return field != nullptr ? field->droppedData() : std::string();
+}
+
+Point TextField::droppedPoint() const
+{
+    pui::TextField* field = __field();
+    return field != nullptr ? __accessCtor(field->droppedPoint()) : Point();
+}
+
+} // namespace core
+} // namespace orv

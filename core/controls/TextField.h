@@ -1,0 +1,70 @@
+// The public handle of a one-line editable text field: its text, alignment and style, the
+// selection in character positions, the last character typed, and the value-changing (each
+// edit) and value-changed (end of editing, Return) callbacks; text may be dropped on it.
+#pragma once
+
+#include "core/ui/Widget.h"
+
+#include <string>
+
+namespace orv
+{
+namespace pui
+{
+class TextField;
+}
+
+namespace core
+{
+
+class Callback;
+
+class TextField : public Widget
+{
+public:
+    enum Alignment : int32_t
+    {
+        LeftAlignment = 10,
+        CenterAlignment = 20,
+        RightAlignment = 30
+    };
+
+    TextField();
+    TextField(const TextField& other);
+    // A field 20 high.
+    TextField(const Point& origin, const std::string& text, double width);
+    ~TextField() override;
+
+    TextField* clone() const override;
+    TextField* duplicate() const override;
+    using Widget::operator=;
+    virtual TextField& operator=(const TextField& other);
+    virtual Alignment alignment() const;
+    virtual void setAlignment(Alignment alignment);
+    virtual bool bold() const;
+    virtual void setBold(bool bold);
+    virtual bool italic() const;
+    virtual void setItalic(bool italic);
+    // The selection of the field editor, in characters (code points).
+    virtual bool selectionRangeUTF32(long& start, long& length) const;
+    virtual void setSelectionRangeUTF32(long start, long length);
+    virtual std::string lastCharTyped() const;
+    virtual void valueChanging();
+    virtual Callback* valueChangingCallback() const;
+    virtual void setValueChangingCallback(const Callback& callback);
+    virtual void valueChanged();
+    virtual Callback* valueChangedCallback() const;
+    virtual void setValueChangedCallback(const Callback& callback);
+    virtual bool droppable() const;
+    virtual void setDroppable(bool droppable);
+    virtual Callback* dropCallback() const;
+    virtual void setDropCallback(const Callback& callback);
+    virtual std::string droppedData() const;
+    virtual Point droppedPoint() const;
+
+private:
+    pui::TextField* __field() const;
+};
+
+} // namespace core
+} // namespace orv

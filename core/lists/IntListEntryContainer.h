@@ -1,0 +1,33 @@
+// The reference-counted record that all handles on one flat row (list rows, popup rows)
+// share, under a random UUID in the framework's list-entry registry.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orv
+{
+namespace core
+{
+
+class __IntListEntryData;
+
+class __IntListEntryContainer
+{
+public:
+    // A new UUID, count 0, no data.
+    __IntListEntryContainer();
+    // Deletes the data and with it the platform row.
+    virtual ~__IntListEntryContainer();
+
+    std::string uuid;
+    int32_t count;
+    __IntListEntryData* data;
+
+private:
+    __IntListEntryContainer(const __IntListEntryContainer&) = delete;
+    __IntListEntryContainer& operator=(const __IntListEntryContainer&) = delete;
+};
+
+} // namespace core
+} // namespace orv

@@ -1,0 +1,59 @@
+// Behaviour of widgets that report clicks and double clicks (buttons, checkboxes, radio
+// buttons, labels, sliders): the user's callbacks, the Cocoa target that brings the control's
+// action to them through the event bridge, and the record of the last clicked widget.
+#pragma once
+
+#include "utils/Callback.h"
+
+class k9m33mCocoaCallback;
+
+namespace orv
+{
+namespace pui
+{
+
+class Widget;
+
+class ClickWidget
+{
+public:
+    ClickWidget();
+    virtual ~ClickWidget();
+
+    // Records the widget as the last clicked one, then runs the click callback with the host's
+    // context pushed, unless the widget is disabled, has no callback, or the callback is
+    // running already.
+    virtual void click();
+    virtual utils::Callback* clickCallback() const;
+    // Takes ownership; deletes the previous callback unless it is the same.
+    virtual void setClickCallback(utils::Callback* callback);
+    virtual void doubleClick();
+    virtual utils::Callback* doubleClickCallback() const;
+    virtual void setDoubleClickCallback(utils::Callback* callback);
+    // Makes the control's Cocoa target a bridge object that runs __clickNotifierMac after the
+    // delay (0.001 s for push buttons, 0 for the other clickable controls).
+    virtual void _setupClickCallback(double delay);
+
+    // The bridge's callback: a left-mouse-up with a click count other than 1 is a double
+    // click, anything else a click.
+    void __clickNotifierMac();
+
+    static Widget* lastClickedWidget();
+    static Widget* lastDoubleClickedWidget();
+
+    k9m33mCocoaCallback* clickTarget() const { return __clickTarget; }
+
+protected:
+    bool __clickRunning;
+    utils::Callback* __clickCallback;
+    bool __doubleClickRunning;
+    utils::Callback* __doubleClickCallback;
+    k9m33mCocoaCallback* __clickTarget;
+
+private:
+    ClickWidget(const ClickWidget&) = delete;
+    ClickWidget& operator=(const ClickWidget&) = delete;
+};
+
+} // namespace pui
+} // namespace orv

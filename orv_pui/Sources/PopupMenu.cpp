@@ -1,0 +1,243 @@
+#include "orv_pui/Sources/PopupMenu.h"
+
+#include "aip/plugin/Illustrator.h"
+#include "orv_pui/Sources/EntryData.h"
+#include "orv_pui/Sources/Fonts.h"
+#include "orv_pui/Sources/cocoa/k9m33mCocoaCallback.h"
+#include "orv_pui/Sources/cocoa/k9m33mCocoaPopupMenu.h"
+#include "platform/cocoa/PopUpButton.h"
+#include "aip/plugin/SharedNames.h"
+#include "utils/Numeric.h"
+
+namespace orv
+{
+namespace pui
+{
+
+const std::string __blankEntryID = "ORVBlankEntry";
+
+namespace
+{
+
+const aip::Rect __sizeCompensationRect(-2, 1, 5, 0);
+
+aip::Rect frameFor(const aip::Point& origin, double width)
+{
+    return aip::Rect(origin.x + __sizeCompensationRect.origin.x,
+                     origin.y + __sizeCompensationRect.origin.y,
+                     width + __sizeCompensationRect.size.width, 21);
+}
+
+double scaling()
+{
+    aip::Illustrator* facade = aip::Illustrator::instance();
+    return facade != nullptr ? facade->uiScalingFactor() : 1.0;
+}
+
+} // namespace
+
+PopupMenu::PopupMenu(const aip::Point& origin, double width)
+    : Widget(PopupMenuType, frameFor(origin, width), std::string()),
+      EntriesWidget(PopupMenuType, frameFor(origin, width), std::string())
+{
+    _setSizeCompensation(__sizeCompensationRect);
+    __constructMac(frameFor(origin, width));
+}
+
+PopupMenu::PopupMenu(const aip::Point& origin, double width,
+                     const utils::Vector<BaseEntryData*>& rows, int32_t index)
+    : PopupMenu(origin, width)
+{
+    _cleanupAndCopyEntries(rows, true);
+    _setEntries();
+    setCurrentIndex(index);
+}
+
+PopupMenu::PopupMenu(const aip::Point& origin, double width,
+                     const utils::Vector<BaseEntryData*>& rows, const std::string& entryID)
+    : PopupMenu(origin, width)
+{
+    _cleanupAndCopyEntries(rows, true);
+    _setEntries();
+    setCurrentID(entryID);
+}
+
+PopupMenu::PopupMenu(const PopupMenu& other)
+    : Widget(PopupMenuType, other._uiFrame(), other.text()),
+      EntriesWidget(PopupMenuType, other._uiFrame(), other.text()), ValueChangedWidget()
+{
+    _setSizeCompensation(other._sizeCompensation());
+    __constructMac(other._uiFrame());
+    utils::Vector<BaseEntryData*> clones;
+    for (BaseEntryData* row : *other.entries())
+        if (row != nullptr)
+            clones.push_back(row->clone());
+    _cleanupAndCopyEntries(clones, true);
+    _setEntries();
+    setCurrentIndex(other.currentIndex());
+    if (other.valueChangedCallback() != nullptr)
+        setValueChangedCallback(other.valueChangedCallback()->clone());
+}
+
+PopupMenu::~PopupMenu()
+{
+    if (k9m33mCocoaPopupMenu* view = popupView())
+        view->setPopupMenuWidget(nullptr);
+}
+
+PopupMenu* PopupMenu::FlyoutMenu(const utils::Vector<BaseEntryData*>& rows)
+{
+    return new PopupMenu(aip::Point(0, 0), 0, rows, 0);
+}
+
+k9m33mCocoaPopupMenu* PopupMenu::popupView() const
+{
+    return dynamic_cast<k9m33mCocoaPopupMenu*>(platformWidget());
+}
+
+void PopupMenu::__constructMac(const aip::Rect& frame)
+{
+    const double s = scaling();
+    auto* view = new k9m33mCocoaPopupMenu(
+        cocoa::NSMakeRect(double(utils::round(frame.origin.x * s)), double(utils::round(frame.origin.y * s)),
+                          double(utils::round(frame.size.width * s)), double(utils::round(frame.size.height * s))),
+        false);
+    _setView(view);
+    view->release();
+    view->setPopupMenuWidget(this);
+    view->setFont(panelPlainFontMac());
+    view->setAutoenablesItems(false);
+    view->setFocusRingType(1);
+    _setupValueChangedCallback();
+}
+
+int32_t PopupMenu::currentIndex() const
+{
+    k9m33mCocoaPopupMenu* view = popupView();
+    return view != nullptr ? int32_t(view->indexOfSelectedItem()) : __storedIndex();
+}
+
+bool PopupMenu::setCurrentIndex(int32_t index)
+{
+    const bool accepted = EntriesWidget::setCurrentIndex(index);
+    if (accepted)
+        if (k9m33mCocoaPopupMenu* view = popupView())
+            view->selectItemAtIndex(index);
+    return accepted;
+}
+
+bool PopupMenu::setCurrentValue(const std::string& value)
+{
+    if (!EntriesWidget::setCurrentValue(value))
+        return false;
+    setText(value);
+    return true;
+}
+
+void PopupMenu::_setEntries()
+{
+    EntriesWidget::_setEntries();
+    k9m33mCocoaPopupMenu* view = popupView();
+    if (view == nullptr)
+        return;
+    view->removeAllItems();
+    for (BaseEntryData* row : *entries())
+    {
+        if (row == nullptr)
+            continue;
+        if (row->value() == aip::menuItemSeparator)
+        {
+            cocoa::MenuItem* separator = cocoa::MenuItem::separatorItem();
+            view->addItem(separator);
+            separator->release();
+            continue;
+        }
+        view->addItemWithTitle(row->value());
+        if (cocoa::MenuItem* item = view->itemAtIndex(view->indexOfItemWithTitle(row->value())))
+            item->setEnabled(row->enabled());
+    }
+}
+
+void PopupMenu::_cleanupAndCopyEntries(const utils::Vector<BaseEntryData*>& rows, bool deleteOld)
+{
+    EntriesWidget::_cleanupAndCopyEntries(rows, deleteOld);
+    if (k9m33mCocoaPopupMenu* view = popupView())
+        view->removeAllItems();
+}
+
+Widget* PopupMenu::clone() const
+{
+    return new PopupMenu(*this);
+}
+
+std::string PopupMenu::text() const
+{
+    k9m33mCocoaPopupMenu* view = popupView();
+    return view != nullptr ? view->titleOfSelectedItem() : std::string();
+}
+
+void PopupMenu::setText(const std::string& text)
+{
+    Widget::setText(text);
+    if (k9m33mCocoaPopupMenu* view = popupView())
+        view->selectItemWithTitle(text);
+}
+
+void PopupMenu::valueChanged()
+{
+    ValueChangedWidget::valueChanged();
+}
+
+void PopupMenu::selectUnknownEntry()
+{
+    if (!hasEntry(__blankEntryID))
+        pushEntry(new EntryData<void*>(__blankEntryID, std::string(), false, true, nullptr));
+    setCurrentID(__blankEntryID);
+}
+
+void PopupMenu::deselectUnknownEntry()
+{
+    if (hasEntry(__blankEntryID))
+        delete removeEntry(__blankEntryID);
+    setCurrentIndex(0);
+}
+
+bool PopupMenu::hasFocus() const
+{
+    k9m33mCocoaPopupMenu* view = popupView();
+    return view != nullptr && view->hasFocus();
+}
+
+void PopupMenu::_addToWindow(Window* window)
+{
+    const std::string id = __storedID();
+    const std::string value = __storedValue();
+    const int32_t index = __storedIndex();
+    Widget::_addToWindow(window);
+    if (!id.empty())
+        setCurrentID(id);
+    else if (index >= 0)
+        setCurrentIndex(index);
+    else if (!value.empty())
+        setCurrentValue(value);
+}
+
+void PopupMenu::_setupValueChangedCallback()
+{
+    ValueChangedWidget::_setupValueChangedCallback();
+    k9m33mCocoaPopupMenu* view = popupView();
+    if (view == nullptr)
+        return;
+    if (__valueChangedTarget != nullptr)
+    {
+        __valueChangedTarget->setCallback(nullptr);
+        cocoa::releaseAndClear(__valueChangedTarget);
+    }
+    __valueChangedTarget = new k9m33mCocoaCallback(
+        new utils::__Callback<PopupMenu>(this, &PopupMenu::valueChanged));
+    view->setTarget(__valueChangedTarget);
+    view->setAction(cocoa::selector(&k9m33mCocoaCallback::execute));
+}
+
+} // namespace pui
+} // namespace orv

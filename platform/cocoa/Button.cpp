@@ -1,0 +1,202 @@
+#include "platform/cocoa/Button.h"
+
+#include "platform/cocoa/Application.h"
+#include "platform/cocoa/Color.h"
+#include "platform/cocoa/Event.h"
+#include "platform/cocoa/Image.h"
+
+namespace cocoa
+{
+
+namespace
+{
+
+Font* fontOrSystem(Font* font)
+{
+    return font != nullptr ? font : Font::systemFontOfSize(13);
+}
+
+bool sameKey(const std::string& pressed, const std::string& equivalent)
+{
+    if (pressed == equivalent)
+        return true;
+    // Keypad Enter stands for Return.
+    return pressed == EnterCharacter && equivalent == ReturnCharacter;
+}
+
+} // namespace
+
+bool ButtonCell::isBordered() const
+{
+    const Button* button = dynamic_cast<const Button*>(controlView());
+    return button == nullptr || button->isBordered();
+}
+
+void ButtonCell::drawWithFrame(NSRect frame, View* view)
+{
+    if (isBordered())
+        drawBezelWithFrame(frame, view);
+    drawInteriorWithFrame(frame, view);
+}
+
+void ButtonCell::drawInteriorWithFrame(NSRect frame, View* view)
+{
+    const Button* button = dynamic_cast<const Button*>(controlView());
+    if (button == nullptr)
+        return;
+    if (button->image() != nullptr && button->imagePosition() != NoImage)
+        drawImage(button->image(), frame, view);
+    if (button->imagePosition() != ImageOnly && !button->title().empty())
+        drawTitle(attributedTitle(), titleRectForBounds(frame), view);
+}
+
+void ButtonCell::drawBezelWithFrame(NSRect frame, View*)
+{
+    const Button* button = dynamic_cast<const Button*>(controlView());
+    const double face = button != nullptr && button->isHighlighted() ? 0.75 : 0.93;
+    Color::colorWithDeviceWhite(face, 1)->set();
+    NSRectFill(frame);
+    Color::colorWithDeviceWhite(0.55, 1)->set();
+    NSFrameRect(frame);
+}
+
+NSRect ButtonCell::drawTitle(const AttributedString& title, NSRect frame, View*)
+{
+    GraphicsContext* context = GraphicsContext::currentContext();
+    if (context == nullptr)
+        return frame;
+    Font* font = fontOrSystem(title.font);
+    const double height = font->lineHeight();
+    const NSRect line = NSMakeRect(frame.origin.x, frame.origin.y + (frame.size.height - height) / 2,
+                                   frame.size.width, height);
+    context->drawText(title.string, line, font, title.hasColor ? title.color : RGBA{},
+                      TextAlignmentCenter, false);
+    return line;
+}
+
+void ButtonCell::drawImage(Image* image, NSRect frame, View*)
+{
+    if (image == nullptr)
+        return;
+    const NSSize size = image->size();
+    image->drawInRect(NSMakeRect(frame.origin.x + (frame.size.width - size.width) / 2,
+                                 frame.origin.y + (frame.size.height - size.height) / 2,
+                                 size.width, size.height));
+}
+
+NSRect ButtonCell::titleRectForBounds(NSRect bounds) const
+{
+    return NSInsetRect(bounds, 2, 0);
+}
+
+NSSize ButtonCell::cellSizeForBounds(NSRect bounds) const
+{
+    const Button* button = dynamic_cast<const Button*>(controlView());
+    if (button != nullptr && button->imagePosition() == ImageOnly && button->image() != nullptr)
+        return button->image()->size();
+    Font* font = fontOrSystem(Cell::font());
+    const std::string text = title();
+    (void)bounds;
+    return NSMakeSize(font->widthOfString(text) + 12, font->lineHeight() + 4);
+}
+
+AttributedString ButtonCell::attributedTitle() const
+{
+    AttributedString out;
+    out.string = title();
+    out.font = Cell::font();
+    out.hasColor = true;
+    out.color = isEnabled() ? RGBA{0, 0, 0, 1} : RGBA{0.6, 0.6, 0.6, 1};
+    return out;
+}
+
+Button::Button(NSRect frame)
+    : Control(frame), __keyMask(0), __type(ButtonTypeMomentaryLight), __bezelStyle(1),
+      __bordered(true), __image(nullptr), __imagePosition(NoImage), __state(0),
+      __allowsMixed(false), __highlighted(false), __tracking(false)
+{
+}
+
+Button::~Button()
+{
+    releaseAndClear(__image);
+}
+
+void Button::setImage(Image* image)
+{
+    if (image == __image)
+        return;
+    retained(image);
+    releaseAndClear(__image);
+    __image = image;
+    setNeedsDisplay(true);
+}
+
+void Button::setState(long state)
+{
+    if (state == ControlStateValueMixed && !__allowsMixed)
+        state = ControlStateValueOn;
+    __state = state;
+    setNeedsDisplay(true);
+}
+
+bool Button::performKeyEquivalent(Event* event)
+{
+    if (!isEnabled() || isHiddenOrHasHiddenAncestor() || __keyEquivalent.empty())
+        return false;
+    const uint64_t pressedMask = event->modifierFlags() & (EventModifierFlagCommand |
+                                                           EventModifierFlagOption |
+                                                           EventModifierFlagControl);
+    const uint64_t wantedMask = __keyMask & (EventModifierFlagCommand | EventModifierFlagOption |
+                                             EventModifierFlagControl);
+    if (pressedMask != wantedMask || !sameKey(event->charactersIgnoringModifiers(), __keyEquivalent))
+        return false;
+    performClick(nullptr);
+    return true;
+}
+
+void Button::mouseDown(Event*)
+{
+    if (!isEnabled())
+        return;
+    __tracking = true;
+    __highlighted = true;
+    setNeedsDisplay(true);
+    // The mouse-up may already wait in the queue (a click); otherwise it comes later.
+    Event* up = Application::sharedApplication()->nextEventMatchingMask(EventMaskLeftMouseUp, 0,
+                                                                        "NSEventTrackingRunLoopMode",
+                                                                        true);
+    if (up != nullptr)
+        __finishTracking(up);
+}
+
+void Button::mouseUp(Event* event)
+{
+    if (__tracking)
+        __finishTracking(event);
+}
+
+void Button::__finishTracking(Event* up)
+{
+    __tracking = false;
+    __highlighted = false;
+    setNeedsDisplay(true);
+    if (window() == nullptr)
+        return;
+    const NSPoint local = convertPointFromBase(up->locationInWindow());
+    if (!NSMouseInRect(local, bounds(), isFlipped()))
+        return;
+    if (__type == ButtonTypeSwitch || __type == ButtonTypeToggle ||
+        __type == ButtonTypePushOnPushOff || __type == ButtonTypeOnOff)
+        setState(__state == ControlStateValueOn ? ControlStateValueOff : ControlStateValueOn);
+    else if (__type == ButtonTypeRadio)
+        setState(ControlStateValueOn);
+    performClick(this);
+}
+
+Cell* Button::cellClass() const
+{
+    return new ButtonCell;
+}
+
+} // namespace cocoa

@@ -1,0 +1,127 @@
+// A button of the headless stand-in (push button, check box, radio button) with its cell.
+//
+// Rules (platform/cocoa/README.md):
+// - A click is a mouse-down and a mouse-up inside the button: the button highlights on the
+//   mouse-down, then (once the mouse-up comes, whether it was already queued or arrives later)
+//   toggles its state when it is a toggling type and sends its action. A mouse-up outside the
+//   button sends nothing. A disabled button takes no click.
+// - Key equivalents: a key-down whose characters (ignoring modifiers) equal the key
+//   equivalent and whose Command, Option and Control keys are exactly the modifier mask
+//   clicks an enabled, visible button (performClick); keypad Enter counts as Return.
+// - Buttons accept the keyboard focus (the machine has full keyboard access on).
+#pragma once
+
+#include "platform/cocoa/Control.h"
+#include "platform/cocoa/Graphics.h"
+
+#include <string>
+
+namespace cocoa
+{
+
+class Image;
+
+enum ButtonType : long
+{
+    ButtonTypeMomentaryLight = 0,
+    ButtonTypePushOnPushOff = 1,
+    ButtonTypeToggle = 2,
+    ButtonTypeSwitch = 3,
+    ButtonTypeRadio = 4,
+    ButtonTypeMomentaryChange = 5,
+    ButtonTypeOnOff = 6,
+    ButtonTypeMomentaryPushIn = 7
+};
+
+enum CellImagePosition : long
+{
+    NoImage = 0,
+    ImageOnly = 1,
+    ImageLeft = 2,
+    ImageRight = 3,
+    ImageBelow = 4,
+    ImageAbove = 5,
+    ImageOverlaps = 6
+};
+
+enum ControlStateValue : long
+{
+    ControlStateValueMixed = -1,
+    ControlStateValueOff = 0,
+    ControlStateValueOn = 1
+};
+
+class ButtonCell : public Cell
+{
+public:
+    virtual bool isBordered() const;
+    // Draws the bezel (when bordered), then the image and the title.
+    void drawWithFrame(NSRect frame, View* view) override;
+    void drawInteriorWithFrame(NSRect frame, View* view) override;
+    // The stand-in's look: a light grey face with a grey frame line.
+    virtual void drawBezelWithFrame(NSRect frame, View* view);
+    // Draws the title centred in the frame; answers the rectangle drawn in.
+    virtual NSRect drawTitle(const AttributedString& title, NSRect frame, View* view);
+    // Draws the image centred in the frame at its size.
+    virtual void drawImage(Image* image, NSRect frame, View* view);
+    virtual NSRect titleRectForBounds(NSRect bounds) const;
+    // Text: the title's width plus 12, the line height plus 4; image only: the image's size.
+    NSSize cellSizeForBounds(NSRect bounds) const override;
+    // The title with the control's font and the text colour (black, or grey when disabled).
+    AttributedString attributedTitle() const;
+};
+
+class Button : public Control
+{
+public:
+    explicit Button(NSRect frame);
+    ~Button() override;
+
+    const char* className() const override { return "NSButton"; }
+
+    std::string title() const { return stringValue(); }
+    void setTitle(const std::string& title) { setStringValue(title); }
+    const std::string& keyEquivalent() const { return __keyEquivalent; }
+    void setKeyEquivalent(const std::string& key) { __keyEquivalent = key; }
+    uint64_t keyEquivalentModifierMask() const { return __keyMask; }
+    void setKeyEquivalentModifierMask(uint64_t mask) { __keyMask = mask; }
+    ButtonType buttonType() const { return __type; }
+    void setButtonType(ButtonType type) { __type = type; }
+    long bezelStyle() const { return __bezelStyle; }
+    void setBezelStyle(long style) { __bezelStyle = style; }
+    bool isBordered() const { return __bordered; }
+    void setBordered(bool bordered) { __bordered = bordered; }
+    // Retained; may be null.
+    Image* image() const { return __image; }
+    void setImage(Image* image);
+    CellImagePosition imagePosition() const { return __imagePosition; }
+    void setImagePosition(CellImagePosition position) { __imagePosition = position; }
+    long state() const { return __state; }
+    void setState(long state);
+    bool allowsMixedState() const { return __allowsMixed; }
+    void setAllowsMixedState(bool allows) { __allowsMixed = allows; }
+    bool isHighlighted() const { return __highlighted; }
+
+    bool acceptsFirstResponder() const override { return isEnabled(); }
+    bool performKeyEquivalent(Event* event) override;
+    void mouseDown(Event* event) override;
+    void mouseUp(Event* event) override;
+    Cell* cellClass() const override;
+
+private:
+    void __finishTracking(Event* up);
+
+    std::string __keyEquivalent;
+    uint64_t __keyMask;
+    ButtonType __type;
+    long __bezelStyle;
+    bool __bordered;
+    Image* __image;
+    CellImagePosition __imagePosition;
+    long __state;
+    bool __allowsMixed;
+    bool __highlighted;
+    bool __tracking;
+};
+
+} // namespace cocoa

@@ -1,0 +1,115 @@
+// Controls of the headless stand-in: views with an enabled state, a font, a text alignment, a
+// string value and a target and action, drawn by a cell.
+//
+// Rules (platform/cocoa/README.md):
+// - sendAction sends the action to the target with the control as the argument; without both
+//   nothing is sent.
+// - A control is drawn by its cell (drawWithFrame:inView:), made on first use by cellClass(),
+//   which subclasses override as AppKit's +cellClass.
+// - Cell sizes come from the font metrics (Font.h), so sizes measured with throw-away controls
+//   are exact.
+#pragma once
+
+#include "platform/cocoa/Font.h"
+#include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/View.h"
+
+#include <string>
+
+namespace cocoa
+{
+
+class Control;
+class Image;
+
+// A text with the attributes a cell draws it in.
+struct AttributedString
+{
+    std::string string;
+    Font* font = nullptr;
+    bool hasColor = false;
+    RGBA color;
+    bool underline = false;
+};
+
+// The part of a control that draws it and measures its content.
+class Cell : public Object
+{
+public:
+    Cell();
+    ~Cell() override;
+
+    Control* controlView() const { return __control; }
+    void setControlView(Control* control) { __control = control; }
+
+    // The control's values (what a cell without a control answers: enabled, no font, "").
+    bool isEnabled() const;
+    Font* font() const;
+    std::string title() const;
+
+    // Draws the whole cell, then the interior.
+    virtual void drawWithFrame(NSRect frame, View* view);
+    virtual void drawInteriorWithFrame(NSRect frame, View* view);
+    // The size the cell's content needs within the bounds.
+    virtual NSSize cellSizeForBounds(NSRect bounds) const;
+
+private:
+    Control* __control;
+};
+
+class Control : public View
+{
+public:
+    explicit Control(NSRect frame);
+    ~Control() override;
+
+    const char* className() const override { return "NSControl"; }
+
+    bool isEnabled() const { return __enabled; }
+    virtual void setEnabled(bool enabled);
+    // Not owned by the caller; may be null (the system font of 13 points is drawn then).
+    Font* font() const { return __font; }
+    virtual void setFont(Font* font);
+    TextAlignment alignment() const { return __alignment; }
+    virtual void setAlignment(TextAlignment alignment);
+    virtual std::string stringValue() const { return __stringValue; }
+    virtual void setStringValue(const std::string& value);
+
+    // The target is not retained (as in AppKit).
+    Object* target() const { return __target; }
+    void setTarget(Object* target) { __target = target; }
+    Selector action() const { return __action; }
+    void setAction(Selector action) { __action = action; }
+    // Sends the action to the target; false when either is missing.
+    bool sendAction(Selector action, Object* target);
+    // Sends the control's own action to its target, as a click would.
+    void performClick(Object* sender);
+
+    long tag() const { return __tag; }
+    void setTag(long tag) { __tag = tag; }
+    // 0 default, 1 none, 2 exterior.
+    long focusRingType() const { return __focusRingType; }
+    void setFocusRingType(long type) { __focusRingType = type; }
+
+    // The control's cell, made by cellClass() on first use.
+    Cell* cell();
+    void setCell(Cell* cell);
+    // A new cell of the control's cell class (+cellClass).
+    virtual Cell* cellClass() const;
+
+    // The control draws through its cell.
+    void drawRect(NSRect dirtyRect) override;
+
+private:
+    bool __enabled;
+    Font* __font;
+    TextAlignment __alignment;
+    std::string __stringValue;
+    Object* __target;
+    Selector __action;
+    long __tag;
+    long __focusRingType;
+    Cell* __cell;
+};
+
+} // namespace cocoa

@@ -1,0 +1,126 @@
+#include "platform/cocoa/Cursor.h"
+
+#include "platform/cocoa/Event.h"
+#include "platform/cocoa/Image.h"
+#include "platform/cocoa/Screen.h"
+
+#include <mutex>
+
+namespace cocoa
+{
+
+namespace
+{
+Cursor* current = nullptr;
+long sets = 0;
+std::mutex postedMutex;
+std::vector<PostedCGEvent> posted;
+} // namespace
+
+Cursor::Cursor(Image* image, NSPoint hotSpot) : __image(retained(image)), __hotSpot(hotSpot) {}
+
+Cursor::~Cursor()
+{
+    releaseAndClear(__image);
+}
+
+void Cursor::set()
+{
+    ++sets;
+    if (current == this)
+        return;
+    retain();
+    releaseAndClear(current);
+    current = this;
+}
+
+Cursor* Cursor::arrowCursor()
+{
+    static Cursor* arrow = [] {
+        auto bitmap = std::make_shared<Bitmap>(16, 16);
+        Image* image = Image::createWithBitmap(bitmap, NSMakeSize(16, 16));
+        Cursor* cursor = new Cursor(image, NSMakePoint(4, 4));
+        image->release();
+        return cursor;
+    }();
+    return arrow;
+}
+
+Cursor* Cursor::currentCursor()
+{
+    return current != nullptr ? current : arrowCursor();
+}
+
+Cursor* Cursor::currentSystemCursor()
+{
+    return currentCursor();
+}
+
+long Cursor::setCount()
+{
+    return sets;
+}
+
+void Cursor::reset()
+{
+    releaseAndClear(current);
+    sets = 0;
+}
+
+CGEvent* CGEventCreate(void*)
+{
+    CGEvent* event = new CGEvent;
+    const NSPoint mouse = Event::mouseLocation();
+    Screen* main = Screen::mainScreen();
+    const double height = main != nullptr ? NSMaxY(main->frame()) : 0;
+    event->location = CGPointMake(mouse.x, height - mouse.y);
+    return event;
+}
+
+CGPoint CGEventGetLocation(CGEvent* event)
+{
+    return event != nullptr ? event->location : CGPointMake(0, 0);
+}
+
+CGEvent* CGEventCreateMouseEvent(void*, uint32_t type, CGPoint location, uint32_t button)
+{
+    CGEvent* event = new CGEvent;
+    event->type = type;
+    event->location = location;
+    event->button = button;
+    return event;
+}
+
+void CGEventSetFlags(CGEvent* event, uint64_t flags)
+{
+    if (event != nullptr)
+        event->flags = flags;
+}
+
+void CGEventPost(uint32_t tap, CGEvent* event)
+{
+    if (event == nullptr)
+        return;
+    std::lock_guard<std::mutex> lock(postedMutex);
+    posted.push_back(PostedCGEvent{tap, event->type, event->location, event->button, event->flags});
+}
+
+void CFRelease(Object* object)
+{
+    if (object != nullptr)
+        object->release();
+}
+
+std::vector<PostedCGEvent> postedCGEvents()
+{
+    std::lock_guard<std::mutex> lock(postedMutex);
+    return posted;
+}
+
+void clearPostedCGEvents()
+{
+    std::lock_guard<std::mutex> lock(postedMutex);
+    posted.clear();
+}
+
+} // namespace cocoa

@@ -1,0 +1,141 @@
+// Fonts of the headless stand-in: named faces of a given size, with bold and italic traits and
+// a text transform (a slant), and metrics that are the same on every machine, so that sizes
+// computed from text come out exactly as a test expects.
+//
+// Metrics (all in points, for a font of size s):
+// - every code point is 0.6 s wide (tabs and spaces included); a text is as wide as its
+//   widest line;
+// - a line is 1.2 s high: ascender 0.9 s, descender 0.3 s below the baseline;
+// - wrapping breaks a paragraph after the last space that keeps the line within the width,
+//   or, for a word longer than the width, between code points; "\n", "\r" and "\r\n" end
+//   paragraphs.
+// The renderer draws every font in one fixed-pitch face, DejaVu Sans Mono, whose glyphs are
+// 0.6 s wide, so pictures line up with these metrics.
+#pragma once
+
+#include "platform/cocoa/Geometry.h"
+#include "platform/cocoa/Object.h"
+
+#include <string>
+#include <vector>
+
+namespace cocoa
+{
+
+// AppKit's affine transform record.
+struct AffineTransformStruct
+{
+    CGFloat m11;
+    CGFloat m12;
+    CGFloat m21;
+    CGFloat m22;
+    CGFloat tX;
+    CGFloat tY;
+};
+
+class AffineTransform : public Object
+{
+public:
+    // The identity (autoreleased).
+    static AffineTransform* transform();
+    AffineTransformStruct transformStruct() const { return __t; }
+    void setTransformStruct(const AffineTransformStruct& t) { __t = t; }
+    void scaleBy(CGFloat factor);
+
+private:
+    AffineTransform();
+    AffineTransformStruct __t;
+};
+
+class FontDescriptor;
+
+class Font : public Object
+{
+public:
+    // Trait masks of the font manager.
+    enum : unsigned long
+    {
+        ItalicFontMask = 1,
+        BoldFontMask = 2
+    };
+
+    // The installed face of that name at the size (autoreleased); null when the machine has no
+    // such face. A size of 0 or less gives 12.
+    static Font* fontWithName(const std::string& name, CGFloat size);
+    static Font* systemFontOfSize(CGFloat size);
+    static Font* boldSystemFontOfSize(CGFloat size);
+    // The descriptor's face; with a transform, the size is the transform's vertical scale
+    // (m22) and the slant its m21 / m22.
+    static Font* fontWithDescriptor(FontDescriptor* descriptor, AffineTransform* textTransform);
+
+    // The machine's faces. By default: "LucidaGrande", "LucidaGrande-Bold", "HelveticaNeue",
+    // "HelveticaNeue-Bold", and the system faces ".AppleSystemUIFont" and
+    // ".AppleSystemUIFontBold", which always exist.
+    static std::vector<std::string> installedFontNames();
+    static void setInstalledFontNames(const std::vector<std::string>& names);
+
+    const std::string& fontName() const { return __name; }
+    CGFloat pointSize() const { return __size; }
+    bool isBold() const { return __bold; }
+    bool isItalic() const { return __italic; }
+    // The horizontal shear of the glyphs (0 for an upright font).
+    CGFloat slant() const { return __slant; }
+    // A new descriptor of this font (autoreleased).
+    FontDescriptor* fontDescriptor() const;
+
+    CGFloat widthOfString(const std::string& text) const;
+    CGFloat ascender() const { return 0.9 * __size; }
+    CGFloat descender() const { return -0.3 * __size; }
+    CGFloat lineHeight() const { return 1.2 * __size; }
+    // The lines of the text wrapped at the width (no wrapping for a width of 0 or less).
+    std::vector<std::string> lines(const std::string& text, CGFloat width) const;
+    // The size the text takes wrapped at the width.
+    NSSize sizeOfText(const std::string& text, CGFloat width) const;
+
+    // Number of code points of UTF-8 text.
+    static size_t codePoints(const std::string& text);
+
+private:
+    friend class FontManager;
+    Font(const std::string& name, CGFloat size, bool bold, bool italic, CGFloat slant);
+    static Font* __make(const std::string& name, CGFloat size, bool bold, bool italic,
+                        CGFloat slant);
+
+    std::string __name;
+    CGFloat __size;
+    bool __bold;
+    bool __italic;
+    CGFloat __slant;
+};
+
+class FontDescriptor : public Object
+{
+public:
+    const std::string& fontName() const { return __name; }
+    CGFloat pointSize() const { return __size; }
+    bool isBold() const { return __bold; }
+    bool isItalic() const { return __italic; }
+
+private:
+    friend class Font;
+    FontDescriptor(const std::string& name, CGFloat size, bool bold, bool italic);
+    std::string __name;
+    CGFloat __size;
+    bool __bold;
+    bool __italic;
+};
+
+class FontManager : public Object
+{
+public:
+    static FontManager* sharedFontManager();
+    // The font with the trait added (autoreleased): bold takes the face "<name>-Bold" when the
+    // machine has it; italic only marks the font (the machine has no italic faces; slants come
+    // from text transforms). Other traits change nothing.
+    Font* convertFontToHaveTrait(Font* font, unsigned long trait);
+
+private:
+    FontManager() = default;
+};
+
+} // namespace cocoa

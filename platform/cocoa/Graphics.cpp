@@ -1,0 +1,373 @@
+#include "platform/cocoa/Graphics.h"
+
+#include "platform/cocoa/Font.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cocoa
+{
+
+namespace
+{
+
+std::vector<GraphicsContext*>& contextStack()
+{
+    static thread_local std::vector<GraphicsContext*> stack;
+    return stack;
+}
+
+NSRect normalized(NSPoint a, NSPoint b)
+{
+    return NSMakeRect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                      std::fabs(b.y - a.y));
+}
+
+// Bézier control offset of a quarter ellipse.
+const double kappa = 0.5522847498307936;
+
+} // namespace
+
+std::vector<const DrawOp*> DrawingRecord::ofKind(DrawOp::Kind kind) const
+{
+    std::vector<const DrawOp*> out;
+    for (const DrawOp& op : ops)
+        if (op.kind == kind)
+            out.push_back(&op);
+    return out;
+}
+
+std::vector<const DrawOp*> DrawingRecord::drawnBy(const std::string& drawer) const
+{
+    std::vector<const DrawOp*> out;
+    for (const DrawOp& op : ops)
+        if (op.drawer == drawer)
+            out.push_back(&op);
+    return out;
+}
+
+std::vector<std::string> DrawingRecord::texts() const
+{
+    std::vector<std::string> out;
+    for (const DrawOp& op : ops)
+        if (op.kind == DrawOp::DrawText)
+            out.push_back(op.text);
+    return out;
+}
+
+NSRect DeviceTransform::apply(NSRect r) const
+{
+    return normalized(apply(r.origin), apply(NSMakePoint(NSMaxX(r), NSMaxY(r))));
+}
+
+GraphicsContext::GraphicsContext(DrawingRecord* record) : __record(record) {}
+
+GraphicsContext* GraphicsContext::currentContext()
+{
+    return contextStack().empty() ? nullptr : contextStack().back();
+}
+
+void GraphicsContext::pushContext(GraphicsContext* context)
+{
+    contextStack().push_back(context);
+}
+
+void GraphicsContext::popContext()
+{
+    if (!contextStack().empty())
+        contextStack().pop_back();
+}
+
+void GraphicsContext::saveGraphicsState()
+{
+    if (GraphicsContext* context = currentContext())
+        context->__saved.push_back(context->__state);
+}
+
+void GraphicsContext::restoreGraphicsState()
+{
+    GraphicsContext* context = currentContext();
+    if (context == nullptr || context->__saved.empty())
+        return;
+    context->__state = context->__saved.back();
+    context->__saved.pop_back();
+}
+
+void GraphicsContext::clipToRect(NSRect rect)
+{
+    const NSRect device = __state.transform.apply(rect);
+    __state.clip = __state.clipped ? NSIntersectionRect(__state.clip, device) : device;
+    __state.clipped = true;
+}
+
+DrawOp GraphicsContext::__op(DrawOp::Kind kind) const
+{
+    DrawOp op;
+    op.kind = kind;
+    op.clipped = __state.clipped;
+    op.clip = __state.clip;
+    op.drawer = __state.drawer;
+    return op;
+}
+
+void GraphicsContext::fillRect(NSRect rect)
+{
+    DrawOp op = __op(DrawOp::FillRect);
+    op.rect = __state.transform.apply(rect);
+    op.color = __state.fill;
+    __record->ops.push_back(op);
+}
+
+void GraphicsContext::frameRect(NSRect rect, double width)
+{
+    DrawOp op = __op(DrawOp::FrameRect);
+    op.rect = __state.transform.apply(rect);
+    op.color = __state.fill;
+    op.lineWidth = width;
+    __record->ops.push_back(op);
+}
+
+namespace
+{
+std::vector<PathElement> toDevice(const std::vector<PathElement>& path, const DeviceTransform& t,
+                                  NSRect& bounds)
+{
+    std::vector<PathElement> out = path;
+    bool any = false;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (PathElement& element : out)
+    {
+        const int count = element.kind == PathElement::CurveTo ? 3
+                          : element.kind == PathElement::Close ? 0
+                                                               : 1;
+        for (int i = 0; i < count; ++i)
+        {
+            element.points[i] = t.apply(element.points[i]);
+            const NSPoint p = element.points[i];
+            if (!any)
+            {
+                left = right = p.x;
+                top = bottom = p.y;
+                any = true;
+            }
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+    }
+    bounds = NSMakeRect(left, top, right - left, bottom - top);
+    return out;
+}
+} // namespace
+
+void GraphicsContext::fillPath(const std::vector<PathElement>& path)
+{
+    DrawOp op = __op(DrawOp::FillPath);
+    op.path = toDevice(path, __state.transform, op.rect);
+    op.color = __state.fill;
+    __record->ops.push_back(op);
+}
+
+void GraphicsContext::strokePath(const std::vector<PathElement>& path, double width)
+{
+    DrawOp op = __op(DrawOp::StrokePath);
+    op.path = toDevice(path, __state.transform, op.rect);
+    op.color = __state.stroke;
+    op.lineWidth = width;
+    __record->ops.push_back(op);
+}
+
+void GraphicsContext::drawImage(std::shared_ptr<const Bitmap> image, NSRect rect)
+{
+    DrawOp op = __op(DrawOp::DrawImage);
+    op.rect = __state.transform.apply(rect);
+    op.image = std::move(image);
+    __record->ops.push_back(op);
+}
+
+void GraphicsContext::drawText(const std::string& text, NSRect rect, const Font* font,
+                               const RGBA& color, int alignment, bool wraps)
+{
+    if (font == nullptr)
+        return;
+    const NSRect box = __state.transform.apply(rect);
+    const std::vector<std::string> lines = font->lines(text, wraps ? rect.size.width : 0);
+    const double height = font->lineHeight();
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        if (lines[i].empty())
+            continue;
+        const double width = font->widthOfString(lines[i]);
+        double x = box.origin.x;
+        if (alignment == 2)
+            x += (box.size.width - width) / 2;
+        else if (alignment == 1)
+            x += box.size.width - width;
+        DrawOp op = __op(DrawOp::DrawText);
+        op.rect = NSMakeRect(x, box.origin.y + height * double(i), width, height);
+        op.color = color;
+        op.text = lines[i];
+        op.fontName = font->fontName();
+        op.fontSize = font->pointSize();
+        op.bold = font->isBold();
+        op.slant = font->slant();
+        __record->ops.push_back(op);
+    }
+}
+
+void NSRectFill(NSRect rect)
+{
+    if (GraphicsContext* context = GraphicsContext::currentContext())
+        context->fillRect(rect);
+}
+
+void NSFrameRect(NSRect rect)
+{
+    NSFrameRectWithWidth(rect, 1);
+}
+
+void NSFrameRectWithWidth(NSRect rect, CGFloat width)
+{
+    if (GraphicsContext* context = GraphicsContext::currentContext())
+        context->frameRect(rect, width);
+}
+
+void NSRectClip(NSRect rect)
+{
+    if (GraphicsContext* context = GraphicsContext::currentContext())
+        context->clipToRect(rect);
+}
+
+BezierPath BezierPath::rect(NSRect rect)
+{
+    BezierPath path;
+    path.appendRect(rect);
+    return path;
+}
+
+BezierPath BezierPath::ovalInRect(NSRect rect)
+{
+    BezierPath path;
+    path.appendOvalInRect(rect);
+    return path;
+}
+
+BezierPath BezierPath::roundedRect(NSRect rect, CGFloat xRadius, CGFloat yRadius)
+{
+    BezierPath path;
+    path.appendRoundedRect(rect, xRadius, yRadius);
+    return path;
+}
+
+void BezierPath::strokeLine(NSPoint from, NSPoint to)
+{
+    BezierPath path;
+    path.moveToPoint(from);
+    path.lineToPoint(to);
+    path.stroke();
+}
+
+void BezierPath::moveToPoint(NSPoint point)
+{
+    __elements.push_back(PathElement{PathElement::MoveTo, {point, {}, {}}});
+}
+
+void BezierPath::lineToPoint(NSPoint point)
+{
+    __elements.push_back(PathElement{PathElement::LineTo, {point, {}, {}}});
+}
+
+void BezierPath::curveToPoint(NSPoint end, NSPoint control1, NSPoint control2)
+{
+    __elements.push_back(PathElement{PathElement::CurveTo, {control1, control2, end}});
+}
+
+void BezierPath::closePath()
+{
+    __elements.push_back(PathElement{PathElement::Close, {{}, {}, {}}});
+}
+
+void BezierPath::appendRect(NSRect rect)
+{
+    moveToPoint(rect.origin);
+    lineToPoint(NSMakePoint(NSMaxX(rect), NSMinY(rect)));
+    lineToPoint(NSMakePoint(NSMaxX(rect), NSMaxY(rect)));
+    lineToPoint(NSMakePoint(NSMinX(rect), NSMaxY(rect)));
+    closePath();
+}
+
+void BezierPath::appendOvalInRect(NSRect rect)
+{
+    appendRoundedRect(rect, rect.size.width / 2, rect.size.height / 2);
+}
+
+void BezierPath::appendRoundedRect(NSRect rect, CGFloat rx, CGFloat ry)
+{
+    rx = std::max(0.0, std::min(rx, rect.size.width / 2));
+    ry = std::max(0.0, std::min(ry, rect.size.height / 2));
+    if (rx == 0 || ry == 0)
+    {
+        appendRect(rect);
+        return;
+    }
+    const double l = NSMinX(rect), r = NSMaxX(rect), b = NSMinY(rect), t = NSMaxY(rect);
+    const double kx = rx * kappa, ky = ry * kappa;
+    moveToPoint(NSMakePoint(l + rx, b));
+    lineToPoint(NSMakePoint(r - rx, b));
+    curveToPoint(NSMakePoint(r, b + ry), NSMakePoint(r - rx + kx, b), NSMakePoint(r, b + ry - ky));
+    lineToPoint(NSMakePoint(r, t - ry));
+    curveToPoint(NSMakePoint(r - rx, t), NSMakePoint(r, t - ry + ky), NSMakePoint(r - rx + kx, t));
+    lineToPoint(NSMakePoint(l + rx, t));
+    curveToPoint(NSMakePoint(l, t - ry), NSMakePoint(l + rx - kx, t), NSMakePoint(l, t - ry + ky));
+    lineToPoint(NSMakePoint(l, b + ry));
+    curveToPoint(NSMakePoint(l + rx, b), NSMakePoint(l, b + ry - ky), NSMakePoint(l + rx - kx, b));
+    closePath();
+}
+
+NSRect BezierPath::bounds() const
+{
+    bool any = false;
+    double left = 0, bottom = 0, right = 0, top = 0;
+    for (const PathElement& element : __elements)
+    {
+        const int count = element.kind == PathElement::CurveTo ? 3
+                          : element.kind == PathElement::Close ? 0
+                                                               : 1;
+        for (int i = 0; i < count; ++i)
+        {
+            const NSPoint p = element.points[i];
+            if (!any)
+            {
+                left = right = p.x;
+                bottom = top = p.y;
+                any = true;
+            }
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y);
+            top = std::max(top, p.y);
+        }
+    }
+    return NSMakeRect(left, bottom, right - left, top - bottom);
+}
+
+void BezierPath::fill() const
+{
+    if (GraphicsContext* context = GraphicsContext::currentContext())
+        context->fillPath(__elements);
+}
+
+void BezierPath::stroke() const
+{
+    if (GraphicsContext* context = GraphicsContext::currentContext())
+        context->strokePath(__elements, __lineWidth);
+}
+
+void BezierPath::addClip() const
+{
+    if (GraphicsContext* context = GraphicsContext::currentContext())
+        context->clipToRect(bounds());
+}
+
+} // namespace cocoa

@@ -1,0 +1,205 @@
+// The drawing recorder: what views draw goes into the current graphics context, which keeps
+// every fill, frame, path, image and text as a record in device space (points from the top
+// left of the window's content, y downwards), in the order drawn, with the clip in force. A
+// window's display pass fills one record (Window::display); the renderer turns a record into
+// pixels, and tests read the records directly.
+//
+// AppKit's drawing calls are here as free functions and a path class: NSRectFill,
+// NSFrameRect, NSRectClip, BezierPath; Color::set / setFill / setStroke choose the colours.
+#pragma once
+
+#include "platform/cocoa/Bitmap.h"
+#include "platform/cocoa/Geometry.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cocoa
+{
+
+class Color;
+class Font;
+
+struct RGBA
+{
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    double alpha = 1;
+};
+
+struct PathElement
+{
+    enum Kind
+    {
+        MoveTo,
+        LineTo,
+        CurveTo, // points[0], points[1] control points, points[2] the end
+        Close
+    };
+    Kind kind;
+    NSPoint points[3];
+};
+
+struct DrawOp
+{
+    enum Kind
+    {
+        FillRect,
+        FrameRect,
+        FillPath,
+        StrokePath,
+        DrawImage,
+        DrawText
+    };
+    Kind kind;
+    // FillRect, FrameRect, DrawImage: the rectangle; DrawText: the line's box; paths: bounds.
+    NSRect rect{};
+    RGBA color;
+    double lineWidth = 1;
+    std::vector<PathElement> path;
+    std::shared_ptr<const Bitmap> image;
+    // DrawText: one line of text and its face.
+    std::string text;
+    std::string fontName;
+    double fontSize = 0;
+    bool bold = false;
+    double slant = 0;
+    // The clip in force; none when clipped is false.
+    bool clipped = false;
+    NSRect clip{};
+    // The class name of the view that drew it (empty outside a view's drawing).
+    std::string drawer;
+};
+
+struct DrawingRecord
+{
+    // The size of the drawing area, in points, and how many pixels a point has on the screen.
+    NSSize size{};
+    double backingScale = 1;
+    std::vector<DrawOp> ops;
+
+    // The ops of one kind, or drawn by one view class.
+    std::vector<const DrawOp*> ofKind(DrawOp::Kind kind) const;
+    std::vector<const DrawOp*> drawnBy(const std::string& drawer) const;
+    // Every text drawn, in order, one entry per line.
+    std::vector<std::string> texts() const;
+};
+
+// Maps the current view's coordinates to device space: x + tx, sy · y + ty (sy is 1 in a
+// flipped view, -1 in an unflipped one).
+struct DeviceTransform
+{
+    double tx = 0;
+    double ty = 0;
+    double sy = 1;
+
+    NSPoint apply(NSPoint p) const { return NSMakePoint(p.x + tx, sy * p.y + ty); }
+    NSRect apply(NSRect r) const;
+};
+
+class GraphicsContext
+{
+public:
+    // A context that records into the record (not owned).
+    explicit GraphicsContext(DrawingRecord* record);
+
+    // The context of the innermost drawing in progress on the calling thread, or null.
+    static GraphicsContext* currentContext();
+    // Makes a context current until the matching pop.
+    static void pushContext(GraphicsContext* context);
+    static void popContext();
+
+    static void saveGraphicsState();
+    static void restoreGraphicsState();
+
+    DrawingRecord* record() const { return __record; }
+    const DeviceTransform& transform() const { return __state.transform; }
+    void setTransform(const DeviceTransform& transform) { __state.transform = transform; }
+    // Intersects the clip with the rectangle (view coordinates).
+    void clipToRect(NSRect rect);
+    void resetClip() { __state.clipped = false; }
+    void setDrawer(const std::string& drawer) { __state.drawer = drawer; }
+    void setFillColor(const RGBA& color) { __state.fill = color; }
+    void setStrokeColor(const RGBA& color) { __state.stroke = color; }
+    RGBA fillColor() const { return __state.fill; }
+    RGBA strokeColor() const { return __state.stroke; }
+
+    void fillRect(NSRect rect);
+    // A line of the width inside the rectangle's edge.
+    void frameRect(NSRect rect, double width);
+    void fillPath(const std::vector<PathElement>& path);
+    void strokePath(const std::vector<PathElement>& path, double width);
+    void drawImage(std::shared_ptr<const Bitmap> image, NSRect rect);
+    // Draws the text in the rectangle, wrapped at its width when wraps is set, each line
+    // placed left (0), right (1) or centred (2) in it, from its top.
+    void drawText(const std::string& text, NSRect rect, const Font* font, const RGBA& color,
+                  int alignment, bool wraps);
+
+private:
+    struct State
+    {
+        DeviceTransform transform;
+        bool clipped = false;
+        NSRect clip{};
+        RGBA fill;
+        RGBA stroke;
+        std::string drawer;
+    };
+
+    DrawOp __op(DrawOp::Kind kind) const;
+
+    DrawingRecord* __record;
+    State __state;
+    std::vector<State> __saved;
+};
+
+// AppKit's text alignments.
+enum TextAlignment : long
+{
+    TextAlignmentLeft = 0,
+    TextAlignmentRight = 1,
+    TextAlignmentCenter = 2,
+    TextAlignmentJustified = 3,
+    TextAlignmentNatural = 4
+};
+
+void NSRectFill(NSRect rect);
+void NSFrameRect(NSRect rect);
+void NSFrameRectWithWidth(NSRect rect, CGFloat width);
+void NSRectClip(NSRect rect);
+
+class BezierPath
+{
+public:
+    static BezierPath rect(NSRect rect);
+    static BezierPath ovalInRect(NSRect rect);
+    static BezierPath roundedRect(NSRect rect, CGFloat xRadius, CGFloat yRadius);
+    // Stroke a line from one point to the other with the current stroke colour, width 1.
+    static void strokeLine(NSPoint from, NSPoint to);
+
+    void moveToPoint(NSPoint point);
+    void lineToPoint(NSPoint point);
+    void curveToPoint(NSPoint end, NSPoint control1, NSPoint control2);
+    void closePath();
+    void appendRect(NSRect rect);
+    void appendOvalInRect(NSRect rect);
+    void appendRoundedRect(NSRect rect, CGFloat xRadius, CGFloat yRadius);
+
+    CGFloat lineWidth() const { return __lineWidth; }
+    void setLineWidth(CGFloat width) { __lineWidth = width; }
+    const std::vector<PathElement>& elements() const { return __elements; }
+    NSRect bounds() const;
+
+    void fill() const;
+    void stroke() const;
+    // Intersects the clip with the path's bounds.
+    void addClip() const;
+
+private:
+    std::vector<PathElement> __elements;
+    CGFloat __lineWidth = 1;
+};
+
+} // namespace cocoa

@@ -1,0 +1,112 @@
+// A stand-in for IOKit's HID manager: the keyboards of the machine as a test plays them. A
+// manager matches devices by dictionaries ("PrimaryUsage" 6 keyboards, 7 keypads); once it is
+// scheduled on a run loop, opened and given an input-value callback, every key value a test
+// injects reaches the callback on that run loop's thread.
+//
+// Rules (platform/cocoa/README.md, Keyboards):
+// - injectKey may be called from any thread; the value is handed to the thread of each open
+//   manager that matches keyboards (usage page 7, usage = the key's HID usage; value 1 down,
+//   0 up) and the call returns at once.
+// - A manager closed or released hears nothing more. failNextCreate makes the next
+//   IOHIDManagerCreate answer null.
+#pragma once
+
+#include "platform/cocoa/Collections.h"
+#include "platform/cocoa/RunLoop.h"
+
+#include <cstdint>
+
+namespace cocoa
+{
+
+constexpr const char* const kIOHIDPrimaryUsageKey = "PrimaryUsage";
+constexpr uint32_t kHIDPage_KeyboardOrKeypad = 7;
+constexpr int kIOReturnSuccess = 0;
+constexpr int kIOReturnError = int(0xE00002BC);
+
+class HIDElement : public Object
+{
+public:
+    HIDElement(uint32_t usagePage, uint32_t usage) : __page(usagePage), __usage(usage) {}
+    uint32_t usagePage() const { return __page; }
+    uint32_t usage() const { return __usage; }
+
+private:
+    uint32_t __page;
+    uint32_t __usage;
+};
+
+class HIDValue : public Object
+{
+public:
+    HIDValue(HIDElement* element, int64_t value);
+    ~HIDValue() override;
+    HIDElement* element() const { return __element; }
+    int64_t integerValue() const { return __value; }
+
+private:
+    HIDElement* __element;
+    int64_t __value;
+};
+
+class HIDManager;
+typedef HIDManager* IOHIDManagerRef;
+typedef HIDValue* IOHIDValueRef;
+typedef HIDElement* IOHIDElementRef;
+typedef void (*IOHIDValueCallback)(void* context, int result, void* sender, IOHIDValueRef value);
+
+class HIDManager : public Object
+{
+public:
+    ~HIDManager() override;
+
+    // Tests: a key of the keyboard goes down (value 1) or up (0), or any other value.
+    static void injectKey(uint32_t usage, int64_t value);
+    static void injectValue(uint32_t usagePage, uint32_t usage, int64_t value);
+    // Managers that are open now.
+    static int openManagers();
+    // Managers alive now.
+    static int liveManagers();
+    static void failNextCreate();
+
+private:
+    friend IOHIDManagerRef IOHIDManagerCreate(void*, uint32_t);
+    friend void IOHIDManagerSetDeviceMatchingMultiple(IOHIDManagerRef, Array*);
+    friend void IOHIDManagerScheduleWithRunLoop(IOHIDManagerRef, RunLoop*, const RunLoopMode&);
+    friend void IOHIDManagerUnscheduleFromRunLoop(IOHIDManagerRef, RunLoop*, const RunLoopMode&);
+    friend int IOHIDManagerOpen(IOHIDManagerRef, uint32_t);
+    friend int IOHIDManagerClose(IOHIDManagerRef, uint32_t);
+    friend void IOHIDManagerRegisterInputValueCallback(IOHIDManagerRef, IOHIDValueCallback, void*);
+
+    HIDManager();
+    bool __matchesKeyboards() const;
+
+    Array* __matching;
+    RunLoop* __loop;
+    RunLoopMode __mode;
+    bool __open;
+    IOHIDValueCallback __callback;
+    void* __context;
+};
+
+IOHIDManagerRef IOHIDManagerCreate(void* allocator, uint32_t options);
+void IOHIDManagerSetDeviceMatchingMultiple(IOHIDManagerRef manager, Array* matching);
+void IOHIDManagerScheduleWithRunLoop(IOHIDManagerRef manager, RunLoop* loop,
+                                     const RunLoopMode& mode);
+void IOHIDManagerUnscheduleFromRunLoop(IOHIDManagerRef manager, RunLoop* loop,
+                                       const RunLoopMode& mode);
+int IOHIDManagerOpen(IOHIDManagerRef manager, uint32_t options);
+int IOHIDManagerClose(IOHIDManagerRef manager, uint32_t options);
+void IOHIDManagerRegisterInputValueCallback(IOHIDManagerRef manager, IOHIDValueCallback callback,
+                                            void* context);
+int64_t IOHIDValueGetIntegerValue(IOHIDValueRef value);
+IOHIDElementRef IOHIDValueGetElement(IOHIDValueRef value);
+uint32_t IOHIDElementGetUsagePage(IOHIDElementRef element);
+uint32_t IOHIDElementGetUsage(IOHIDElementRef element);
+
+// Core Foundation's type identities, as far as HID objects go.
+unsigned long CFGetTypeID(const Object* object);
+unsigned long IOHIDElementGetTypeID();
+unsigned long IOHIDManagerGetTypeID();
+
+} // namespace cocoa

@@ -1,0 +1,50 @@
+#include "platform/cocoa/Image.h"
+
+#include "platform/cocoa/Graphics.h"
+
+namespace cocoa
+{
+
+Image::Image(std::shared_ptr<const Bitmap> bitmap, NSSize size) : __bitmap(std::move(bitmap)), __size(size)
+{
+}
+
+Image* Image::createWithData(const void* data, size_t size)
+{
+    std::shared_ptr<Bitmap> bitmap = Bitmap::fromPNG(data, size);
+    if (!bitmap)
+        return nullptr;
+    return new Image(bitmap, NSMakeSize(bitmap->width(), bitmap->height()));
+}
+
+Image* Image::createWithBitmap(std::shared_ptr<const Bitmap> bitmap, NSSize size)
+{
+    if (!bitmap)
+        return nullptr;
+    return new Image(std::move(bitmap), size);
+}
+
+BitmapImageRep::BitmapImageRep(int pixelsWide, int pixelsHigh, NSSize size)
+    : __bitmap(std::make_shared<Bitmap>(pixelsWide, pixelsHigh)), __size(size)
+{
+}
+
+Image* Image::createWithRepresentation(BitmapImageRep* rep, NSSize size)
+{
+    if (rep == nullptr)
+        return nullptr;
+    return new Image(rep->bitmap(), size);
+}
+
+Image* Image::copy() const
+{
+    return new Image(__bitmap, __size);
+}
+
+void Image::drawInRect(NSRect rect) const
+{
+    if (GraphicsContext* context = GraphicsContext::currentContext())
+        context->drawImage(__bitmap, rect);
+}
+
+} // namespace cocoa

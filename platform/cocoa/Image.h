@@ -1,0 +1,65 @@
+// An image of the headless stand-in: one bitmap and the size at which it is drawn, in points.
+// A new image from PNG data is as many points as its bitmap has pixels; setSize changes only
+// the drawing size (the bitmap stays), as with NSImage.
+#pragma once
+
+#include "platform/cocoa/Bitmap.h"
+#include "platform/cocoa/Geometry.h"
+#include "platform/cocoa/Object.h"
+
+#include <memory>
+
+namespace cocoa
+{
+
+// A bitmap representation: the pixels and the size in points they stand for.
+class BitmapImageRep : public Object
+{
+public:
+    // Owned by the caller; a transparent bitmap of that many pixels.
+    BitmapImageRep(int pixelsWide, int pixelsHigh, NSSize size);
+    std::shared_ptr<Bitmap> bitmap() const { return __bitmap; }
+    void setBitmap(std::shared_ptr<Bitmap> bitmap) { __bitmap = std::move(bitmap); }
+    NSSize size() const { return __size; }
+    void setSize(NSSize size) { __size = size; }
+    long pixelsWide() const { return __bitmap->width(); }
+    long pixelsHigh() const { return __bitmap->height(); }
+
+private:
+    std::shared_ptr<Bitmap> __bitmap;
+    NSSize __size;
+};
+
+class Image : public Object
+{
+public:
+    // A new image (owned by the caller) from PNG bytes; null when they are not a PNG.
+    static Image* createWithData(const void* data, size_t size);
+    // A new image (owned by the caller) over a bitmap, drawn at the given size in points.
+    static Image* createWithBitmap(std::shared_ptr<const Bitmap> bitmap, NSSize size);
+    // initWithSize: plus addRepresentation: a new image (owned by the caller) of the size
+    // holding the representation's pixels.
+    static Image* createWithRepresentation(BitmapImageRep* rep, NSSize size);
+
+    NSSize size() const { return __size; }
+    void setSize(NSSize size) { __size = size; }
+    // The representation; never null.
+    std::shared_ptr<const Bitmap> bitmap() const { return __bitmap; }
+    long pixelsWide() const { return __bitmap->width(); }
+    long pixelsHigh() const { return __bitmap->height(); }
+
+    // A new image (owned by the caller) sharing the bitmap, at the same size.
+    Image* copy() const;
+
+    // Draws the image into the rectangle of the current graphics context (upright in flipped
+    // and unflipped views alike).
+    void drawInRect(NSRect rect) const;
+
+private:
+    Image(std::shared_ptr<const Bitmap> bitmap, NSSize size);
+
+    std::shared_ptr<const Bitmap> __bitmap;
+    NSSize __size;
+};
+
+} // namespace cocoa

@@ -1,0 +1,55 @@
+#include "platform/cocoa/ImageView.h"
+
+#include "platform/cocoa/Image.h"
+
+#include <algorithm>
+
+namespace cocoa
+{
+
+ImageView::ImageView(NSRect frame)
+    : Control(frame), __image(nullptr), __scaling(ImageScaleProportionallyDown)
+{
+}
+
+ImageView::~ImageView()
+{
+    releaseAndClear(__image);
+}
+
+void ImageView::setImage(Image* image)
+{
+    if (image == __image)
+        return;
+    retained(image);
+    releaseAndClear(__image);
+    __image = image;
+    setNeedsDisplay(true);
+}
+
+NSRect ImageView::imageRect() const
+{
+    const NSRect area = bounds();
+    if (__image == nullptr)
+        return NSMakeRect(0, 0, 0, 0);
+    NSSize size = __image->size();
+    if (__scaling == ImageScaleAxesIndependently)
+        return area;
+    if (size.width > 0 && size.height > 0)
+    {
+        const double fit = std::min(area.size.width / size.width, area.size.height / size.height);
+        if (__scaling == ImageScaleProportionallyUpOrDown ||
+            (__scaling == ImageScaleProportionallyDown && fit < 1))
+            size = NSMakeSize(size.width * fit, size.height * fit);
+    }
+    return NSMakeRect((area.size.width - size.width) / 2, (area.size.height - size.height) / 2,
+                      size.width, size.height);
+}
+
+void ImageView::drawRect(NSRect)
+{
+    if (__image != nullptr)
+        __image->drawInRect(imageRect());
+}
+
+} // namespace cocoa

@@ -1,0 +1,43 @@
+// An image view of the headless stand-in: draws its image centred in its bounds, at the image's
+// size (no scaling) or shrunk or stretched to fit, as its scaling says.
+#pragma once
+
+#include "platform/cocoa/Control.h"
+
+namespace cocoa
+{
+
+class Image;
+
+enum ImageScaling : long
+{
+    ImageScaleProportionallyDown = 0,
+    ImageScaleAxesIndependently = 1,
+    ImageScaleNone = 2,
+    ImageScaleProportionallyUpOrDown = 3
+};
+
+class ImageView : public Control
+{
+public:
+    explicit ImageView(NSRect frame);
+    ~ImageView() override;
+
+    const char* className() const override { return "NSImageView"; }
+
+    // Retained; may be null.
+    Image* image() const { return __image; }
+    void setImage(Image* image);
+    ImageScaling imageScaling() const { return __scaling; }
+    void setImageScaling(ImageScaling scaling) { __scaling = scaling; }
+
+    // Where the image goes in the bounds.
+    NSRect imageRect() const;
+    void drawRect(NSRect dirtyRect) override;
+
+private:
+    Image* __image;
+    ImageScaling __scaling;
+};
+
+} // namespace cocoa

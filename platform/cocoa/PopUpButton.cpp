@@ -1,0 +1,152 @@
+#include "platform/cocoa/PopUpButton.h"
+
+#include "platform/cocoa/Color.h"
+
+namespace cocoa
+{
+
+MenuItem* MenuItem::separatorItem()
+{
+    MenuItem* item = new MenuItem(std::string());
+    item->__separator = true;
+    item->__enabled = false;
+    return item;
+}
+
+void PopUpButtonCell::drawBezelWithFrame(NSRect frame, View*)
+{
+    Color::whiteColor()->set();
+    NSRectFill(frame);
+    Color::colorWithDeviceWhite(0.55, 1)->set();
+    NSFrameRect(frame);
+    const double cx = NSMaxX(frame) - 10;
+    const double cy = NSMidY(frame);
+    BezierPath arrow;
+    // Pointing down in the unflipped button.
+    arrow.moveToPoint(NSMakePoint(cx - 4, cy + 2));
+    arrow.lineToPoint(NSMakePoint(cx, cy - 2));
+    arrow.lineToPoint(NSMakePoint(cx + 4, cy + 2));
+    Color::colorWithDeviceWhite(0.3, 1)->setStroke();
+    arrow.stroke();
+}
+
+NSRect PopUpButtonCell::drawTitle(const AttributedString& title, NSRect frame, View*)
+{
+    GraphicsContext* context = GraphicsContext::currentContext();
+    Font* font = title.font != nullptr ? title.font : Font::systemFontOfSize(13);
+    const double height = font->lineHeight();
+    const NSRect line = NSMakeRect(frame.origin.x, frame.origin.y + (frame.size.height - height) / 2,
+                                   frame.size.width, height);
+    if (context != nullptr)
+        context->drawText(title.string, line, font, title.hasColor ? title.color : RGBA{},
+                          TextAlignmentLeft, false);
+    return line;
+}
+
+NSRect PopUpButtonCell::titleRectForBounds(NSRect bounds) const
+{
+    return NSMakeRect(bounds.origin.x + 6, bounds.origin.y, bounds.size.width - 26, bounds.size.height);
+}
+
+PopUpButton::PopUpButton(NSRect frame, bool pullsDown)
+    : Button(frame), __pullsDown(pullsDown), __autoenables(true), __selected(-1),
+      __pendingChoice(-1), __openings(0)
+{
+}
+
+PopUpButton::~PopUpButton()
+{
+    removeAllItems();
+}
+
+MenuItem* PopUpButton::itemAtIndex(long index) const
+{
+    return index >= 0 && index < long(__items.size()) ? __items[size_t(index)] : nullptr;
+}
+
+long PopUpButton::indexOfItemWithTitle(const std::string& title) const
+{
+    for (size_t i = 0; i < __items.size(); ++i)
+        if (!__items[i]->isSeparatorItem() && __items[i]->title() == title)
+            return long(i);
+    return -1;
+}
+
+void PopUpButton::addItemWithTitle(const std::string& title)
+{
+    const long existing = indexOfItemWithTitle(title);
+    if (existing >= 0)
+    {
+        __items[size_t(existing)]->release();
+        __items.erase(__items.begin() + existing);
+        if (__selected == existing)
+            __selected = -1;
+        else if (__selected > existing)
+            --__selected;
+    }
+    MenuItem* item = new MenuItem(title);
+    __items.push_back(item);
+    if (__selected < 0 && !__pullsDown)
+        __selected = long(__items.size()) - 1;
+    setNeedsDisplay(true);
+}
+
+void PopUpButton::addItem(MenuItem* item)
+{
+    if (item == nullptr)
+        return;
+    item->retain();
+    __items.push_back(item);
+    setNeedsDisplay(true);
+}
+
+void PopUpButton::removeAllItems()
+{
+    for (MenuItem* item : __items)
+        item->release();
+    __items.clear();
+    __selected = -1;
+    setNeedsDisplay(true);
+}
+
+void PopUpButton::selectItemAtIndex(long index)
+{
+    if (index < -1 || index >= long(__items.size()))
+        return;
+    __selected = index;
+    setNeedsDisplay(true);
+}
+
+void PopUpButton::selectItemWithTitle(const std::string& title)
+{
+    const long index = indexOfItemWithTitle(title);
+    if (index >= 0)
+        selectItemAtIndex(index);
+}
+
+std::string PopUpButton::titleOfSelectedItem() const
+{
+    MenuItem* item = itemAtIndex(__selected);
+    return item != nullptr ? item->title() : std::string();
+}
+
+void PopUpButton::mouseDown(Event*)
+{
+    if (!isEnabled())
+        return;
+    ++__openings;
+    const long choice = __pendingChoice;
+    __pendingChoice = -1;
+    MenuItem* item = itemAtIndex(choice);
+    if (item == nullptr || item->isSeparatorItem() || !item->isEnabled())
+        return;
+    selectItemAtIndex(choice);
+    performClick(this);
+}
+
+Cell* PopUpButton::cellClass() const
+{
+    return new PopUpButtonCell;
+}
+
+} // namespace cocoa

@@ -1,0 +1,95 @@
+// A pop-up button of the headless stand-in: a button that shows the title of its selected menu
+// item and opens its menu when pressed.
+//
+// Rules (platform/cocoa/README.md, Pop-up buttons):
+// - Items are listed in order; adding an item whose title another item has already removes
+//   that item first (as AppKit does), separators excepted.
+// - A mouse-down opens the menu; the item the driver chose for this opening (chooseItem) is
+//   selected and the action sent, when it is enabled and not a separator; with no choice the
+//   menu closes and nothing changes.
+#pragma once
+
+#include "platform/cocoa/Button.h"
+
+#include <string>
+#include <vector>
+
+namespace cocoa
+{
+
+class MenuItem : public Object
+{
+public:
+    // Owned by the caller.
+    explicit MenuItem(const std::string& title) : __title(title) {}
+    // A new separator item (owned by the caller).
+    static MenuItem* separatorItem();
+
+    const std::string& title() const { return __title; }
+    void setTitle(const std::string& title) { __title = title; }
+    bool isEnabled() const { return __enabled; }
+    void setEnabled(bool enabled) { __enabled = enabled; }
+    bool isSeparatorItem() const { return __separator; }
+
+private:
+    std::string __title;
+    bool __enabled = true;
+    bool __separator = false;
+};
+
+class PopUpButtonCell : public ButtonCell
+{
+public:
+    // The stand-in's look: a white face, a grey frame and a small arrow at the right.
+    void drawBezelWithFrame(NSRect frame, View* view) override;
+    // The title at the left of the title rectangle.
+    NSRect drawTitle(const AttributedString& title, NSRect frame, View* view) override;
+    NSRect titleRectForBounds(NSRect bounds) const override;
+};
+
+class PopUpButton : public Button
+{
+public:
+    // initWithFrame:pullsDown:
+    PopUpButton(NSRect frame, bool pullsDown);
+    ~PopUpButton() override;
+
+    const char* className() const override { return "NSPopUpButton"; }
+
+    bool pullsDown() const { return __pullsDown; }
+    bool autoenablesItems() const { return __autoenables; }
+    void setAutoenablesItems(bool flag) { __autoenables = flag; }
+
+    long numberOfItems() const { return long(__items.size()); }
+    MenuItem* itemAtIndex(long index) const;
+    long indexOfItemWithTitle(const std::string& title) const;
+    void addItemWithTitle(const std::string& title);
+    // Appends the item (retained), e.g. a separator.
+    void addItem(MenuItem* item);
+    void removeAllItems();
+    // -1 selects nothing; an index outside the items changes nothing.
+    void selectItemAtIndex(long index);
+    void selectItemWithTitle(const std::string& title);
+    long indexOfSelectedItem() const { return __selected; }
+    std::string titleOfSelectedItem() const;
+
+    // The selected item's title.
+    std::string stringValue() const override { return titleOfSelectedItem(); }
+
+    // The driver: the item the next opening of the menu chooses (-1 none).
+    void chooseItemOnNextOpening(long index) { __pendingChoice = index; }
+    long menuOpenings() const { return __openings; }
+
+    void mouseDown(Event* event) override;
+    Cell* cellClass() const override;
+
+private:
+    bool __pullsDown;
+    bool __autoenables;
+    std::vector<MenuItem*> __items;
+    long __selected;
+    long __pendingChoice;
+    long __openings;
+};
+
+} // namespace cocoa

@@ -1,0 +1,48 @@
+// The responder chain of the headless stand-in: an object that can take mouse and key events
+// and pass what it does not handle to its next responder (a view's is its superview, the
+// content view's is its window).
+#pragma once
+
+#include "platform/cocoa/Object.h"
+
+#include <string>
+
+namespace cocoa
+{
+
+class Event;
+
+class Responder : public Object
+{
+public:
+    Responder* nextResponder() const { return __nextResponder; }
+    void setNextResponder(Responder* responder) { __nextResponder = responder; }
+
+    virtual bool acceptsFirstResponder() const { return false; }
+    // Asked by the window when it makes this its first responder (false refuses).
+    virtual bool becomeFirstResponder() { return true; }
+    // Asked when the window takes first-responder status away (false keeps it).
+    virtual bool resignFirstResponder() { return true; }
+
+    // Each passes the event to the next responder unless overridden.
+    virtual void mouseDown(Event* event);
+    virtual void mouseUp(Event* event);
+    virtual void mouseDragged(Event* event);
+    virtual void rightMouseDown(Event* event);
+    virtual void rightMouseUp(Event* event);
+    virtual void mouseMoved(Event* event);
+    virtual void mouseEntered(Event* event);
+    virtual void mouseExited(Event* event);
+    virtual void keyDown(Event* event);
+    virtual void keyUp(Event* event);
+    // A command such as "insertTab:", "insertNewline:" or "cancelOperation:"; passed on.
+    virtual void doCommandBySelector(const std::string& selector);
+
+    // Key equivalents: true when the responder handled the key.
+    virtual bool performKeyEquivalent(Event* event);
+
+private:
+    Responder* __nextResponder = nullptr;
+};
+
+} // namespace cocoa

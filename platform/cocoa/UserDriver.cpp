@@ -1,0 +1,267 @@
+#include "platform/cocoa/UserDriver.h"
+
+#include "platform/cocoa/Application.h"
+#include "platform/cocoa/Button.h"
+#include "platform/cocoa/PopUpButton.h"
+#include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/Screen.h"
+#include "platform/cocoa/View.h"
+#include "platform/cocoa/Window.h"
+
+namespace cocoa
+{
+
+namespace
+{
+
+void collect(View* view, const std::function<bool(View*)>& match, View*& found)
+{
+    if (found != nullptr)
+        return;
+    if (match(view))
+    {
+        found = view;
+        return;
+    }
+    for (View* sub : view->subviews())
+        collect(sub, match, found);
+}
+
+Application* app()
+{
+    return Application::sharedApplication();
+}
+
+} // namespace
+
+UserDriver::UserDriver() : __steps(0), __clickCount(0)
+{
+    app()->setModalStepper([this](Window* window, long session) { return __step(window, session); });
+}
+
+UserDriver::~UserDriver()
+{
+    app()->setModalStepper(nullptr);
+}
+
+bool UserDriver::clickAt(Window* window, NSPoint point, long clickCount, uint64_t modifiers)
+{
+    if (window == nullptr || !window->isVisible())
+        return false;
+    app()->activate();
+    moveMouseTo(window->convertPointToScreen(point));
+    Event::setCurrentModifierFlags(modifiers);
+    Event::setPressedMouseButtons(1);
+    const double now = RunLoop::now();
+    Event* down = Event::mouseEvent(EventTypeLeftMouseDown, point, modifiers, now,
+                                    window->windowNumber(), clickCount);
+    Event* up = Event::mouseEvent(EventTypeLeftMouseUp, point, modifiers, now,
+                                  window->windowNumber(), clickCount);
+    up->retain();
+    app()->postEvent(up, true);
+    app()->sendEvent(down);
+    Event::setPressedMouseButtons(0);
+    // No control tracked the mouse: the up goes to the window as the next event.
+    if (app()->__unqueue(up))
+        app()->sendEvent(up);
+    up->release();
+    Event::setCurrentModifierFlags(0);
+    return true;
+}
+
+bool UserDriver::click(View* view, uint64_t modifiers)
+{
+    if (view == nullptr || view->window() == nullptr || view->isHiddenOrHasHiddenAncestor())
+        return false;
+    const NSRect b = view->bounds();
+    return clickAt(view->window(),
+                   view->convertPointToBase(NSMakePoint(NSMidX(b), NSMidY(b))), 1, modifiers);
+}
+
+bool UserDriver::doubleClick(View* view)
+{
+    if (view == nullptr || view->window() == nullptr || view->isHiddenOrHasHiddenAncestor())
+        return false;
+    const NSRect b = view->bounds();
+    const NSPoint point = view->convertPointToBase(NSMakePoint(NSMidX(b), NSMidY(b)));
+    return clickAt(view->window(), point, 1) && clickAt(view->window(), point, 2);
+}
+
+bool UserDriver::mouseDown(View* view)
+{
+    if (view == nullptr || view->window() == nullptr || !view->window()->isVisible())
+        return false;
+    const NSRect b = view->bounds();
+    const NSPoint point = view->convertPointToBase(NSMakePoint(NSMidX(b), NSMidY(b)));
+    Window* window = view->window();
+    moveMouseTo(window->convertPointToScreen(point));
+    Event::setPressedMouseButtons(1);
+    app()->sendEvent(Event::mouseEvent(EventTypeLeftMouseDown, point, 0, RunLoop::now(),
+                                       window->windowNumber(), 1));
+    return true;
+}
+
+bool UserDriver::mouseUp(View* view)
+{
+    if (view == nullptr || view->window() == nullptr)
+        return false;
+    const NSRect b = view->bounds();
+    const NSPoint point = view->convertPointToBase(NSMakePoint(NSMidX(b), NSMidY(b)));
+    Window* window = view->window();
+    Event::setPressedMouseButtons(0);
+    app()->sendEvent(Event::mouseEvent(EventTypeLeftMouseUp, point, 0, RunLoop::now(),
+                                       window->windowNumber(), 1));
+    return true;
+}
+
+bool UserDriver::hover(View* view)
+{
+    if (view == nullptr || view->window() == nullptr || !view->window()->isVisible())
+        return false;
+    const NSRect b = view->bounds();
+    moveMouseTo(view->window()->convertPointToScreen(
+        view->convertPointToBase(NSMakePoint(NSMidX(b), NSMidY(b)))));
+    return true;
+}
+
+void UserDriver::leave()
+{
+    // Far beyond every screen.
+    moveMouseTo(NSMakePoint(-100000, -100000));
+}
+
+void UserDriver::moveMouseTo(NSPoint screenPoint)
+{
+    app()->__mouseMovedTo(screenPoint);
+}
+
+void UserDriver::clickOutside()
+{
+    leave();
+    Event* down = Event::mouseEvent(EventTypeLeftMouseDown, Event::mouseLocation(), 0,
+                                    RunLoop::now(), 0, 1);
+    app()->sendEvent(down);
+    app()->__setKeyWindow(nullptr);
+}
+
+void UserDriver::pressKey(const std::string& characters, uint64_t modifiers, unsigned short keyCode)
+{
+    Window* key = app()->keyWindow();
+    const long number = key != nullptr ? key->windowNumber() : 0;
+    Event::setCurrentModifierFlags(modifiers);
+    const std::string ignoring = characters == BackTabCharacter ? std::string(TabCharacter) : characters;
+    app()->sendEvent(Event::keyEvent(EventTypeKeyDown, NSMakePoint(0, 0), modifiers, RunLoop::now(),
+                                     number, characters, ignoring, keyCode));
+    // The key window may have changed meanwhile; the key comes up where it is now.
+    Window* now = app()->keyWindow();
+    app()->sendEvent(Event::keyEvent(EventTypeKeyUp, NSMakePoint(0, 0), modifiers, RunLoop::now(),
+                                     now != nullptr ? now->windowNumber() : 0, characters, ignoring,
+                                     keyCode));
+    Event::setCurrentModifierFlags(0);
+}
+
+void UserDriver::keyPress(Key key, uint64_t modifiers)
+{
+    switch (key)
+    {
+    case Return:
+        pressKey(ReturnCharacter, modifiers, 36);
+        break;
+    case Enter:
+        pressKey(EnterCharacter, modifiers, 76);
+        break;
+    case Escape:
+        pressKey(EscapeCharacter, modifiers, 53);
+        break;
+    case Tab:
+        pressKey((modifiers & EventModifierFlagShift) ? BackTabCharacter : TabCharacter, modifiers, 48);
+        break;
+    case Backspace:
+        pressKey(BackspaceCharacter, modifiers, 51);
+        break;
+    case Space:
+        pressKey(" ", modifiers, 49);
+        break;
+    case Period:
+        pressKey(".", modifiers, 47);
+        break;
+    }
+}
+
+void UserDriver::type(const std::string& text)
+{
+    for (size_t i = 0; i < text.size();)
+    {
+        size_t n = 1;
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0xF0)
+            n = 4;
+        else if (c >= 0xE0)
+            n = 3;
+        else if (c >= 0xC0)
+            n = 2;
+        const std::string character = text.substr(i, n);
+        const bool upper = character.size() == 1 && character[0] >= 'A' && character[0] <= 'Z';
+        pressKey(character, upper ? uint64_t(EventModifierFlagShift) : uint64_t(0));
+        i += n;
+    }
+}
+
+bool UserDriver::chooseItem(PopUpButton* button, long index)
+{
+    if (button == nullptr)
+        return false;
+    button->chooseItemOnNextOpening(index);
+    const bool clicked = click(button);
+    button->chooseItemOnNextOpening(-1);
+    return clicked;
+}
+
+void UserDriver::advance(double seconds)
+{
+    RunLoop::advance(seconds);
+}
+
+void UserDriver::onNextModal(std::vector<Step> steps)
+{
+    __scripts.push_back(std::move(steps));
+}
+
+bool UserDriver::__step(Window*, long session)
+{
+    auto it = __running.find(session);
+    if (it == __running.end())
+    {
+        if (__scripts.empty())
+            return false;
+        it = __running.emplace(session, std::make_pair(std::move(__scripts.front()), size_t(0))).first;
+        __scripts.pop_front();
+    }
+    std::vector<Step>& steps = it->second.first;
+    size_t& next = it->second.second;
+    if (next >= steps.size())
+        return false;
+    Step step = steps[next++];
+    ++__steps;
+    step();
+    return true;
+}
+
+View* UserDriver::findView(Window* window, const std::function<bool(View*)>& match)
+{
+    if (window == nullptr || window->contentView() == nullptr)
+        return nullptr;
+    View* found = nullptr;
+    collect(window->contentView(), match, found);
+    return found;
+}
+
+Button* UserDriver::buttonTitled(Window* window, const std::string& title)
+{
+    return dynamic_cast<Button*>(findView(window, [&title](View* view) {
+        Button* button = dynamic_cast<Button*>(view);
+        return button != nullptr && button->title() == title;
+    }));
+}
+
+} // namespace cocoa

@@ -1,0 +1,108 @@
+// The test driver: it acts on the headless frameworks as a person would. It clicks and
+// double-clicks views, presses and holds the mouse, moves it over views and away, clicks
+// outside every window, types text and presses keys with modifiers, chooses items of pop-up
+// buttons, and lets time pass. A scripted user answers modal sessions: a test queues the steps
+// a person takes in the next modal window ("type a name, press Return"), and the session's
+// loop takes them one by one, a moment apart, while the dialog runs.
+//
+// Rules (platform/cocoa/README.md, The driver):
+// - A click is a mouse-down and a mouse-up at the view's centre in its window: the up event
+//   waits in the event queue for a control that tracks the mouse, and is dispatched after the
+//   down event when no control took it. A click in a window that is not key makes it key.
+// - Keys go to the key window: the local monitors first, then key equivalents, then the first
+//   responder. Shift-Tab types U+0019 (Backtab), Return "\r", Enter U+0003, Escape U+001B.
+// - Each queued script belongs to the next modal session that has none; one step is taken on
+//   each turn of that session's loop; in virtual time 0.05 s pass after each step.
+#pragma once
+
+#include "platform/cocoa/Event.h"
+#include "platform/cocoa/Geometry.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace cocoa
+{
+
+class Button;
+class PopUpButton;
+class View;
+class Window;
+
+class UserDriver
+{
+public:
+    enum Key
+    {
+        Return,
+        Enter,
+        Escape,
+        Tab,
+        Backspace,
+        Space,
+        Period
+    };
+
+    using Step = std::function<void()>;
+
+    // Takes over the scripted user of modal sessions until destroyed.
+    UserDriver();
+    ~UserDriver();
+    UserDriver(const UserDriver&) = delete;
+    UserDriver& operator=(const UserDriver&) = delete;
+
+    // Mouse. False when the view is in no visible window.
+    bool click(View* view, uint64_t modifiers = 0);
+    bool doubleClick(View* view);
+    // The same at a point of the window's base coordinates.
+    bool clickAt(Window* window, NSPoint point, long clickCount = 1, uint64_t modifiers = 0);
+    bool mouseDown(View* view);
+    bool mouseUp(View* view);
+    // The mouse rests on the view's centre (tracking areas hear it enter and move).
+    bool hover(View* view);
+    // The mouse goes away from every window.
+    void leave();
+    void moveMouseTo(NSPoint screenPoint);
+    // A click on the desktop: no window takes it, the key window loses key status.
+    void clickOutside();
+
+    // Keys, to the key window.
+    void type(const std::string& text);
+    void keyPress(Key key, uint64_t modifiers = 0);
+    void pressKey(const std::string& characters, uint64_t modifiers = 0, unsigned short keyCode = 0);
+
+    // Opens the pop-up button's menu and chooses the item.
+    bool chooseItem(PopUpButton* button, long index);
+
+    // Virtual time passes (main run loop, default mode).
+    void advance(double seconds);
+
+    // The scripted user: the steps of the next modal session.
+    void onNextModal(std::vector<Step> steps);
+    size_t scriptsWaiting() const { return __scripts.size(); }
+    long stepsTaken() const { return __steps; }
+
+    // Finding what a person sees: the first view of the window (in drawing order) that
+    // matches, a button by its title.
+    static View* findView(Window* window, const std::function<bool(View*)>& match);
+    static Button* buttonTitled(Window* window, const std::string& title);
+    template <class T> static T* findViewOfClass(Window* window)
+    {
+        return dynamic_cast<T*>(findView(window, [](View* v) { return dynamic_cast<T*>(v) != nullptr; }));
+    }
+
+private:
+    bool __step(Window* window, long session);
+
+    std::deque<std::vector<Step>> __scripts;
+    // Scripts taken by sessions, by session serial, with the next step's index.
+    std::map<long, std::pair<std::vector<Step>, size_t>> __running;
+    long __steps;
+    long __clickCount;
+};
+
+} // namespace cocoa

@@ -1,0 +1,300 @@
+#include "platform/cocoa/View.h"
+
+#include "platform/cocoa/Application.h"
+#include "platform/cocoa/Image.h"
+#include "platform/cocoa/Renderer.h"
+#include "platform/cocoa/Window.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cocoa
+{
+
+TrackingArea::TrackingArea(NSRect rect, unsigned long options, View* owner)
+    : __rect(rect), __options(options), __owner(owner)
+{
+}
+
+View::View(NSRect frame)
+    : __frame(frame), __hidden(false), __superview(nullptr), __window(nullptr),
+      __needsDisplay(true), __displayRequests(0)
+{
+}
+
+View::~View()
+{
+    Application::sharedApplication()->__forgetView(this);
+    if (__window != nullptr)
+        __window->__viewDying(this);
+    for (View* view : __subviews)
+    {
+        view->__superview = nullptr;
+        view->setNextResponder(nullptr);
+        view->__setWindow(nullptr);
+        view->release();
+    }
+    for (TrackingArea* area : __trackingAreas)
+        area->release();
+}
+
+void View::setFrame(NSRect frame)
+{
+    __frame = frame;
+}
+
+void View::setFrameOrigin(NSPoint origin)
+{
+    NSRect frame = __frame;
+    frame.origin = origin;
+    setFrame(frame);
+}
+
+void View::setFrameSize(NSSize size)
+{
+    NSRect frame = __frame;
+    frame.size = size;
+    setFrame(frame);
+}
+
+void View::setHidden(bool hidden)
+{
+    if (hidden == __hidden)
+        return;
+    __hidden = hidden;
+    if (hidden && __window != nullptr)
+        __window->__viewLeaving(this);
+    if (!hidden)
+        setNeedsDisplay(true);
+}
+
+bool View::isHiddenOrHasHiddenAncestor() const
+{
+    for (const View* view = this; view != nullptr; view = view->__superview)
+        if (view->__hidden)
+            return true;
+    return false;
+}
+
+void View::addSubview(View* view)
+{
+    if (view == nullptr || view == this)
+        return;
+    view->retain();
+    if (view->__superview != nullptr)
+        view->removeFromSuperview();
+    __subviews.push_back(view);
+    view->__superview = this;
+    view->setNextResponder(this);
+    view->__setWindow(__window);
+    view->setNeedsDisplay(true);
+}
+
+void View::removeFromSuperview()
+{
+    View* superview = __superview;
+    if (superview == nullptr)
+        return;
+    auto it = std::find(superview->__subviews.begin(), superview->__subviews.end(), this);
+    if (it != superview->__subviews.end())
+        superview->__subviews.erase(it);
+    __superview = nullptr;
+    setNextResponder(nullptr);
+    __setWindow(nullptr);
+    superview->setNeedsDisplay(true);
+    release();
+}
+
+bool View::isDescendantOf(const View* view) const
+{
+    for (const View* v = this; v != nullptr; v = v->__superview)
+        if (v == view)
+            return true;
+    return false;
+}
+
+void View::setNeedsDisplay(bool flag)
+{
+    if (flag)
+        ++__displayRequests;
+    __needsDisplay = flag;
+}
+
+void View::drawRect(NSRect) {}
+
+void View::display()
+{
+    if (__window != nullptr)
+        __window->display();
+}
+
+DeviceTransform View::__baseTransform() const
+{
+    DeviceTransform parent;
+    bool superFlipped = false;
+    if (__superview != nullptr)
+    {
+        parent = __superview->__baseTransform();
+        superFlipped = __superview->isFlipped();
+    }
+    const double localSy = isFlipped() == superFlipped ? 1.0 : -1.0;
+    const double c = localSy > 0 ? __frame.origin.y : __frame.origin.y + __frame.size.height;
+    DeviceTransform t;
+    t.tx = __frame.origin.x + parent.tx;
+    t.sy = parent.sy * localSy;
+    t.ty = parent.sy * c + parent.ty;
+    return t;
+}
+
+DeviceTransform View::deviceTransform() const
+{
+    const View* root = this;
+    while (root->__superview != nullptr)
+        root = root->__superview;
+    const double height = NSMaxY(root->__frame);
+    const DeviceTransform base = __baseTransform();
+    DeviceTransform t;
+    t.tx = base.tx;
+    t.sy = -base.sy;
+    t.ty = height - base.ty;
+    return t;
+}
+
+NSPoint View::convertPointToBase(NSPoint point) const
+{
+    return __baseTransform().apply(point);
+}
+
+NSPoint View::convertPointFromBase(NSPoint point) const
+{
+    const DeviceTransform t = __baseTransform();
+    return NSMakePoint(point.x - t.tx, (point.y - t.ty) / t.sy);
+}
+
+NSPoint View::convertPoint(NSPoint point, const View* fromView) const
+{
+    const NSPoint base = fromView != nullptr ? fromView->convertPointToBase(point) : point;
+    return convertPointFromBase(base);
+}
+
+NSPoint View::convertPointToView(NSPoint point, const View* toView) const
+{
+    const NSPoint base = convertPointToBase(point);
+    return toView != nullptr ? toView->convertPointFromBase(base) : base;
+}
+
+NSRect View::convertRectToView(NSRect rect, const View* toView) const
+{
+    const NSPoint a = convertPointToView(rect.origin, toView);
+    const NSPoint b = convertPointToView(NSMakePoint(NSMaxX(rect), NSMaxY(rect)), toView);
+    return NSMakeRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                      std::abs(b.y - a.y));
+}
+
+NSRect View::convertRectFromView(NSRect rect, const View* fromView) const
+{
+    const NSPoint a = convertPoint(rect.origin, fromView);
+    const NSPoint b = convertPoint(NSMakePoint(NSMaxX(rect), NSMaxY(rect)), fromView);
+    return NSMakeRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                      std::abs(b.y - a.y));
+}
+
+View* View::hitTest(NSPoint point)
+{
+    if (__hidden)
+        return nullptr;
+    const bool superFlipped = __superview != nullptr && __superview->isFlipped();
+    if (!NSMouseInRect(point, __frame, superFlipped))
+        return nullptr;
+    const double localSy = isFlipped() == superFlipped ? 1.0 : -1.0;
+    const double c = localSy > 0 ? __frame.origin.y : __frame.origin.y + __frame.size.height;
+    const NSPoint local = NSMakePoint(point.x - __frame.origin.x, (point.y - c) / localSy);
+    // Subviews may be removed by what hit testing triggers elsewhere; walk a copy.
+    const std::vector<View*> subviews = __subviews;
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
+        if (View* hit = (*it)->hitTest(local))
+            return hit;
+    return this;
+}
+
+BitmapImageRep* View::bitmapImageRepForCachingDisplayInRect(NSRect rect) const
+{
+    const double scale = __window != nullptr ? __window->backingScaleFactor() : 1.0;
+    return new BitmapImageRep(int(std::lround(rect.size.width * scale)),
+                              int(std::lround(rect.size.height * scale)), rect.size);
+}
+
+void View::cacheDisplayInRect(NSRect rect, BitmapImageRep* rep)
+{
+    if (rep == nullptr || rect.size.width <= 0)
+        return;
+    const double scale = double(rep->pixelsWide()) / rect.size.width;
+    rep->setBitmap(Renderer::renderView(this, rect, scale > 0 ? scale : 1.0));
+}
+
+bool View::acceptsFirstMouse(Event*)
+{
+    return false;
+}
+
+void View::addTrackingArea(TrackingArea* area)
+{
+    if (area == nullptr)
+        return;
+    area->retain();
+    __trackingAreas.push_back(area);
+}
+
+void View::removeTrackingArea(TrackingArea* area)
+{
+    auto it = std::find(__trackingAreas.begin(), __trackingAreas.end(), area);
+    if (it == __trackingAreas.end())
+        return;
+    __trackingAreas.erase(it);
+    Application::sharedApplication()->__forgetTrackingArea(area);
+    area->release();
+}
+
+bool View::canBecomeKeyView() const
+{
+    return acceptsFirstResponder() && !isHiddenOrHasHiddenAncestor();
+}
+
+bool View::performKeyEquivalent(Event* event)
+{
+    const std::vector<View*> subviews = __subviews;
+    for (View* view : subviews)
+        if (!view->isHidden() && view->performKeyEquivalent(event))
+            return true;
+    return false;
+}
+
+void View::__drawTree(GraphicsContext& context)
+{
+    if (__hidden)
+        return;
+    GraphicsContext::saveGraphicsState();
+    context.setTransform(deviceTransform());
+    context.clipToRect(bounds());
+    context.setDrawer(className());
+    drawRect(bounds());
+    __needsDisplay = false;
+    const std::vector<View*> subviews = __subviews;
+    for (View* view : subviews)
+        view->__drawTree(context);
+    GraphicsContext::restoreGraphicsState();
+}
+
+void View::__setWindow(Window* window)
+{
+    if (window == __window)
+        return;
+    if (__window != nullptr)
+        __window->__viewLeaving(this);
+    __window = window;
+    viewDidMoveToWindow();
+    for (View* view : __subviews)
+        view->__setWindow(window);
+}
+
+} // namespace cocoa

@@ -1,0 +1,156 @@
+// A view of the headless stand-in: a rectangle in its superview with ordered subviews, drawn
+// by its drawRect into the current graphics context during its window's display pass, and
+// hit by mouse events.
+//
+// Rules (platform/cocoa/README.md):
+// - The frame is in the superview's coordinates; the bounds are (0, 0) and the frame's size.
+//   A flipped view counts y downwards from its top edge, any other upwards from its bottom.
+// - A superview retains its subviews; the last subview is drawn last and hit first.
+// - setNeedsDisplay(true) marks the view (and counts the request); the window's display pass
+//   draws every visible view and clears the marks.
+#pragma once
+
+#include "platform/cocoa/Geometry.h"
+#include "platform/cocoa/Graphics.h"
+#include "platform/cocoa/Responder.h"
+
+#include <string>
+#include <vector>
+
+namespace cocoa
+{
+
+class BitmapImageRep;
+class View;
+class Window;
+
+// Options of a tracking area, as AppKit numbers them.
+enum TrackingAreaOptions : unsigned long
+{
+    TrackingMouseEnteredAndExited = 0x01,
+    TrackingMouseMoved = 0x02,
+    TrackingCursorUpdate = 0x04,
+    TrackingActiveWhenFirstResponder = 0x10,
+    TrackingActiveInKeyWindow = 0x20,
+    TrackingActiveInActiveApp = 0x40,
+    TrackingActiveAlways = 0x80,
+};
+
+// A region of a view whose owner hears the mouse enter, move in and leave.
+class TrackingArea : public Object
+{
+public:
+    // Owned by the caller. The owner is not retained.
+    TrackingArea(NSRect rect, unsigned long options, View* owner);
+    NSRect rect() const { return __rect; }
+    unsigned long options() const { return __options; }
+    View* owner() const { return __owner; }
+
+private:
+    NSRect __rect;
+    unsigned long __options;
+    View* __owner;
+};
+
+class View : public Responder
+{
+public:
+    // initWithFrame: a new view owned by the caller.
+    explicit View(NSRect frame);
+    ~View() override;
+
+    // The class as AppKit would name it; subclasses answer their own.
+    virtual const char* className() const { return "NSView"; }
+
+    NSRect frame() const { return __frame; }
+    virtual void setFrame(NSRect frame);
+    void setFrameOrigin(NSPoint origin);
+    virtual void setFrameSize(NSSize size);
+    NSRect bounds() const { return NSMakeRect(0, 0, __frame.size.width, __frame.size.height); }
+    virtual bool isFlipped() const { return false; }
+
+    bool isHidden() const { return __hidden; }
+    void setHidden(bool hidden);
+    bool isHiddenOrHasHiddenAncestor() const;
+
+    const std::string& toolTip() const { return __toolTip; }
+    void setToolTip(const std::string& toolTip) { __toolTip = toolTip; }
+
+    const std::vector<View*>& subviews() const { return __subviews; }
+    View* superview() const { return __superview; }
+    Window* window() const { return __window; }
+    // Retains the view; a view that has a superview leaves it first.
+    void addSubview(View* view);
+    // Releases the view held by the superview; the caller's own references stay.
+    virtual void removeFromSuperview();
+    bool isDescendantOf(const View* view) const;
+
+    // Marks the view for drawing; every call with true is counted.
+    virtual void setNeedsDisplay(bool flag);
+    bool needsDisplay() const { return __needsDisplay; }
+    long displayRequests() const { return __displayRequests; }
+    // Draws the view's own content into the current graphics context; nothing by default.
+    virtual void drawRect(NSRect dirtyRect);
+    // Asks the window for a display pass.
+    void display();
+
+    // Conversions between this view's coordinates and its window's base coordinates (origin at
+    // the bottom left of the content area, y up), and between two views of one window (null:
+    // the window's base coordinates).
+    NSPoint convertPointToBase(NSPoint point) const;
+    NSPoint convertPointFromBase(NSPoint point) const;
+    NSPoint convertPoint(NSPoint point, const View* fromView) const;
+    NSPoint convertPointToView(NSPoint point, const View* toView) const;
+    NSRect convertRectToView(NSRect rect, const View* toView) const;
+    NSRect convertRectFromView(NSRect rect, const View* fromView) const;
+
+    // The deepest visible view under the point (in the superview's coordinates), or null.
+    virtual View* hitTest(NSPoint point);
+    // Whether a click that activates the window also reaches the view; the stand-in delivers
+    // every such click (see the README), so only code that asks sees the answer.
+    virtual bool acceptsFirstMouse(Event* event);
+
+    void addTrackingArea(TrackingArea* area);
+    void removeTrackingArea(TrackingArea* area);
+    const std::vector<TrackingArea*>& trackingAreas() const { return __trackingAreas; }
+
+    // Whether Tab may move the keyboard focus here.
+    virtual bool canBecomeKeyView() const;
+
+    // By default the subviews are asked in order; true when one of them handled the key.
+    bool performKeyEquivalent(Event* event) override;
+
+    // A new representation (owned by the caller) sized for the rectangle at the window's
+    // backing scale (1 outside a window), and the view's drawing inside the rectangle painted
+    // into it.
+    BitmapImageRep* bitmapImageRepForCachingDisplayInRect(NSRect rect) const;
+    void cacheDisplayInRect(NSRect rect, BitmapImageRep* rep);
+
+    // The view's mapping to its window's device space (what drawing records use).
+    DeviceTransform deviceTransform() const;
+
+    // The window's display pass: draws this view and its subviews.
+    void __drawTree(GraphicsContext& context);
+    // Set by the window (or the superview) for the whole subtree.
+    void __setWindow(Window* window);
+
+protected:
+    // Called after the view joined or left a window.
+    virtual void viewDidMoveToWindow() {}
+
+private:
+    // The view's mapping to its window's base coordinates: x + tx, sy · y + ty.
+    DeviceTransform __baseTransform() const;
+
+    NSRect __frame;
+    bool __hidden;
+    std::string __toolTip;
+    std::vector<View*> __subviews;
+    View* __superview;
+    Window* __window;
+    bool __needsDisplay;
+    long __displayRequests;
+    std::vector<TrackingArea*> __trackingAreas;
+};
+
+} // namespace cocoa

@@ -1,0 +1,114 @@
+#include "platform/cocoa/WebView.h"
+
+#include "platform/cocoa/Image.h"
+#include "platform/cocoa/Renderer.h"
+#include "platform/cocoa/RunLoop.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+
+namespace cocoa
+{
+
+namespace
+{
+
+std::atomic<bool> stall{false};
+
+// The number right after the marker, or -1.
+long numberAfter(const std::string& text, const std::string& marker, size_t from = 0)
+{
+    const size_t at = text.find(marker, from);
+    if (at == std::string::npos)
+        return -1;
+    return std::strtol(text.c_str() + at + marker.size(), nullptr, 10);
+}
+
+} // namespace
+
+WebView::WebView(NSRect frame) : View(frame), __loading(false), __loads(0) {}
+
+WebView::~WebView()
+{
+    RunLoop::mainRunLoop()->cancelPerformRequests(this);
+}
+
+void WebView::setLoadsStall(bool value)
+{
+    stall.store(value);
+}
+
+void WebView::loadHTMLString(const std::string& html, const std::string&)
+{
+    __html = html;
+    __loading = true;
+    const long load = ++__loads;
+    if (stall.load())
+        return;
+    retain();
+    RunLoop::mainRunLoop()->performBlock(
+        [this, load] {
+            __finishLoad(load);
+            release();
+        },
+        0.0, {DefaultRunLoopMode});
+}
+
+void WebView::__finishLoad(long load)
+{
+    // A later load replaced this one.
+    if (load != __loads)
+        return;
+    const int width = int(std::lround(frame().size.width));
+    const int height = int(std::lround(frame().size.height));
+    RGBA background{1, 1, 1, 1};
+    const size_t rgb = __html.find("background-color:rgb(");
+    if (rgb != std::string::npos)
+    {
+        const char* p = __html.c_str() + rgb + std::string("background-color:rgb(").size();
+        char* end = nullptr;
+        const long r = std::strtol(p, &end, 10);
+        const long g = std::strtol(end + 1, &end, 10);
+        const long b = std::strtol(end + 1, &end, 10);
+        background = RGBA{r / 255.0, g / 255.0, b / 255.0, 1};
+    }
+    auto page = std::make_shared<Bitmap>(width, height);
+    for (int y = 0; y < page->height(); ++y)
+        for (int x = 0; x < page->width(); ++x)
+            page->setPixel(x, y,
+                           Pixel{uint8_t(std::lround(background.red * 255)),
+                                 uint8_t(std::lround(background.green * 255)),
+                                 uint8_t(std::lround(background.blue * 255)), 255});
+    const long divWidth = numberAfter(__html, "<div style=\"width:");
+    const long divHeight = numberAfter(__html, "px; height:");
+    const size_t svgStart = __html.find("<svg");
+    const size_t svgEnd = __html.rfind("</svg>");
+    if (divWidth > 0 && divHeight > 0 && svgStart != std::string::npos &&
+        svgEnd != std::string::npos && svgEnd > svgStart)
+    {
+        const std::string svg = __html.substr(svgStart, svgEnd + 6 - svgStart);
+        std::shared_ptr<Bitmap> image =
+            Renderer::rasterizeSVG(svg, int(divWidth), int(divHeight), background);
+        if (image)
+            for (int y = 0; y < image->height() && y < page->height(); ++y)
+                for (int x = 0; x < image->width() && x < page->width(); ++x)
+                    page->setPixel(x, y, image->pixel(x, y));
+    }
+    __page = page;
+    __loading = false;
+    setNeedsDisplay(true);
+}
+
+void WebView::drawRect(NSRect)
+{
+    GraphicsContext* context = GraphicsContext::currentContext();
+    if (context == nullptr || !__page)
+        return;
+    // The page hangs from the view's top left.
+    const NSRect b = bounds();
+    context->drawImage(__page, NSMakeRect(0, b.size.height - __page->height(), __page->width(),
+                                          __page->height()));
+}
+
+} // namespace cocoa

@@ -1,0 +1,508 @@
+#include "platform/cocoa/Window.h"
+
+#include "platform/cocoa/Application.h"
+#include "platform/cocoa/Color.h"
+#include "platform/cocoa/Event.h"
+#include "platform/cocoa/Screen.h"
+#include "platform/cocoa/TextField.h"
+#include "platform/cocoa/TextView.h"
+#include "platform/cocoa/View.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace cocoa
+{
+
+namespace
+{
+
+std::atomic<long> nextWindowNumber{1};
+
+// The views of the tree in drawing order (the view first, then each subview's tree).
+void collect(View* view, std::vector<View*>& out)
+{
+    out.push_back(view);
+    for (View* sub : view->subviews())
+        collect(sub, out);
+}
+
+// The content view: flipped or not as its class says, at the window's origin.
+class ContentView : public View
+{
+public:
+    explicit ContentView(NSRect frame) : View(frame) {}
+};
+
+} // namespace
+
+void WindowDelegate::windowDidBecomeKey(Window*) {}
+
+void WindowDelegate::windowDidResignKey(Window*) {}
+
+bool WindowDelegate::windowShouldClose(Window*)
+{
+    return true;
+}
+
+void WindowDelegate::windowWillClose(Window*) {}
+
+Window::Window(NSRect contentRect, unsigned long styleMask, unsigned long, bool)
+    : __number(nextWindowNumber++), __styleMask(styleMask), __frame{}, __contentView(nullptr),
+      __level(NormalWindowLevel), __background(nullptr), __releasedWhenClosed(true),
+      __hidesOnDeactivate(false), __hiddenByDeactivation(false), __hasShadow(true),
+      __shadowInvalidations(0), __delegate(nullptr), __visible(false), __firstResponder(this),
+      __changingResponder(false), __fieldEditor(nullptr), __mouseView(nullptr),
+      __displayPasses(0), __stamp(0)
+{
+    __frame = frameRectForContentRect(contentRect);
+    View* content = new ContentView(NSMakeRect(0, 0, contentRect.size.width, contentRect.size.height));
+    setContentView(content);
+    content->release();
+    Application::sharedApplication()->__windowMade(this);
+}
+
+Window::~Window()
+{
+    Application::sharedApplication()->__windowDying(this);
+    __firstResponder = this;
+    if (__contentView != nullptr)
+    {
+        __contentView->setNextResponder(nullptr);
+        __contentView->__setWindow(nullptr);
+        __contentView->release();
+    }
+    releaseAndClear(__fieldEditor);
+    releaseAndClear(__background);
+}
+
+NSRect Window::contentRectForFrameRect(NSRect frame) const
+{
+    if (__styleMask & WindowStyleMaskTitled)
+        frame.size.height -= titleBarHeight;
+    return frame;
+}
+
+NSRect Window::frameRectForContentRect(NSRect content) const
+{
+    if (__styleMask & WindowStyleMaskTitled)
+        content.size.height += titleBarHeight;
+    return content;
+}
+
+void Window::setFrame(NSRect frame, bool display)
+{
+    __frame = frame;
+    if (__contentView != nullptr)
+    {
+        const NSRect content = contentRectForFrameRect(frame);
+        __contentView->setFrame(NSMakeRect(0, 0, content.size.width, content.size.height));
+    }
+    if (display && __visible)
+        this->display();
+}
+
+void Window::setFrameOrigin(NSPoint origin)
+{
+    NSRect frame = __frame;
+    frame.origin = origin;
+    setFrame(frame, false);
+}
+
+void Window::setContentSize(NSSize size)
+{
+    NSRect content = contentRectForFrameRect(__frame);
+    // The top edge stays where it is.
+    content.origin.y += content.size.height - size.height;
+    content.size = size;
+    setFrame(frameRectForContentRect(content), false);
+}
+
+void Window::center()
+{
+    Screen* main = Screen::mainScreen();
+    if (main == nullptr)
+        return;
+    const NSRect screen = main->frame();
+    const double freeWidth = screen.size.width - __frame.size.width;
+    const double freeHeight = screen.size.height - __frame.size.height;
+    setFrameOrigin(NSMakePoint(screen.origin.x + freeWidth / 2,
+                               screen.origin.y + freeHeight * 2 / 3));
+}
+
+void Window::setContentView(View* view)
+{
+    if (view == __contentView)
+        return;
+    if (view != nullptr)
+    {
+        view->retain();
+        view->removeFromSuperview();
+    }
+    if (__contentView != nullptr)
+    {
+        __contentView->setNextResponder(nullptr);
+        __contentView->__setWindow(nullptr);
+        __contentView->release();
+    }
+    __contentView = view;
+    if (view != nullptr)
+    {
+        const NSRect content = contentRectForFrameRect(__frame);
+        view->setFrame(NSMakeRect(0, 0, content.size.width, content.size.height));
+        view->setNextResponder(this);
+        view->__setWindow(this);
+    }
+}
+
+void Window::setLevel(long level)
+{
+    __level = level;
+    Application::sharedApplication()->__restack();
+}
+
+void Window::setBackgroundColor(Color* color)
+{
+    retained(color);
+    releaseAndClear(__background);
+    __background = color;
+}
+
+void Window::orderFront(Object*)
+{
+    __visible = true;
+    __hiddenByDeactivation = false;
+    Application::sharedApplication()->__orderFront(this);
+}
+
+void Window::orderOut(Object*)
+{
+    if (!__visible)
+        return;
+    __visible = false;
+    Application::sharedApplication()->__orderOut(this);
+}
+
+void Window::makeKeyAndOrderFront(Object* sender)
+{
+    orderFront(sender);
+    makeKeyWindow();
+}
+
+void Window::makeKeyWindow()
+{
+    if (!__visible || !canBecomeKeyWindow())
+        return;
+    Application::sharedApplication()->__setKeyWindow(this);
+}
+
+bool Window::isKeyWindow() const
+{
+    return Application::sharedApplication()->keyWindow() == this;
+}
+
+bool Window::isMainWindow() const
+{
+    return Application::sharedApplication()->mainWindow() == this;
+}
+
+bool Window::canBecomeKeyWindow() const
+{
+    return (__styleMask & WindowStyleMaskTitled) != 0;
+}
+
+bool Window::canBecomeMainWindow() const
+{
+    return (__styleMask & WindowStyleMaskTitled) != 0;
+}
+
+void Window::__setKey(bool key)
+{
+    if (__delegate == nullptr)
+        return;
+    if (key)
+        __delegate->windowDidBecomeKey(this);
+    else
+        __delegate->windowDidResignKey(this);
+}
+
+void Window::performClose(Object*)
+{
+    if (__delegate != nullptr && !__delegate->windowShouldClose(this))
+        return;
+    close();
+}
+
+void Window::close()
+{
+    retain();
+    orderOut(nullptr);
+    if (__delegate != nullptr)
+        __delegate->windowWillClose(this);
+    const bool releaseNow = __releasedWhenClosed;
+    release();
+    if (releaseNow)
+        release();
+}
+
+bool Window::makeFirstResponder(Responder* responder)
+{
+    if (responder == nullptr)
+        responder = this;
+    if (responder == __firstResponder)
+        return true;
+    const bool outer = !__changingResponder;
+    __changingResponder = true;
+    Responder* old = __firstResponder;
+    if (!old->resignFirstResponder())
+    {
+        if (outer)
+            __changingResponder = false;
+        return false;
+    }
+    // A responder may hand the status on while it becomes first responder (a text field to
+    // the field editor); what it handed on to stays.
+    __firstResponder = responder;
+    bool accepted = responder == this ||
+                    (responder->acceptsFirstResponder() && responder->becomeFirstResponder());
+    if (!accepted && __firstResponder == responder)
+        __firstResponder = this;
+    if (outer)
+        __changingResponder = false;
+    return accepted;
+}
+
+TextView* Window::fieldEditor(bool create, Object*)
+{
+    if (__fieldEditor == nullptr && create)
+    {
+        __fieldEditor = new TextView(NSMakeRect(0, 0, 0, 0));
+        __fieldEditor->setFieldEditor(true);
+    }
+    return __fieldEditor;
+}
+
+Screen* Window::screen() const
+{
+    Screen* best = nullptr;
+    double bestArea = 0;
+    for (Screen* s : Screen::screens())
+    {
+        const NSRect common = NSIntersectionRect(s->frame(), __frame);
+        const double area = common.size.width * common.size.height;
+        if (area > bestArea)
+        {
+            bestArea = area;
+            best = s;
+        }
+    }
+    return best != nullptr ? best : Screen::mainScreen();
+}
+
+double Window::backingScaleFactor() const
+{
+    Screen* s = screen();
+    return s != nullptr ? s->backingScaleFactor() : 1.0;
+}
+
+NSPoint Window::convertPointToScreen(NSPoint point) const
+{
+    const NSRect content = contentRectForFrameRect(__frame);
+    return NSMakePoint(point.x + content.origin.x, point.y + content.origin.y);
+}
+
+NSPoint Window::convertPointFromScreen(NSPoint point) const
+{
+    const NSRect content = contentRectForFrameRect(__frame);
+    return NSMakePoint(point.x - content.origin.x, point.y - content.origin.y);
+}
+
+NSRect Window::convertRectToScreen(NSRect rect) const
+{
+    rect.origin = convertPointToScreen(rect.origin);
+    return rect;
+}
+
+NSRect Window::convertRectFromScreen(NSRect rect) const
+{
+    rect.origin = convertPointFromScreen(rect.origin);
+    return rect;
+}
+
+void Window::sendEvent(Event* event)
+{
+    retain();
+    switch (event->type())
+    {
+    case EventTypeLeftMouseDown:
+    case EventTypeRightMouseDown:
+    {
+        if (!isKeyWindow() && canBecomeKeyWindow())
+            makeKeyAndOrderFront(nullptr);
+        View* hit = __contentView != nullptr ? __contentView->hitTest(event->locationInWindow())
+                                             : nullptr;
+        __mouseView = hit;
+        if (hit != nullptr)
+        {
+            if (event->type() == EventTypeLeftMouseDown)
+                hit->mouseDown(event);
+            else
+                hit->rightMouseDown(event);
+        }
+        break;
+    }
+    case EventTypeLeftMouseUp:
+    case EventTypeRightMouseUp:
+    {
+        View* target = __mouseView;
+        if (target == nullptr && __contentView != nullptr)
+            target = __contentView->hitTest(event->locationInWindow());
+        __mouseView = nullptr;
+        if (target != nullptr)
+        {
+            if (event->type() == EventTypeLeftMouseUp)
+                target->mouseUp(event);
+            else
+                target->rightMouseUp(event);
+        }
+        break;
+    }
+    case EventTypeLeftMouseDragged:
+        if (__mouseView != nullptr)
+            __mouseView->mouseDragged(event);
+        break;
+    case EventTypeKeyDown:
+        if (__contentView != nullptr && __contentView->performKeyEquivalent(event))
+            break;
+        __firstResponder->keyDown(event);
+        break;
+    case EventTypeKeyUp:
+        __firstResponder->keyUp(event);
+        break;
+    default:
+        break;
+    }
+    release();
+}
+
+void Window::keyDown(Event* event)
+{
+    if (event->characters() == TabCharacter)
+        selectNextKeyView(nullptr);
+    else if (event->characters() == BackTabCharacter)
+        selectPreviousKeyView(nullptr);
+}
+
+View* Window::__keyViewAfter(View* from, bool forward) const
+{
+    if (__contentView == nullptr)
+        return nullptr;
+    std::vector<View*> all;
+    collect(__contentView, all);
+    std::vector<View*> keyViews;
+    for (View* view : all)
+        if (view != __fieldEditor && view->canBecomeKeyView())
+            keyViews.push_back(view);
+    if (keyViews.empty())
+        return nullptr;
+    auto it = std::find(keyViews.begin(), keyViews.end(), from);
+    if (it == keyViews.end())
+        return forward ? keyViews.front() : keyViews.back();
+    const size_t index = size_t(it - keyViews.begin());
+    const size_t count = keyViews.size();
+    return keyViews[forward ? (index + 1) % count : (index + count - 1) % count];
+}
+
+namespace
+{
+View* focusedView(Responder* first, TextView* editor)
+{
+    if (first == editor && editor != nullptr && editor->delegate() != nullptr)
+        return editor->delegate();
+    return dynamic_cast<View*>(first);
+}
+} // namespace
+
+void Window::selectNextKeyView(Object* sender)
+{
+    View* from = dynamic_cast<View*>(sender);
+    if (from == nullptr)
+        from = focusedView(__firstResponder, __fieldEditor);
+    View* next = __keyViewAfter(from, true);
+    if (next == nullptr)
+        return;
+    if (next == from)
+        makeFirstResponder(this);
+    makeFirstResponder(next);
+}
+
+void Window::selectPreviousKeyView(Object* sender)
+{
+    View* from = dynamic_cast<View*>(sender);
+    if (from == nullptr)
+        from = focusedView(__firstResponder, __fieldEditor);
+    View* previous = __keyViewAfter(from, false);
+    if (previous == nullptr)
+        return;
+    if (previous == from)
+        makeFirstResponder(this);
+    makeFirstResponder(previous);
+}
+
+const DrawingRecord& Window::display()
+{
+    const NSRect content = contentRectForFrameRect(__frame);
+    DrawingRecord record;
+    record.size = content.size;
+    record.backingScale = backingScaleFactor();
+    GraphicsContext context(&record);
+    GraphicsContext::pushContext(&context);
+    context.setDrawer(className());
+    if (__background != nullptr)
+        __background->set();
+    else
+        context.setFillColor(RGBA{1, 1, 1, 1});
+    context.fillRect(NSMakeRect(0, 0, content.size.width, content.size.height));
+    if (__contentView != nullptr)
+        __contentView->__drawTree(context);
+    GraphicsContext::popContext();
+    __lastDisplay = std::move(record);
+    ++__displayPasses;
+    return __lastDisplay;
+}
+
+void Window::__viewLeaving(View* view)
+{
+    if (__mouseView != nullptr && __mouseView->isDescendantOf(view))
+        __mouseView = nullptr;
+    View* first = dynamic_cast<View*>(__firstResponder);
+    if (first == nullptr || !first->isDescendantOf(view) || __changingResponder)
+        return;
+    makeFirstResponder(this);
+    if (__firstResponder != this && dynamic_cast<View*>(__firstResponder) != nullptr &&
+        dynamic_cast<View*>(__firstResponder)->isDescendantOf(view))
+        __firstResponder = this;
+}
+
+void Window::__viewDying(View* view)
+{
+    if (__mouseView == view)
+        __mouseView = nullptr;
+    if (__firstResponder == view)
+        __firstResponder = this;
+}
+
+void Window::__abandonFieldEditor()
+{
+    if (__fieldEditor == nullptr)
+        return;
+    if (__firstResponder == __fieldEditor)
+        __firstResponder = this;
+    __fieldEditor->setDelegate(nullptr);
+    const bool changing = __changingResponder;
+    __changingResponder = true;
+    __fieldEditor->removeFromSuperview();
+    __changingResponder = changing;
+}
+
+} // namespace cocoa

@@ -1,0 +1,197 @@
+// A window of the headless stand-in: a frame on the screens, a content view, a title, a level,
+// a background colour, key and main status, a first responder and a delegate. Nothing is shown
+// anywhere: a window's display pass records what its views draw (display, lastDisplay), and the
+// renderer turns that record into a picture.
+//
+// Rules (platform/cocoa/README.md, Windows):
+// - The frame is in screen coordinates (origin at the bottom left of the main screen, y up);
+//   a titled window has a title bar 22 points high above its content.
+// - Windows are listed front to back by level, then by when they were ordered front; ordering
+//   out hides a window; the key window is visible and can become key.
+// - Making a view first responder asks the old one to resign and the new one to become it;
+//   either may refuse. The field editor stands in for the text field it edits.
+// - The delegate hears key status changes, the close request and the close.
+#pragma once
+
+#include "platform/cocoa/Geometry.h"
+#include "platform/cocoa/Graphics.h"
+#include "platform/cocoa/Responder.h"
+
+#include <string>
+
+namespace cocoa
+{
+
+class Color;
+class Screen;
+class TextView;
+class View;
+class Window;
+
+enum WindowStyleMask : unsigned long
+{
+    WindowStyleMaskBorderless = 0,
+    WindowStyleMaskTitled = 1,
+    WindowStyleMaskClosable = 2,
+    WindowStyleMaskMiniaturizable = 4,
+    WindowStyleMaskResizable = 8
+};
+
+enum WindowLevel : long
+{
+    NormalWindowLevel = 0,
+    FloatingWindowLevel = 3,
+    ModalPanelWindowLevel = 8
+};
+
+enum BackingStoreType : unsigned long
+{
+    BackingStoreRetained = 0,
+    BackingStoreNonretained = 1,
+    BackingStoreBuffered = 2
+};
+
+// What a window tells its delegate; nothing by default, and a close is allowed.
+class WindowDelegate
+{
+public:
+    virtual ~WindowDelegate() {}
+    virtual void windowDidBecomeKey(Window* window);
+    virtual void windowDidResignKey(Window* window);
+    virtual bool windowShouldClose(Window* window);
+    virtual void windowWillClose(Window* window);
+};
+
+class Window : public Responder
+{
+public:
+    static constexpr double titleBarHeight = 22;
+
+    // initWithContentRect:styleMask:backing:defer: (content rectangle in screen
+    // coordinates). A new window owned by the caller, hidden, with an empty content view.
+    Window(NSRect contentRect, unsigned long styleMask, unsigned long backing, bool defer);
+    ~Window() override;
+
+    virtual const char* className() const { return "NSWindow"; }
+
+    unsigned long styleMask() const { return __styleMask; }
+    long windowNumber() const { return __number; }
+
+    NSRect frame() const { return __frame; }
+    // Moves and sizes the window; the content view follows the content size.
+    void setFrame(NSRect frame, bool display);
+    void setFrameOrigin(NSPoint origin);
+    void setContentSize(NSSize size);
+    NSRect contentRectForFrameRect(NSRect frame) const;
+    NSRect frameRectForContentRect(NSRect content) const;
+    // Centres the window on the main screen, a little above the middle (as AppKit does: a
+    // third of the free space above, two thirds below).
+    void center();
+
+    // Retained; replacing it releases the old one.
+    View* contentView() const { return __contentView; }
+    void setContentView(View* view);
+
+    const std::string& title() const { return __title; }
+    void setTitle(const std::string& title) { __title = title; }
+    long level() const { return __level; }
+    void setLevel(long level);
+    // Retained; null draws white.
+    Color* backgroundColor() const { return __background; }
+    void setBackgroundColor(Color* color);
+    bool releasedWhenClosed() const { return __releasedWhenClosed; }
+    void setReleasedWhenClosed(bool flag) { __releasedWhenClosed = flag; }
+    bool hidesOnDeactivate() const { return __hidesOnDeactivate; }
+    void setHidesOnDeactivate(bool flag) { __hidesOnDeactivate = flag; }
+    bool hasShadow() const { return __hasShadow; }
+    void setHasShadow(bool flag) { __hasShadow = flag; }
+    void invalidateShadow() { ++__shadowInvalidations; }
+    long shadowInvalidations() const { return __shadowInvalidations; }
+
+    // Not retained.
+    WindowDelegate* delegate() const { return __delegate; }
+    void setDelegate(WindowDelegate* delegate) { __delegate = delegate; }
+
+    bool isVisible() const { return __visible; }
+    // Hidden because the application is inactive (shown again with it).
+    bool isHiddenByDeactivation() const { return __hiddenByDeactivation; }
+    void orderFront(Object* sender);
+    void orderOut(Object* sender);
+    void makeKeyAndOrderFront(Object* sender);
+    void makeKeyWindow();
+    bool isKeyWindow() const;
+    bool isMainWindow() const;
+    // Titled windows can become key and main; borderless ones cannot unless a subclass says so.
+    virtual bool canBecomeKeyWindow() const;
+    virtual bool canBecomeMainWindow() const;
+    // Asks the delegate (windowShouldClose), then closes.
+    void performClose(Object* sender);
+    // Orders the window out, tells the delegate (windowWillClose) and, when released when
+    // closed, releases it.
+    void close();
+
+    Responder* firstResponder() const { return __firstResponder; }
+    // False when the current first responder refuses to resign or the new one to become it
+    // (the window itself then stays or becomes first responder).
+    bool makeFirstResponder(Responder* responder);
+    // The window's field editor (owned by the window), made when create is true.
+    TextView* fieldEditor(bool create, Object* forObject);
+
+    // The screen that holds most of the window (the main screen when none does).
+    Screen* screen() const;
+    double backingScaleFactor() const;
+
+    NSRect convertRectToScreen(NSRect rect) const;
+    NSRect convertRectFromScreen(NSRect rect) const;
+    NSPoint convertPointToScreen(NSPoint point) const;
+    NSPoint convertPointFromScreen(NSPoint point) const;
+
+    // Dispatches a mouse or key event of this window (see the README).
+    virtual void sendEvent(Event* event);
+    // The end of the responder chain: Tab and Shift-Tab move along the key views.
+    void keyDown(Event* event) override;
+    void selectNextKeyView(Object* sender);
+    void selectPreviousKeyView(Object* sender);
+
+    // Draws every visible view into a new record (kept as lastDisplay) and answers it.
+    const DrawingRecord& display();
+    const DrawingRecord& lastDisplay() const { return __lastDisplay; }
+    long displayPasses() const { return __displayPasses; }
+
+    // Views call these when they leave the window or die.
+    void __viewLeaving(View* view);
+    void __viewDying(View* view);
+    // A text field that dies while edited lets its editor go without ending the editing.
+    void __abandonFieldEditor();
+
+private:
+    void __setKey(bool key);
+    View* __keyViewAfter(View* from, bool forward) const;
+
+    long __number;
+    unsigned long __styleMask;
+    NSRect __frame;
+    View* __contentView;
+    std::string __title;
+    long __level;
+    Color* __background;
+    bool __releasedWhenClosed;
+    bool __hidesOnDeactivate;
+    bool __hiddenByDeactivation;
+    bool __hasShadow;
+    long __shadowInvalidations;
+    WindowDelegate* __delegate;
+    bool __visible;
+    Responder* __firstResponder;
+    bool __changingResponder;
+    TextView* __fieldEditor;
+    View* __mouseView;
+    DrawingRecord __lastDisplay;
+    long __displayPasses;
+    // When the window was last ordered front (the application's stamp).
+    long __stamp;
+
+    friend class Application;
+};
+
+} // namespace cocoa

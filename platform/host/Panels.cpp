@@ -1,0 +1,221 @@
+#include "platform/host/Panels.h"
+
+#include "platform/cocoa/View.h"
+#include "platform/cocoa/Window.h"
+#include "platform/host/Driver.h"
+#include "platform/host/Host.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv
+{
+namespace host
+{
+
+FlyoutItem* FlyoutMenuRecord::item(uint32_t number)
+{
+    for (FlyoutItem& candidate : items)
+        if (candidate.number == number)
+            return &candidate;
+    return nullptr;
+}
+
+PanelRecord::~PanelRecord()
+{
+    if (window != nullptr)
+    {
+        window->orderOut(nullptr);
+        window->release();
+    }
+}
+
+ControlBarRecord::~ControlBarRecord()
+{
+    if (window != nullptr)
+    {
+        window->orderOut(nullptr);
+        window->release();
+    }
+}
+
+Panels::Panels(Host& host) : __host(host) {}
+
+Panels::~Panels()
+{
+    __panels.clear();
+    __bars.clear();
+    __flyouts.clear();
+}
+
+double Panels::__scale() const
+{
+    return __host.application().interfaceScaleFactor();
+}
+
+void Panels::callFor(SPPluginRef plugin, const std::function<void()>& call)
+{
+    PluginRecord* record = __host.plugins().find(plugin);
+    if (record != nullptr)
+        __host.beginDelivery(record);
+    call();
+    if (record != nullptr)
+        __host.endDelivery();
+    __host.driver().pumpRunLoop();
+}
+
+PanelRecord* Panels::createPanel(SPPluginRef plugin, const std::string& identifier,
+                                 const std::string& title, int32_t stateCount, AISize minimum,
+                                 bool resizable, AIPanelFlyoutMenuRef flyout, AIPanelUserData userData)
+{
+    auto record = std::make_unique<PanelRecord>();
+    record->plugin = plugin;
+    record->identifier = identifier;
+    record->title = title;
+    record->stateCount = stateCount;
+    record->size = minimum;
+    record->minimum = minimum;
+    record->maximum = minimum;
+    record->resizable = resizable;
+    record->flyout = flyout;
+    record->userData = userData;
+    const double s = __scale();
+    record->window = new cocoa::Window(
+        cocoa::NSMakeRect(0, 0, minimum.width * s, minimum.height * s),
+        cocoa::WindowStyleMaskTitled | cocoa::WindowStyleMaskClosable, cocoa::BackingStoreBuffered,
+        false);
+    record->window->setTitle(title);
+    record->window->setReleasedWhenClosed(false);
+    record->view = new cocoa::View(cocoa::NSMakeRect(0, 0, minimum.width * s, minimum.height * s));
+    record->window->contentView()->addSubview(record->view);
+    record->view->release();
+    return __panels.add(std::move(record));
+}
+
+bool Panels::destroyPanel(const void* handle)
+{
+    return __panels.remove(handle);
+}
+
+void Panels::showPanel(PanelRecord* panel, bool show)
+{
+    if (panel == nullptr || panel->shown == show)
+        return;
+    panel->shown = show;
+    if (show)
+        panel->window->orderFront(nullptr);
+    else
+        panel->window->orderOut(nullptr);
+    if (panel->visibilityProc != nullptr)
+    {
+        AIPanelVisibilityChangedNotifyProc proc = panel->visibilityProc;
+        const AIPanelRef ref = panel->handle();
+        callFor(panel->plugin, [proc, ref, show] { proc(ref, show ? 1 : 0); });
+    }
+}
+
+AISize Panels::clamped(const PanelRecord& panel, AISize size)
+{
+    auto fit = [](double value, double low, double high) {
+        value = std::max(value, low);
+        return high >= low ? std::min(value, high) : value;
+    };
+    return AISize{fit(size.width, panel.minimum.width, panel.maximum.width),
+                  fit(size.height, panel.minimum.height, panel.maximum.height)};
+}
+
+void Panels::setPanelSize(PanelRecord* panel, AISize size)
+{
+    if (panel == nullptr)
+        return;
+    panel->size = size;
+    const double s = __scale();
+    panel->window->setContentSize(cocoa::NSMakeSize(size.width * s, size.height * s));
+    panel->view->setFrameSize(cocoa::NSMakeSize(size.width * s, size.height * s));
+}
+
+void Panels::setPanelPosition(PanelRecord* panel, AIPoint position)
+{
+    if (panel == nullptr)
+        return;
+    panel->position = position;
+    panel->window->setFrameOrigin(cocoa::NSMakePoint(position.h, position.v));
+}
+
+FlyoutMenuRecord* Panels::createFlyout()
+{
+    return __flyouts.add(std::make_unique<FlyoutMenuRecord>());
+}
+
+bool Panels::destroyFlyout(const void* handle)
+{
+    if (!__flyouts.remove(handle))
+        return false;
+    for (PanelRecord* panel : __panels.snapshot())
+        if (panel->flyout == handle)
+            panel->flyout = nullptr;
+    return true;
+}
+
+ControlBarRecord* Panels::createControlBar(SPPluginRef plugin, AISize size, AIReal minimumWidth,
+                                           AIReal maximumWidth, AIControlBarUserData userData)
+{
+    auto record = std::make_unique<ControlBarRecord>();
+    record->plugin = plugin;
+    record->size = size;
+    record->minimumWidth = minimumWidth;
+    record->maximumWidth = maximumWidth;
+    record->userData = userData;
+    const double s = __scale();
+    record->window = new cocoa::Window(
+        cocoa::NSMakeRect(0, 0, (size.width + controlBarMargin) * s, size.height * s),
+        cocoa::WindowStyleMaskBorderless, cocoa::BackingStoreBuffered, false);
+    record->window->setReleasedWhenClosed(false);
+    record->view = new cocoa::View(cocoa::NSMakeRect(controlBarMargin / 2 * s, 0, size.width * s,
+                                                     size.height * s));
+    record->window->contentView()->addSubview(record->view);
+    record->view->release();
+    return __bars.add(std::move(record));
+}
+
+bool Panels::destroyControlBar(const void* handle)
+{
+    return __bars.remove(handle);
+}
+
+void Panels::showControlBar(ControlBarRecord* bar, bool show)
+{
+    if (bar == nullptr || bar->shown == show)
+        return;
+    bar->shown = show;
+    if (show)
+        bar->window->orderFront(nullptr);
+    else
+        bar->window->orderOut(nullptr);
+    if (bar->visibilityProc != nullptr)
+    {
+        AIControlBarVisibilityChangedNotifyProc proc = bar->visibilityProc;
+        const AIControlBarRef ref = bar->handle();
+        callFor(bar->plugin, [proc, ref, show] { proc(ref, show ? 1 : 0); });
+    }
+}
+
+void Panels::setControlBarSize(ControlBarRecord* bar, AISize size)
+{
+    if (bar == nullptr)
+        return;
+    bar->size = size;
+    const double s = __scale();
+    bar->window->setContentSize(
+        cocoa::NSMakeSize((size.width + controlBarMargin) * s, size.height * s));
+    bar->view->setFrameSize(cocoa::NSMakeSize(size.width * s, size.height * s));
+}
+
+void Panels::removeAllOf(SPPluginRef plugin)
+{
+    __panels.removeIf([plugin](const PanelRecord& r) { return r.plugin == plugin; });
+    __bars.removeIf([plugin](const ControlBarRecord& r) { return r.plugin == plugin; });
+}
+
+} // namespace host
+} // namespace orv
