@@ -1,7 +1,7 @@
 #include "common/net/Metrics.h"
 
 #include "common/net/MetricsImpl.h"
-#include "common/net/ServicesRecord.h"
+#include "common/shell/ServicesRecord.h"
 
 namespace orv
 {

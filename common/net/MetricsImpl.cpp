@@ -2,7 +2,7 @@
 
 #include "common/net/MetricsEvent.h"
 #include "common/net/ServerURLs.h"
-#include "common/net/ServicesRecord.h"
+#include "common/shell/ServicesRecord.h"
 #include "core/dispatch/Dispatcher.h"
 #include "core/net/InternetGET.h"
 #include "core/net/InternetPOST.h"

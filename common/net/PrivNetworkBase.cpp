@@ -2,7 +2,7 @@
 
 #include "common/measure/Numeric.h"
 #include "common/net/ServerURLs.h"
-#include "common/net/ServicesRecord.h"
+#include "common/shell/ServicesRecord.h"
 #include "core/crypto/Crypt.h"
 #include "core/net/InternetGET.h"
 #include "core/plugin/Callback.h"

@@ -1,6 +1,6 @@
 #include "common/net/Updates.h"
 
-#include "common/net/ServicesRecord.h"
+#include "common/shell/ServicesRecord.h"
 #include "common/net/UpdatePresenter.h"
 #include "common/net/UpdatesImpl.h"
 

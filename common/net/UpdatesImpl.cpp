@@ -1,7 +1,7 @@
 #include "common/net/UpdatesImpl.h"
 
 #include "common/net/ServerURLs.h"
-#include "common/net/ServicesRecord.h"
+#include "common/shell/ServicesRecord.h"
 #include "common/net/UpdateInstaller.h"
 #include "common/net/UpdateOffer.h"
 #include "common/net/UpdatePresenter.h"

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "common/net/Metrics.h"
-#include "common/net/ServicesRecord.h"
+#include "common/shell/ServicesRecord.h"
 #include "common/net/UpdatePresenter.h"
 #include "common/net/Updates.h"
 #include "common/strings/SharedStrings.h"

@@ -1,4 +1,4 @@
-#include "common/net/ServicesRecord.h"
+#include "common/shell/ServicesRecord.h"
 
 #include "common/net/Metrics.h"
 #include "common/net/Updates.h"
