@@ -16,7 +16,8 @@ ServicesRecord* current = nullptr;
 
 ServicesRecord::ServicesRecord()
     : keyStarted(false), keyFinished(false), keyVerified(false), keyRequest(nullptr),
-      metrics(nullptr), metricsStartTicks(0), updates(nullptr), updateCheckTicks(0)
+      metrics(nullptr), metricsStartTicks(0), updates(nullptr), updateCheckTicks(0),
+      unitsLocale(core::Locale_ENG_US)
 {
 }
 

@@ -32,6 +32,7 @@ namespace core
 class Plugin;
 class Dispatcher;
 class MenuItem;
+class ModalDialog;
 class __IntPluginData;
 
 // Product hooks: declared here, defined by the product.
@@ -167,9 +168,15 @@ public:
     virtual Callback* toolPostEditedCallback() const;
     virtual void setToolPostEditedCallback(const Callback& cb);
 
-    // Held for clean-up at shut-down (destroy() removes the host item); the setters keep a
-    // copy of the handle. The about box and the preferences dialog come with the modal
-    // dialog handles.
+    // Held for clean-up: the framework destroys the dialogs at pre-shut-down, after the
+    // product's callback, and removes the menu items from the host at shut-down. A setter
+    // replaces the handle held before (only the handle: the dialog or item lives on while
+    // other handles share it) with a copy of its argument; the getters answer the held copy,
+    // which the plug-in object owns, or null.
+    virtual ModalDialog* aboutBox() const;
+    virtual void setAboutBox(const ModalDialog& dialog);
+    virtual ModalDialog* prefsDialog() const;
+    virtual void setPrefsDialog(const ModalDialog& dialog);
     virtual MenuItem* aboutMenuItem() const;
     virtual void setAboutMenuItem(const MenuItem& item);
     virtual MenuItem* prefsMenuItem() const;

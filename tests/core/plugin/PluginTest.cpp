@@ -1,6 +1,7 @@
 // A plug-in object made without a host reference has no intermediate object: every query
 // answers its empty value and every setter does nothing.
 #include "core/plugin/Plugin.h"
+#include "core/ui/ModalDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,11 @@ TEST(PluginTest, WithoutAReferenceEveryOperationAnswersItsEmptyValue)
     std::ostringstream stream;
     plugin.setLoggingStream("StartupLog", &stream);
     EXPECT_EQ(plugin.loggingStream("StartupLog"), nullptr);
+
+    plugin.setAboutBox(ModalDialog());
+    plugin.setPrefsDialog(ModalDialog());
+    EXPECT_EQ(plugin.aboutBox(), nullptr);
+    EXPECT_EQ(plugin.prefsDialog(), nullptr);
 
     Counter counter;
     plugin.setStartupCallback(__Callback<Counter>(&counter, &Counter::bump));
