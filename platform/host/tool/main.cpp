@@ -60,7 +60,8 @@ class DialogPainter
 public:
     DialogPainter(const std::string& folder, bool answerReturn) : __folder(folder), __return(answerReturn) {}
 
-    // Each modal session takes one script: a picture, then the key.
+    // Each modal session takes one script: a picture, then the key, and should the key not
+    // close the dialog (Escape in a dialog without a Cancel button), the session is aborted.
     void expect(size_t sessions)
     {
         for (size_t i = 0; i < sessions; ++i)
@@ -68,7 +69,8 @@ public:
                                 [this] {
                                     __user.keyPress(__return ? cocoa::UserDriver::Return
                                                              : cocoa::UserDriver::Escape);
-                                }});
+                                },
+                                [] { cocoa::Application::sharedApplication()->abortModal(); }});
     }
 
 private:
