@@ -2,9 +2,9 @@
 // empty when the shell's plug-in object is constructed, and reached through the shell's
 // globals record. The clients of the maker's servers keep here what they share: the state of
 // the server-key fetch, the product code, the server's key, the two clients themselves and
-// the timer ticks they spent waiting for the key. The measurement functions keep the locale of
-// their unit names here, and the shell its table of tool objects. (The other shell services
-// add their own members.)
+// the timer ticks they spent waiting for the key. The document service keeps its one object
+// here, the measurement functions the locale of their unit names, and the shell its table of
+// tool objects. (The other shell services add their own members.)
 //
 // Every operation of the network clients first looks the record up with servicesRecord() and
 // does nothing when there is none.
@@ -28,6 +28,7 @@ class InternetGET;
 namespace common
 {
 
+class CurrentDocument;
 class Metrics;
 class Tool;
 class Updates;
@@ -55,6 +56,9 @@ public:
     // Owned.
     Updates* updates;
     int16_t updateCheckTicks;
+    // Owned; made by CurrentDocument::create, freed by CurrentDocument::destroy or with the
+    // record.
+    CurrentDocument* documentService;
     // The language of unit names; English (210) until the shell's start-up sets the host's.
     core::Locale unitsLocale;
     // The shell's tool objects by host tool number; not owned. No plug-in of this system
