@@ -72,6 +72,7 @@ void registerSuites(SuiteRegistry& registry)
     registry.add(kAIPanelSuite, kAIPanelSuiteVersion, &gPanelSuite);
     registry.add(kAIPanelFlyoutMenuSuite, kAIPanelFlyoutMenuSuiteVersion, &gPanelFlyoutMenuSuite);
     registry.add(kAIControlBarSuite, kAIControlBarSuiteVersion, &gControlBarSuite);
+    registry.add(ATE_SUITE_NAME(Font), 1, &gATEFontSuite);
 }
 
 } // namespace host

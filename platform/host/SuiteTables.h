@@ -40,6 +40,7 @@
 #include "platform/sdk/AIStringFormatUtils.h"
 #include "platform/sdk/AISymbol.h"
 #include "platform/sdk/AITextFrame.h"
+#include "platform/sdk/ATESuites.h"
 #include "platform/sdk/AITimer.h"
 #include "platform/sdk/AIToolbox.h"
 #include "platform/sdk/AITransformArt.h"
@@ -123,6 +124,8 @@ extern const AIGridSuite gGridSuite;
 extern const AIPanelSuite gPanelSuite;
 extern const AIPanelFlyoutMenuSuite gPanelFlyoutMenuSuite;
 extern const AIControlBarSuite gControlBarSuite;
+// The text engine's suites.
+extern const ATE::FontSuite gATEFontSuite;
 
 // Adds every table to the registry under its name and version.
 void registerSuites(SuiteRegistry& registry);
