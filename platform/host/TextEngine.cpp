@@ -1,5 +1,11 @@
 #include "platform/host/TextEngine.h"
 
+#include "platform/host/Art.h"
+#include "platform/host/Document.h"
+#include "platform/host/Fonts.h"
+#include "platform/host/Host.h"
+#include "platform/host/TextModel.h"
+
 #include <algorithm>
 
 namespace orv
@@ -43,8 +49,12 @@ TextEngine::TextEngine(Host& host) : __host(host) {}
 
 TextEngine::~TextEngine()
 {
-    // What the callers never gave back goes with the host, without disposing: the objects it
-    // names are all going too.
+    // The documents' text goes first; what callers never gave back then goes with the host,
+    // without disposing: the objects it names are all going too.
+    for (auto& frame : __frames)
+        frame.second->art = nullptr;
+    __frames.clear();
+    __documents.clear();
     __live.clear();
 }
 
@@ -199,6 +209,102 @@ FontRecord* TextEngine::recordOf(const void* fontRef) const
 {
     const TextFontObject* font = static_cast<const TextFontObject*>(find(fontRef, TextKind::Font));
     return font != nullptr ? font->record : nullptr;
+}
+
+DocumentText* TextEngine::documentText(Document* document)
+{
+    if (document == nullptr || !document->isOpen())
+        return nullptr;
+    std::unique_ptr<DocumentText>& text = __documents[document];
+    if (text == nullptr)
+        text.reset(new DocumentText(*this, document, __host.fonts().defaultFont()));
+    return text.get();
+}
+
+TextFrameObject* TextEngine::existingFrame(const ArtRecord* art) const
+{
+    auto it = __frames.find(art);
+    return it != __frames.end() ? it->second : nullptr;
+}
+
+TextFrameObject* TextEngine::frameOf(ArtRecord* art)
+{
+    if (art == nullptr || !art->alive || art->type != kAIArtTypeTextFrame)
+        return nullptr;
+    if (TextFrameObject* frame = existingFrame(art))
+        return frame;
+    return newFrame(art, ATE::kPointTextFrame);
+}
+
+TextFrameObject* TextEngine::newFrame(ArtRecord* art, ATE::TextFrameType type,
+                                      TextStoryObject* threadAfter)
+{
+    DocumentText* text = art != nullptr ? documentText(art->document) : nullptr;
+    if (text == nullptr || !art->alive)
+        return nullptr;
+    if (existingFrame(art) != nullptr)
+        artGone(art);
+    TextStoryObject* story =
+        threadAfter != nullptr && threadAfter->document == text ? threadAfter : text->newStory();
+    TextFrameObject* frame = make<TextFrameObject>(*this, art, story, type);
+    retain(frame);
+    frame->area = art->bounds;
+    story->frames.push_back(frame);
+    story->changed();
+    __frames[art] = frame;
+    return frame;
+}
+
+void TextEngine::artGone(ArtRecord* art)
+{
+    auto it = __frames.find(art);
+    if (it == __frames.end())
+        return;
+    TextFrameObject* frame = it->second;
+    __frames.erase(it);
+    frame->art = nullptr;
+    TextStoryObject* story = frame->story;
+    std::vector<TextFrameObject*>& frames = story->frames;
+    frames.erase(std::remove(frames.begin(), frames.end(), frame), frames.end());
+    story->changed();
+    // A story that shows in no frame any more leaves its document.
+    if (frames.empty() && story->document != nullptr)
+        story->document->removeStory(story);
+    drop(frame);
+}
+
+void TextEngine::artCopied(const ArtRecord* source, ArtRecord* copy)
+{
+    TextFrameObject* original = existingFrame(source);
+    if (original == nullptr || copy == nullptr)
+        return;
+    TextFrameObject* frame = newFrame(copy, original->type);
+    if (frame == nullptr)
+        return;
+    TextStoryObject* story = frame->story;
+    story->text = original->story->text;
+    story->chars = original->story->chars;
+    story->paras = original->story->paras;
+    story->changed();
+    frame->orientation = original->orientation;
+    frame->rowCount = original->rowCount;
+    frame->columnCount = original->columnCount;
+    frame->rowMajorOrder = original->rowMajorOrder;
+    frame->rowGutter = original->rowGutter;
+    frame->columnGutter = original->columnGutter;
+    frame->spacing = original->spacing;
+    frame->opticalAlignment = original->opticalAlignment;
+}
+
+void TextEngine::documentClosed(Document* document)
+{
+    std::vector<ArtRecord*> arts;
+    for (const auto& frame : __frames)
+        if (frame.first->document == document)
+            arts.push_back(const_cast<ArtRecord*>(frame.first));
+    for (ArtRecord* art : arts)
+        artGone(art);
+    __documents.erase(document);
 }
 
 } // namespace host

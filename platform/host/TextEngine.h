@@ -110,6 +110,23 @@ public:
     TextFontObject* fontOf(FontRecord* record);
     FontRecord* recordOf(const void* fontRef) const;
 
+    // The text of a document (made on first request); null for none.
+    DocumentText* documentText(Document* document);
+    // The frame of a text-frame art; one that has none yet gets an empty story of point text.
+    // Null for other art and for art that is gone.
+    TextFrameObject* frameOf(ArtRecord* art);
+    // A frame for the art, ending the story given (none: a new story of its own), for tests
+    // and the text-frame suite. Any frame the art had goes first.
+    TextFrameObject* newFrame(ArtRecord* art, ATE::TextFrameType type,
+                              TextStoryObject* threadAfter = nullptr);
+    // The frame of a live art, if it has one (nothing is made).
+    TextFrameObject* existingFrame(const ArtRecord* art) const;
+
+    // What documents tell the engine: an art is gone, an art was copied, a document closed.
+    void artGone(ArtRecord* art);
+    void artCopied(const ArtRecord* source, ArtRecord* copy);
+    void documentClosed(Document* document);
+
     Host& host() { return __host; }
 
 private:
@@ -134,6 +151,8 @@ private:
     std::map<std::string, Script> __values;
     std::map<const FontRecord*, TextFontObject*> __fonts;
     Host& __host;
+    std::map<const Document*, std::unique_ptr<DocumentText>> __documents;
+    std::map<const ArtRecord*, TextFrameObject*> __frames;
 };
 
 } // namespace host

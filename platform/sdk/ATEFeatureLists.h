@@ -2,7 +2,8 @@
 // wrapper classes and the host's engine are written from, so that every attribute has the
 // same name, value type and inspector array everywhere.
 //
-// A value attribute is V(stem, value type, inspector array kind); an object attribute (whose
+// A value attribute is V(stem, value type, inspector array kind), its type qualified where it
+// is one of the engine's (a stem may have the name of its type); an object attribute (whose
 // value is an engine object) is O(stem, reference type, wrapper class, inspector array kind).
 // The engine's functions are Get<stem>, Set<stem> and Clear<stem> on features, Get<stem> on
 // inspectors.
@@ -25,11 +26,12 @@
     V(Tracking, int32_t, ArrayInteger)                                                             \
     V(BaselineShift, double, ArrayReal)                                                            \
     V(CharacterRotation, double, ArrayReal)                                                        \
-    V(FontCapsOption, FontCapsOption, ArrayFontCapsOption)                                         \
-    V(FontBaselineOption, FontBaselineOption, ArrayFontBaselineOption)                             \
-    V(FontOpenTypePositionOption, FontOpenTypePositionOption, ArrayFontOpenTypePositionOption)     \
-    V(StrikethroughPosition, StrikethroughPosition, ArrayStrikethroughPosition)                    \
-    V(UnderlinePosition, UnderlinePosition, ArrayUnderlinePosition)                                \
+    V(FontCapsOption, ATE::FontCapsOption, ArrayFontCapsOption)                                    \
+    V(FontBaselineOption, ATE::FontBaselineOption, ArrayFontBaselineOption)                        \
+    V(FontOpenTypePositionOption, ATE::FontOpenTypePositionOption,                                 \
+      ArrayFontOpenTypePositionOption)                                                             \
+    V(StrikethroughPosition, ATE::StrikethroughPosition, ArrayStrikethroughPosition)               \
+    V(UnderlinePosition, ATE::UnderlinePosition, ArrayUnderlinePosition)                           \
     V(UnderlineOffset, double, ArrayReal)                                                          \
     V(Ligature, bool, ArrayBool)                                                                   \
     V(DiscretionaryLigatures, bool, ArrayBool)                                                     \
@@ -44,7 +46,7 @@
     V(StylisticAlternates, bool, ArrayBool)                                                        \
     V(StylisticSets, int32_t, ArrayInteger)                                                        \
     V(Ornaments, bool, ArrayBool)                                                                  \
-    V(FigureStyle, FigureStyle, ArrayFigureStyle)                                                  \
+    V(FigureStyle, ATE::FigureStyle, ArrayFigureStyle)                                             \
     V(NoBreak, bool, ArrayBool)                                                                    \
     V(Fill, bool, ArrayBool)                                                                       \
     V(FillVisible, bool, ArrayBool)                                                                \
@@ -54,16 +56,16 @@
     V(FillOverPrint, bool, ArrayBool)                                                              \
     V(StrokeOverPrint, bool, ArrayBool)                                                            \
     V(FillBackground, bool, ArrayBool)                                                             \
-    V(LineCap, LineCapType, ArrayLineCapType)                                                      \
-    V(LineJoin, LineJoinType, ArrayLineJoinType)                                                   \
+    V(LineCap, ATE::LineCapType, ArrayLineCapType)                                                 \
+    V(LineJoin, ATE::LineJoinType, ArrayLineJoinType)                                              \
     V(LineWidth, double, ArrayReal)                                                                \
     V(MiterLimit, double, ArrayReal)                                                               \
     V(LineDashOffset, double, ArrayReal)
 
 // Character attributes of features only, and of the inspector only.
 #define ATE_CHAR_FEATURE_ONLY_VALUES(V)                                                            \
-    V(AutoKernType, AutoKernType, ArrayAutoKernType)                                               \
-    V(Language, Language, ArrayLanguage)
+    V(AutoKernType, ATE::AutoKernType, ArrayAutoKernType)                                          \
+    V(Language, ATE::Language, ArrayLanguage)
 
 #define ATE_CHAR_INSPECTOR_ONLY_VALUES(V)                                                          \
     V(SyntheticBold, bool, ArrayBool)                                                              \
@@ -71,7 +73,7 @@
 
 // Paragraph attributes that features and the paragraph inspector both have.
 #define ATE_PARA_SHARED_VALUES(V)                                                                  \
-    V(Justification, ParagraphJustification, ArrayParagraphJustification)                          \
+    V(Justification, ATE::ParagraphJustification, ArrayParagraphJustification)                     \
     V(FirstLineIndent, double, ArrayReal)                                                          \
     V(StartIndent, double, ArrayReal)                                                              \
     V(EndIndent, double, ArrayReal)                                                                \
@@ -94,12 +96,12 @@
     V(DesiredGlyphScaling, double, ArrayReal)                                                      \
     V(MinGlyphScaling, double, ArrayReal)                                                          \
     V(MaxGlyphScaling, double, ArrayReal)                                                          \
-    V(SingleWordJustification, ParagraphJustification, ArrayParagraphJustification)                \
+    V(SingleWordJustification, ATE::ParagraphJustification, ArrayParagraphJustification)           \
     V(AutoLeadingPercentage, double, ArrayReal)                                                    \
-    V(LeadingType, LeadingType, ArrayLeadingType)                                                  \
+    V(LeadingType, ATE::LeadingType, ArrayLeadingType)                                             \
     V(DefaultTabWidth, double, ArrayReal)                                                          \
     V(EveryLineComposer, bool, ArrayBool)                                                          \
-    V(ComposerEngine, ComposerEngine, ArrayComposerEngine)
+    V(ComposerEngine, ATE::ComposerEngine, ArrayComposerEngine)
 
 // Paragraph attributes of features only.
 #define ATE_PARA_FEATURE_ONLY_OBJECTS(O)                                                           \
