@@ -89,6 +89,8 @@ struct ArtRecord
     bool silent = false;
     // Symbol instances.
     AIPatternHandle symbol = nullptr;
+    // Paths: where the stroke lies (0 centre, 1 inside, 2 outside).
+    int32_t strokeAlignment = 0;
 
     AIArtHandle handle() const
     {
@@ -98,10 +100,7 @@ struct ArtRecord
     {
         return reinterpret_cast<AISafeArtHandle>(const_cast<ArtRecord*>(this));
     }
-    bool isContainer() const
-    {
-        return type == kAIArtTypeGroup || type == kAIArtTypeCompoundPath;
-    }
+    bool isContainer() const { return type == kAIArtTypeGroup || type == kAIArtTypeCompoundPath; }
     // The art's place among its parent's children, or -1.
     long index() const;
 };

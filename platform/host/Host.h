@@ -20,6 +20,7 @@
 #include "platform/host/Menus.h"
 #include "platform/host/Notifiers.h"
 #include "platform/host/ObjectPool.h"
+#include "platform/host/Paint.h"
 #include "platform/host/Panels.h"
 #include "platform/host/PluginGroups.h"
 #include "platform/host/Plugins.h"
@@ -63,6 +64,8 @@ public:
     Menus& menus() { return *__menus; }
     PluginGroups& pluginGroups() { return *__pluginGroups; }
     Fonts& fonts() { return *__fonts; }
+    // Custom colours, colour conversions and the colour picker.
+    Paint& paint() { return *__paint; }
     // Dictionaries, arrays and entries (documents keep theirs here).
     Dictionaries& dictionaries() { return *__dictionaries; }
     Documents& documents() { return *__documents; }
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<Menus> __menus;
     std::unique_ptr<PluginGroups> __pluginGroups;
     std::unique_ptr<Fonts> __fonts;
+    std::unique_ptr<Paint> __paint;
     // Before the documents, which give their dictionaries back when they go.
     std::unique_ptr<Dictionaries> __dictionaries;
     std::unique_ptr<Documents> __documents;
