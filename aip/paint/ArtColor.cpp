@@ -1,5 +1,8 @@
 #include "aip/paint/ArtColor.h"
 
+#include "aip/document/Art.h"
+#include "aip/paint/Gradient.h"
+#include "aip/paint/Pattern.h"
 #include "aip/plugin/Runtime.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
@@ -104,6 +107,90 @@ const char* const kReservedNames[] = {"All", "None", "Cyan", "Magenta", "Yellow"
 
 } // namespace
 
+// Paint styles -----------------------------------------------------------------------------
+
+ArtColor::GradientStyle::GradientStyle()
+    : gradient(nullptr), origin(), angle(), length(0), matrix(), highlightAngle(),
+      highlightLength(0)
+{
+}
+
+ArtColor::GradientStyle::GradientStyle(Gradient* g, const ArtboardPoint& o, const geo::Angle& a,
+                                       double l, const TransformMatrix& m, const geo::Angle& ha,
+                                       double hl)
+    : gradient(g), origin(o), angle(a), length(l), matrix(m), highlightAngle(ha),
+      highlightLength(hl)
+{
+}
+
+ArtColor::GradientStyle::GradientStyle(const GradientStyle& other) : gradient(nullptr)
+{
+    *this = other;
+}
+
+ArtColor::GradientStyle& ArtColor::GradientStyle::operator=(const GradientStyle& other)
+{
+    if (this == &other)
+        return *this;
+    delete gradient;
+    gradient = other.gradient != nullptr ? other.gradient->clone() : nullptr;
+    origin = other.origin;
+    angle = other.angle;
+    length = other.length;
+    matrix = other.matrix;
+    highlightAngle = other.highlightAngle;
+    highlightLength = other.highlightLength;
+    return *this;
+}
+
+ArtColor::GradientStyle::~GradientStyle()
+{
+    delete gradient;
+}
+
+ArtColor::PatternStyle::PatternStyle()
+    : pattern(nullptr), shiftDistance(0), shiftAngle(), scale(), rotation(), reflect(false),
+      reflectAngle(), shearAngle(), shearAxis(), transform()
+{
+}
+
+ArtColor::PatternStyle::PatternStyle(Pattern* p, double distance, const geo::Angle& shift,
+                                     const Size& s, const geo::Angle& r, bool reflected,
+                                     const geo::Angle& reflection, const geo::Angle& shear,
+                                     const geo::Angle& axis, const TransformMatrix& t)
+    : pattern(p), shiftDistance(distance), shiftAngle(shift), scale(s), rotation(r),
+      reflect(reflected), reflectAngle(reflection), shearAngle(shear), shearAxis(axis), transform(t)
+{
+}
+
+ArtColor::PatternStyle::PatternStyle(const PatternStyle& other) : pattern(nullptr)
+{
+    *this = other;
+}
+
+ArtColor::PatternStyle& ArtColor::PatternStyle::operator=(const PatternStyle& other)
+{
+    if (this == &other)
+        return *this;
+    delete pattern;
+    pattern = other.pattern != nullptr ? other.pattern->clone() : nullptr;
+    shiftDistance = other.shiftDistance;
+    shiftAngle = other.shiftAngle;
+    scale = other.scale;
+    rotation = other.rotation;
+    reflect = other.reflect;
+    reflectAngle = other.reflectAngle;
+    shearAngle = other.shearAngle;
+    shearAxis = other.shearAxis;
+    transform = other.transform;
+    return *this;
+}
+
+ArtColor::PatternStyle::~PatternStyle()
+{
+    delete pattern;
+}
+
 void ArtColor::__constructCommon()
 {
     Suite::AcquireIfMissing(kAICustomColorSuite, kAICustomColorSuiteVersion,
@@ -184,7 +271,65 @@ ArtColor::ArtColor(AIColorTag kind)
     __color.kind = kind;
 }
 
+ArtColor::ArtColor(const GradientStyle& style)
+{
+    __constructCommon();
+    const double s = Art::documentScale();
+    __color.kind = kGradient;
+    AIGradientStyle& paint = __color.c.b;
+    paint.gradient = style.gradient != nullptr ? style.gradient->gradientHandle() : nullptr;
+    paint.gradientOrigin = (style.origin / s).toAIRealPoint();
+    paint.gradientAngle = style.angle.asDegrees();
+    paint.gradientLength = style.length;
+    paint.matrix = Art::hostMatrix(style.matrix);
+    paint.hiliteAngle = style.highlightAngle.asDegrees();
+    paint.hiliteLength = style.highlightLength;
+}
+
+ArtColor::ArtColor(const PatternStyle& style)
+{
+    __constructCommon();
+    __color.kind = kPattern;
+    AIPatternStyle& paint = __color.c.p;
+    paint.pattern = style.pattern != nullptr ? style.pattern->patternHandle() : nullptr;
+    paint.shiftDist = style.shiftDistance;
+    paint.shiftAngle = style.shiftAngle.asDegrees();
+    paint.scale = {style.scale.width * 100, style.scale.height * 100};
+    paint.rotate = style.rotation.asDegrees();
+    paint.reflect = style.reflect;
+    paint.reflectAngle = style.reflectAngle.asDegrees();
+    paint.shearAngle = style.shearAngle.asDegrees();
+    paint.shearAxis = style.shearAxis.asDegrees();
+    paint.transform = Art::hostMatrix(style.transform);
+}
+
 ArtColor::~ArtColor() = default;
+
+ArtColor::GradientStyle ArtColor::gradient() const
+{
+    if (colorType() != GradientTypeCode || __color.kind != kGradient)
+        return GradientStyle();
+    const AIGradientStyle& paint = __color.c.b;
+    const auto degrees = [](double value) { return geo::Angle(value, geo::Angle::DegreeUnits); };
+    return GradientStyle(paint.gradient != nullptr ? new Gradient(paint.gradient) : nullptr,
+                         ArtboardPoint(paint.gradientOrigin) * Art::documentScale(),
+                         degrees(paint.gradientAngle), paint.gradientLength,
+                         TransformMatrix(paint.matrix), degrees(paint.hiliteAngle),
+                         paint.hiliteLength);
+}
+
+ArtColor::PatternStyle ArtColor::pattern() const
+{
+    if (colorType() != PatternTypeCode || __color.kind != kPattern)
+        return PatternStyle();
+    const AIPatternStyle& paint = __color.c.p;
+    const auto degrees = [](double value) { return geo::Angle(value, geo::Angle::DegreeUnits); };
+    return PatternStyle(paint.pattern != nullptr ? new Pattern(paint.pattern) : nullptr,
+                        paint.shiftDist, degrees(paint.shiftAngle),
+                        Size(paint.scale.h / 100, paint.scale.v / 100), degrees(paint.rotate),
+                        paint.reflect != 0, degrees(paint.reflectAngle), degrees(paint.shearAngle),
+                        degrees(paint.shearAxis), TransformMatrix(paint.transform));
+}
 
 ArtColor ArtColor::FromRGB(double red, double green, double blue)
 {

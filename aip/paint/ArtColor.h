@@ -12,6 +12,10 @@
 // A colour holds no resource: custom colours, patterns and gradients belong to the host.
 #pragma once
 
+#include "aip/values/ArtboardPoint.h"
+#include "aip/values/Size.h"
+#include "aip/values/TransformMatrix.h"
+#include "geo/Angle.h"
 #include "platform/sdk/AIColor.h"
 
 #include <cstdint>
@@ -27,9 +31,66 @@ namespace orv
 namespace aip
 {
 
+class Gradient;
+class Pattern;
+
 class ArtColor
 {
 public:
+    // A gradient paint: the gradient (owned, may be null), the origin, angle, length and
+    // matrix of the ramp, the highlight's angle and length. The host keeps the angles in
+    // degrees. Copies get their own gradient object on the same host gradient.
+    class GradientStyle
+    {
+    public:
+        // No gradient, zeros, the identity matrix.
+        GradientStyle();
+        // Takes over the gradient object.
+        GradientStyle(Gradient* gradient, const ArtboardPoint& origin, const geo::Angle& angle,
+                      double length, const TransformMatrix& matrix,
+                      const geo::Angle& highlightAngle, double highlightLength);
+        GradientStyle(const GradientStyle& other);
+        GradientStyle& operator=(const GradientStyle& other);
+        virtual ~GradientStyle();
+
+        Gradient* gradient;
+        ArtboardPoint origin;
+        geo::Angle angle;
+        double length;
+        TransformMatrix matrix;
+        geo::Angle highlightAngle;
+        double highlightLength;
+    };
+
+    // A pattern paint: the pattern (owned, may be null), its shift, scale (1 is 100 %),
+    // rotation, reflection, shear and transform. The host keeps the angles in degrees and the
+    // scale in percent. Copies get their own pattern object on the same host pattern.
+    class PatternStyle
+    {
+    public:
+        // No pattern, zeros, a zero scale, the identity transform.
+        PatternStyle();
+        // Takes over the pattern object.
+        PatternStyle(Pattern* pattern, double shiftDistance, const geo::Angle& shiftAngle,
+                     const Size& scale, const geo::Angle& rotation, bool reflect,
+                     const geo::Angle& reflectAngle, const geo::Angle& shearAngle,
+                     const geo::Angle& shearAxis, const TransformMatrix& transform);
+        PatternStyle(const PatternStyle& other);
+        PatternStyle& operator=(const PatternStyle& other);
+        virtual ~PatternStyle();
+
+        Pattern* pattern;
+        double shiftDistance;
+        geo::Angle shiftAngle;
+        Size scale;
+        geo::Angle rotation;
+        bool reflect;
+        geo::Angle reflectAngle;
+        geo::Angle shearAngle;
+        geo::Angle shearAxis;
+        TransformMatrix transform;
+    };
+
     // Type codes (colorType).
     enum : int32_t
     {
@@ -54,6 +115,10 @@ public:
     explicit ArtColor(const AIColor& color);
     // A colour of the kind with zero components (every caller passes the none kind).
     explicit ArtColor(AIColorTag kind);
+    // Paints: the origin and the matrix's translation are divided by the current document's
+    // scale factor on their way into the host record.
+    explicit ArtColor(const GradientStyle& style);
+    explicit ArtColor(const PatternStyle& style);
     virtual ~ArtColor();
 
     static ArtColor FromRGB(double red, double green, double blue);
@@ -99,6 +164,10 @@ public:
     virtual ArtColor asLab() const;
     virtual ArtColor asHSB() const;
     virtual ArtColor asCMYK() const;
+    // The style of a gradient or pattern paint (the origin multiplied by the document's scale
+    // factor); the default style for any other colour.
+    virtual GradientStyle gradient() const;
+    virtual PatternStyle pattern() const;
     // Turns a grey, RGB, CMYK, Lab or HSB colour into a new named colour of the host with the
     // tint. Refused (false, nothing changed) for an empty name, the reserved names "All",
     // "None", "Cyan", "Magenta", "Yellow" and "Black", other kinds of colour, and when the

@@ -1,6 +1,12 @@
 #include "core/paint/ArtColor.h"
 
 #include "aip/paint/ArtColor.h"
+#include "aip/paint/Gradient.h"
+#include "aip/paint/Pattern.h"
+#include "aip/values/ArtboardPoint.h"
+#include "aip/values/TransformMatrix.h"
+#include "core/paint/Gradient.h"
+#include "core/paint/Pattern.h"
 #include "geo/Angle.h"
 
 #include <algorithm>
@@ -143,6 +149,113 @@ ArtColor::Channels::Channels(const Channels& other) = default;
 ArtColor::Channels::~Channels() = default;
 ArtColor::Channels& ArtColor::Channels::operator=(const Channels& other) = default;
 
+// Paint styles --------------------------------------------------------------------------------
+
+namespace
+{
+
+template <class Handle> std::unique_ptr<Handle> ownHandle(const Handle* handle)
+{
+    return handle != nullptr && !handle->isEmpty() ? std::unique_ptr<Handle>(new Handle(*handle))
+                                                   : nullptr;
+}
+
+// A host-side object for the style's own host record (its own copy; null for none).
+template <class Impl, class Handle> Impl* hostObject(const std::unique_ptr<Handle>& handle)
+{
+    Impl* impl = handle != nullptr ? __accessImpl(*handle) : nullptr;
+    return impl != nullptr ? static_cast<Impl*>(impl->clone()) : nullptr;
+}
+
+geo::Angle hostAngle(const Angle& angle)
+{
+    return *__accessImpl(angle);
+}
+
+} // namespace
+
+ArtColor::GradientStyle::GradientStyle()
+    : gradient(), origin(), angle(0, Angle::RadianUnits), length(0), matrix(),
+      highlightAngle(0, Angle::RadianUnits), highlightLength(0)
+{
+}
+
+ArtColor::GradientStyle::GradientStyle(const Gradient& g, const ArtboardPoint& o, const Angle& a,
+                                       double l, const TransformMatrix& m, const Angle& ha,
+                                       double hl)
+    : gradient(ownHandle(&g)), origin(o), angle(a), length(l), matrix(m), highlightAngle(ha),
+      highlightLength(hl)
+{
+}
+
+ArtColor::GradientStyle::GradientStyle(const GradientStyle& other)
+    : gradient(ownHandle(other.gradient.get())), origin(other.origin), angle(other.angle),
+      length(other.length), matrix(other.matrix), highlightAngle(other.highlightAngle),
+      highlightLength(other.highlightLength)
+{
+}
+
+ArtColor::GradientStyle& ArtColor::GradientStyle::operator=(const GradientStyle& other)
+{
+    if (this == &other)
+        return *this;
+    gradient = ownHandle(other.gradient.get());
+    origin = other.origin;
+    angle = other.angle;
+    length = other.length;
+    matrix = other.matrix;
+    highlightAngle = other.highlightAngle;
+    highlightLength = other.highlightLength;
+    return *this;
+}
+
+ArtColor::GradientStyle::~GradientStyle() = default;
+
+ArtColor::PatternStyle::PatternStyle()
+    : pattern(), shiftDistance(0), shiftAngle(0, Angle::RadianUnits), scaleX(0), scaleY(0),
+      rotation(0, Angle::RadianUnits), reflect(false), reflectAngle(0, Angle::RadianUnits),
+      shearAngle(0, Angle::RadianUnits), shearAxis(0, Angle::RadianUnits), transform()
+{
+}
+
+ArtColor::PatternStyle::PatternStyle(const Pattern& p, double distance, const Angle& shift,
+                                     double sx, double sy, const Angle& r, bool reflected,
+                                     const Angle& reflection, const Angle& shear, const Angle& axis,
+                                     const TransformMatrix& t)
+    : pattern(ownHandle(&p)), shiftDistance(distance), shiftAngle(shift), scaleX(sx), scaleY(sy),
+      rotation(r), reflect(reflected), reflectAngle(reflection), shearAngle(shear), shearAxis(axis),
+      transform(t)
+{
+}
+
+ArtColor::PatternStyle::PatternStyle(const PatternStyle& other)
+    : pattern(ownHandle(other.pattern.get())), shiftDistance(other.shiftDistance),
+      shiftAngle(other.shiftAngle), scaleX(other.scaleX), scaleY(other.scaleY),
+      rotation(other.rotation), reflect(other.reflect), reflectAngle(other.reflectAngle),
+      shearAngle(other.shearAngle), shearAxis(other.shearAxis), transform(other.transform)
+{
+}
+
+ArtColor::PatternStyle& ArtColor::PatternStyle::operator=(const PatternStyle& other)
+{
+    if (this == &other)
+        return *this;
+    pattern = ownHandle(other.pattern.get());
+    shiftDistance = other.shiftDistance;
+    shiftAngle = other.shiftAngle;
+    scaleX = other.scaleX;
+    scaleY = other.scaleY;
+    rotation = other.rotation;
+    reflect = other.reflect;
+    reflectAngle = other.reflectAngle;
+    shearAngle = other.shearAngle;
+    shearAxis = other.shearAxis;
+    transform = other.transform;
+    return *this;
+}
+
+ArtColor::PatternStyle::~PatternStyle() = default;
+
 // ArtColor -----------------------------------------------------------------------------------
 
 ArtColor::ArtColor() : __impl(newImpl(aip::ArtColor::none())) {}
@@ -156,6 +269,23 @@ ArtColor::ArtColor(double cyan, double magenta, double yellow, double black)
 
 ArtColor::ArtColor(double red, double green, double blue)
     : __impl(newImpl(aip::ArtColor::FromRGB(red, green, blue)))
+{
+}
+
+ArtColor::ArtColor(const GradientStyle& style)
+    : __impl(newImpl(aip::ArtColor(aip::ArtColor::GradientStyle(
+          hostObject<aip::Gradient>(style.gradient), *__accessImpl(style.origin),
+          hostAngle(style.angle), style.length, *__accessImpl(style.matrix),
+          hostAngle(style.highlightAngle), style.highlightLength))))
+{
+}
+
+ArtColor::ArtColor(const PatternStyle& style)
+    : __impl(newImpl(aip::ArtColor(aip::ArtColor::PatternStyle(
+          hostObject<aip::Pattern>(style.pattern), style.shiftDistance, hostAngle(style.shiftAngle),
+          aip::Size(style.scaleX, style.scaleY), hostAngle(style.rotation), style.reflect,
+          hostAngle(style.reflectAngle), hostAngle(style.shearAngle), hostAngle(style.shearAxis),
+          *__accessImpl(style.transform)))))
 {
 }
 
@@ -280,6 +410,69 @@ ArtColor::Type ArtColor::colorType() const
     default:
         return static_cast<Type>(0);
     }
+}
+
+namespace
+{
+
+std::unique_ptr<Gradient> publicGradient(aip::Gradient* gradient)
+{
+    if (gradient == nullptr)
+        return nullptr;
+    aip::Gradient* own = gradient->clone();
+    std::unique_ptr<Gradient> handle(new Gradient(__accessCtor(own)));
+    if (handle->isEmpty())
+        delete own; // no plug-in object: the handle could not take it
+    return handle;
+}
+
+std::unique_ptr<Pattern> publicPattern(aip::Pattern* pattern)
+{
+    if (pattern == nullptr)
+        return nullptr;
+    aip::Pattern* own = pattern->clone();
+    std::unique_ptr<Pattern> handle(new Pattern(__accessCtor(own)));
+    if (handle->isEmpty())
+        delete own;
+    return handle;
+}
+
+} // namespace
+
+ArtColor::GradientStyle ArtColor::gradient() const
+{
+    GradientStyle style;
+    if (__impl == nullptr)
+        return style;
+    const aip::ArtColor::GradientStyle host = __impl->gradient();
+    style.gradient = publicGradient(host.gradient);
+    style.origin = __accessCtor(host.origin);
+    style.angle = __accessCtor(host.angle);
+    style.length = host.length;
+    style.matrix = __accessCtor(host.matrix);
+    style.highlightAngle = __accessCtor(host.highlightAngle);
+    style.highlightLength = host.highlightLength;
+    return style;
+}
+
+ArtColor::PatternStyle ArtColor::pattern() const
+{
+    PatternStyle style;
+    if (__impl == nullptr)
+        return style;
+    const aip::ArtColor::PatternStyle host = __impl->pattern();
+    style.pattern = publicPattern(host.pattern);
+    style.shiftDistance = host.shiftDistance;
+    style.shiftAngle = __accessCtor(host.shiftAngle);
+    style.scaleX = host.scale.width;
+    style.scaleY = host.scale.height;
+    style.rotation = __accessCtor(host.rotation);
+    style.reflect = host.reflect;
+    style.reflectAngle = __accessCtor(host.reflectAngle);
+    style.shearAngle = __accessCtor(host.shearAngle);
+    style.shearAxis = __accessCtor(host.shearAxis);
+    style.transform = __accessCtor(host.transform);
+    return style;
 }
 
 std::string ArtColor::name() const

@@ -9,6 +9,8 @@
 #pragma once
 
 #include "core/values/Angle.h"
+#include "core/values/ArtboardPoint.h"
+#include "core/values/TransformMatrix.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +27,8 @@ namespace core
 {
 
 class ArtColor;
+class Gradient;
+class Pattern;
 
 // The host-side colour behind a public one (null only after a failed allocation), and a
 // public colour copied from a host-side one.
@@ -145,12 +149,66 @@ public:
         HSB hsb;
     };
 
+    // A gradient paint: the gradient (owned, absent when null), the origin, angle, length and
+    // matrix of the ramp and the highlight's angle and length. Copies hold their own handle
+    // on the same gradient.
+    class GradientStyle
+    {
+    public:
+        GradientStyle();
+        // Keeps its own handle on the gradient (none for an empty one).
+        GradientStyle(const Gradient& gradient, const ArtboardPoint& origin, const Angle& angle,
+                      double length, const TransformMatrix& matrix, const Angle& highlightAngle,
+                      double highlightLength);
+        GradientStyle(const GradientStyle& other);
+        GradientStyle& operator=(const GradientStyle& other);
+        virtual ~GradientStyle();
+
+        std::unique_ptr<Gradient> gradient;
+        ArtboardPoint origin;
+        Angle angle;
+        double length;
+        TransformMatrix matrix;
+        Angle highlightAngle;
+        double highlightLength;
+    };
+
+    // A pattern paint: the pattern (owned, absent when null), its shift, scale (1 is 100 %),
+    // rotation, reflection, shear and transform. Copies hold their own handle on the same
+    // pattern.
+    class PatternStyle
+    {
+    public:
+        PatternStyle();
+        PatternStyle(const Pattern& pattern, double shiftDistance, const Angle& shiftAngle,
+                     double scaleX, double scaleY, const Angle& rotation, bool reflect,
+                     const Angle& reflectAngle, const Angle& shearAngle, const Angle& shearAxis,
+                     const TransformMatrix& transform);
+        PatternStyle(const PatternStyle& other);
+        PatternStyle& operator=(const PatternStyle& other);
+        virtual ~PatternStyle();
+
+        std::unique_ptr<Pattern> pattern;
+        double shiftDistance;
+        Angle shiftAngle;
+        double scaleX;
+        double scaleY;
+        Angle rotation;
+        bool reflect;
+        Angle reflectAngle;
+        Angle shearAngle;
+        Angle shearAxis;
+        TransformMatrix transform;
+    };
+
     // The none colour.
     ArtColor();
     // A grey level.
     explicit ArtColor(double gray);
     ArtColor(double cyan, double magenta, double yellow, double black);
     ArtColor(double red, double green, double blue);
+    explicit ArtColor(const GradientStyle& style);
+    explicit ArtColor(const PatternStyle& style);
     ArtColor(const ArtColor& other);
     virtual ~ArtColor();
 
@@ -186,6 +244,10 @@ public:
     // The components in every model; a named colour reports the model it is held in; no
     // paint has type TypeNone; patterns, gradients and unknown kinds the default channels.
     virtual Channels channels() const;
+    // The style of a gradient or pattern paint, with a new handle on its gradient or pattern;
+    // the default style for any other colour.
+    virtual GradientStyle gradient() const;
+    virtual PatternStyle pattern() const;
     // Turns a grey, RGB, CMYK, Lab or HSB colour into a new named colour of the host with the
     // tint; only the spot and registration flags are kept. False, and the colour unchanged,
     // for other colours, an empty or reserved name ("All", "None", "Cyan", "Magenta",
