@@ -69,7 +69,7 @@ __IntPluginSubclass::~__IntPluginSubclass()
     };
     for (Callback* cb : callbacks)
         delete cb;
-    // Handles only: the dialogs went at pre-shut-down, the host items at shut-down.
+    // Handles only: the platform dialogs went at pre-shut-down, the host items at shut-down.
     delete __aboutBox;
     delete __prefsDialog;
     delete __aboutMenuItem;

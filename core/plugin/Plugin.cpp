@@ -4,12 +4,12 @@
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
 #include "core/dispatch/Dispatcher.h"
+#include "core/dispatch/MenuItem.h"
+#include "core/net/InternetPing.h"
 #include "core/plugin/Globals.h"
 #include "core/plugin/Illustrator.h"
 #include "core/plugin/IntPluginSubclass.h"
-#include "core/net/InternetPing.h"
 #include "core/plugin/Localizer.h"
-#include "core/dispatch/MenuItem.h"
 #include "core/ui/ModalDialog.h"
 
 #include <vector>
@@ -370,7 +370,8 @@ cocoa::Bundle* Plugin::platformPlugin() const
 
 namespace
 {
-template <class Handle> void hold(Handle*& held, const Handle& handle)
+// Keeps a copy of the handle in place of the one held before.
+template <class Handle> void holdHandle(Handle*& held, const Handle& handle)
 {
     Handle* copy = new Handle(handle);
     delete held;
@@ -387,7 +388,7 @@ ModalDialog* Plugin::aboutBox() const
 void Plugin::setAboutBox(const ModalDialog& dialog)
 {
     if (__IntPluginSubclass* plugin = intermediate(__data))
-        hold(plugin->__aboutBox, dialog);
+        holdHandle(plugin->__aboutBox, dialog);
 }
 
 ModalDialog* Plugin::prefsDialog() const
@@ -399,7 +400,7 @@ ModalDialog* Plugin::prefsDialog() const
 void Plugin::setPrefsDialog(const ModalDialog& dialog)
 {
     if (__IntPluginSubclass* plugin = intermediate(__data))
-        hold(plugin->__prefsDialog, dialog);
+        holdHandle(plugin->__prefsDialog, dialog);
 }
 
 MenuItem* Plugin::aboutMenuItem() const
@@ -411,7 +412,7 @@ MenuItem* Plugin::aboutMenuItem() const
 void Plugin::setAboutMenuItem(const MenuItem& item)
 {
     if (__IntPluginSubclass* plugin = intermediate(__data))
-        hold(plugin->__aboutMenuItem, item);
+        holdHandle(plugin->__aboutMenuItem, item);
 }
 
 MenuItem* Plugin::prefsMenuItem() const
@@ -423,7 +424,7 @@ MenuItem* Plugin::prefsMenuItem() const
 void Plugin::setPrefsMenuItem(const MenuItem& item)
 {
     if (__IntPluginSubclass* plugin = intermediate(__data))
-        hold(plugin->__prefsMenuItem, item);
+        holdHandle(plugin->__prefsMenuItem, item);
 }
 
 // Tool snapping.

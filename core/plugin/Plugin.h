@@ -168,15 +168,16 @@ public:
     virtual Callback* toolPostEditedCallback() const;
     virtual void setToolPostEditedCallback(const Callback& cb);
 
-    // Held for clean-up: the framework destroys the dialogs at pre-shut-down, after the
-    // product's callback, and removes the menu items from the host at shut-down. A setter
-    // replaces the handle held before (only the handle: the dialog or item lives on while
-    // other handles share it) with a copy of its argument; the getters answer the held copy,
-    // which the plug-in object owns, or null.
+    // Held for clean-up at pre-shut-down, where destroy() deletes the platform dialog (and so
+    // empties every handle on it). A setter deletes the handle held before (the dialog itself
+    // lives on while other handles share it) and keeps a copy of the handle given; the getter
+    // answers the held copy, which lives until the next set or the plug-in's deletion.
     virtual ModalDialog* aboutBox() const;
     virtual void setAboutBox(const ModalDialog& dialog);
     virtual ModalDialog* prefsDialog() const;
     virtual void setPrefsDialog(const ModalDialog& dialog);
+
+    // Held for clean-up at shut-down (destroy() removes the host item), as the dialogs above.
     virtual MenuItem* aboutMenuItem() const;
     virtual void setAboutMenuItem(const MenuItem& item);
     virtual MenuItem* prefsMenuItem() const;

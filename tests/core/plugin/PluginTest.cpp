@@ -66,6 +66,11 @@ TEST(PluginTest, WithoutAReferenceEveryOperationAnswersItsEmptyValue)
     EXPECT_EQ(plugin.toolPostEditedCallback(), nullptr);
     plugin.setToolsSnapToArt(true);
     EXPECT_FALSE(plugin.toolsSnapToArt());
+
+    plugin.setAboutBox(ModalDialog());
+    plugin.setPrefsDialog(ModalDialog());
+    EXPECT_EQ(plugin.aboutBox(), nullptr);
+    EXPECT_EQ(plugin.prefsDialog(), nullptr);
 }
 
 } // namespace
