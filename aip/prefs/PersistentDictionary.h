@@ -32,6 +32,8 @@ class PersistentArray;
 class PersistentArtboardPoint;
 class PersistentArtboardRect;
 class PersistentColor;
+class Font;
+class PersistentFont;
 class PersistentMatrix;
 class PersistentPoint;
 class PersistentRect;
@@ -69,6 +71,9 @@ public:
                                                                   const ArtboardRect& value);
     virtual PersistentColor* getColorMember(const std::string& key) const;
     virtual PersistentColor* getOrCreateColorMember(const std::string& key, const Color& value);
+    // A new font member holds the face (the default font for null) at the size.
+    virtual PersistentFont* getFontMember(const std::string& key) const;
+    virtual PersistentFont* getOrCreateFontMember(const std::string& key, Font* face, double size);
     virtual PersistentMatrix* getMatrixMember(const std::string& key) const;
     virtual PersistentMatrix* getOrCreateMatrixMember(const std::string& key,
                                                       const TransformMatrix& value);

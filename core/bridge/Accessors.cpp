@@ -1,13 +1,14 @@
 #include "core/bridge/Accessors.h"
 
 #include "aip/prefs/PersistentDictionary.h"
+#include "core/plugin/Globals.h"
 #include "core/prefs/ArrayPref.h"
 #include "core/prefs/ArtboardPointPref.h"
 #include "core/prefs/ArtboardRectPref.h"
 #include "core/prefs/BoolPref.h"
 #include "core/prefs/ColorPref.h"
 #include "core/prefs/DictionaryPref.h"
-#include "core/plugin/Globals.h"
+#include "core/prefs/FontPref.h"
 #include "core/prefs/NumberPref.h"
 #include "core/prefs/PointPref.h"
 #include "core/prefs/RectPref.h"
@@ -77,6 +78,9 @@ PrefData* __accessCtor(plat::PersistentData*& data)
         if (aip::PersistentDictionary* dictionary = dynamic_cast<aip::PersistentDictionary*>(data))
             value = newDictionaryKind(dictionary);
         break;
+    case plat::PersistentData::FontType:
+        value = new FontPref();
+        break;
     case plat::PersistentData::MatrixType:
         value = new TransformMatrixPref();
         break;
@@ -96,8 +100,8 @@ PrefData* __accessCtor(plat::PersistentData*& data)
         value = new StringPref();
         break;
     default:
-        // Art colours and fonts have no preference kind yet; the preferences object and
-        // unknown codes never have one.
+        // Art colours have no preference kind yet; the preferences object and unknown codes
+        // never have one.
         break;
     }
     if (value == nullptr)

@@ -5,6 +5,7 @@
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
 #include "aip/prefs/PersistentDictionary.h"
+#include "aip/prefs/PersistentFont.h"
 #include "aip/prefs/PersistentMatrix.h"
 #include "aip/prefs/PersistentPoint.h"
 #include "aip/prefs/PersistentRect.h"
@@ -15,6 +16,7 @@
 #include "core/prefs/ArtboardRectPref.h"
 #include "core/prefs/BoolPref.h"
 #include "core/prefs/ColorPref.h"
+#include "core/prefs/FontPref.h"
 #include "core/prefs/NumberPref.h"
 #include "core/prefs/PointPref.h"
 #include "core/prefs/PrefContainerHelpers.h"
@@ -22,6 +24,7 @@
 #include "core/prefs/SizePref.h"
 #include "core/prefs/StringPref.h"
 #include "core/prefs/TransformMatrixPref.h"
+#include "core/text/Font.h"
 #include "orv_plat/Sources/PersistentBool.h"
 #include "orv_plat/Sources/PersistentNumber.h"
 #include "orv_plat/Sources/PersistentString.h"
@@ -314,6 +317,22 @@ bool DictionaryPref::getOrCreateDictMember(const std::string& key, const PrefDat
         return false;
     utils::Vector<plat::PersistentData*> list = __persistentList(members);
     return __prefTypedResult(c->getOrCreateDictMember(key, &list), PrefData::DictionaryType, out);
+}
+
+bool DictionaryPref::getFontMember(const std::string& key, FontPref& out) const
+{
+    aip::PersistentDictionary* c = __dictionary();
+    return c != nullptr && __prefTypedResult(c->getFontMember(key), PrefData::FontType, out);
+}
+
+bool DictionaryPref::getOrCreateFontMember(const std::string& key, const Font& font, double size,
+                                           FontPref& out)
+{
+    aip::PersistentDictionary* c = __dictionary();
+    if (c == nullptr)
+        return false;
+    return __prefTypedResult(c->getOrCreateFontMember(key, __accessImpl(font), size),
+                             PrefData::FontType, out);
 }
 
 bool DictionaryPref::getTransformMatrixMember(const std::string& key,

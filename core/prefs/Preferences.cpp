@@ -5,19 +5,21 @@
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
 #include "aip/prefs/PersistentDictionary.h"
+#include "aip/prefs/PersistentFont.h"
 #include "aip/prefs/PersistentMatrix.h"
 #include "aip/prefs/PersistentPoint.h"
 #include "aip/prefs/PersistentRect.h"
 #include "aip/prefs/PersistentSize.h"
 #include "aip/prefs/Preferences.h"
 #include "core/bridge/Accessors.h"
+#include "core/plugin/Globals.h"
 #include "core/prefs/ArrayPref.h"
 #include "core/prefs/ArtboardPointPref.h"
 #include "core/prefs/ArtboardRectPref.h"
 #include "core/prefs/BoolPref.h"
 #include "core/prefs/ColorPref.h"
 #include "core/prefs/DictionaryPref.h"
-#include "core/plugin/Globals.h"
+#include "core/prefs/FontPref.h"
 #include "core/prefs/IntPrefsData.h"
 #include "core/prefs/IntPrefsIterData.h"
 #include "core/prefs/NumberPref.h"
@@ -27,6 +29,7 @@
 #include "core/prefs/SizePref.h"
 #include "core/prefs/StringPref.h"
 #include "core/prefs/TransformMatrixPref.h"
+#include "core/text/Font.h"
 #include "orv_plat/Sources/PersistentBool.h"
 #include "orv_plat/Sources/PersistentNumber.h"
 #include "orv_plat/Sources/PersistentString.h"
@@ -361,6 +364,22 @@ bool Preferences::getOrCreateDictPref(const std::string& key, const PrefDataList
         return false;
     utils::Vector<plat::PersistentData*> list = __persistentList(members);
     return __prefTypedResult(s->aipGetOrCreateDictPref(key, &list), PrefData::DictionaryType, out);
+}
+
+bool Preferences::getFontPref(const std::string& key, FontPref& out) const
+{
+    aip::Preferences* s = __store();
+    return s != nullptr && __prefTypedResult(s->getFontPref(key), PrefData::FontType, out);
+}
+
+bool Preferences::getOrCreateFontPref(const std::string& key, const Font& font, double size,
+                                      FontPref& out)
+{
+    aip::Preferences* s = __store();
+    if (s == nullptr)
+        return false;
+    return __prefTypedResult(s->getOrCreateFontPref(key, __accessImpl(font), size),
+                             PrefData::FontType, out);
 }
 
 bool Preferences::getTransformMatrixPref(const std::string& key, TransformMatrixPref& out) const
