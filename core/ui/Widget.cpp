@@ -2,6 +2,7 @@
 
 #include "core/controls/Button.h"
 #include "core/controls/TextField.h"
+#include "core/lists/HierarchicalColumnView.h"
 #include "core/plugin/Globals.h"
 #include "core/ui/IntWidgetContainer.h"
 #include "core/ui/IntWidgetData.h"
@@ -361,6 +362,9 @@ bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle, __IntWidgetC
         break;
     case pui::Widget::TextFieldType:
         handle = new TextField();
+        break;
+    case pui::Widget::HierColumnViewType:
+        handle = new HierarchicalColumnView();
         break;
     default:
         // The public classes of the other widgets come with their own Parts.

@@ -310,12 +310,18 @@ bool UserDriver::clickCell(OutlineView* view, long column, long row, long clicks
     View* cell = view->viewAtColumnRow(column, row);
     if (cell == nullptr)
         return false;
-    View* content = cell->subviews().empty() ? cell : cell->subviews().front();
-    if (content->window() == nullptr)
+    if (cell->window() == nullptr)
         return false;
-    const NSRect b = content->bounds();
-    const NSPoint point = content->convertPointToBase(NSMakePoint(NSMidX(b), NSMidY(b)));
-    Window* window = content->window();
+    // The middle of the part of the cell's content that shows (the cell clips it).
+    NSRect target = cell->bounds();
+    if (!cell->subviews().empty())
+    {
+        const NSRect shown = NSIntersectionRect(cell->subviews().front()->frame(), cell->bounds());
+        if (shown.size.width > 0 && shown.size.height > 0)
+            target = shown;
+    }
+    const NSPoint point = cell->convertPointToBase(NSMakePoint(NSMidX(target), NSMidY(target)));
+    Window* window = cell->window();
     for (long count = 1; count <= clicks; ++count)
         if (!clickAt(window, point, count))
             return false;
