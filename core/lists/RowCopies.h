@@ -9,8 +9,11 @@
 #include "core/ui/IntWidgetContainer.h"
 #include "core/ui/IntWidgetData.h"
 #include "orv_pui/Sources/Globals.h"
+#include "utils/Vector.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace orv
@@ -60,6 +63,55 @@ void __releaseRowCopy(__IntWidgetContainer* container, bool pui::Globals::*owned
     container->data->extra = nullptr;
     if (pui::liveGlobals() == ui)
         ui->*owned = saved;
+}
+
+// The rows' own platform rows, in order, rows without one left out.
+template <class Row, class Rows> utils::Vector<Row*> __platformRowsOf(const Rows& rows)
+{
+    utils::Vector<Row*> list;
+    for (const auto& row : rows)
+        if (Row* platformRow = static_cast<Row*>(__accessImpl(row)))
+            list.push_back(platformRow);
+    return list;
+}
+
+template <class Row, class Entry>
+utils::Vector<Row*> __platformRowsOfCopy(const __RowCopy<Entry>& copy)
+{
+    utils::Vector<Row*> list;
+    for (const std::shared_ptr<Entry>& row : copy)
+        if (row)
+            if (Row* platformRow = static_cast<Row*>(__accessImpl(*row)))
+                list.push_back(platformRow);
+    return list;
+}
+
+// A new handle on the copy's row whose platform row this is; null when none.
+template <class Entry, class Row>
+std::unique_ptr<Entry> __publicRowOf(const __RowCopy<Entry>& copy, const Row* row)
+{
+    if (row == nullptr)
+        return nullptr;
+    for (const std::shared_ptr<Entry>& entry : copy)
+        if (entry && __accessImpl(*entry) == row)
+            return std::unique_ptr<Entry>(new Entry(*entry));
+    return nullptr;
+}
+
+// The place of the first shown row (one with a platform row) with the entry ID among the
+// shown rows; -1 when none.
+template <class Rows> int32_t __shownIndexOf(const Rows& rows, const std::string& entryID)
+{
+    int32_t index = 0;
+    for (const auto& row : rows)
+    {
+        if (row.isEmpty())
+            continue;
+        if (row.entryID() == entryID)
+            return index;
+        ++index;
+    }
+    return -1;
 }
 
 } // namespace core

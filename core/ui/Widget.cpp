@@ -2,6 +2,7 @@
 
 #include "core/controls/Button.h"
 #include "core/controls/TextField.h"
+#include "core/lists/ColumnView.h"
 #include "core/lists/HierarchicalColumnView.h"
 #include "core/plugin/Globals.h"
 #include "core/ui/IntWidgetContainer.h"
@@ -362,6 +363,9 @@ bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle, __IntWidgetC
         break;
     case pui::Widget::TextFieldType:
         handle = new TextField();
+        break;
+    case pui::Widget::ColumnViewType:
+        handle = new ColumnView();
         break;
     case pui::Widget::HierColumnViewType:
         handle = new HierarchicalColumnView();

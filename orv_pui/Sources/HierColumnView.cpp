@@ -8,7 +8,6 @@
 #include "orv_pui/Sources/WidgetCallbacks.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaCallback.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaOutline.h"
-#include "utils/Numeric.h"
 
 namespace orv
 {
@@ -17,20 +16,6 @@ namespace pui
 
 namespace
 {
-
-double scaling()
-{
-    aip::Illustrator* facade = aip::Illustrator::instance();
-    return facade != nullptr ? facade->uiScalingFactor() : 1.0;
-}
-
-cocoa::NSRect cocoaFrame(const aip::Rect& frame)
-{
-    const double s = scaling();
-    return cocoa::NSMakeRect(
-        double(utils::round(frame.origin.x * s)), double(utils::round(frame.origin.y * s)),
-        double(utils::round(frame.size.width * s)), double(utils::round(frame.size.height * s)));
-}
 
 std::string idOf(const BaseTreeColumnEntryData* row)
 {
@@ -132,7 +117,8 @@ void HierColumnView::__buildCocoa(const aip::Rect& frame)
     __outlineColumnIndex = 0;
     __releaseItems();
     __delegate = new k9m33mCocoaHierColumnDelegate(this);
-    k9m33mCocoaHierColumnView* scroll = new k9m33mCocoaHierColumnView(cocoaFrame(frame), this);
+    k9m33mCocoaHierColumnView* scroll =
+        new k9m33mCocoaHierColumnView(outlineCocoaFrame(frame), this);
     _setView(scroll);
     scroll->release();
     k9m33mCocoaHierColumnOutlineView* olv = scroll->olv();
@@ -298,12 +284,12 @@ void HierColumnView::setEnabled(bool enabled)
 
 std::vector<double> HierColumnView::columnWidths() const
 {
-    return outlineColumnWidths(outlineView(), scaling());
+    return outlineColumnWidths(outlineView(), outlineScale());
 }
 
 void HierColumnView::setColumnWidths(const std::vector<double>& widths)
 {
-    setOutlineColumnWidths(outlineView(), widths, scaling());
+    setOutlineColumnWidths(outlineView(), widths, outlineScale());
 }
 
 bool HierColumnView::columnWidthsLocked() const

@@ -1,6 +1,8 @@
 #include "orv_pui/Sources/OutlineViewSupport.h"
 
+#include "aip/plugin/Illustrator.h"
 #include "platform/cocoa/TableColumn.h"
+#include "utils/Numeric.h"
 
 #include <cmath>
 
@@ -8,6 +10,20 @@ namespace orv
 {
 namespace pui
 {
+
+double outlineScale()
+{
+    aip::Illustrator* facade = aip::Illustrator::instance();
+    return facade != nullptr ? facade->uiScalingFactor() : 1.0;
+}
+
+cocoa::NSRect outlineCocoaFrame(const aip::Rect& frame)
+{
+    const double s = outlineScale();
+    return cocoa::NSMakeRect(
+        double(utils::round(frame.origin.x * s)), double(utils::round(frame.origin.y * s)),
+        double(utils::round(frame.size.width * s)), double(utils::round(frame.size.height * s)));
+}
 
 std::vector<double> outlineColumnWidths(cocoa::OutlineView* outline, double scale)
 {

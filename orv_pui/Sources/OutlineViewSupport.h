@@ -2,6 +2,7 @@
 // with their Cocoa objects: the item map, column widths in interface points, the scroller.
 #pragma once
 
+#include "aip/values/Rect.h"
 #include "platform/cocoa/OutlineView.h"
 #include "platform/cocoa/ScrollView.h"
 #include "utils/Map.h"
@@ -30,6 +31,11 @@ bool holdsOutlineItem(const utils::Map<std::string, Item*>& items, const Item* i
     Item* found = nullptr;
     return item != nullptr && items.find(item->idPath(), found) && found == item;
 }
+
+// The host's interface scale factor (1 without the host-side facade).
+double outlineScale();
+// The frame in Cocoa points: each number times the scale, rounded half away from zero.
+cocoa::NSRect outlineCocoaFrame(const aip::Rect& frame);
 
 // Each column's width divided by the scale; empty without an outline view.
 std::vector<double> outlineColumnWidths(cocoa::OutlineView* outline, double scale);

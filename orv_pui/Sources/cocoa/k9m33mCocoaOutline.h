@@ -455,7 +455,10 @@ k9m33mCocoaOutlineScroll<S>::k9m33mCocoaOutlineScroll(cocoa::NSRect frame, View*
     setHasVerticalScroller(true);
     setHasHorizontalScroller(false);
     __olv = new Table(cocoa::NSMakeRect(0, 0, frame.size.width - 15 * s, frame.size.height));
-    if (!S::columns || view == nullptr || !view->hasHeader())
+    bool header = false;
+    if constexpr (S::columns)
+        header = view != nullptr && view->hasHeader();
+    if (!header)
         __olv->setHeaderView(nullptr);
     __olv->setAutoresizingMask(0);
     if (!S::columns)
