@@ -4,6 +4,7 @@
 #include "core/controls/TextField.h"
 #include "core/lists/ColumnView.h"
 #include "core/lists/HierarchicalColumnView.h"
+#include "core/lists/HierarchicalView.h"
 #include "core/plugin/Globals.h"
 #include "core/ui/IntWidgetContainer.h"
 #include "core/ui/IntWidgetData.h"
@@ -369,6 +370,10 @@ bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle, __IntWidgetC
         break;
     case pui::Widget::HierColumnViewType:
         handle = new HierarchicalColumnView();
+        break;
+    // A list view's platform widget is a tree view: it comes back as a tree view handle.
+    case pui::Widget::HierarchicalViewType:
+        handle = new HierarchicalView();
         break;
     default:
         // The public classes of the other widgets come with their own Parts.

@@ -957,7 +957,12 @@ template <class S> void k9m33mCocoaOutlineCellText<S>::mouseDown(cocoa::Event* e
     }
     retain();
     __clicked();
-    cocoa::TextField::mouseDown(event);
+    // Without a click sequence of its own, a text that is not being edited leaves the press to
+    // its row, as AppKit's text fields do.
+    if (!S::cellClicks && !isEditable() && !isSelectable())
+        cocoa::Responder::mouseDown(event);
+    else
+        cocoa::TextField::mouseDown(event);
     release();
 }
 
