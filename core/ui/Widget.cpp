@@ -3,6 +3,7 @@
 #include "core/controls/Button.h"
 #include "core/controls/TextField.h"
 #include "core/lists/ColumnView.h"
+#include "core/lists/ComboBox.h"
 #include "core/lists/HierarchicalColumnView.h"
 #include "core/lists/HierarchicalView.h"
 #include "core/plugin/Globals.h"
@@ -367,6 +368,9 @@ bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle, __IntWidgetC
         break;
     case pui::Widget::ColumnViewType:
         handle = new ColumnView();
+        break;
+    case pui::Widget::ComboBoxType:
+        handle = new ComboBox();
         break;
     case pui::Widget::HierColumnViewType:
         handle = new HierarchicalColumnView();
