@@ -86,7 +86,7 @@ void ColumnView::__make(pui::ColumnView* view, const std::vector<ColumnEntry>& r
         return;
     Copy* copy = new Copy();
     __fillRowCopy(*copy, rows);
-    __data->data->extra = copy;
+    __setExtra(__data->data, copy);
 }
 
 ColumnView::~ColumnView()

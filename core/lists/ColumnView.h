@@ -27,6 +27,7 @@ namespace core
 {
 
 class Callback;
+template <class Entry> class __IntRowCopy;
 
 class ColumnView : public Widget
 {
@@ -89,7 +90,7 @@ public:
 private:
     void __make(pui::ColumnView* view, const std::vector<ColumnEntry>& rows);
     pui::ColumnView* __view() const;
-    std::vector<std::shared_ptr<ColumnEntry>>* __rows() const;
+    __IntRowCopy<ColumnEntry>* __rows() const;
     void __releaseRows();
     std::unique_ptr<ColumnEntry> __publicRow(const pui::BaseColumnEntryData* row) const;
 };

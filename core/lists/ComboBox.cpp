@@ -83,7 +83,7 @@ void ComboBox::__make(pui::ComboBox* box, const std::vector<PopupEntry>& rows)
         return;
     Copy* copy = new Copy();
     __fillRowCopy(*copy, rows);
-    __data->data->extra = copy;
+    __setExtra(__data->data, copy);
 }
 
 ComboBox::~ComboBox()

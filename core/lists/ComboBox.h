@@ -26,6 +26,7 @@ namespace core
 {
 
 class Callback;
+template <class Entry> class __IntRowCopy;
 
 class ComboBox : public Widget
 {
@@ -96,7 +97,7 @@ public:
 private:
     void __make(pui::ComboBox* box, const std::vector<PopupEntry>& rows);
     pui::ComboBox* __box() const;
-    std::vector<std::shared_ptr<PopupEntry>>* __rows() const;
+    __IntRowCopy<PopupEntry>* __rows() const;
     void __releaseRows();
 };
 

@@ -126,7 +126,7 @@ void HierarchicalColumnView::__make(pui::HierColumnView* view,
         return;
     Copy* copy = new Copy();
     __fillRowCopy(*copy, rows);
-    __data->data->extra = copy;
+    __setExtra(__data->data, copy);
 }
 
 HierarchicalColumnView::~HierarchicalColumnView()

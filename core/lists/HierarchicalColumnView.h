@@ -33,6 +33,7 @@ namespace core
 {
 
 class Callback;
+template <class Entry> class __IntRowCopy;
 
 class HierarchicalColumnView : public Widget
 {
@@ -109,7 +110,7 @@ public:
 private:
     void __make(pui::HierColumnView* view, const std::vector<TreeColumnEntry>& rows);
     pui::HierColumnView* __view() const;
-    std::vector<std::shared_ptr<TreeColumnEntry>>* __rows() const;
+    __IntRowCopy<TreeColumnEntry>* __rows() const;
     void __releaseRows();
     // The public row whose platform row this is, found down from the roots; null when none.
     std::unique_ptr<TreeColumnEntry> __publicRow(const pui::BaseTreeColumnEntryData* row) const;

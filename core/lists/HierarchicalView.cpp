@@ -78,7 +78,7 @@ void HierarchicalView::__make(pui::HierarchicalView* view, const std::vector<Tre
         return;
     Copy* copy = new Copy();
     __fillRowCopy(*copy, rows);
-    __data->data->extra = copy;
+    __setExtra(__data->data, copy);
 }
 
 HierarchicalView::~HierarchicalView()

@@ -29,6 +29,7 @@ namespace core
 {
 
 class Callback;
+template <class Entry> class __IntRowCopy;
 
 class HierarchicalView : public Widget
 {
@@ -82,7 +83,7 @@ public:
 private:
     void __make(pui::HierarchicalView* view, const std::vector<TreeEntry>& rows);
     pui::HierarchicalView* __view() const;
-    std::vector<std::shared_ptr<TreeEntry>>* __rows() const;
+    __IntRowCopy<TreeEntry>* __rows() const;
     void __releaseRows();
 };
 

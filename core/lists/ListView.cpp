@@ -50,7 +50,7 @@ public:
     void execute() const override
     {
         auto* view = dynamic_cast<pui::HierarchicalView*>(__record->platformWidget);
-        Copy* copy = static_cast<Copy*>(__record->extra);
+        Copy* copy = __extraOf<Copy>(__record);
         pui::BaseTreeEntryData* edited = view != nullptr ? view->changedEntry() : nullptr;
         if (edited != nullptr && copy != nullptr && view->entries() != nullptr)
             for (size_t i = 0; i < view->entries()->size() && i < copy->size(); ++i)
@@ -113,7 +113,7 @@ void ListView::__make(pui::HierarchicalView* view, const std::vector<ListEntry>&
     Copy* copy = new Copy();
     for (const ListEntry& row : rows)
         copy->push_back(std::make_shared<ListEntry>(row));
-    __data->data->extra = copy;
+    __setExtra(__data->data, copy);
     view->setCellChangedCallback(new EditWriteBack(__data->data));
 }
 

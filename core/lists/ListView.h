@@ -28,6 +28,7 @@ namespace core
 {
 
 class Callback;
+template <class Entry> class __IntRowCopy;
 
 class ListView : public Widget
 {
@@ -77,7 +78,7 @@ public:
 private:
     void __make(pui::HierarchicalView* view, const std::vector<ListEntry>& rows);
     pui::HierarchicalView* __view() const;
-    std::vector<std::shared_ptr<ListEntry>>* __rows() const;
+    __IntRowCopy<ListEntry>* __rows() const;
     void __releaseRows();
     // Sends the rows (made anew) and keeps handles on them.
     void __send(const std::vector<ListEntry>& rows);

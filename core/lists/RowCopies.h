@@ -8,6 +8,7 @@
 #include "core/plugin/Globals.h"
 #include "core/ui/IntWidgetContainer.h"
 #include "core/ui/IntWidgetData.h"
+#include "core/ui/IntWidgetExtra.h"
 #include "orv_pui/Sources/Globals.h"
 #include "utils/Vector.h"
 
@@ -21,25 +22,43 @@ namespace orv
 namespace core
 {
 
-template <class Entry> using __RowCopy = std::vector<std::shared_ptr<Entry>>;
+template <class Entry>
+class __IntRowCopy : public __IntWidgetExtra, public std::vector<std::shared_ptr<Entry>>
+{
+};
+
+template <class Entry> using __RowCopy = __IntRowCopy<Entry>;
+
+// The record's own data when it is of the class Data; null when the record has none or holds
+// another class's (records store their data as an __IntWidgetExtra).
+template <class Data> Data* __extraOf(const __IntWidgetData* record)
+{
+    return record != nullptr && record->extra != nullptr
+               ? dynamic_cast<Data*>(static_cast<__IntWidgetExtra*>(record->extra))
+               : nullptr;
+}
+
+template <class Data> void __setExtra(__IntWidgetData* record, Data* data)
+{
+    record->extra = static_cast<__IntWidgetExtra*>(data);
+}
 
 // The copy held by the handle's record, or null.
 template <class Entry> __RowCopy<Entry>* __rowCopyOf(const __IntWidgetContainer* container)
 {
-    return container != nullptr && container->data != nullptr
-               ? static_cast<__RowCopy<Entry>*>(container->data->extra)
-               : nullptr;
+    return container != nullptr ? __extraOf<__RowCopy<Entry>>(container->data) : nullptr;
 }
 
 // Releases the handles from the last to the first.
-template <class Entry> void __emptyRowCopy(__RowCopy<Entry>& copy)
+template <class Entry> void __emptyRowCopy(std::vector<std::shared_ptr<Entry>>& copy)
 {
     while (!copy.empty())
         copy.pop_back();
 }
 
 // Fills the copy with a handle on every row that has a platform row.
-template <class Entry, class Rows> void __fillRowCopy(__RowCopy<Entry>& copy, const Rows& rows)
+template <class Entry, class Rows>
+void __fillRowCopy(std::vector<std::shared_ptr<Entry>>& copy, const Rows& rows)
 {
     for (const auto& row : rows)
         if (!row.isEmpty())
@@ -76,7 +95,7 @@ template <class Row, class Rows> utils::Vector<Row*> __platformRowsOf(const Rows
 }
 
 template <class Row, class Entry>
-utils::Vector<Row*> __platformRowsOfCopy(const __RowCopy<Entry>& copy)
+utils::Vector<Row*> __platformRowsOfCopy(const std::vector<std::shared_ptr<Entry>>& copy)
 {
     utils::Vector<Row*> list;
     for (const std::shared_ptr<Entry>& row : copy)
@@ -88,7 +107,8 @@ utils::Vector<Row*> __platformRowsOfCopy(const __RowCopy<Entry>& copy)
 
 // A new handle on the copy's row whose platform row this is; null when none.
 template <class Entry, class Row>
-std::unique_ptr<Entry> __publicRowOf(const __RowCopy<Entry>& copy, const Row* row)
+std::unique_ptr<Entry> __publicRowOf(const std::vector<std::shared_ptr<Entry>>& copy,
+                                     const Row* row)
 {
     if (row == nullptr)
         return nullptr;

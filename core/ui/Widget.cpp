@@ -6,6 +6,7 @@
 #include "core/lists/ComboBox.h"
 #include "core/lists/HierarchicalColumnView.h"
 #include "core/lists/HierarchicalView.h"
+#include "core/lists/PopupMenu.h"
 #include "core/plugin/Globals.h"
 #include "core/ui/IntWidgetContainer.h"
 #include "core/ui/IntWidgetData.h"
@@ -378,6 +379,9 @@ bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle, __IntWidgetC
     // A list view's platform widget is a tree view: it comes back as a tree view handle.
     case pui::Widget::HierarchicalViewType:
         handle = new HierarchicalView();
+        break;
+    case pui::Widget::PopupMenuType:
+        handle = new PopupMenu();
         break;
     default:
         // The public classes of the other widgets come with their own Parts.

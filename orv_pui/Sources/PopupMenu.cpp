@@ -152,9 +152,12 @@ void PopupMenu::_setEntries()
             separator->release();
             continue;
         }
-        view->addItemWithTitle(row->value());
-        if (cocoa::MenuItem* item = view->itemAtIndex(view->indexOfItemWithTitle(row->value())))
-            item->setEnabled(row->enabled());
+        // Appended by place, never found again by title: rows of equal values keep their own
+        // items, and item k stays row k.
+        cocoa::MenuItem* item = new cocoa::MenuItem(row->value());
+        item->setEnabled(row->enabled());
+        view->addItem(item);
+        item->release();
     }
 }
 

@@ -97,6 +97,9 @@ void PopUpButton::addItem(MenuItem* item)
         return;
     item->retain();
     __items.push_back(item);
+    // As with addItemWithTitle: a pop-up shows its first item until another is chosen.
+    if (__selected < 0 && !__pullsDown && !item->isSeparatorItem())
+        __selected = long(__items.size()) - 1;
     setNeedsDisplay(true);
 }
 

@@ -64,7 +64,9 @@ public:
     MenuItem* itemAtIndex(long index) const;
     long indexOfItemWithTitle(const std::string& title) const;
     void addItemWithTitle(const std::string& title);
-    // Appends the item (retained), e.g. a separator.
+    // Appends the item (retained), e.g. a separator, whatever its title: items of equal
+    // titles stand side by side. The first item that is no separator is selected when nothing
+    // is.
     void addItem(MenuItem* item);
     void removeAllItems();
     // -1 selects nothing; an index outside the items changes nothing.

@@ -197,6 +197,16 @@ TEST_F(TreeAndListViewsTest, AListTakesAndGivesRowsOneAtATime)
     for (long row = 0; row < outline->numberOfRows(); ++row)
         shown.push_back(textAt(outline, row));
     EXPECT_EQ(shown, (std::vector<std::string>{"Alpha", "Beta", "Ex", "Alpha again"}));
+    // A person's choice names the list's tree as the last changed widget: as a tree view
+    // handle it answers empty, never reading the list's rows as tree rows.
+    ASSERT_TRUE(user.clickRow(outline, 1));
+    std::unique_ptr<Widget> last = Widget::lastValueChangedWidget();
+    auto* asTree = dynamic_cast<HierarchicalView*>(last.get());
+    ASSERT_NE(asTree, nullptr);
+    EXPECT_EQ(asTree->entries(), nullptr);
+    EXPECT_EQ(asTree->currentEntry(), nullptr);
+    EXPECT_EQ(*last, *list);
+    last.reset();
     ListEntry out;
     ASSERT_TRUE(list->removeEntry("b", out));
     EXPECT_EQ(out.value(), "Beta");
