@@ -410,8 +410,18 @@ template <class S>
 void k9m33mCocoaOutlineCellClick(typename S::View* view, k9m33mCocoaOutlineItem<S>* item,
                                  long column)
 {
-    if (view == nullptr || item == nullptr || !view->__holdsItem(item))
+    if (view == nullptr || item == nullptr)
         return;
+    // A value-changed callback may have replaced the rows: the row now shown under the same
+    // key is the one clicked; without one the click ends here.
+    if (!view->__holdsItem(item))
+    {
+        k9m33mCocoaOutlineItem<S>* fresh = nullptr;
+        if (!view->__itemMap().find(item->idPath(), fresh) || fresh == nullptr ||
+            fresh->entry() == nullptr)
+            return;
+        item = fresh;
+    }
     std::weak_ptr<int> alive = view->lifeToken();
     view->__setClicked(item->entry(), int32_t(column));
     if (orv::utils::Callback* callback = view->cellClickCallback())
@@ -425,8 +435,7 @@ void k9m33mCocoaOutlineCellClick(typename S::View* view, k9m33mCocoaOutlineItem<
 }
 
 // The whole click sequence: the row selected by its path, the value-changed callback, then
-// the cell click. A value-changed callback that replaced the rows ends it: the item's row is
-// gone.
+// the cell click.
 template <class S>
 void k9m33mCocoaOutlineClickSequence(typename S::View* view, k9m33mCocoaOutlineItem<S>* item,
                                      long column)
