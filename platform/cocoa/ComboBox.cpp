@@ -20,9 +20,9 @@ void ComboBoxCell::drawWithFrame(NSRect frame, View* view)
     const double cx = NSMidX(button);
     const double cy = NSMidY(button);
     BezierPath arrow;
-    arrow.moveToPoint(NSMakePoint(cx - 4, cy + 2));
-    arrow.lineToPoint(NSMakePoint(cx, cy - 2));
-    arrow.lineToPoint(NSMakePoint(cx + 4, cy + 2));
+    arrow.moveToPoint(NSMakePoint(cx - 4, cy - 2));
+    arrow.lineToPoint(NSMakePoint(cx, cy + 2));
+    arrow.lineToPoint(NSMakePoint(cx + 4, cy - 2));
     Color::colorWithDeviceWhite(0.3, 1)->setStroke();
     arrow.stroke();
 }

@@ -33,6 +33,8 @@ public:
 
     explicit ComboBox(NSRect frame);
     const char* className() const override { return "NSComboBox"; }
+    // As AppKit's combo boxes: y counts downwards from the top edge.
+    bool isFlipped() const override { return true; }
 
     long numberOfItems() const { return long(__items.size()); }
     void addItemWithObjectValue(const std::string& value);

@@ -55,6 +55,8 @@ public:
     ~PopUpButton() override;
 
     const char* className() const override { return "NSPopUpButton"; }
+    // As AppKit's buttons: y counts downwards from the top edge.
+    bool isFlipped() const override { return true; }
 
     bool pullsDown() const { return __pullsDown; }
     bool autoenablesItems() const { return __autoenables; }

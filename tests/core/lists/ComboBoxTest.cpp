@@ -224,7 +224,8 @@ TEST_F(ComboBoxTest, TheChevronAndTheEditorsInsetFollowTheScale)
         ASSERT_EQ(chevron->path.size(), 3u);
         for (size_t i = 0; i < 3; ++i)
             EXPECT_DOUBLE_EQ(right - chevron->path[i].points[0].x, c.dx[i]) << c.scale;
-        EXPECT_DOUBLE_EQ(chevron->path[0].points[0].y - chevron->path[1].points[0].y, c.rise);
+        // The middle point below the ends: the chevron points down.
+        EXPECT_DOUBLE_EQ(chevron->path[1].points[0].y - chevron->path[0].points[0].y, c.rise);
         EXPECT_DOUBLE_EQ(chevron->lineWidth, c.width);
         ASSERT_TRUE(user.click(view()));
         cocoa::TextView* editor = record->window->fieldEditor(false, nullptr);
