@@ -8,6 +8,7 @@
 #include "core/ui/Panel.h"
 #include "core/values/Rect.h"
 #include "orv_pui/Sources/HierColumnView.h"
+#include "orv_pui/Sources/TextWidget.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaOutline.h"
 #include "platform/cocoa/Bitmap.h"
 #include "platform/cocoa/OutlineView.h"
@@ -161,6 +162,18 @@ TEST_F(HierarchicalColumnViewTest, TheProductsTreeShowsItsGroupsAndExpandsByTheP
     EXPECT_EQ(outline()->numberOfRows(), 4);
     EXPECT_TRUE(groups[0].expanded());
     EXPECT_EQ(view->expansionEntry(), nullptr);
+}
+
+TEST_F(HierarchicalColumnViewTest, ColumnsAreSizedToTheirContentsInInterfacePointsAtAnyScale)
+{
+    setInterfaceScale(2);
+    HierarchicalColumnView sized(Rect(0, 0, 200, 100), 5, groups, std::vector<int32_t>{});
+    const std::vector<double> widths = sized.columnWidths();
+    ASSERT_EQ(widths.size(), 5u);
+    // No window yet: text measured at 10 points; the icon is its scale-2 variant (30 pixels).
+    EXPECT_DOUBLE_EQ(widths[4], pui::TextWidget::idealWidth("Group one", 17, 10));
+    EXPECT_DOUBLE_EQ(widths[1], 15);
+    EXPECT_DOUBLE_EQ(widths[0], pui::TextWidget::idealWidth("", 17, 10));
 }
 
 TEST_F(HierarchicalColumnViewTest, AnUpdateKeepsExpansionSelectionScrollAndWidthsAndShowsChanges)
