@@ -12,6 +12,7 @@
 #include "orv_pui/Sources/cocoa/k9m33mCocoaOutline.h"
 #include "platform/cocoa/ComboBox.h"
 #include "platform/cocoa/OutlineView.h"
+#include "support/CallbackProbe.h"
 #include "support/UiFixture.h"
 
 #include <functional>
@@ -34,15 +35,7 @@ BaseTreeColumnEntryData* treeRow(const std::string& id)
         id, {"", id}, std::vector<HierColumnImageIDs>{icon, EntryImageIDs()}, {}, true, false);
 }
 
-struct Hook
-{
-    void run()
-    {
-        if (action)
-            action();
-    }
-    std::function<void()> action;
-};
+using Hook = test::CallbackProbe;
 
 class BorderlessPanelListsTest : public test::UiTest
 {

@@ -48,6 +48,7 @@
 #include "utils/Strings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -505,7 +506,7 @@ k9m33mCocoaOutlineScroll<S>::k9m33mCocoaOutlineScroll(cocoa::NSRect frame, View*
     {
         cocoa::TableColumn* column = new cocoa::TableColumn("Data");
         column->setEditable(false);
-        column->setWidth(std::abs(frame.size.width));
+        column->setWidth(std::fabs(frame.size.width));
         column->dataCell()->setEditable(false);
         __olv->setOutlineTableColumn(column);
         __olv->addTableColumn(column);

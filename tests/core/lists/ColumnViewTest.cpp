@@ -9,6 +9,7 @@
 #include "orv_pui/Sources/ColumnView.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaOutline.h"
 #include "platform/cocoa/OutlineView.h"
+#include "support/CallbackProbe.h"
 #include "support/UiFixture.h"
 
 #include <functional>
@@ -29,17 +30,7 @@ ColumnEntry layerRow(const std::string& id, const std::string& name)
                        {reinterpret_cast<void*>(7)}, true, {false, true});
 }
 
-struct Hook
-{
-    void run()
-    {
-        ++runs;
-        if (action)
-            action();
-    }
-    std::function<void()> action;
-    int runs = 0;
-};
+using Hook = test::CallbackProbe;
 
 class ColumnViewTest : public test::UiTest
 {

@@ -15,6 +15,7 @@
 #include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/TextField.h"
 #include "platform/host/Panels.h"
+#include "support/CallbackProbe.h"
 #include "support/UiFixture.h"
 
 #include <algorithm>
@@ -52,18 +53,7 @@ TreeColumnEntry groupRow(const std::string& id, const std::string& name, int gro
                            true, expanded, {false, false, false, false, true});
 }
 
-// Runs whatever the test puts in it; counts the runs.
-struct Hook
-{
-    void run()
-    {
-        ++runs;
-        if (action)
-            action();
-    }
-    std::function<void()> action;
-    int runs = 0;
-};
+using Hook = test::CallbackProbe;
 
 class HierarchicalColumnViewTest : public test::UiTest
 {

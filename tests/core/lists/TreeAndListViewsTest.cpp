@@ -12,6 +12,7 @@
 #include "platform/cocoa/OutlineView.h"
 #include "platform/cocoa/TableColumn.h"
 #include "platform/cocoa/TextField.h"
+#include "support/CallbackProbe.h"
 #include "support/UiFixture.h"
 
 #include <functional>
@@ -26,17 +27,7 @@ namespace core
 namespace
 {
 
-struct Hook
-{
-    void run()
-    {
-        ++runs;
-        if (action)
-            action();
-    }
-    std::function<void()> action;
-    int runs = 0;
-};
+using Hook = test::CallbackProbe;
 
 class TreeAndListViewsTest : public test::UiTest
 {
