@@ -140,6 +140,9 @@ TEST_F(BorderlessPanelListsTest, AColumnCloneKeepsItsScrollAndAComboCloneForward
     // Every forwarded event copied the rows anew; the list stayed where it was scrolled.
     EXPECT_DOUBLE_EQ(listClone->verticalScrollerValue(), scrolled);
     EXPECT_EQ(listClone->entries()->size(), 30u);
+    // The pop-up goes before the widgets it mirrors; its combo box is still being edited.
+    delete popup;
+    popup = nullptr;
     source->removeWidget(list);
     source->removeWidget(box);
     delete list;

@@ -79,6 +79,16 @@ cocoa::Cell* k9m33mCocoaComboBox::cellClass() const
     return new k9m33mCocoaComboBoxCell;
 }
 
+void k9m33mCocoaComboBox::removeFromSuperview()
+{
+    cocoa::TextFieldDelegate* kept = delegate();
+    setDelegate(nullptr);
+    retain();
+    cocoa::ComboBox::removeFromSuperview();
+    setDelegate(kept);
+    release();
+}
+
 bool k9m33mCocoaComboBox::becomeFirstResponder()
 {
     const bool accepted = cocoa::ComboBox::becomeFirstResponder();

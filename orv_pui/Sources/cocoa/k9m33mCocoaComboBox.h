@@ -2,7 +2,8 @@
 // button area and the chevron in the host's theme. While its text is edited it styles the
 // window's field editor for the window kind and scale and, with a key monitor (one for all
 // combo boxes), moves the focus along the combo box's tab order on Tab and Back-tab, which
-// then never reach the field. The monitor goes when the editing ends or the combo box goes.
+// then never reach the field. The monitor goes when the editing ends or the combo box goes;
+// taking the view out of its window reports no value.
 #pragma once
 
 #include "platform/cocoa/ComboBox.h"
@@ -28,6 +29,8 @@ public:
     void setComboBoxWidget(orv::pui::ComboBox* comboBox);
     cocoa::Cell* cellClass() const override;
 
+    // Taking the view out of its window ends an edit without a value report.
+    void removeFromSuperview() override;
     bool becomeFirstResponder() override;
     void textDidEndEditing(cocoa::TextView* editor) override;
     // The window's first responder is its field editor, editing this view.

@@ -42,6 +42,7 @@ protected:
     {
         tree.reset();
         list.reset();
+        rows.clear();
         panel.reset();
         test::UiTest::TearDown();
     }

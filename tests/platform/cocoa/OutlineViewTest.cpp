@@ -150,10 +150,10 @@ protected:
         outline->setDataSource(nullptr);
         outline->release();
         scroll->release();
-        window->close();
         window->release();
         RunLoop::mainRunLoop()->reset();
         RunLoop::setVirtualTime(false);
+        AutoreleasePool::drainImplicitPool();
     }
 
     std::vector<std::string> shown()
