@@ -4,11 +4,14 @@
 #include "core/lists/IntPopupData.h"
 #include "core/lists/RowCopies.h"
 #include "core/plugin/Callback.h"
+#include "core/plugin/Illustrator.h"
+#include "core/text/Font.h"
 #include "core/values/Point.h"
 #include "orv_pui/Sources/EntryData.h"
 #include "orv_pui/Sources/PopupMenu.h"
 
 #include <algorithm>
+#include <set>
 
 namespace orv
 {
@@ -70,6 +73,41 @@ void PopupMenu::__make(pui::PopupMenu* popup, const std::vector<PopupEntry>& row
     __IntPopupData* data = new __IntPopupData();
     __fillRowCopy(data->rows, rows);
     __setExtra(__data->data, data);
+}
+
+PopupMenu PopupMenu::FontMenu(const Point& origin, double width, const Font& font)
+{
+    Illustrator* facade = Illustrator::instance();
+    std::vector<std::shared_ptr<Font>> fonts;
+    if (facade != nullptr)
+        fonts = facade->allFonts();
+    std::set<std::string> names;
+    std::vector<PopupEntry> rows;
+    std::vector<Font*> made;
+    for (const std::shared_ptr<Font>& each : fonts)
+    {
+        if (!each)
+            continue;
+        const std::string name = each->name();
+        // A nameless font would make an empty row, which a popup neither shows nor keeps.
+        if (name.empty() || !names.insert(name).second)
+            continue;
+        Font* own = new Font(*each);
+        made.push_back(own);
+        rows.push_back(PopupEntry(name, name, own, true));
+    }
+    PopupMenu popup(origin, width, rows, font.name());
+    __IntPopupData* data = popup.__popupData();
+    if (data == nullptr)
+    {
+        for (Font* own : made)
+            delete own;
+        return popup;
+    }
+    data->fontMenu = true;
+    for (size_t i = 0; i < rows.size(); ++i)
+        data->fonts.push_back(__IntOwnedFont{made[i], std::make_shared<PopupEntry>(rows[i])});
+    return popup;
 }
 
 PopupMenu::~PopupMenu()
@@ -164,11 +202,32 @@ PopupMenu* PopupMenu::duplicate() const
     __IntPopupData* data = __popupData();
     if (data == nullptr)
         return fresh;
+    // A font menu's own fonts are copied for the duplicate's rows, which the duplicate owns;
+    // any other user data is left behind.
     std::vector<PopupEntry> rows;
+    std::vector<Font*> made;
     for (const std::shared_ptr<PopupEntry>& row : data->rows)
-        if (row)
-            rows.push_back(PopupEntry(row->entryID(), row->value(), nullptr, row->enabled()));
+    {
+        if (!row)
+            continue;
+        Font* own = nullptr;
+        if (data->fontMenu && data->ownsFont(row->userData()))
+            own = new Font(*static_cast<const Font*>(row->userData()));
+        made.push_back(own);
+        rows.push_back(PopupEntry(row->entryID(), row->value(), own, row->enabled()));
+    }
     fresh->setEntries(rows);
+    __IntPopupData* freshData = fresh->__popupData();
+    if (freshData == nullptr)
+    {
+        for (Font* own : made)
+            delete own;
+        return fresh;
+    }
+    freshData->fontMenu = data->fontMenu;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (made[i] != nullptr)
+            freshData->fonts.push_back(__IntOwnedFont{made[i], std::make_shared<PopupEntry>(rows[i])});
     return fresh;
 }
 

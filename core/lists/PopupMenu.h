@@ -27,6 +27,7 @@ namespace core
 {
 
 class Callback;
+class Font;
 class __IntPopupData;
 
 class PopupMenu : public Widget
@@ -41,6 +42,12 @@ public:
     PopupMenu(const Point& origin, double width, const std::vector<PopupEntry>& rows,
               const std::string& entryID);
     ~PopupMenu() override;
+
+    // A popup of the host's fonts: one row per font name (the first font of a name wins),
+    // entry ID and value the name, user data a Font of its own (const Font*) that the popup
+    // owns until its last handle goes; the row of the font's name selected, none when no font
+    // bears it. Fonts without a name get no row.
+    static PopupMenu FontMenu(const Point& origin, double width, const Font& font);
 
     PopupMenu* clone() const override;
     // A new popup with copies of the rows (no user data, but a font menu's own fonts) and a
