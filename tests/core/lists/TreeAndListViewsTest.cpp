@@ -7,7 +7,9 @@
 #include "core/ui/ImageIDs.h"
 #include "core/ui/Panel.h"
 #include "core/values/Rect.h"
+#include "orv_pui/Sources/BorderlessPanel.h"
 #include "orv_pui/Sources/HierarchicalView.h"
+#include "orv_pui/Sources/Panel.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaOutline.h"
 #include "platform/cocoa/OutlineView.h"
 #include "platform/cocoa/TableColumn.h"
@@ -242,6 +244,36 @@ TEST_F(TreeAndListViewsTest, AListsEditIsKeptInThePublicRowAndChangesShowAfterAn
     list.reset();
     other = ListView();
     EXPECT_EQ(rows[1].value(), "Bravo");
+}
+
+TEST_F(TreeAndListViewsTest, AListMirroredInABorderlessPopupTakesThePersonsChoice)
+{
+    // The list's rows live in a platform tree, so the pop-up mirrors it as a tree: a row
+    // chosen in the copy becomes the list's choice and runs the list's own callback.
+    std::vector<ListEntry> rows = listRows();
+    list.reset(new ListView(Rect(5, 5, 240, 150), rows, 0));
+    ASSERT_TRUE(panel->addWidget(*list));
+    std::vector<std::string> heard;
+    Hook changed;
+    changed.action = [&] { heard.push_back(list->currentID() + " " + list->currentValue()); };
+    list->setValueChangedCallback(__Callback<Hook>(&changed, &Hook::run));
+
+    auto popup =
+        std::make_unique<pui::BorderlessPanel>(false, aip::Point(300, 300), aip::Size(266, 226));
+    popup->populateFromPanel(__accessImpl(*panel));
+    auto* copy = dynamic_cast<pui::HierarchicalView*>(popup->cloneOf(__accessImpl(*list)));
+    ASSERT_NE(copy, nullptr);
+    popup->show();
+    ASSERT_EQ(copy->outlineView()->numberOfRows(), 3);
+    EXPECT_EQ(textAt(copy->outlineView(), 2), "Alpha again");
+
+    ASSERT_TRUE(user.clickRow(copy->outlineView(), 2));
+    EXPECT_EQ(heard, (std::vector<std::string>{"a Alpha again"}));
+    EXPECT_EQ(list->currentIndex(), 2);
+    EXPECT_EQ(list->currentEntry()->userData(), nullptr);
+    EXPECT_EQ(textAt(outlineOf(*list), 2), "Alpha again");
+    popup.reset();
+    EXPECT_EQ(list->currentIndex(), 2);
 }
 
 } // namespace
