@@ -36,6 +36,7 @@
 #include "core/prefs/DashStylePref.h"
 #include "core/prefs/FillStyleMapPref.h"
 #include "core/prefs/FillStylePref.h"
+#include "core/prefs/FontPref.h"
 #include "core/prefs/NumberPref.h"
 #include "core/prefs/PathStyleMapPref.h"
 #include "core/prefs/PathStylePref.h"
@@ -46,12 +47,15 @@
 #include "core/prefs/StrokeStyleMapPref.h"
 #include "core/prefs/StrokeStylePref.h"
 #include "core/prefs/TransformMatrixPref.h"
+#include "core/text/Font.h"
 #include "core/ui/Alerts.h"
 #include "core/ui/ModalDialog.h"
 #include "core/values/Files.h"
 #include "core/values/Strings.h"
 #include "platform/cocoa/Thread.h"
 #include "utils/Constants.h"
+#include "json/Json.h"
+#include "json/NodeRef.h"
 
 #include <algorithm>
 #include <ctime>
@@ -147,6 +151,7 @@ ORV_SHELL_TYPED_ENTRY(DashStylePref, getDashStylePref, getDashStyleMember)
 ORV_SHELL_TYPED_ENTRY(DashStyleMapPref, getDashStyleMapPref, getDashStyleMapMember)
 ORV_SHELL_TYPED_ENTRY(FillStylePref, getFillStylePref, getFillStyleMember)
 ORV_SHELL_TYPED_ENTRY(FillStyleMapPref, getFillStyleMapPref, getFillStyleMapMember)
+ORV_SHELL_TYPED_ENTRY(FontPref, getFontPref, getFontMember)
 ORV_SHELL_TYPED_ENTRY(NumberPref, getNumberPref, getNumberMember)
 ORV_SHELL_TYPED_ENTRY(PathStylePref, getPathStylePref, getPathStyleMember)
 ORV_SHELL_TYPED_ENTRY(PathStyleMapPref, getPathStyleMapPref, getPathStyleMapMember)
@@ -168,6 +173,34 @@ void copyInto(Container& container, const core::PrefData& leaf, Getter get, Sett
     Pref entry;
     if (typedEntry(container, leaf.key(), entry))
         (entry.*set)((static_cast<const Pref&>(leaf).*get)());
+}
+
+// The font name the value holds as written: reading the font itself would answer the host's
+// default font for a name the host does not have.
+std::string storedFontName(const core::FontPref& value)
+{
+    const json::NodeRef root(json::parse(value.stringify()));
+    if (!root || root->nodeType() != json::Node::ObjectType)
+        return std::string();
+    const json::NodeRef face(root->member("__face"));
+    return face && face->nodeType() == json::Node::StringType ? face->stringValue() : std::string();
+}
+
+// A font is forced only when the host has the font the override names; font and size go
+// together.
+template <class Container> void overrideFont(Container& container, const core::FontPref& leaf)
+{
+    core::FontPref entry;
+    if (!typedEntry(container, leaf.key(), entry))
+        return;
+    core::Illustrator* host = core::Illustrator::instance();
+    const std::string name = storedFontName(leaf);
+    const std::unique_ptr<core::Font> font =
+        host != nullptr && !name.empty() ? host->fontWithName(name) : nullptr;
+    if (!font)
+        return;
+    entry.setFont(*font);
+    entry.setSize(leaf.size());
 }
 
 // One leaf of the override into the container. Numbers are stored as floating point,
@@ -247,9 +280,11 @@ template <class Container> void overrideEntry(Container& container, const core::
         copyInto<TransformMatrixPref>(container, leaf, &TransformMatrixPref::transformMatrix,
                                       &TransformMatrixPref::setTransformMatrix);
         break;
+    case PrefData::FontType:
+        overrideFont(container, static_cast<const FontPref&>(leaf));
+        break;
     default:
-        // Fonts are copied once the framework keeps them in preferences (resolving the font
-        // first); arrays and anything else never are.
+        // Arrays and anything else are never forced.
         break;
     }
 }

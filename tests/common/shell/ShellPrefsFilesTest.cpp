@@ -5,9 +5,11 @@
 #include "core/prefs/BoolPref.h"
 #include "core/prefs/DashStylePref.h"
 #include "core/prefs/DictionaryPref.h"
+#include "core/prefs/FontPref.h"
 #include "core/prefs/NumberPref.h"
 #include "core/prefs/PointPref.h"
 #include "core/prefs/StringPref.h"
+#include "core/text/Font.h"
 
 #include <sys/stat.h>
 
@@ -179,6 +181,27 @@ const OverrideCase overrideCases[] = {
          core::StringPref v;
          ASSERT_TRUE(p.getStringPref("Dash", v));
          EXPECT_EQ(v.stringValue(), "none");
+     }},
+    {"FontTheHostHas", "\"Face\": {\"__face\": \"HostSans-Regular\", \"__size\": 12}",
+     "\"Face\": {\"__face\": \"hostsans-bold\", \"__size\": 18}",
+     [](const core::Preferences& p)
+     {
+         core::FontPref v;
+         ASSERT_TRUE(p.getFontPref("Face", v));
+         ASSERT_NE(v.font(), nullptr);
+         EXPECT_EQ(v.font()->name(), "HostSans-Bold");
+         EXPECT_EQ(v.size(), 18.0);
+     }},
+    // Neither the font nor its size is forced: the host would show its default font instead.
+    {"FontTheHostLacks", "\"Face\": {\"__face\": \"HostSans-Bold\", \"__size\": 12}",
+     "\"Face\": {\"__face\": \"Missing Grotesk\", \"__size\": 18}",
+     [](const core::Preferences& p)
+     {
+         core::FontPref v;
+         ASSERT_TRUE(p.getFontPref("Face", v));
+         ASSERT_NE(v.font(), nullptr);
+         EXPECT_EQ(v.font()->name(), "HostSans-Bold");
+         EXPECT_EQ(v.size(), 12.0);
      }},
     {"TheFilesOwnBookkeeping", "", "\"SaveCount\": 100, \"__vn\": 9, \"__vs\": \"9.9\"",
      [](const core::Preferences& p)
