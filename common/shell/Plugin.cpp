@@ -12,6 +12,9 @@
 #include "common/strings/SharedStrings.h"
 #include "common/strings/Tokens.h"
 #include "core/controls/Button.h"
+// The consent dialog and the About box are made of labels and radio buttons. Until those
+// controls are part of the framework, ORV_SHELL_UI stays unset: no dialog is built, the
+// consent is never asked and the About item shows nothing.
 #if ORV_SHELL_UI
 #include "core/controls/Label.h"
 #include "core/controls/RadioButton.h"
@@ -674,6 +677,15 @@ bool Plugin::__loadMakerPrefs()
     // now) is no first run: the person answered once already. Their answer is not known, so
     // no consent is assumed until they give it again in the preferences.
     const bool unusable = existed && !answered && holdsNothing(__makerPrefs);
+#if !ORV_SHELL_UI
+    // Without the consent dialog nobody is asked, so nothing is assumed either: the missing
+    // answer reads as no consent, and the first run that can ask will.
+    if (!answered && !unusable)
+    {
+        _saveORVPrefs();
+        return false;
+    }
+#endif
     if (!answered)
         __makerPrefs.getOrCreateBoolPref(__prefSendUsageDataKey, !unusable, consent);
     _saveORVPrefs();

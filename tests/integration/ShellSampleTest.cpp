@@ -220,20 +220,26 @@ TEST_F(ShellSampleTest, AboutBoxShownAndDismissedWithItsPicture)
 
 TEST_F(ShellSampleTest, ShutdownEndsEveryServiceAndTimerAndBalancesTheHost)
 {
-    ORV_SKIP_WITHOUT_SHELL_DIALOGS();
     HostRun run(recordPath);
-    user.onNextModal({[&] { user.keyPress(cocoa::UserDriver::Return); }});
+    // The first run's consent question, answered with the share choice as it stands.
+    if (kShellDialogsBuilt)
+        user.onNextModal({[&] { user.keyPress(cocoa::UserDriver::Return); }});
     run.driver().startApplication();
     ASSERT_TRUE(recorded("sample: postStartup succeeded=1"));
     run.driver().advance(30 * 60);
-    ASSERT_TRUE(recorded("sample: checkSendUsageData send=1"));
+    // Without the consent dialog nobody was asked, and nothing is sent.
+    ASSERT_TRUE(recorded(kShellDialogsBuilt ? "sample: checkSendUsageData send=1"
+                                            : "sample: checkSendUsageData send=0"));
 
     run.driver().quitApplication();
     const std::vector<std::string> lines = recordLines();
     const auto at = [&](const std::string& line)
     { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
     EXPECT_LT(at("\"M\" end"), at("sample: preShutdown succeeded=1"));
-    EXPECT_LT(at("Cleaning up \"about\" dialog"), at("\"M\" die"));
+    if (kShellDialogsBuilt)
+    {
+        EXPECT_LT(at("Cleaning up \"about\" dialog"), at("\"M\" die"));
+    }
     EXPECT_LT(at("\"U\" die"), at("sample: shutdown succeeded=1"));
     // The product deletes its object after the framework's shut-down; the shell's part of it
     // goes last.
@@ -309,7 +315,6 @@ const LanguageCase languages[] = {
 
 TEST_F(ShellSampleTest, TextsInTheHostsLanguage)
 {
-    ORV_SKIP_WITHOUT_SHELL_DIALOGS();
     for (const LanguageCase& c : languages)
     {
         SCOPED_TRACE(c.locale);
@@ -322,20 +327,23 @@ TEST_F(ShellSampleTest, TextsInTheHostsLanguage)
         std::string title;
         bool shareShown = false;
         bool okShown = false;
-        user.onNextModal({[&]
-                          {
-                              title = modalWindow()->title();
-                              shareShown = cocoa::UserDriver::buttonTitled(modalWindow(),
-                                                                           c.share) != nullptr;
-                              user.keyPress(cocoa::UserDriver::Return);
-                          }});
-        user.onNextModal({[&]
-                          {
-                              cocoa::Button* ok =
-                                  cocoa::UserDriver::buttonTitled(modalWindow(), c.okay);
-                              okShown = ok != nullptr;
-                              user.click(ok);
-                          }});
+        if (kShellDialogsBuilt)
+        {
+            user.onNextModal({[&]
+                              {
+                                  title = modalWindow()->title();
+                                  shareShown = cocoa::UserDriver::buttonTitled(modalWindow(),
+                                                                               c.share) != nullptr;
+                                  user.keyPress(cocoa::UserDriver::Return);
+                              }});
+            user.onNextModal({[&]
+                              {
+                                  cocoa::Button* ok =
+                                      cocoa::UserDriver::buttonTitled(modalWindow(), c.okay);
+                                  okShown = ok != nullptr;
+                                  user.click(ok);
+                              }});
+        }
         {
             HostRun firstRun(recordPath, 23, c.locale);
             firstRun.driver().startApplication();
@@ -343,9 +351,12 @@ TEST_F(ShellSampleTest, TextsInTheHostsLanguage)
             ASSERT_NE(about, nullptr);
             firstRun.driver().chooseMenuItem(about->handle());
         }
-        EXPECT_EQ(title, c.consentTitle);
-        EXPECT_TRUE(shareShown);
-        EXPECT_TRUE(okShown);
+        if (kShellDialogsBuilt)
+        {
+            EXPECT_EQ(title, c.consentTitle);
+            EXPECT_TRUE(shareShown);
+            EXPECT_TRUE(okShown);
+        }
         EXPECT_EQ(cocoa::Application::sharedApplication()->modalWindow(), nullptr);
         std::filesystem::remove_all(home.preferencesFolder() + "/Orvane");
     }
