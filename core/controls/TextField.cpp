@@ -30,10 +30,7 @@ TextField* TextField::clone() const
 
 TextField* TextField::duplicate() const
 {
-    pui::TextField* field = __field();
-    if (field == nullptr)
-        return nullptr;
-    return static_cast<TextField*>(_duplicated(new TextField(), new pui::TextField(*field)));
+    return _duplicateAs<TextField, pui::TextField>();
 }
 
 TextField& TextField::operator=(const TextField& other)

@@ -1,6 +1,8 @@
 #include "core/ui/Widget.h"
 
 #include "core/controls/Button.h"
+#include "core/controls/Checkbox.h"
+#include "core/controls/RadioButton.h"
 #include "core/controls/TextField.h"
 #include "core/plugin/Globals.h"
 #include "core/ui/IntWidgetContainer.h"
@@ -141,6 +143,11 @@ Widget* Widget::_duplicated(Widget* fresh, pui::Widget* copy)
 {
     fresh->_bind(copy);
     return fresh;
+}
+
+bool Widget::_registryLive()
+{
+    return core::globals() != nullptr;
 }
 
 pui::Widget* Widget::_impl() const
@@ -361,6 +368,12 @@ bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle, __IntWidgetC
         break;
     case pui::Widget::TextFieldType:
         handle = new TextField();
+        break;
+    case pui::Widget::CheckboxType:
+        handle = new Checkbox();
+        break;
+    case pui::Widget::RadioButtonType:
+        handle = new RadioButton();
         break;
     default:
         // The public classes of the other widgets come with their own Parts.

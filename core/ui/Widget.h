@@ -128,6 +128,18 @@ protected:
     // A new handle of the concrete class (made by the caller) over a copy of the platform
     // widget, registered under the copy's own ID; the caller checked the copy's class.
     static Widget* _duplicated(Widget* fresh, pui::Widget* copy);
+    // duplicate() of a concrete class: a new handle on a copy of the platform widget, or null
+    // for an empty handle, a platform widget of another class, or once the user-interface
+    // layer (and with it the registry) is gone.
+    template <class Handle, class Platform> Handle* _duplicateAs() const
+    {
+        Platform* platform = dynamic_cast<Platform*>(_impl());
+        if (platform == nullptr || !_registryLive())
+            return nullptr;
+        return static_cast<Handle*>(_duplicated(new Handle(), new Platform(*platform)));
+    }
+    // Whether the plug-in objects and the framework's globals record exist.
+    static bool _registryLive();
 
     __IntWidgetContainer* __data;
 

@@ -136,10 +136,7 @@ void Button::__constructCommon(const std::string& title, utils::Callback* click)
 
 void Button::__constructMac(const aip::Rect& frame)
 {
-    const double s = scaling();
-    k9m33mCocoaButton* view = new k9m33mCocoaButton(cocoa::NSMakeRect(
-        double(utils::round(frame.origin.x * s)), double(utils::round(frame.origin.y * s)),
-        double(utils::round(frame.size.width * s)), double(utils::round(frame.size.height * s))));
+    k9m33mCocoaButton* view = new k9m33mCocoaButton(_cocoaFrame(frame));
     _setView(view);
     view->release();
     view->setButtonType(cocoa::ButtonTypeMomentaryChange);
@@ -155,31 +152,15 @@ void Button::__constructMac(const aip::Rect& frame)
         view->setAlignment(cocoa::TextAlignmentCenter);
         view->setFont(panelPlainFontMac());
     }
-    __resetTracking();
+    _resetTrackingArea();
     _adjustBrightness();
     _setupClickCallback(0.001);
-}
-
-void Button::__resetTracking()
-{
-    cocoa::View* view = platformWidget();
-    if (view == nullptr)
-        return;
-    const std::vector<cocoa::TrackingArea*> areas = view->trackingAreas();
-    for (cocoa::TrackingArea* area : areas)
-        view->removeTrackingArea(area);
-    cocoa::TrackingArea* area = new cocoa::TrackingArea(
-        view->bounds(),
-        cocoa::TrackingMouseEnteredAndExited | cocoa::TrackingMouseMoved | cocoa::TrackingActiveInActiveApp,
-        view);
-    view->addTrackingArea(area);
-    area->release();
 }
 
 void Button::setFrame(const aip::Rect& frame)
 {
     Widget::setFrame(frame);
-    __resetTracking();
+    _resetTrackingArea();
 }
 
 std::string Button::text() const
@@ -298,7 +279,8 @@ double Button::idealHeight(const std::string& text, double width, double fontSiz
     scratch->setTitle(text);
     const double height = scratch->cell()->cellSizeForBounds(cocoa::NSMakeRect(0, 0, width, 99999)).height;
     scratch->release();
-    return height;
+    // In interface points, as the width is: the font was scaled up.
+    return height / scaling();
 }
 
 } // namespace pui

@@ -58,7 +58,7 @@ public:
     // The width a text button needs: the cell width of a throw-away button with the title in
     // the plain font of the size, divided by the scaling factor, plus 20.
     static double idealWidth(const std::string& text, double height, double fontSize);
-    // The cell's height, not divided by the scaling factor.
+    // The cell's height, divided by the scaling factor.
     static double idealHeight(const std::string& text, double width, double fontSize);
 
     k9m33mCocoaButton* buttonView() const;
@@ -72,7 +72,6 @@ public:
 private:
     void __constructCommon(const std::string& title, utils::Callback* click);
     void __constructMac(const aip::Rect& frame);
-    void __resetTracking();
 
     StyleType __style;
     std::string __hoverText;

@@ -125,10 +125,7 @@ void Label::__constructCommon(const std::string& text)
 
 void Label::__constructMac(const aip::Rect& frame)
 {
-    const double s = scaling();
-    const cocoa::NSRect cocoaFrame = cocoa::NSMakeRect(
-        double(utils::round(frame.origin.x * s)), double(utils::round(frame.origin.y * s)),
-        double(utils::round(frame.size.width * s)), double(utils::round(frame.size.height * s)));
+    const cocoa::NSRect cocoaFrame = _cocoaFrame(frame);
     if (hasAnyImageOrVector())
     {
         auto* view = new k9m33mCocoaImageLabel(cocoaFrame);
@@ -151,26 +148,10 @@ void Label::__constructMac(const aip::Rect& frame)
         _setView(view);
         view->release();
     }
-    __resetTracking();
+    _resetTrackingArea();
     TextWidget::_constructMac();
     _adjustBrightness();
     _setupClickCallback(0);
-}
-
-void Label::__resetTracking()
-{
-    cocoa::View* view = platformWidget();
-    if (view == nullptr)
-        return;
-    const std::vector<cocoa::TrackingArea*> areas = view->trackingAreas();
-    for (cocoa::TrackingArea* area : areas)
-        view->removeTrackingArea(area);
-    cocoa::TrackingArea* area = new cocoa::TrackingArea(
-        view->bounds(),
-        cocoa::TrackingMouseEnteredAndExited | cocoa::TrackingMouseMoved | cocoa::TrackingActiveInActiveApp,
-        view);
-    view->addTrackingArea(area);
-    area->release();
 }
 
 void Label::click()
@@ -181,7 +162,7 @@ void Label::click()
 void Label::setFrame(const aip::Rect& frame)
 {
     Widget::setFrame(frame);
-    __resetTracking();
+    _resetTrackingArea();
 }
 
 std::string Label::text() const

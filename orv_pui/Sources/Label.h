@@ -78,7 +78,6 @@ public:
 private:
     void __constructCommon(const std::string& text);
     void __constructMac(const aip::Rect& frame);
-    void __resetTracking();
 
     FrameShape __frameShape;
     aip::Color __frameColorLight;

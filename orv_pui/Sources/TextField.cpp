@@ -17,12 +17,6 @@ namespace pui
 namespace
 {
 
-double scaling()
-{
-    aip::Illustrator* facade = aip::Illustrator::instance();
-    return facade != nullptr ? facade->uiScalingFactor() : 1.0;
-}
-
 // Code point positions of the text and UTF-16 positions, both ways.
 unsigned long utf16Offset(const std::u16string& text, long codePoints)
 {
@@ -90,10 +84,7 @@ k9m33mCocoaTextField* TextField::textFieldView() const
 
 void TextField::__constructMac(const aip::Rect& frame)
 {
-    const double s = scaling();
-    k9m33mCocoaTextField* view = new k9m33mCocoaTextField(cocoa::NSMakeRect(
-        double(utils::round(frame.origin.x * s)), double(utils::round(frame.origin.y * s)),
-        double(utils::round(frame.size.width * s)), double(utils::round(frame.size.height * s))));
+    k9m33mCocoaTextField* view = new k9m33mCocoaTextField(_cocoaFrame(frame));
     _setView(view);
     view->release();
     view->setTextFieldWidget(this);

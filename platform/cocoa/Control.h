@@ -30,6 +30,9 @@ struct AttributedString
     bool hasColor = false;
     RGBA color;
     bool underline = false;
+    // The paragraph alignment; natural leaves it to the cell (push buttons centre their
+    // titles, check boxes and radio buttons put them left).
+    TextAlignment alignment = TextAlignmentNatural;
 };
 
 // The part of a control that draws it and measures its content.

@@ -29,6 +29,22 @@ struct RGBA
     double alpha = 1;
 };
 
+// AppKit's compositing operations, by their numbers.
+enum CompositingOperation : int
+{
+    CompositingOperationClear = 0,
+    CompositingOperationCopy = 1,
+    CompositingOperationSourceOver = 2,
+    CompositingOperationSourceIn = 3,
+    CompositingOperationSourceOut = 4,
+    CompositingOperationSourceAtop = 5,
+    CompositingOperationDestinationOver = 6,
+    CompositingOperationDestinationIn = 7,
+    CompositingOperationDestinationOut = 8,
+    CompositingOperationDestinationAtop = 9,
+    CompositingOperationXOR = 10
+};
+
 struct PathElement
 {
     enum Kind
@@ -60,6 +76,10 @@ struct DrawOp
     double lineWidth = 1;
     std::vector<PathElement> path;
     std::shared_ptr<const Bitmap> image;
+    // FillRect and DrawImage: how the op composites with what lies below; DrawImage: the
+    // opacity it is drawn with.
+    CompositingOperation operation = CompositingOperationSourceOver;
+    double fraction = 1;
     // DrawText: one line of text and its face.
     std::string text;
     std::string fontName;
@@ -126,12 +146,14 @@ public:
     RGBA fillColor() const { return __state.fill; }
     RGBA strokeColor() const { return __state.stroke; }
 
-    void fillRect(NSRect rect);
+    void fillRect(NSRect rect, CompositingOperation operation = CompositingOperationSourceOver);
     // A line of the width inside the rectangle's edge.
     void frameRect(NSRect rect, double width);
     void fillPath(const std::vector<PathElement>& path);
     void strokePath(const std::vector<PathElement>& path, double width);
-    void drawImage(std::shared_ptr<const Bitmap> image, NSRect rect);
+    void drawImage(std::shared_ptr<const Bitmap> image, NSRect rect,
+                   CompositingOperation operation = CompositingOperationSourceOver,
+                   double fraction = 1);
     // Draws the text in the rectangle, wrapped at its width when wraps is set, each line
     // placed left (0), right (1) or centred (2) in it, from its top.
     void drawText(const std::string& text, NSRect rect, const Font* font, const RGBA& color,
@@ -166,6 +188,7 @@ enum TextAlignment : long
 };
 
 void NSRectFill(NSRect rect);
+void NSRectFillUsingOperation(NSRect rect, CompositingOperation operation);
 void NSFrameRect(NSRect rect);
 void NSFrameRectWithWidth(NSRect rect, CGFloat width);
 void NSRectClip(NSRect rect);

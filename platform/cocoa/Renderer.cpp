@@ -139,6 +139,35 @@ void drawText(cairo_t* cr, const DrawOp& op)
     g_object_unref(layout);
 }
 
+cairo_operator_t cairoOperator(CompositingOperation operation)
+{
+    switch (operation)
+    {
+    case CompositingOperationClear:
+        return CAIRO_OPERATOR_CLEAR;
+    case CompositingOperationCopy:
+        return CAIRO_OPERATOR_SOURCE;
+    case CompositingOperationSourceIn:
+        return CAIRO_OPERATOR_IN;
+    case CompositingOperationSourceOut:
+        return CAIRO_OPERATOR_OUT;
+    case CompositingOperationSourceAtop:
+        return CAIRO_OPERATOR_ATOP;
+    case CompositingOperationDestinationOver:
+        return CAIRO_OPERATOR_DEST_OVER;
+    case CompositingOperationDestinationIn:
+        return CAIRO_OPERATOR_DEST_IN;
+    case CompositingOperationDestinationOut:
+        return CAIRO_OPERATOR_DEST_OUT;
+    case CompositingOperationDestinationAtop:
+        return CAIRO_OPERATOR_DEST_ATOP;
+    case CompositingOperationXOR:
+        return CAIRO_OPERATOR_XOR;
+    default:
+        return CAIRO_OPERATOR_OVER;
+    }
+}
+
 void paint(cairo_t* cr, const DrawingRecord& record, double dx, double dy)
 {
     for (const DrawOp& op : record.ops)
@@ -156,6 +185,7 @@ void paint(cairo_t* cr, const DrawingRecord& record, double dx, double dy)
         {
         case DrawOp::FillRect:
             setColor(cr, op.color);
+            cairo_set_operator(cr, cairoOperator(op.operation));
             cairo_rectangle(cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
             cairo_fill(cr);
             break;
@@ -191,7 +221,8 @@ void paint(cairo_t* cr, const DrawingRecord& record, double dx, double dy)
                 cairo_set_source_surface(cr, image, 0, 0);
                 // Edge pixels stay whole when the image is scaled.
                 cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-                cairo_paint(cr);
+                cairo_set_operator(cr, cairoOperator(op.operation));
+                cairo_paint_with_alpha(cr, op.fraction);
                 cairo_surface_destroy(image);
             }
             break;
