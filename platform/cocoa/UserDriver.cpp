@@ -2,6 +2,9 @@
 
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Button.h"
+#include "platform/cocoa/Drag.h"
+#include "platform/cocoa/Pasteboard.h"
+#include "platform/cocoa/String.h"
 #include "platform/cocoa/PopUpButton.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/Screen.h"
@@ -112,6 +115,142 @@ bool UserDriver::mouseUp(View* view)
     app()->sendEvent(Event::mouseEvent(EventTypeLeftMouseUp, point, 0, RunLoop::now(),
                                        window->windowNumber(), 1));
     return true;
+}
+
+namespace
+{
+
+EventType mouseType(long button, EventType left, EventType right)
+{
+    return button == 1 ? right : left;
+}
+
+bool usable(View* view)
+{
+    return view != nullptr && view->window() != nullptr && view->window()->isVisible();
+}
+
+NSPoint centreOf(View* view)
+{
+    const NSRect b = view->bounds();
+    return NSMakePoint(NSMidX(b), NSMidY(b));
+}
+
+std::string firstString(DraggingSession* session)
+{
+    Pasteboard* pasteboard = session != nullptr ? session->draggingPasteboard() : nullptr;
+    std::vector<String*> strings = pasteboard != nullptr ? pasteboard->readStrings() : std::vector<String*>();
+    return strings.empty() || strings.front()->UTF8String() == nullptr ? std::string() : strings.front()->UTF8String();
+}
+
+} // namespace
+
+bool UserDriver::pressAt(View* view, NSPoint local, long button, uint64_t modifiers)
+{
+    if (!usable(view))
+        return false;
+    app()->activate();
+    Window* window = view->window();
+    const NSPoint point = view->convertPointToBase(local);
+    moveMouseTo(window->convertPointToScreen(point));
+    Event::setCurrentModifierFlags(modifiers);
+    Event::setPressedMouseButtons(1ul << button);
+    app()->sendEvent(Event::mouseEvent(mouseType(button, EventTypeLeftMouseDown, EventTypeRightMouseDown), point,
+                                       modifiers, RunLoop::now(), window->windowNumber(), 1));
+    return true;
+}
+
+bool UserDriver::releaseAt(View* view, NSPoint local, long button, uint64_t modifiers)
+{
+    if (!usable(view))
+        return false;
+    Window* window = view->window();
+    const NSPoint point = view->convertPointToBase(local);
+    Event::setPressedMouseButtons(0);
+    app()->sendEvent(Event::mouseEvent(mouseType(button, EventTypeLeftMouseUp, EventTypeRightMouseUp), point,
+                                       modifiers, RunLoop::now(), window->windowNumber(), 1));
+    Event::setCurrentModifierFlags(0);
+    return true;
+}
+
+bool UserDriver::dragTo(View* view, NSPoint local, long button, uint64_t modifiers)
+{
+    if (!usable(view))
+        return false;
+    Window* window = view->window();
+    const NSPoint point = view->convertPointToBase(local);
+    moveMouseTo(window->convertPointToScreen(point));
+    app()->sendEvent(Event::mouseEvent(mouseType(button, EventTypeLeftMouseDragged, EventTypeRightMouseDragged),
+                                       point, modifiers, RunLoop::now(), window->windowNumber(), 0));
+    return true;
+}
+
+bool UserDriver::dragMouse(View* view, NSPoint from, NSPoint to, int steps, long button)
+{
+    if (!pressAt(view, from, button))
+        return false;
+    for (int i = 1; i <= steps; ++i)
+    {
+        const double t = double(i) / double(steps);
+        dragTo(view, NSMakePoint(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t), button);
+    }
+    return releaseAt(view, to, button);
+}
+
+bool UserDriver::rightClick(View* view, uint64_t modifiers)
+{
+    return usable(view) && pressAt(view, centreOf(view), 1, modifiers) && releaseAt(view, centreOf(view), 1, modifiers);
+}
+
+UserDriver::DragResult UserDriver::dragAndDrop(View* source, View* target)
+{
+    return dragAndDrop(source, target, target != nullptr ? centreOf(target) : NSMakePoint(0, 0));
+}
+
+UserDriver::DragResult UserDriver::dragAndDrop(View* source, View* target, NSPoint inTarget)
+{
+    DragResult result;
+    if (!usable(source))
+        return result;
+    const NSPoint start = centreOf(source);
+    pressAt(source, start);
+    dragTo(source, NSMakePoint(start.x + 3, start.y + 3));
+    DraggingSession* session = DraggingSession::current();
+    if (session == nullptr)
+    {
+        releaseAt(source, NSMakePoint(start.x + 3, start.y + 3));
+        return result;
+    }
+    // The drag takes the mouse from here on: the press ends with it.
+    Event::setPressedMouseButtons(0);
+    result.began = true;
+    result.carried = firstString(session);
+    if (usable(target))
+        session->moveTo(target->window(), target->convertPointToBase(inTarget));
+    else
+        session->moveTo(nullptr, NSMakePoint(-100000, -100000));
+    result.operation = session->operation();
+    result.performed = session->drop();
+    return result;
+}
+
+UserDriver::DragResult UserDriver::dragOutside(View* source)
+{
+    return dragAndDrop(source, nullptr, NSMakePoint(0, 0));
+}
+
+UserDriver::DragResult UserDriver::dropFromOutside(View* target, const std::vector<std::string>& strings,
+                                                   NSPoint inTarget)
+{
+    DragResult result;
+    DraggingSession* session = DraggingSession::beginFromOutside(strings);
+    result.began = true;
+    result.carried = firstString(session);
+    if (usable(target))
+        session->moveTo(target->window(), target->convertPointToBase(inTarget));
+    result.operation = session->operation();
+    result.performed = session->drop();
+    return result;
 }
 
 bool UserDriver::hover(View* view)
