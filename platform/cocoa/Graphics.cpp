@@ -110,7 +110,7 @@ DrawOp GraphicsContext::__op(DrawOp::Kind kind) const
     return op;
 }
 
-void GraphicsContext::fillRect(NSRect rect, CompositingOperation operation)
+void GraphicsContext::fillRect(NSRect rect, long operation)
 {
     DrawOp op = __op(DrawOp::FillRect);
     op.rect = __state.transform.apply(rect);
@@ -179,8 +179,8 @@ void GraphicsContext::strokePath(const std::vector<PathElement>& path, double wi
     __record->ops.push_back(op);
 }
 
-void GraphicsContext::drawImage(std::shared_ptr<const Bitmap> image, NSRect rect,
-                                CompositingOperation operation, double fraction)
+void GraphicsContext::drawImage(std::shared_ptr<const Bitmap> image, NSRect rect, long operation,
+                                double fraction)
 {
     DrawOp op = __op(DrawOp::DrawImage);
     op.rect = __state.transform.apply(rect);
@@ -222,11 +222,10 @@ void GraphicsContext::drawText(const std::string& text, NSRect rect, const Font*
 
 void NSRectFill(NSRect rect)
 {
-    if (GraphicsContext* context = GraphicsContext::currentContext())
-        context->fillRect(rect);
+    NSRectFillUsingOperation(rect, CompositingOperationCopy);
 }
 
-void NSRectFillUsingOperation(NSRect rect, CompositingOperation operation)
+void NSRectFillUsingOperation(NSRect rect, long operation)
 {
     if (GraphicsContext* context = GraphicsContext::currentContext())
         context->fillRect(rect, operation);

@@ -29,22 +29,6 @@ struct RGBA
     double alpha = 1;
 };
 
-// AppKit's compositing operations, by their numbers.
-enum CompositingOperation : int
-{
-    CompositingOperationClear = 0,
-    CompositingOperationCopy = 1,
-    CompositingOperationSourceOver = 2,
-    CompositingOperationSourceIn = 3,
-    CompositingOperationSourceOut = 4,
-    CompositingOperationSourceAtop = 5,
-    CompositingOperationDestinationOver = 6,
-    CompositingOperationDestinationIn = 7,
-    CompositingOperationDestinationOut = 8,
-    CompositingOperationDestinationAtop = 9,
-    CompositingOperationXOR = 10
-};
-
 struct PathElement
 {
     enum Kind
@@ -56,6 +40,15 @@ struct PathElement
     };
     Kind kind;
     NSPoint points[3];
+};
+
+// AppKit's compositing operations that the recorder tells apart.
+enum CompositingOperation : long
+{
+    CompositingOperationClear = 0,
+    CompositingOperationCopy = 1,
+    CompositingOperationSourceOver = 2,
+    CompositingOperationSourceAtop = 5
 };
 
 struct DrawOp
@@ -76,9 +69,7 @@ struct DrawOp
     double lineWidth = 1;
     std::vector<PathElement> path;
     std::shared_ptr<const Bitmap> image;
-    // FillRect and DrawImage: how the op composites with what lies below; DrawImage: the
-    // opacity it is drawn with.
-    CompositingOperation operation = CompositingOperationSourceOver;
+    // DrawImage: the opacity the image is drawn with (its operation is operation below).
     double fraction = 1;
     // DrawText: one line of text and its face.
     std::string text;
@@ -91,6 +82,8 @@ struct DrawOp
     NSRect clip{};
     // The class name of the view that drew it (empty outside a view's drawing).
     std::string drawer;
+    // FillRect: AppKit's compositing operation (copy 1, source-over 2, source-atop 5 …).
+    long operation = 2;
 };
 
 struct DrawingRecord
@@ -146,14 +139,13 @@ public:
     RGBA fillColor() const { return __state.fill; }
     RGBA strokeColor() const { return __state.stroke; }
 
-    void fillRect(NSRect rect, CompositingOperation operation = CompositingOperationSourceOver);
+    void fillRect(NSRect rect, long operation = CompositingOperationSourceOver);
     // A line of the width inside the rectangle's edge.
     void frameRect(NSRect rect, double width);
     void fillPath(const std::vector<PathElement>& path);
     void strokePath(const std::vector<PathElement>& path, double width);
     void drawImage(std::shared_ptr<const Bitmap> image, NSRect rect,
-                   CompositingOperation operation = CompositingOperationSourceOver,
-                   double fraction = 1);
+                   long operation = CompositingOperationSourceOver, double fraction = 1);
     // Draws the text in the rectangle, wrapped at its width when wraps is set, each line
     // placed left (0), right (1) or centred (2) in it, from its top.
     void drawText(const std::string& text, NSRect rect, const Font* font, const RGBA& color,
@@ -187,8 +179,9 @@ enum TextAlignment : long
     TextAlignmentNatural = 4
 };
 
+// NSRectFill copies (operation 1); NSRectFillUsingOperation records the operation given.
 void NSRectFill(NSRect rect);
-void NSRectFillUsingOperation(NSRect rect, CompositingOperation operation);
+void NSRectFillUsingOperation(NSRect rect, long operation);
 void NSFrameRect(NSRect rect);
 void NSFrameRectWithWidth(NSRect rect, CGFloat width);
 void NSRectClip(NSRect rect);

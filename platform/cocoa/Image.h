@@ -57,11 +57,11 @@ public:
     void drawInRect(NSRect rect) const;
     // drawInRect:fromRect:operation:fraction: of the whole image (the source rectangle is
     // taken as the zero rectangle: the whole image).
-    void drawInRect(NSRect rect, NSRect fromRect, CompositingOperation operation,
+    void drawInRect(NSRect rect, NSRect fromRect, long operation,
                     double fraction) const;
     // drawAtPoint:fromRect:operation:fraction: the whole image at its size, its origin at the
     // point (the top left in a flipped view, the bottom left in any other).
-    void drawAtPoint(NSPoint point, NSRect fromRect, CompositingOperation operation,
+    void drawAtPoint(NSPoint point, NSRect fromRect, long operation,
                      double fraction) const;
 
 private:

@@ -139,7 +139,7 @@ void drawText(cairo_t* cr, const DrawOp& op)
     g_object_unref(layout);
 }
 
-cairo_operator_t cairoOperator(CompositingOperation operation)
+cairo_operator_t cairoOperator(long operation)
 {
     switch (operation)
     {
@@ -147,22 +147,8 @@ cairo_operator_t cairoOperator(CompositingOperation operation)
         return CAIRO_OPERATOR_CLEAR;
     case CompositingOperationCopy:
         return CAIRO_OPERATOR_SOURCE;
-    case CompositingOperationSourceIn:
-        return CAIRO_OPERATOR_IN;
-    case CompositingOperationSourceOut:
-        return CAIRO_OPERATOR_OUT;
     case CompositingOperationSourceAtop:
         return CAIRO_OPERATOR_ATOP;
-    case CompositingOperationDestinationOver:
-        return CAIRO_OPERATOR_DEST_OVER;
-    case CompositingOperationDestinationIn:
-        return CAIRO_OPERATOR_DEST_IN;
-    case CompositingOperationDestinationOut:
-        return CAIRO_OPERATOR_DEST_OUT;
-    case CompositingOperationDestinationAtop:
-        return CAIRO_OPERATOR_DEST_ATOP;
-    case CompositingOperationXOR:
-        return CAIRO_OPERATOR_XOR;
     default:
         return CAIRO_OPERATOR_OVER;
     }
