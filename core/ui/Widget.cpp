@@ -2,8 +2,10 @@
 
 #include "core/controls/Button.h"
 #include "core/controls/Checkbox.h"
+#include "core/controls/Label.h"
 #include "core/controls/RadioButton.h"
 #include "core/controls/TextField.h"
+#include "core/controls/TextView.h"
 #include "core/plugin/Globals.h"
 #include "core/ui/IntWidgetContainer.h"
 #include "core/ui/IntWidgetData.h"
@@ -143,6 +145,11 @@ Widget* Widget::_duplicated(Widget* fresh, pui::Widget* copy)
 {
     fresh->_bind(copy);
     return fresh;
+}
+
+std::unique_ptr<Widget> Widget::__handleOn(pui::Widget* widget)
+{
+    return handleOn(widget);
 }
 
 bool Widget::_registryLive()
@@ -374,6 +381,12 @@ bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle, __IntWidgetC
         break;
     case pui::Widget::RadioButtonType:
         handle = new RadioButton();
+        break;
+    case pui::Widget::LabelType:
+        handle = new Label();
+        break;
+    case pui::Widget::TextViewType:
+        handle = new TextView();
         break;
     default:
         // The public classes of the other widgets come with their own Parts.

@@ -104,6 +104,17 @@ public:
     static std::unique_ptr<Widget> lastClickedWidget();
     static std::unique_ptr<Widget> lastValueChangingWidget();
     static std::unique_ptr<Widget> lastValueChangedWidget();
+    // A new handle (of the right class) on the platform widget, sharing its record; null for
+    // null or when none can be made.
+    static std::unique_ptr<Widget> __handleOn(pui::Widget* widget);
+    // The same, as a handle of the class asked for (null when it is another).
+    template <class Handle> static std::unique_ptr<Handle> __handleAs(pui::Widget* widget)
+    {
+        std::unique_ptr<Widget> handle = __handleOn(widget);
+        if (dynamic_cast<Handle*>(handle.get()) == nullptr)
+            return nullptr;
+        return std::unique_ptr<Handle>(static_cast<Handle*>(handle.release()));
+    }
 
     // The platform widget, or null.
     pui::Widget* _impl() const;

@@ -3,9 +3,14 @@
 #include "aip/plugin/Illustrator.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
+#include "orv_pui/Sources/BorderlessPanel.h"
 #include "orv_pui/Sources/Fonts.h"
+#include "orv_pui/Sources/Globals.h"
+#include "orv_pui/Sources/TextField.h"
+#include "orv_pui/Sources/TextView.h"
 #include "orv_pui/Sources/Window.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaImageLabel.h"
+#include "orv_pui/Sources/cocoa/DragSupport.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaTextLabel.h"
 #include "platform/cocoa/Color.h"
 #include "platform/cocoa/Image.h"
@@ -44,7 +49,8 @@ Label::Label(const aip::Point& origin, double width, const std::string& text)
     : Widget(LabelType, aip::Rect(origin.x, origin.y, width, 18), text),
       TextWidget(LabelType, aip::Rect(origin.x, origin.y, width, 18), text, false),
       ImageWidget(noImages()), __frameShape(NoFrameShape), __frameColorLight(0, 0, 0, 1),
-      __frameColorDark(0, 0, 0, 1)
+      __frameColorDark(0, 0, 0, 1), __linkedTextField(nullptr), __linkedTextView(nullptr),
+      __linkedPanel(nullptr), __popup(nullptr)
 {
     acquireTheme();
     __constructMac(aip::Rect(origin.x, origin.y, width, 18));
@@ -54,7 +60,8 @@ Label::Label(const aip::Point& origin, double width, const std::string& text)
 Label::Label(const aip::Rect& frame, const ImageWidget::ImageIDs& ids)
     : Widget(LabelType, frame, std::string()), TextWidget(LabelType, frame, std::string(), false),
       ImageWidget(ids), __frameShape(NoFrameShape), __frameColorLight(0, 0, 0, 1),
-      __frameColorDark(0, 0, 0, 1)
+      __frameColorDark(0, 0, 0, 1), __linkedTextField(nullptr), __linkedTextView(nullptr),
+      __linkedPanel(nullptr), __popup(nullptr)
 {
     acquireTheme();
     __constructMac(frame);
@@ -64,7 +71,8 @@ Label::Label(const aip::Rect& frame, const ImageWidget::ImageIDs& ids)
 Label::Label(const aip::Rect& frame, const ImageWidget::VectorIDs& ids, const aip::Size& svgSize)
     : Widget(LabelType, frame, std::string()), TextWidget(LabelType, frame, std::string(), false),
       ImageWidget(ids), __frameShape(NoFrameShape), __frameColorLight(0, 0, 0, 1),
-      __frameColorDark(0, 0, 0, 1)
+      __frameColorDark(0, 0, 0, 1), __linkedTextField(nullptr), __linkedTextView(nullptr),
+      __linkedPanel(nullptr), __popup(nullptr)
 {
     acquireTheme();
     setVectorSize(svgSize);
@@ -76,7 +84,8 @@ Label::Label(const Label& other)
     : Widget(LabelType, other._uiFrame(), other.text()),
       TextWidget(LabelType, other._uiFrame(), other.text(), false), ClickWidget(), DraggableWidget(),
       DroppableWidget(), ImageWidget(), __frameShape(other.__frameShape),
-      __frameColorLight(other.__frameColorLight), __frameColorDark(other.__frameColorDark)
+      __frameColorLight(other.__frameColorLight), __frameColorDark(other.__frameColorDark),
+      __linkedTextField(nullptr), __linkedTextView(nullptr), __linkedPanel(nullptr), __popup(nullptr)
 {
     if (other.__textColorLight)
     {
@@ -101,6 +110,22 @@ Label::Label(const Label& other)
 
 Label::~Label()
 {
+    if (__linkedTextField != nullptr)
+        __linkedTextField->__setLinkedLabelPointer(nullptr);
+    if (__linkedTextView != nullptr)
+        __linkedTextView->__setLinkedLabelPointer(nullptr);
+    __linkedTextField = nullptr;
+    __linkedTextView = nullptr;
+    // The pop-up may have gone with the others at pre-shut-down: only a listed one is freed.
+    if (__popup != nullptr)
+        if (Globals* globals = liveGlobals())
+            if (globals->borderlessPanels.contains(__popup))
+            {
+                __popup->hide();
+                delete __popup;
+            }
+    __popup = nullptr;
+    __linkedPanel = nullptr;
     if (auto* text = dynamic_cast<k9m33mCocoaTextLabel*>(platformWidget()))
         text->setLabelWidget(nullptr);
     if (auto* image = dynamic_cast<k9m33mCocoaImageLabel*>(platformWidget()))
@@ -156,7 +181,146 @@ void Label::__constructMac(const aip::Rect& frame)
 
 void Label::click()
 {
+    std::weak_ptr<int> alive = lifeToken();
     ClickWidget::click();
+    // The callback may have closed what holds the label.
+    if (alive.expired() || !enabled() || liveGlobals() == nullptr)
+        return;
+    if (__linkedTextField != nullptr)
+    {
+        __linkedTextField->focus();
+        return;
+    }
+    if (__linkedTextView != nullptr)
+    {
+        __linkedTextView->focus();
+        return;
+    }
+    if (__linkedPanel != nullptr)
+        BorderlessPanel::__openForControl(__popup, this, __linkedPanel, true, aip::Point(0, 0));
+}
+
+void Label::setDroppable(bool droppable)
+{
+    DroppableWidget::setDroppable(droppable);
+    drag::registerForStrings(platformWidget(), droppable);
+}
+
+std::string Label::tooltip() const
+{
+    return __hoverText;
+}
+
+void Label::setTooltip(const std::string& tooltip)
+{
+    __hoverText = tooltip;
+}
+
+void Label::setAllImageIDs(const ImageIDs& ids)
+{
+    if (!hasAnyImage())
+    {
+        // Only the rollover flag is taken, into both sets.
+        __imageIDs.flag = ids.flag;
+        __vectorIDs.flag = ids.flag;
+        return;
+    }
+    ImageWidget::setAllImageIDs(ids);
+}
+
+void Label::setAllVectorIDs(const VectorIDs& ids)
+{
+    if (!hasAnyVector())
+    {
+        __imageIDs.flag = ids.flag;
+        __vectorIDs.flag = ids.flag;
+        return;
+    }
+    ImageWidget::setAllVectorIDs(ids);
+}
+
+TextField* Label::linkedTextField() const
+{
+    return __linkedTextField;
+}
+
+TextView* Label::linkedTextView() const
+{
+    return __linkedTextView;
+}
+
+Panel* Label::linkedPanel() const
+{
+    return __linkedPanel;
+}
+
+void Label::__deletePopup()
+{
+    if (__popup == nullptr)
+        return;
+    __popup->populateFromPanel(nullptr);
+    delete __popup;
+    __popup = nullptr;
+}
+
+void Label::__dropLink()
+{
+    if (__linkedPanel != nullptr)
+    {
+        __linkedPanel = nullptr;
+        __deletePopup();
+        update();
+    }
+    if (__linkedTextField != nullptr)
+        __linkedTextField->__setLinkedLabelPointer(nullptr);
+    __linkedTextField = nullptr;
+    if (__linkedTextView != nullptr)
+        __linkedTextView->__setLinkedLabelPointer(nullptr);
+    __linkedTextView = nullptr;
+}
+
+void Label::setLinkedTextField(TextField* field)
+{
+    if (field != nullptr)
+    {
+        if (Label* other = field->linkedLabel())
+            if (other != this)
+                other->setLinkedTextField(nullptr);
+        field->__setLinkedLabelPointer(nullptr);
+    }
+    __dropLink();
+    __linkedTextField = field;
+    if (field != nullptr)
+        field->__setLinkedLabelPointer(this);
+}
+
+void Label::setLinkedTextView(TextView* view)
+{
+    if (view != nullptr)
+    {
+        if (Label* other = view->linkedLabel())
+            if (other != this)
+                other->setLinkedTextView(nullptr);
+        view->__setLinkedLabelPointer(nullptr);
+    }
+    __dropLink();
+    __linkedTextView = view;
+    if (view != nullptr)
+        view->__setLinkedLabelPointer(this);
+}
+
+void Label::setLinkedPanel(Panel* panel)
+{
+    if (__linkedTextView != nullptr)
+        __linkedTextView->__setLinkedLabelPointer(nullptr);
+    __linkedTextView = nullptr;
+    if (__linkedTextField != nullptr)
+        __linkedTextField->__setLinkedLabelPointer(nullptr);
+    __linkedTextField = nullptr;
+    if (__popup != nullptr && panel != __linkedPanel)
+        __deletePopup();
+    __linkedPanel = panel;
+    update();
 }
 
 void Label::setFrame(const aip::Rect& frame)

@@ -41,7 +41,7 @@ struct Application::Monitor : public Object
 
 Application::Application()
     : __currentEvent(nullptr), __orderStamp(0), __keyWindow(nullptr), __mainWindow(nullptr),
-      __keyBeforeDeactivation(nullptr), __active(true), __pumpScheduled(false), __stalled(0),
+      __keyBeforeDeactivation(nullptr), __active(true), __stalled(0),
       __sessionSerial(0), __beeps(0)
 {
 }
@@ -297,12 +297,9 @@ void Application::postEvent(Event* event, bool atStart)
         __queue.push_front(event);
     else
         __queue.push_back(event);
-    if (!__pumpScheduled)
-    {
-        __pumpScheduled = true;
-        RunLoop::mainRunLoop()->performBlock([this] { __dispatchQueued(); }, 0.0,
-                                             {RunLoopCommonModes});
-    }
+    // Every post asks for a pass (one that finds the queue empty does nothing), so that a pass
+    // a loop reset dropped never leaves later events waiting.
+    RunLoop::mainRunLoop()->performBlock([this] { __dispatchQueued(); }, 0.0, {RunLoopCommonModes});
 }
 
 void Application::clearPostedEvents()
@@ -314,7 +311,6 @@ void Application::clearPostedEvents()
 
 void Application::__dispatchQueued()
 {
-    __pumpScheduled = false;
     while (!__queue.empty())
     {
         Event* event = __queue.front();
