@@ -1,14 +1,19 @@
 #include "core/ui/Widget.h"
 
+#include "core/controls/Box.h"
 #include "core/controls/Button.h"
 #include "core/controls/Checkbox.h"
+#include "core/controls/Divider.h"
 #include "core/controls/Label.h"
 #include "core/controls/RadioButton.h"
+#include "core/controls/Slider.h"
+#include "core/controls/Stepper.h"
 #include "core/controls/TextField.h"
 #include "core/controls/TextView.h"
 #include "core/plugin/Globals.h"
 #include "core/ui/IntWidgetContainer.h"
 #include "core/ui/IntWidgetData.h"
+#include "orv_pui/Sources/Box.h"
 #include "orv_pui/Sources/ClickWidget.h"
 #include "orv_pui/Sources/Globals.h"
 #include "orv_pui/Sources/ValueChangedWidget.h"
@@ -384,6 +389,21 @@ bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle, __IntWidgetC
         break;
     case pui::Widget::LabelType:
         handle = new Label();
+        break;
+    case pui::Widget::BoxType:
+    {
+        pui::Box* box = dynamic_cast<pui::Box*>(widget);
+        if (box != nullptr && box->isLine())
+            handle = new Divider();
+        else
+            handle = new Box();
+        break;
+    }
+    case pui::Widget::SliderType:
+        handle = new Slider();
+        break;
+    case pui::Widget::StepperType:
+        handle = new Stepper();
         break;
     case pui::Widget::TextViewType:
         handle = new TextView();

@@ -4,6 +4,7 @@
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
 #include "orv_pui/Sources/Fonts.h"
+#include "orv_pui/Sources/UITheme.h"
 #include "orv_pui/Sources/Window.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaButton.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaButtonCell.h"
@@ -43,19 +44,12 @@ double scaling()
     return facade != nullptr ? facade->uiScalingFactor() : 1.0;
 }
 
-void acquireTheme()
-{
-    if (__orvplugin_sAIUserInterfaceTheme == nullptr)
-        aip::Suite::Acquire(kAIUserInterfaceThemeSuite, kAIUserInterfaceThemeSuiteVersion,
-                            __orvplugin_sAIUserInterfaceTheme);
-}
-
 } // namespace
 
 Button::Button(const aip::Rect& frame, const std::string& title, utils::Callback* click)
     : Widget(ButtonType, compensated(frame), title), __style(NormalStyle)
 {
-    acquireTheme();
+    uiThemeAcquireSuite();
     _setSizeCompensation(__sizeCompensationRect);
     __constructMac(compensated(frame));
     __imageIDs.flag = true;
@@ -67,7 +61,7 @@ Button::Button(const aip::Point& origin, double width, const std::string& title,
                utils::Callback* click)
     : Widget(ButtonType, originFrame(origin, width), title), __style(NormalStyle)
 {
-    acquireTheme();
+    uiThemeAcquireSuite();
     _setSizeCompensation(__sizeCompensationRect);
     __constructMac(originFrame(origin, width));
     __imageIDs.flag = true;
@@ -78,7 +72,7 @@ Button::Button(const aip::Point& origin, double width, const std::string& title,
 Button::Button(const aip::Rect& frame, const ImageWidget::ImageIDs& ids, utils::Callback* click)
     : Widget(ButtonType, compensated(frame), std::string()), ImageWidget(ids), __style(NormalStyle)
 {
-    acquireTheme();
+    uiThemeAcquireSuite();
     _setSizeCompensation(__sizeCompensationRect);
     __constructMac(compensated(frame));
     __constructCommon(std::string(), click);
@@ -88,7 +82,7 @@ Button::Button(const aip::Rect& frame, const ImageWidget::VectorIDs& ids, utils:
                const aip::Size& svgSize)
     : Widget(ButtonType, compensated(frame), std::string()), ImageWidget(ids), __style(NormalStyle)
 {
-    acquireTheme();
+    uiThemeAcquireSuite();
     _setSizeCompensation(__sizeCompensationRect);
     setVectorSize(svgSize);
     __constructMac(compensated(frame));

@@ -1,5 +1,6 @@
 #include "orv_pui/Sources/Checkbox.h"
 
+#include "orv_pui/Sources/UITheme.h"
 #include "orv_pui/Sources/Fonts.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaCheckbox.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaCheckboxCell.h"
@@ -50,7 +51,7 @@ Checkbox::Checkbox(const Checkbox& other)
 Checkbox::~Checkbox()
 {
     // The two slots share one callback: the click mix-in deletes it once.
-    __doubleClickCallback = nullptr;
+    _unshareClickCallback();
     if (k9m33mCocoaCheckbox* view = checkboxView())
         view->setCheckboxWidget(nullptr);
 }
@@ -73,6 +74,7 @@ void Checkbox::__constructCommon(const std::string& title, StateType state)
 
 void Checkbox::__constructMac(const aip::Rect& frame)
 {
+    uiThemeAcquireSuite();
     k9m33mCocoaCheckbox* view = new k9m33mCocoaCheckbox(_cocoaFrame(frame));
     _setView(view);
     view->release();
@@ -136,9 +138,7 @@ utils::Callback* Checkbox::clickCallback() const
 
 void Checkbox::setClickCallback(utils::Callback* callback)
 {
-    __doubleClickCallback = nullptr;
-    ClickWidget::setClickCallback(callback);
-    __doubleClickCallback = __clickCallback;
+    _setSharedClickCallback(callback);
 }
 
 utils::Callback* Checkbox::doubleClickCallback() const

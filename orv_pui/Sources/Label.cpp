@@ -5,6 +5,7 @@
 #include "aip/plugin/Suites.h"
 #include "orv_pui/Sources/BorderlessPanel.h"
 #include "orv_pui/Sources/Fonts.h"
+#include "orv_pui/Sources/UITheme.h"
 #include "orv_pui/Sources/Globals.h"
 #include "orv_pui/Sources/TextField.h"
 #include "orv_pui/Sources/TextView.h"
@@ -31,13 +32,6 @@ double scaling()
     return facade != nullptr ? facade->uiScalingFactor() : 1.0;
 }
 
-void acquireTheme()
-{
-    if (__orvplugin_sAIUserInterfaceTheme == nullptr)
-        aip::Suite::Acquire(kAIUserInterfaceThemeSuite, kAIUserInterfaceThemeSuiteVersion,
-                            __orvplugin_sAIUserInterfaceTheme);
-}
-
 ImageWidget::ImageIDs noImages()
 {
     return ImageWidget::ImageIDs();
@@ -52,7 +46,7 @@ Label::Label(const aip::Point& origin, double width, const std::string& text)
       __frameColorDark(0, 0, 0, 1), __linkedTextField(nullptr), __linkedTextView(nullptr),
       __linkedPanel(nullptr), __popup(nullptr)
 {
-    acquireTheme();
+    uiThemeAcquireSuite();
     __constructMac(aip::Rect(origin.x, origin.y, width, 18));
     __constructCommon(text);
 }
@@ -63,7 +57,7 @@ Label::Label(const aip::Rect& frame, const ImageWidget::ImageIDs& ids)
       __frameColorDark(0, 0, 0, 1), __linkedTextField(nullptr), __linkedTextView(nullptr),
       __linkedPanel(nullptr), __popup(nullptr)
 {
-    acquireTheme();
+    uiThemeAcquireSuite();
     __constructMac(frame);
     __constructCommon(std::string());
 }
@@ -74,7 +68,7 @@ Label::Label(const aip::Rect& frame, const ImageWidget::VectorIDs& ids, const ai
       __frameColorDark(0, 0, 0, 1), __linkedTextField(nullptr), __linkedTextView(nullptr),
       __linkedPanel(nullptr), __popup(nullptr)
 {
-    acquireTheme();
+    uiThemeAcquireSuite();
     setVectorSize(svgSize);
     __constructMac(frame);
     __constructCommon(std::string());

@@ -1,6 +1,7 @@
 #include "orv_pui/Sources/RadioButton.h"
 
 #include "aip/plugin/Illustrator.h"
+#include "orv_pui/Sources/UITheme.h"
 #include "orv_pui/Sources/RadioButtonGroup.h"
 #include "orv_pui/Sources/WidgetCallbacks.h"
 #include "orv_pui/Sources/Window.h"
@@ -111,7 +112,7 @@ RadioButton::RadioButton(const RadioButton& other)
 RadioButton::~RadioButton()
 {
     // The two click slots share the processing: the click mix-in deletes it once.
-    __doubleClickCallback = nullptr;
+    _unshareClickCallback();
     delete __userClickCallback;
     __userClickCallback = nullptr;
     if (__group != nullptr)
@@ -132,6 +133,7 @@ k9m33mCocoaRadioButton* RadioButton::radioButtonView() const
 
 void RadioButton::__constructMac(const aip::Rect& frame)
 {
+    uiThemeAcquireSuite();
     k9m33mCocoaRadioButton* view = new k9m33mCocoaRadioButton(_cocoaFrame(frame));
     _setView(view);
     view->release();
@@ -163,11 +165,7 @@ void RadioButton::__constructCommon(const std::string& title, StateType state)
     setText(title);
     setState(state);
     // The processing owns both click slots; the user's callback is kept apart.
-    utils::Callback* processing =
-        new utils::__Callback<RadioButton>(this, &RadioButton::__processClick);
-    __doubleClickCallback = nullptr;
-    ClickWidget::setClickCallback(processing);
-    __doubleClickCallback = processing;
+    _setSharedClickCallback(new utils::__Callback<RadioButton>(this, &RadioButton::__processClick));
 }
 
 void RadioButton::setFrame(const aip::Rect& frame)

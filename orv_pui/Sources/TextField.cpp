@@ -4,6 +4,7 @@
 #include "orv_pui/Sources/Fonts.h"
 #include "orv_pui/Sources/Label.h"
 #include "orv_pui/Sources/TextPositions.h"
+#include "orv_pui/Sources/UITheme.h"
 #include "orv_pui/Sources/cocoa/DragSupport.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaFieldDelegate.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaTextField.h"
@@ -67,6 +68,7 @@ k9m33mCocoaTextField* TextField::textFieldView() const
 
 void TextField::__constructMac(const aip::Rect& frame)
 {
+    uiThemeAcquireSuite();
     k9m33mCocoaTextField* view = new k9m33mCocoaTextField(_cocoaFrame(frame));
     _setView(view);
     view->release();

@@ -1,6 +1,7 @@
 #include "orv_pui/Sources/TextView.h"
 
 #include "aip/plugin/Illustrator.h"
+#include "orv_pui/Sources/UITheme.h"
 #include "orv_pui/Sources/Fonts.h"
 #include "orv_pui/Sources/Label.h"
 #include "orv_pui/Sources/TextPositions.h"
@@ -64,6 +65,7 @@ __k9m33mCocoaTextView* TextView::documentView() const
 
 void TextView::__constructMac(const aip::Rect& frame)
 {
+    uiThemeAcquireSuite();
     k9m33mCocoaTextView* view = new k9m33mCocoaTextView(_cocoaFrame(frame));
     _setView(view);
     view->release();
