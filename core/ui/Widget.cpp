@@ -3,6 +3,7 @@
 #include "core/controls/Box.h"
 #include "core/controls/Button.h"
 #include "core/controls/Checkbox.h"
+#include "core/controls/CustomWidget.h"
 #include "core/controls/Divider.h"
 #include "core/controls/Label.h"
 #include "core/controls/RadioButton.h"
@@ -10,6 +11,7 @@
 #include "core/controls/Stepper.h"
 #include "core/controls/TextField.h"
 #include "core/controls/TextView.h"
+#include "core/controls/WebView.h"
 #include "core/plugin/Globals.h"
 #include "core/ui/IntWidgetContainer.h"
 #include "core/ui/IntWidgetData.h"
@@ -401,6 +403,12 @@ bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle, __IntWidgetC
     }
     case pui::Widget::SliderType:
         handle = new Slider();
+        break;
+    case pui::Widget::CustomWidgetType:
+        handle = new CustomWidget();
+        break;
+    case pui::Widget::WebViewType:
+        handle = new WebView();
         break;
     case pui::Widget::StepperType:
         handle = new Stepper();

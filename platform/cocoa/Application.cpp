@@ -537,9 +537,11 @@ void Application::__mouseMovedTo(NSPoint screenPoint)
     for (const Inside& inside : now)
         if (!contains(before, inside.area) && (inside.area->options() & TrackingMouseEnteredAndExited))
             deliver(inside, EventTypeMouseEntered);
-    for (const Inside& inside : now)
-        if (inside.area->options() & TrackingMouseMoved)
-            deliver(inside, EventTypeMouseMoved);
+    // With a button held the mouse drags: the view that took the press hears dragged events.
+    if (Event::pressedMouseButtons() == 0)
+        for (const Inside& inside : now)
+            if (inside.area->options() & TrackingMouseMoved)
+                deliver(inside, EventTypeMouseMoved);
 
     for (const Inside& inside : before)
     {

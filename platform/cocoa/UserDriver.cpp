@@ -225,10 +225,12 @@ UserDriver::DragResult UserDriver::dragAndDrop(View* source, View* target, NSPoi
     Event::setPressedMouseButtons(0);
     result.began = true;
     result.carried = firstString(session);
-    if (usable(target))
-        session->moveTo(target->window(), target->convertPointToBase(inTarget));
-    else
-        session->moveTo(nullptr, NSMakePoint(-100000, -100000));
+    // Over the target the drag enters, then rests a moment before it is let go.
+    for (int step = 0; step < 2; ++step)
+        if (usable(target))
+            session->moveTo(target->window(), target->convertPointToBase(inTarget));
+        else
+            session->moveTo(nullptr, NSMakePoint(-100000, -100000));
     result.operation = session->operation();
     result.performed = session->drop();
     return result;
@@ -246,8 +248,9 @@ UserDriver::DragResult UserDriver::dropFromOutside(View* target, const std::vect
     DraggingSession* session = DraggingSession::beginFromOutside(strings);
     result.began = true;
     result.carried = firstString(session);
-    if (usable(target))
-        session->moveTo(target->window(), target->convertPointToBase(inTarget));
+    for (int step = 0; step < 2; ++step)
+        if (usable(target))
+            session->moveTo(target->window(), target->convertPointToBase(inTarget));
     result.operation = session->operation();
     result.performed = session->drop();
     return result;

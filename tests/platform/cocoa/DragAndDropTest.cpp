@@ -139,7 +139,8 @@ TEST_F(CocoaDragAndDrop, AStringGoesFromSourceToTargetWithinTheApplication)
     EXPECT_EQ(target->dropped, "Carried");
     EXPECT_EQ(target->at.x, 20);
     EXPECT_EQ(target->at.y, 15);
-    EXPECT_EQ(source->contexts, std::vector<long>({DraggingContextWithinApplication}));
+    // Asked on entering and again while the drag rests over the target.
+    EXPECT_EQ(source->contexts, std::vector<long>(2, DraggingContextWithinApplication));
     EXPECT_EQ(source->ended, std::vector<unsigned long>({DragOperationCopy}));
     EXPECT_EQ(DraggingSession::current(), nullptr);
 
