@@ -28,7 +28,10 @@ namespace orv
 namespace pui
 {
 
+class CustomWidget;
 class Panel;
+class Globals;
+class RadioButtonGroup;
 class TabOrder;
 class Widget;
 class Window;
@@ -97,6 +100,34 @@ private:
     // the type; then the event, a synchronisation, and the pop-up made key again.
     bool __forwardTarget(Widget* clone, int type, Widget*& source) const;
     void __forward(const std::function<void()>& event);
+    // The controls beyond buttons, labels and fields (BorderlessPanelControls.cpp).
+    Widget* __cloneControl(Widget* source);
+    void __syncControl(Widget* clone, Widget* source);
+    void __syncCustomWidget(CustomWidget* clone, CustomWidget* source);
+    void __releaseRadioGroups();
+    // Groups the clones of the radio buttons of each source group in a group of their own.
+    void __rebuildRadioGroups();
+    // The forwarding frame of custom widgets: the mouse state copied to the source, whose view
+    // is lent to an off-screen window while hidden, the event, a synchronisation.
+    void __forwardCustom(CustomWidget* Globals::*last, bool (CustomWidget::*trigger)());
+    // Draws the source's picture into the current drawing of the clone's view.
+    void __drawPicture(CustomWidget* source, CustomWidget* clone) const;
+    void __genericCheckboxCB();
+    void __genericRadioButtonCB();
+    void __genericSliderValChangingCB();
+    void __genericSliderClickCB();
+    void __genericStepperUpClickCB();
+    void __genericStepperDownClickCB();
+    void __genericCustomMouseOverCB();
+    void __genericCustomMouseMoveCB();
+    void __genericCustomMouseOutCB();
+    void __genericCustomMouseDownCB();
+    void __genericCustomMouseDragCB();
+    void __genericCustomMouseUpCB();
+    void __genericCustomDrawCB();
+    void __customDrawCopyMac();
+    void __genericTextViewValChangingCB();
+    void __genericTextViewValChangedCB();
     void __genericButtonCB();
     void __genericLabelCB();
     void __genericPopupMenuCB();
@@ -111,6 +142,9 @@ private:
     aip::Size __lastSize;
     utils::Map<Widget*, Widget*>* __widgetMap;
     utils::Vector<TabOrder*>* __tabOrders;
+    utils::Vector<RadioButtonGroup*>* __radioGroups;
+    CustomWidget* __customDrawSource;
+    CustomWidget* __customDrawCopy;
     double __timeHidden;
     BorderlessPanel* __dismissLater;
     k9m33mCocoaBorderlessPanelDelegate* __delegate;

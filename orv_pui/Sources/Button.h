@@ -9,6 +9,7 @@
 #include "orv_pui/Sources/ImageWidget.h"
 #include "orv_pui/Sources/Widget.h"
 
+#include <cstdint>
 #include <string>
 
 class k9m33mCocoaButton;
@@ -21,7 +22,7 @@ namespace pui
 class Button : public Widget, public ClickWidget, public ImageWidget
 {
 public:
-    enum StyleType
+    enum StyleType : int32_t
     {
         CancelStyle = 1,
         DefaultStyle = 2,

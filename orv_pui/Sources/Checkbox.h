@@ -8,6 +8,7 @@
 #include "orv_pui/Sources/ClickWidget.h"
 #include "orv_pui/Sources/Widget.h"
 
+#include <cstdint>
 #include <string>
 
 class k9m33mCocoaCheckbox;
@@ -20,7 +21,7 @@ namespace pui
 class Checkbox : public Widget, public ClickWidget
 {
 public:
-    enum StateType
+    enum StateType : int32_t
     {
         MixedState = -1,
         OffState = 0,

@@ -13,6 +13,7 @@
 #include "orv_pui/Sources/ImageWidget.h"
 #include "orv_pui/Sources/Widget.h"
 
+#include <cstdint>
 #include <string>
 
 class k9m33mCocoaRadioButton;
@@ -32,7 +33,7 @@ class RadioButtonGroup;
 class RadioButton : public Widget, public ClickWidget, public ImageWidget
 {
 public:
-    enum StateType
+    enum StateType : int32_t
     {
         MixedState = -1,
         OffState = 0,

@@ -342,6 +342,9 @@ Event* Application::nextEventMatchingMask(uint64_t mask, double untilSeconds,
                 {
                     __queue.erase(it);
                     event->autorelease();
+                    // As in AppKit, an event taken from the queue is the current event (until
+                    // the dispatch in progress puts its own back).
+                    setCurrentEvent(event);
                 }
                 return event;
             }

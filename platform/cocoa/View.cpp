@@ -27,6 +27,7 @@ View::View(NSRect frame)
 
 View::~View()
 {
+    unlockFocus();
     Application::sharedApplication()->__forgetView(this);
     if (__window != nullptr)
         __window->__viewDying(this);
@@ -233,6 +234,26 @@ void View::cacheDisplayInRect(NSRect rect, BitmapImageRep* rep)
         return;
     const double scale = double(rep->pixelsWide()) / rect.size.width;
     rep->setBitmap(Renderer::renderView(this, rect, scale > 0 ? scale : 1.0));
+}
+
+void View::lockFocus()
+{
+    if (__window == nullptr || __focusContext != nullptr)
+        return;
+    __focusContext = new GraphicsContext(__window->__lastDisplayForDrawing());
+    __focusContext->setTransform(deviceTransform());
+    __focusContext->clipToRect(bounds());
+    __focusContext->setDrawer(className());
+    GraphicsContext::pushContext(__focusContext);
+}
+
+void View::unlockFocus()
+{
+    if (__focusContext == nullptr)
+        return;
+    GraphicsContext::popContext();
+    delete __focusContext;
+    __focusContext = nullptr;
 }
 
 Data* View::dataWithPDFInsideRect(NSRect rect)

@@ -97,6 +97,11 @@ public:
     virtual void drawRect(NSRect dirtyRect);
     // Asks the window for a display pass.
     void display();
+    // Drawing outside a display pass: between lockFocus and unlockFocus the view's drawing is
+    // added on top of its window's last display record (the next pass replaces it); nothing is
+    // recorded for a view outside a window.
+    void lockFocus();
+    void unlockFocus();
 
     // Conversions between this view's coordinates and its window's base coordinates (origin at
     // the bottom left of the content area, y up), and between two views of one window (null:
@@ -182,6 +187,7 @@ private:
     long __displayRequests;
     std::vector<TrackingArea*> __trackingAreas;
     std::vector<std::string> __draggedTypes;
+    GraphicsContext* __focusContext = nullptr;
 };
 
 } // namespace cocoa

@@ -18,6 +18,18 @@ namespace
 
 std::atomic<bool> stall{false};
 
+// A reference on the object for as long as a scheduled block lives: released when the block
+// has run, or when a loop reset drops it unrun.
+template <class T> std::shared_ptr<T> held(T* object)
+{
+    if (object != nullptr)
+        object->retain();
+    return std::shared_ptr<T>(object, [](T* kept) {
+        if (kept != nullptr)
+            kept->release();
+    });
+}
+
 // The number right after the marker, or -1.
 long numberAfter(const std::string& text, const std::string& marker, size_t from = 0)
 {
@@ -55,13 +67,8 @@ Object* WebView::__startLoad(const std::string& text, int historyStep)
     const long load = ++__loads;
     if (!stall.load())
     {
-        retain();
-        RunLoop::mainRunLoop()->performBlock(
-            [this, load] {
-                __finishLoad(load);
-                release();
-            },
-            0.0, {DefaultRunLoopMode});
+        std::shared_ptr<WebView> self = held(this);
+        RunLoop::mainRunLoop()->performBlock([self, load] { self->__finishLoad(load); }, 0.0, {DefaultRunLoopMode});
     }
     // The navigation object stands for the load; nothing reads it but its presence.
     Object* navigation = new Object;
@@ -113,18 +120,13 @@ void WebView::evaluateJavaScript(const std::string& script, JavaScriptCompletion
         error->setLocalizedDescription("A JavaScript exception occurred");
         error->autorelease();
     }
-    retained(result);
-    retained(error);
-    retain();
+    std::shared_ptr<WebView> self = held(this);
+    std::shared_ptr<Object> keptResult = held(result);
+    std::shared_ptr<Error> keptError = held(error);
     RunLoop::mainRunLoop()->performBlock(
-        [this, result, error, completion] {
+        [self, keptResult, keptError, completion] {
             if (completion)
-                completion(result, error);
-            if (result != nullptr)
-                result->release();
-            if (error != nullptr)
-                error->release();
-            release();
+                completion(keptResult.get(), keptError.get());
         },
         0.0, {DefaultRunLoopMode});
 }
@@ -142,13 +144,8 @@ void WebView::loadHTMLString(const std::string& html, const std::string&)
     const long load = ++__loads;
     if (stall.load())
         return;
-    retain();
-    RunLoop::mainRunLoop()->performBlock(
-        [this, load] {
-            __finishLoad(load);
-            release();
-        },
-        0.0, {DefaultRunLoopMode});
+    std::shared_ptr<WebView> self = held(this);
+    RunLoop::mainRunLoop()->performBlock([self, load] { self->__finishLoad(load); }, 0.0, {DefaultRunLoopMode});
 }
 
 void WebView::__finishLoad(long load)

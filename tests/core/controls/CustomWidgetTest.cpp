@@ -180,7 +180,7 @@ TEST_F(CustomWidgetTest, ThePrimitivesAreRecordedInOrderOnWholeViewUnits)
     EXPECT_EQ(kinds, std::vector<K::Kind>({K::FillRect, K::StrokePath, K::FrameRect, K::FillRect,
                                            K::FillPath, K::StrokePath, K::StrokePath, K::FillPath,
                                            K::StrokePath, K::DrawImage}));
-    ASSERT_EQ(ops.size(), kinds.size());
+    ASSERT_EQ(ops.size(), 10u);
     EXPECT_EQ(ops[0].rect.size.width, 100) << "cleared with the theme's background";
     EXPECT_EQ(ops[1].color.red, 1);
     // The radius of 50 was limited to half the shorter side: a stadium 10 high.

@@ -106,7 +106,11 @@ TEST_F(WebViewTest, ArgumentsReachTheScriptAsTheStringsTheyWere)
     ASSERT_NE(parsed, nullptr) << answer;
     ASSERT_EQ(parsed->elementsCount(), arguments.size()) << answer;
     for (unsigned int i = 0; i < arguments.size(); ++i)
-        EXPECT_EQ(parsed->element(i)->stringValue(), arguments[i]) << i;
+    {
+        json::Node* element = parsed->element(i);
+        EXPECT_EQ(element->stringValue(), arguments[i]) << i;
+        element->release();
+    }
     parsed->release();
     // Outside the callback nothing is left.
     std::string error = "kept";
