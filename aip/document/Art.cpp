@@ -9,6 +9,7 @@
 #include "aip/plugin/Illustrator.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
+#include "aip/text/TextArt.h"
 #include "orv_plat/Sources/Strings.h"
 
 #include <cmath>
@@ -57,7 +58,7 @@ void Art::acquireSuites()
 
 // ---- life
 
-Art::Art() : __valid(false), __art(nullptr), __dictionary(nullptr)
+Art::Art() : __valid(false), __art(nullptr), __dictionary(nullptr), __text(nullptr)
 {
     acquireSuites();
     __valid = true;
@@ -116,7 +117,10 @@ Art::Art(AIArtType type, AIPaintOrder order, const Art* relative) : Art()
         __valid = false;
 }
 
-Art::Art(const Art& other) : __valid(other.__valid), __art(other.__art), __dictionary(nullptr) {}
+Art::Art(const Art& other)
+    : __valid(other.__valid), __art(other.__art), __dictionary(nullptr), __text(nullptr)
+{
+}
 
 Art& Art::operator=(const Art& other)
 {
@@ -130,8 +134,17 @@ Art& Art::operator=(const Art& other)
 
 Art::~Art()
 {
+    delete __text;
+    __text = nullptr;
     if (__dictionary != nullptr)
         __dictionary->release();
+}
+
+TextArt* Art::text()
+{
+    if (__text == nullptr)
+        __text = new TextArt(this, false);
+    return __text;
 }
 
 Art* Art::clone() const

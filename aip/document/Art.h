@@ -30,6 +30,7 @@ namespace aip
 
 class ArtIterator;
 class ArtStyle;
+class TextArt;
 class IllustratorDictionary;
 class Layer;
 class UID;
@@ -154,6 +155,9 @@ public:
     virtual ArtIterator* begin() const;
     // The cached dictionary without a count for the caller (null until dictionary()).
     virtual IllustratorDictionary* _dictionary() const;
+    // The art's text-frame facet (not owning this object), made on the first call and deleted
+    // with this object.
+    virtual TextArt* text();
 
     // The descendants matching any of the criteria, as new objects in a new vector (the
     // caller owns both); null when invalid or on a host error.
@@ -179,6 +183,7 @@ private:
     mutable bool __valid;
     AIArtHandle __art;
     mutable IllustratorDictionary* __dictionary;
+    TextArt* __text;
 };
 
 } // namespace aip

@@ -21,6 +21,7 @@ namespace aip
 {
 
 class Art;
+class TextRange;
 
 class HitData
 {
@@ -72,6 +73,11 @@ public:
     virtual int16_t segIndex() const;
     virtual double tValue() const;
     virtual ArtboardPoint point() const;
+    // The one character of hit text under the point: a range that the result keeps (one count)
+    // and answers again on later calls; null without a hit, for art that is not a text frame,
+    // or when no character is found. The first call expands a copy of the frame into outlines
+    // for a while (it is disposed of before the call returns).
+    virtual TextRange* textRange();
     // Writes the hit point into the point and answers true when there is a hit.
     virtual bool snapForHit(ArtboardPoint& point) const;
     virtual bool snapForHitType(HitType type, ArtboardPoint& point) const;
@@ -94,6 +100,7 @@ private:
     int16_t __pointIndex;
     int16_t __segIndex;
     double __tValue;
+    TextRange* __textRange;
 };
 
 HitData::HitRequest operator|(HitData::HitRequest a, HitData::HitRequest b);

@@ -408,6 +408,11 @@ CustomArt* Art::customArt() const
     return __data != nullptr ? __data->custom : nullptr;
 }
 
+TextArt* Art::text() const
+{
+    return __data != nullptr ? __data->text : nullptr;
+}
+
 // ---- state
 
 void Art::markDirty()

@@ -44,6 +44,7 @@ class Dictionary;
 
 class Artboard;
 class CustomArt;
+class TextArt;
 class Layer;
 class UID;
 class __IntArtData;
@@ -157,6 +158,8 @@ public:
 
     // The record's plug-in group facet; null for a handle left empty by a failed constructor.
     virtual CustomArt* customArt() const;
+    // The record's text-frame facet; null for a handle left empty by a failed constructor.
+    virtual TextArt* text() const;
 
     virtual void markDirty();
     virtual void markClean();

@@ -2,8 +2,10 @@
 
 #include "aip/document/Art.h"
 #include "aip/document/HitData.h"
+#include "aip/text/TextRange.h"
 #include "core/bridge/Converters.h"
 #include "core/document/Art.h"
+#include "core/text/TextRange.h"
 
 namespace orv
 {
@@ -39,10 +41,10 @@ HitData::HitData() : __data(new __IntHitData(nullptr)) {}
 
 HitData::HitData(const Art* art, const ArtboardPoint& point, HitRequest request, double tolerance,
                  bool divideByZoom)
-    : __data(new __IntHitData(new HostHit(
-          art != nullptr ? __accessImpl(*art) : nullptr, *__accessImpl(point),
-          static_cast<HostHit::HitRequest>(__pubHitRequestToIntHitRequest(request)), tolerance,
-          divideByZoom)))
+    : __data(new __IntHitData(
+          new HostHit(art != nullptr ? __accessImpl(*art) : nullptr, *__accessImpl(point),
+                      static_cast<HostHit::HitRequest>(__pubHitRequestToIntHitRequest(request)),
+                      tolerance, divideByZoom)))
 {
 }
 
@@ -50,7 +52,7 @@ HitData::HitData(const HostHit& hit) : __data(new __IntHitData(new HostHit(hit))
 
 HitData::HitData(const HitData& other)
     : __data(new __IntHitData(other.__data->hit != nullptr ? new HostHit(*other.__data->hit)
-                                                            : nullptr))
+                                                           : nullptr))
 {
 }
 
@@ -92,9 +94,8 @@ bool HitData::operator==(const HitData& other) const
     const bool sameArt = (a->art() == nullptr && b->art() == nullptr) ||
                          (a->art() != nullptr && a->art()->sameAs(b->art()));
     return request() == other.request() && a->hit() == b->hit() && hitType() == other.hitType() &&
-           sameArt && a->segPointIndex() == b->segPointIndex() &&
-           a->segIndex() == b->segIndex() && a->tValue() == b->tValue() &&
-           a->point() == b->point();
+           sameArt && a->segPointIndex() == b->segPointIndex() && a->segIndex() == b->segIndex() &&
+           a->tValue() == b->tValue() && a->point() == b->point();
 }
 
 bool HitData::operator!=(const HitData& other) const
@@ -104,8 +105,7 @@ bool HitData::operator!=(const HitData& other) const
 
 HitRequest HitData::request() const
 {
-    return __data->hit != nullptr ? static_cast<HitRequest>(__data->hit->request())
-                                  : NoHitRequest;
+    return __data->hit != nullptr ? static_cast<HitRequest>(__data->hit->request()) : NoHitRequest;
 }
 
 bool HitData::hit() const
@@ -146,6 +146,16 @@ ArtboardPoint HitData::point() const
     return __data->hit != nullptr ? __accessCtor(__data->hit->point()) : ArtboardPoint();
 }
 
+std::unique_ptr<TextRange> HitData::textRange() const
+{
+    if (!hit())
+        return nullptr;
+    orv::aip::TextRange* range = __data->hit->textRange();
+    if (range == nullptr)
+        return nullptr;
+    return std::unique_ptr<TextRange>(new TextRange(__accessCtor(*range)));
+}
+
 bool HitData::snapForHit(ArtboardPoint& point) const
 {
     if (__data->hit == nullptr)
@@ -162,8 +172,7 @@ bool HitData::snapForHitType(HitType type, ArtboardPoint& point) const
         return false;
     const HitType known = publicType(static_cast<HostHit::HitType>(type));
     orv::aip::ArtboardPoint copy(*__accessImpl(point));
-    const bool snapped =
-        __data->hit->snapForHitType(static_cast<HostHit::HitType>(known), copy);
+    const bool snapped = __data->hit->snapForHitType(static_cast<HostHit::HitType>(known), copy);
     point = __accessCtor(copy);
     return snapped;
 }

@@ -23,6 +23,7 @@ namespace core
 {
 
 class CustomArt;
+class TextArt;
 
 class __IntArtData
 {
@@ -38,6 +39,8 @@ public:
     AIArtHandle handle;
     orv::aip::Art* impl;
     CustomArt* custom;
+    // The text-frame facet.
+    TextArt* text;
 
 private:
     __IntArtData(const __IntArtData&) = delete;

@@ -24,6 +24,7 @@
 #include "platform/host/PluginGroups.h"
 #include "platform/host/Plugins.h"
 #include "platform/host/SuiteRegistry.h"
+#include "platform/host/TextEngine.h"
 #include "platform/host/Timers.h"
 #include "platform/sdk/SPBasic.h"
 
@@ -63,6 +64,8 @@ public:
     Menus& menus() { return *__menus; }
     PluginGroups& pluginGroups() { return *__pluginGroups; }
     Fonts& fonts() { return *__fonts; }
+    // The text engine's objects, calls and scripted answers.
+    TextEngine& text() { return *__text; }
     // Dictionaries, arrays and entries (documents keep theirs here).
     Dictionaries& dictionaries() { return *__dictionaries; }
     Documents& documents() { return *__documents; }
@@ -105,6 +108,8 @@ private:
     std::unique_ptr<Menus> __menus;
     std::unique_ptr<PluginGroups> __pluginGroups;
     std::unique_ptr<Fonts> __fonts;
+    // Before the documents, whose text gives its objects back when they close.
+    std::unique_ptr<TextEngine> __text;
     // Before the documents, which give their dictionaries back when they go.
     std::unique_ptr<Dictionaries> __dictionaries;
     std::unique_ptr<Documents> __documents;
