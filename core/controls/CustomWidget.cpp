@@ -3,6 +3,7 @@
 #include "core/bridge/Converters.h"
 #include "core/plugin/Callback.h"
 #include "core/plugin/Globals.h"
+#include "core/text/Font.h"
 #include "core/ui/Panel.h"
 #include "core/values/Color.h"
 #include "core/values/Point.h"
@@ -259,6 +260,14 @@ void CustomWidget::drawImage(const Point& point, int16_t id, double scale)
 {
     if (pui::CustomWidget* widget = __widget())
         widget->drawImage(*__accessImpl(point), id, scale);
+}
+
+void CustomWidget::drawText(const Point& point, const std::string& text, const Font& font, double size)
+{
+    pui::CustomWidget* widget = __widget();
+    aip::Font* face = __accessImpl(font);
+    if (widget != nullptr && face != nullptr)
+        widget->drawText(*__accessImpl(point), text, *face, size);
 }
 
 } // namespace core

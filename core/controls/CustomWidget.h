@@ -30,6 +30,7 @@ namespace core
 
 class Callback;
 class Color;
+class Font;
 class Panel;
 
 class CustomWidget : public Widget
@@ -100,6 +101,8 @@ public:
     virtual void drawPolygon(const std::vector<Point>& points, bool fill);
     // A PNG of the bundle made for the scale (1 or 2), its top left at the point.
     virtual void drawImage(const Point& point, int16_t id, double scale);
+    // One line of text in the font at |size| (points), its top left at the point.
+    virtual void drawText(const Point& point, const std::string& text, const Font& font, double size);
 
 private:
     pui::CustomWidget* __widget() const;

@@ -1,6 +1,7 @@
 #include "orv_pui/Sources/CustomWidget.h"
 
 #include "aip/plugin/Illustrator.h"
+#include "aip/text/Font.h"
 #include "orv_pui/Sources/BasePlugin.h"
 #include "orv_pui/Sources/BorderlessPanel.h"
 #include "orv_pui/Sources/Globals.h"
@@ -334,8 +335,15 @@ void CustomWidget::drawImage(const aip::Point& point, int16_t id, double scale)
     image->release();
 }
 
-void CustomWidget::drawText(const aip::Point& point, const std::string& text,
-                            const std::string& fontName, double size)
+void CustomWidget::drawText(const aip::Point& point, const std::string& text, const aip::Font& font,
+                            double size)
+{
+    if (!text.empty())
+        __drawTextInFace(point, text, font.name(), size);
+}
+
+void CustomWidget::__drawTextInFace(const aip::Point& point, const std::string& text,
+                                    const std::string& fontName, double size)
 {
     if (text.empty())
         return;

@@ -26,6 +26,11 @@ class GraphicsContext;
 
 namespace orv
 {
+namespace aip
+{
+class Font;
+}
+
 namespace pui
 {
 
@@ -87,10 +92,10 @@ public:
     virtual void drawPolygon(const aip::Point* points, size_t count, bool fill);
     // The PNG of the id made for the scale (1 or 2, within 0.01), its top left at the point.
     virtual void drawImage(const aip::Point& point, int16_t id, double scale);
-    // One line in the installed face of that full name at |size|, in the draw colour, its top
-    // left at the point; nothing for an empty text or an unknown face.
-    virtual void drawText(const aip::Point& point, const std::string& text,
-                          const std::string& fontName, double size);
+    // One line in the platform face of the font's full name at |size|, in the draw colour,
+    // its top left at the point; nothing for an empty text or a face the platform lacks.
+    virtual void drawText(const aip::Point& point, const std::string& text, const aip::Font& font,
+                          double size);
 
     virtual Panel* linkedPanel() const;
     // Another panel (or none) empties and deletes the pop-up.
@@ -115,6 +120,7 @@ private:
     // One trigger: nothing while it runs or without a callback; else the widget becomes the
     // last of its kind and the callback runs with the host's context pushed.
     bool __trigger(bool& running, utils::Callback* callback, CustomWidget*& last);
+    void __drawTextInFace(const aip::Point& point, const std::string& text, const std::string& face, double size);
 
     bool __clearsOnRedraw;
     bool __focusesOnClick;

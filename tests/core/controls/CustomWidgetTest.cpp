@@ -4,6 +4,8 @@
 // whole view units, recorded in the order drawn.
 #include "core/controls/CustomWidget.h"
 #include "core/controls/Label.h"
+#include "core/plugin/Illustrator.h"
+#include "core/text/Font.h"
 #include "core/ui/ImageIDs.h"
 #include "core/ui/Panel.h"
 #include "core/values/Color.h"
@@ -12,8 +14,11 @@
 #include "orv_pui/Sources/BorderlessPanel.h"
 #include "orv_pui/Sources/CustomWidget.h"
 #include "platform/cocoa/Drag.h"
+#include "platform/cocoa/Font.h"
+#include "platform/host/Fonts.h"
 #include "support/ControlsFixture.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,6 +214,43 @@ TEST_F(CustomWidgetTest, PointsRoundToWholeUnitsAtAFractionalScale)
     ASSERT_EQ(ops.size(), 1u);
     EXPECT_EQ(ops[0].rect.origin.x, 2);
     EXPECT_EQ(ops[0].rect.origin.y, 2);
+}
+
+TEST_F(CustomWidgetTest, TextIsDrawnInTheFontsFaceOrNotAtAll)
+{
+    setInterfaceScale(2);
+    host.fonts().install("Ghost-Regular", "Ghost", "Regular");
+    std::vector<std::string> faces = cocoa::Font::installedFontNames();
+    faces.erase(std::remove(faces.begin(), faces.end(), "Ghost-Regular"), faces.end());
+    cocoa::Font::setInstalledFontNames(faces);
+    std::unique_ptr<Font> sans = Illustrator::instance()->fontWithName("HostSans-Regular");
+    std::unique_ptr<Font> ghost = Illustrator::instance()->fontWithName("Ghost-Regular");
+    ASSERT_TRUE(sans && ghost);
+
+    CustomWidget widget(Rect(10, 10, 100, 50));
+    ASSERT_TRUE(panel().addWidget(widget));
+    struct Writer
+    {
+        CustomWidget* widget;
+        Font* sans;
+        Font* ghost;
+        void draw()
+        {
+            widget->setDrawColor(Color(0, 0, 1, 1));
+            widget->drawText(Point(2, 3), "Hi", *sans, -9);
+            widget->drawText(Point(2, 3), "", *sans, 9);
+            widget->drawText(Point(2, 3), "Gone", *ghost, 9);
+        }
+    } writer{&widget, sans.get(), ghost.get()};
+    widget.setDrawCallback(__Callback<Writer>(&writer, &Writer::draw));
+    widget.setClearsOnRedraw(false);
+    const std::vector<cocoa::DrawOp> texts = ofKind(drawingOf(widget.platformWidget()), cocoa::DrawOp::DrawText);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Hi");
+    EXPECT_EQ(texts[0].fontName, "HostSans-Regular");
+    EXPECT_EQ(texts[0].fontSize, 18) << "|size| times the scale";
+    EXPECT_EQ(texts[0].rect.origin.x, 4);
+    EXPECT_EQ(texts[0].color.blue, 1);
 }
 
 } // namespace
