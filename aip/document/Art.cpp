@@ -1,5 +1,7 @@
 #include "aip/document/Art.h"
 
+#include "aip/paint/Symbol.h"
+
 #include "aip/document/ArtIterator.h"
 #include "aip/document/ArtStyle.h"
 #include "aip/document/CurrentDocument.h"
@@ -389,8 +391,8 @@ bool Art::hasStroke() const
 bool Art::isLayerGroup() const
 {
     AIBoolean layerGroup = 0;
-    return __valid && arts() != nullptr &&
-           arts()->IsArtLayerGroup(__art, &layerGroup) == kNoErr && layerGroup != 0;
+    return __valid && arts() != nullptr && arts()->IsArtLayerGroup(__art, &layerGroup) == kNoErr &&
+           layerGroup != 0;
 }
 
 bool Art::isClipGroup() const
@@ -451,7 +453,8 @@ ArtboardRect Art::transformBounds(const TransformMatrix* matrix,
     if (matrix != nullptr)
         host = hostMatrix(*matrix);
     AIRealRect rect = {0, 0, 0, 0};
-    arts()->GetArtTransformBounds(__art, matrix != nullptr ? &host : nullptr, hostBoundsBits, &rect);
+    arts()->GetArtTransformBounds(__art, matrix != nullptr ? &host : nullptr, hostBoundsBits,
+                                  &rect);
     return ArtboardRect(AIRealRect{rect.left * s, rect.top * s, rect.right * s, rect.bottom * s});
 }
 
@@ -521,7 +524,16 @@ double Art::signedArea() const
             return 0;
         return Art(edit).signedArea();
     }
-    // Paths and symbol instances are measured by the path and symbol classes.
+    if (type == kAIArtTypeSymbol)
+    {
+        double instanceArea, sourceArea;
+        std::unique_ptr<Art> source(symbolSource(instanceArea, sourceArea));
+        // A source without extent cannot scale to the instance.
+        return source != nullptr && sourceArea != 0
+                   ? instanceArea / sourceArea * source->signedArea()
+                   : 0;
+    }
+    // Paths are measured by the path facet.
     return 0;
 }
 
@@ -555,10 +567,48 @@ double Art::perimeter() const
             return 0;
         return Art(edit).perimeter();
     }
+    if (type == kAIArtTypeSymbol)
+    {
+        double instanceArea, sourceArea;
+        std::unique_ptr<Art> source(symbolSource(instanceArea, sourceArea));
+        return source != nullptr && sourceArea != 0
+                   ? std::sqrt(instanceArea / sourceArea) * source->perimeter()
+                   : 0;
+    }
     return 0;
 }
 
+Art* Art::symbolSource(double& instanceArea, double& sourceArea) const
+{
+    instanceArea = sourceArea = 0;
+    std::unique_ptr<Symbol> shown(symbol());
+    Art* source = shown != nullptr ? shown->sourceArt() : nullptr;
+    if (source == nullptr)
+        return nullptr;
+    instanceArea = noStrokeBounds().area();
+    sourceArea = source->noStrokeBounds().area();
+    return source;
+}
+
 // ---- place
+
+Symbol* Art::symbol() const
+{
+    AIPatternHandle symbol = nullptr;
+    if (!__valid || artType() != kAIArtTypeSymbol || __orvplugin_sAISymbol == nullptr ||
+        __orvplugin_sAISymbol->GetSymbolPatternOfSymbolArt(__art, &symbol) != kNoErr ||
+        symbol == nullptr)
+        return nullptr;
+    return new Symbol(symbol);
+}
+
+bool Art::setSymbol(const Symbol* symbol)
+{
+    return __valid && symbol != nullptr && artType() == kAIArtTypeSymbol &&
+           __orvplugin_sAISymbol != nullptr &&
+           __orvplugin_sAISymbol->SetSymbolPatternOfSymbolArt(__art, symbol->patternHandle()) ==
+               kNoErr;
+}
 
 Layer* Art::layer() const
 {
@@ -717,8 +767,8 @@ void Art::transform(const TransformMatrix& matrix, bool children)
     if (!__valid || __orvplugin_sAITransformArt == nullptr)
         return;
     const AIRealMatrix host = hostMatrix(matrix);
-    __orvplugin_sAITransformArt->TransformArt(__art, &host, 1.0,
-                                              kTransformObjects | (children ? kTransformChildren : 0));
+    __orvplugin_sAITransformArt->TransformArt(
+        __art, &host, 1.0, kTransformObjects | (children ? kTransformChildren : 0));
 }
 
 void Art::rotate(const geo::Angle& angle, bool children)

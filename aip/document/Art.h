@@ -31,6 +31,7 @@ namespace aip
 class ArtIterator;
 class ArtStyle;
 class TextArt;
+class Symbol;
 class IllustratorDictionary;
 class Layer;
 class UID;
@@ -116,6 +117,9 @@ public:
     virtual Art* lastChild() const;
     virtual Art* sibling() const;
     virtual Art* priorSibling() const;
+    // The symbol a symbol instance shows (a new object); null for other art or on a host
+    // error.
+    virtual Symbol* symbol() const;
 
     virtual bool hasFill() const;
     virtual bool hasStroke() const;
@@ -162,8 +166,12 @@ public:
     // The descendants matching any of the criteria, as new objects in a new vector (the
     // caller owns both); null when invalid or on a host error.
     std::vector<Art*>* matchingChildren(const AIMatchingArtSpec* specs, uint16_t count) const;
+    // Makes a symbol instance show the symbol; false for other art, a null symbol or a host
+    // error.
+    bool setSymbol(const Symbol* symbol);
     // The signed area: groups, compound paths and meshes sum their children's, placed art has
-    // the area of its bounds, plug-in art that of its edit art.
+    // the area of its bounds, plug-in art that of its edit art, a symbol instance its symbol's
+    // source art's scaled by the ratio of their bounds' areas.
     double signedArea() const;
 
     // The paint-order fix-up: where art goes when the caller names no relative art, or names
@@ -178,6 +186,9 @@ public:
 
 private:
     Art* __wrap(AIArtHandle art) const;
+    // The source art of the symbol a symbol instance shows (new, the caller's), with the areas
+    // of the instance's and the source's bounds; null (areas 0) without either.
+    Art* symbolSource(double& instanceArea, double& sourceArea) const;
     bool __anyAncestor(bool (Art::*test)() const) const;
 
     mutable bool __valid;

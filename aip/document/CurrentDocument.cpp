@@ -1,5 +1,9 @@
 #include "aip/document/CurrentDocument.h"
 
+#include "aip/paint/Gradient.h"
+#include "aip/paint/Pattern.h"
+#include "aip/paint/Symbol.h"
+
 #include "aip/document/Art.h"
 #include "aip/document/ArtStyle.h"
 #include "aip/document/Artboard.h"
@@ -72,8 +76,8 @@ void CurrentDocument::__acquireSuites()
 }
 
 CurrentDocument::CurrentDocument()
-    : __document(nullptr), __dictionary(nullptr), __currentLayer(nullptr),
-      __currentView(nullptr), __grid(nullptr), __currentArtboard(nullptr)
+    : __document(nullptr), __dictionary(nullptr), __currentLayer(nullptr), __currentView(nullptr),
+      __grid(nullptr), __currentArtboard(nullptr)
 {
     __acquireSuites();
     if (documents() != nullptr)
@@ -337,6 +341,18 @@ bool CurrentDocument::inPatternEditingMode() const
            editing != 0 && pattern != nullptr;
 }
 
+bool CurrentDocument::enterPatternEditingMode(AIPatternHandle pattern)
+{
+    return __orvplugin_sAIPattern != nullptr &&
+           __orvplugin_sAIPattern->EnterPatternEditMode(pattern) == kNoErr;
+}
+
+bool CurrentDocument::applyPatternEditingModeChanges(AIPatternHandle pattern)
+{
+    return inPatternEditingMode() &&
+           __orvplugin_sAIPattern->EndPatternEditMode(pattern, 1) == kNoErr;
+}
+
 void CurrentDocument::exitPatternEditingMode()
 {
     if (inPatternEditingMode())
@@ -346,6 +362,17 @@ void CurrentDocument::exitPatternEditingMode()
 bool CurrentDocument::inSymbolEditingMode() const
 {
     return __orvplugin_sAISymbol != nullptr && __orvplugin_sAISymbol->InSymbolEditingMode() != 0;
+}
+
+bool CurrentDocument::enterSymbolEditingMode(AIPatternHandle symbol, AIArtHandle instance)
+{
+    return __orvplugin_sAISymbol != nullptr &&
+           __orvplugin_sAISymbol->EnterSymbolEditMode(symbol, instance) == kNoErr;
+}
+
+bool CurrentDocument::applySymbolEditingModeChanges(AIPatternHandle symbol)
+{
+    return inSymbolEditingMode() && __orvplugin_sAISymbol->EndSymbolEditMode(symbol, 1) == kNoErr;
 }
 
 void CurrentDocument::exitSymbolEditingMode()
@@ -449,7 +476,8 @@ uint32_t CurrentDocument::viewCount() const
 {
     return __orvplugin_sAIDocumentView == nullptr
                ? 0
-               : counted([](int32_t* n) { return __orvplugin_sAIDocumentView->CountDocumentViews(n); });
+               : counted([](int32_t* n)
+                         { return __orvplugin_sAIDocumentView->CountDocumentViews(n); });
 }
 
 DocumentView* CurrentDocument::viewAtIndex(uint32_t index) const
@@ -568,7 +596,8 @@ uint32_t CurrentDocument::symbolDefCount() const
 {
     return __orvplugin_sAISymbol == nullptr
                ? 0
-               : counted([](int32_t* n) { return __orvplugin_sAISymbol->CountSymbolPatterns(n, 1); });
+               : counted([](int32_t* n)
+                         { return __orvplugin_sAISymbol->CountSymbolPatterns(n, 1); });
 }
 
 uint32_t CurrentDocument::gradientCount() const
@@ -576,6 +605,37 @@ uint32_t CurrentDocument::gradientCount() const
     return __orvplugin_sAIGradient == nullptr
                ? 0
                : counted([](int32_t* n) { return __orvplugin_sAIGradient->CountGradients(n); });
+}
+
+Pattern* CurrentDocument::patternAtIndex(uint32_t index) const
+{
+    AIPatternHandle pattern = nullptr;
+    if (index >= patternCount() ||
+        __orvplugin_sAIPattern->GetNthPattern(static_cast<int32_t>(index), &pattern) != kNoErr ||
+        pattern == nullptr)
+        return nullptr;
+    return new Pattern(pattern);
+}
+
+Symbol* CurrentDocument::symbolDefAtIndex(uint32_t index) const
+{
+    AIPatternHandle symbol = nullptr;
+    if (index >= symbolDefCount() ||
+        __orvplugin_sAISymbol->GetNthSymbolPattern(static_cast<int32_t>(index), &symbol, 1) !=
+            kNoErr ||
+        symbol == nullptr)
+        return nullptr;
+    return new Symbol(symbol);
+}
+
+Gradient* CurrentDocument::gradientAtIndex(uint32_t index) const
+{
+    AIGradientHandle gradient = nullptr;
+    if (index >= gradientCount() ||
+        __orvplugin_sAIGradient->GetNthGradient(static_cast<int32_t>(index), &gradient) != kNoErr ||
+        gradient == nullptr)
+        return nullptr;
+    return new Gradient(gradient);
 }
 
 Grid* CurrentDocument::grid()

@@ -30,6 +30,9 @@ namespace aip
 class Art;
 class Artboard;
 class ArtStyle;
+class Gradient;
+class Pattern;
+class Symbol;
 class DocumentView;
 class Grid;
 class IllustratorDictionary;
@@ -90,8 +93,16 @@ public:
     bool enterIsolationMode(const Art* art, bool invisible);
     void exitIsolationMode();
     bool inPatternEditingMode() const;
+    // Opens the pattern editor on the pattern.
+    bool enterPatternEditingMode(AIPatternHandle pattern);
+    // Closes the pattern editor keeping its changes, when it is open on this pattern.
+    bool applyPatternEditingModeChanges(AIPatternHandle pattern);
     void exitPatternEditingMode();
     bool inSymbolEditingMode() const;
+    // Opens the symbol editor on the symbol, with the instance (may be null).
+    bool enterSymbolEditingMode(AIPatternHandle symbol, AIArtHandle instance);
+    // Closes the symbol editor keeping its changes, when it is open on this symbol.
+    bool applySymbolEditingModeChanges(AIPatternHandle symbol);
     void exitSymbolEditingMode();
 
     // Layers (the top level).
@@ -125,8 +136,12 @@ public:
     uint32_t artStyleCount() const;
     ArtStyle* artStyleAtIndex(uint32_t index) const;
     uint32_t patternCount() const;
+    // New objects the caller owns; null for an index not below the count.
+    Pattern* patternAtIndex(uint32_t index) const;
     uint32_t symbolDefCount() const;
+    Symbol* symbolDefAtIndex(uint32_t index) const;
     uint32_t gradientCount() const;
+    Gradient* gradientAtIndex(uint32_t index) const;
 
     // The grid, replaced on every call.
     Grid* grid();

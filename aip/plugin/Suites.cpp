@@ -62,3 +62,7 @@ const AIUUIDSuite* __orvplugin_sAIUUID = nullptr;
 const AIPanelSuite* __orvplugin_sAIPanel = nullptr;
 const AIPanelFlyoutMenuSuite* __orvplugin_sAIPanelFlyoutMenu = nullptr;
 const AIControlBarSuite* __orvplugin_sAIControlBar = nullptr;
+
+const AIColorConversionSuite* __orvplugin_sAIColorConversion = nullptr;
+const AICustomColorSuite* __orvplugin_sAICustomColor = nullptr;
+const AIPaintStyleSuite* __orvplugin_sAIPaintStyle = nullptr;

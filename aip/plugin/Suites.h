@@ -16,9 +16,11 @@
 #include "platform/sdk/AIArtStyle.h"
 #include "platform/sdk/AIArtboard.h"
 #include "platform/sdk/AIBlendStyle.h"
+#include "platform/sdk/AIColorConversion.h"
 #include "platform/sdk/AIContext.h"
 #include "platform/sdk/AIControlBar.h"
 #include "platform/sdk/AICursorSnap.h"
+#include "platform/sdk/AICustomColor.h"
 #include "platform/sdk/AIDataFilter.h"
 #include "platform/sdk/AIDictionary.h"
 #include "platform/sdk/AIDictionaryIterator.h"
@@ -39,8 +41,9 @@
 #include "platform/sdk/AIMdMemory.h"
 #include "platform/sdk/AIMenu.h"
 #include "platform/sdk/AINotifier.h"
-#include "platform/sdk/AIPattern.h"
+#include "platform/sdk/AIPaintStyle.h"
 #include "platform/sdk/AIPanel.h"
+#include "platform/sdk/AIPattern.h"
 #include "platform/sdk/AIPlugin.h"
 #include "platform/sdk/AIPluginGroup.h"
 #include "platform/sdk/AIPreference.h"
@@ -52,8 +55,8 @@
 #include "platform/sdk/AIToolbox.h"
 #include "platform/sdk/AITransformArt.h"
 #include "platform/sdk/AIUID.h"
-#include "platform/sdk/AIUUID.h"
 #include "platform/sdk/AIURL.h"
+#include "platform/sdk/AIUUID.h"
 #include "platform/sdk/AIUndo.h"
 #include "platform/sdk/AIUnicodeStringSuite.h"
 #include "platform/sdk/AIUser.h"
@@ -128,3 +131,8 @@ extern const AIUUIDSuite* __orvplugin_sAIUUID;
 extern const AIPanelSuite* __orvplugin_sAIPanel;
 extern const AIPanelFlyoutMenuSuite* __orvplugin_sAIPanelFlyoutMenu;
 extern const AIControlBarSuite* __orvplugin_sAIControlBar;
+
+// Paint, styles and path geometry.
+extern const AIColorConversionSuite* __orvplugin_sAIColorConversion;
+extern const AICustomColorSuite* __orvplugin_sAICustomColor;
+extern const AIPaintStyleSuite* __orvplugin_sAIPaintStyle;

@@ -1,5 +1,6 @@
 #include "aip/prefs/PersistentArray.h"
 
+#include "aip/prefs/PersistentArtColor.h"
 #include "aip/prefs/PersistentArtboardPoint.h"
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
@@ -83,6 +84,19 @@ PersistentArtboardRect* PersistentArray::getOrCreateArtboardRectElement(uint32_t
     if (PersistentArtboardRect* found = getArtboardRectElement(index))
         return found;
     return __placed(index, new PersistentArtboardRect(value, std::string()));
+}
+
+PersistentArtColor* PersistentArray::getArtColorElement(uint32_t index) const
+{
+    return __typedElement<PersistentArtColor>(index, ArtColorType);
+}
+
+PersistentArtColor* PersistentArray::getOrCreateArtColorElement(uint32_t index,
+                                                                const ArtColor& value)
+{
+    if (PersistentArtColor* found = getArtColorElement(index))
+        return found;
+    return __placed(index, new PersistentArtColor(value, std::string()));
 }
 
 PersistentColor* PersistentArray::getColorElement(uint32_t index) const

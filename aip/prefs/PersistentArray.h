@@ -10,6 +10,7 @@
 // and the answer is null, so that no caller writes to a value that would never be saved.
 #pragma once
 
+#include "aip/paint/ArtColor.h"
 #include "aip/values/ArtboardPoint.h"
 #include "aip/values/ArtboardRect.h"
 #include "aip/values/Color.h"
@@ -29,6 +30,7 @@ namespace aip
 
 class PersistentArtboardPoint;
 class PersistentArtboardRect;
+class PersistentArtColor;
 class PersistentColor;
 class PersistentDictionary;
 class PersistentMatrix;
@@ -62,6 +64,8 @@ public:
     virtual PersistentArtboardRect* getArtboardRectElement(uint32_t index) const;
     virtual PersistentArtboardRect* getOrCreateArtboardRectElement(uint32_t index,
                                                                    const ArtboardRect& value);
+    virtual PersistentArtColor* getArtColorElement(uint32_t index) const;
+    virtual PersistentArtColor* getOrCreateArtColorElement(uint32_t index, const ArtColor& value);
     virtual PersistentColor* getColorElement(uint32_t index) const;
     virtual PersistentColor* getOrCreateColorElement(uint32_t index, const Color& value);
     virtual PersistentDictionary* aipGetDictElement(uint32_t index) const;

@@ -1,6 +1,7 @@
 #include "aip/prefs/PersistentDictionary.h"
 
 #include "aip/prefs/PersistentArray.h"
+#include "aip/prefs/PersistentArtColor.h"
 #include "aip/prefs/PersistentArtboardPoint.h"
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
@@ -85,6 +86,19 @@ PersistentDictionary::getOrCreateArtboardRectMember(const std::string& key,
     if (PersistentArtboardRect* found = getArtboardRectMember(key))
         return found;
     return __added(new PersistentArtboardRect(value, key));
+}
+
+PersistentArtColor* PersistentDictionary::getArtColorMember(const std::string& key) const
+{
+    return __typedMember<PersistentArtColor>(key, ArtColorType);
+}
+
+PersistentArtColor* PersistentDictionary::getOrCreateArtColorMember(const std::string& key,
+                                                                    const ArtColor& value)
+{
+    if (PersistentArtColor* found = getArtColorMember(key))
+        return found;
+    return __added(new PersistentArtColor(value, key));
 }
 
 PersistentColor* PersistentDictionary::getColorMember(const std::string& key) const

@@ -11,10 +11,11 @@
 // that would never be saved.
 #pragma once
 
+#include "aip/paint/ArtColor.h"
+#include "aip/prefs/PersistentRecognition.h"
 #include "aip/values/ArtboardPoint.h"
 #include "aip/values/ArtboardRect.h"
 #include "aip/values/Color.h"
-#include "aip/prefs/PersistentRecognition.h"
 #include "aip/values/Point.h"
 #include "aip/values/Rect.h"
 #include "aip/values/Size.h"
@@ -31,6 +32,7 @@ namespace aip
 class PersistentArray;
 class PersistentArtboardPoint;
 class PersistentArtboardRect;
+class PersistentArtColor;
 class PersistentColor;
 class PersistentMatrix;
 class PersistentPoint;
@@ -67,6 +69,9 @@ public:
     virtual PersistentArtboardRect* getArtboardRectMember(const std::string& key) const;
     virtual PersistentArtboardRect* getOrCreateArtboardRectMember(const std::string& key,
                                                                   const ArtboardRect& value);
+    virtual PersistentArtColor* getArtColorMember(const std::string& key) const;
+    virtual PersistentArtColor* getOrCreateArtColorMember(const std::string& key,
+                                                          const ArtColor& value);
     virtual PersistentColor* getColorMember(const std::string& key) const;
     virtual PersistentColor* getOrCreateColorMember(const std::string& key, const Color& value);
     virtual PersistentMatrix* getMatrixMember(const std::string& key) const;

@@ -1,6 +1,7 @@
 #include "aip/prefs/PersistentRecognition.h"
 
 #include "aip/prefs/PersistentArray.h"
+#include "aip/prefs/PersistentArtColor.h"
 #include "aip/prefs/PersistentArtboardPoint.h"
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
@@ -21,14 +22,16 @@ namespace
 
 // The typed layouts in the order in which they are tried; the first match decides. The
 // order is part of the file format: it settles objects that hold the names of two layouts.
-// The art colour belongs between the artboard rectangle and the colour, the font between
-// the colour and the matrix; each goes in as one more row once its view exists.
+// The font belongs between the colour and the matrix; it goes in as one more row once its
+// view exists.
 plat::PersistentData::Type layoutOf(json::Node* node)
 {
     if (PersistentArtboardPoint::validArtboardPointNode(node))
         return plat::PersistentData::ArtboardPointType;
     if (PersistentArtboardRect::validArtboardRectNode(node))
         return plat::PersistentData::ArtboardRectType;
+    if (PersistentArtColor::validArtColorNode(node))
+        return plat::PersistentData::ArtColorType;
     if (PersistentColor::validColorNode(node))
         return plat::PersistentData::ColorType;
     if (PersistentMatrix::validMatrixNode(node))
@@ -50,6 +53,8 @@ plat::PersistentData* newObjectView(json::Node* node)
         return new PersistentArtboardPoint(node);
     case plat::PersistentData::ArtboardRectType:
         return new PersistentArtboardRect(node);
+    case plat::PersistentData::ArtColorType:
+        return new PersistentArtColor(node);
     case plat::PersistentData::ColorType:
         return new PersistentColor(node);
     case plat::PersistentData::MatrixType:

@@ -1,6 +1,7 @@
 #include "aip/prefs/Preferences.h"
 
 #include "aip/prefs/PersistentArray.h"
+#include "aip/prefs/PersistentArtColor.h"
 #include "aip/prefs/PersistentArtboardPoint.h"
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
@@ -77,6 +78,19 @@ PersistentArtboardRect* Preferences::getOrCreateArtboardRectPref(const std::stri
     if (PersistentArtboardRect* found = getArtboardRectPref(key))
         return found;
     return __addedPref(new PersistentArtboardRect(value, key));
+}
+
+PersistentArtColor* Preferences::getArtColorPref(const std::string& key) const
+{
+    return __typedPref<PersistentArtColor>(key, ArtColorType);
+}
+
+PersistentArtColor* Preferences::getOrCreateArtColorPref(const std::string& key,
+                                                         const ArtColor& value)
+{
+    if (PersistentArtColor* found = getArtColorPref(key))
+        return found;
+    return __addedPref(new PersistentArtColor(value, key));
 }
 
 PersistentColor* Preferences::getColorPref(const std::string& key) const

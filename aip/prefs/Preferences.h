@@ -11,6 +11,7 @@
 // saved.
 #pragma once
 
+#include "aip/paint/ArtColor.h"
 #include "aip/values/ArtboardPoint.h"
 #include "aip/values/ArtboardRect.h"
 #include "aip/values/Color.h"
@@ -37,6 +38,7 @@ namespace aip
 class PersistentArray;
 class PersistentArtboardPoint;
 class PersistentArtboardRect;
+class PersistentArtColor;
 class PersistentColor;
 class PersistentDictionary;
 class PersistentMatrix;
@@ -68,6 +70,9 @@ public:
     virtual PersistentArtboardRect* getArtboardRectPref(const std::string& key) const;
     virtual PersistentArtboardRect* getOrCreateArtboardRectPref(const std::string& key,
                                                                 const ArtboardRect& value);
+    virtual PersistentArtColor* getArtColorPref(const std::string& key) const;
+    virtual PersistentArtColor* getOrCreateArtColorPref(const std::string& key,
+                                                        const ArtColor& value);
     virtual PersistentColor* getColorPref(const std::string& key) const;
     virtual PersistentColor* getOrCreateColorPref(const std::string& key, const Color& value);
     virtual PersistentDictionary* aipGetDictPref(const std::string& key) const;

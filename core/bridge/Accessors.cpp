@@ -1,18 +1,28 @@
 #include "core/bridge/Accessors.h"
 
 #include "aip/prefs/PersistentDictionary.h"
+#include "core/plugin/Globals.h"
 #include "core/prefs/ArrayPref.h"
+#include "core/prefs/ArtColorPref.h"
 #include "core/prefs/ArtboardPointPref.h"
 #include "core/prefs/ArtboardRectPref.h"
 #include "core/prefs/BoolPref.h"
 #include "core/prefs/ColorPref.h"
+#include "core/prefs/DashStyleMapPref.h"
+#include "core/prefs/DashStylePref.h"
 #include "core/prefs/DictionaryPref.h"
-#include "core/plugin/Globals.h"
+#include "core/prefs/FillStyleMapPref.h"
+#include "core/prefs/FillStylePref.h"
 #include "core/prefs/NumberPref.h"
+#include "core/prefs/PathStyleMapPref.h"
+#include "core/prefs/PathStylePref.h"
 #include "core/prefs/PointPref.h"
 #include "core/prefs/RectPref.h"
 #include "core/prefs/SizePref.h"
 #include "core/prefs/StringPref.h"
+#include "core/prefs/StrokeStyleMapPref.h"
+#include "core/prefs/StrokeStylePref.h"
+#include "core/prefs/StylePrefSupport.h"
 #include "core/prefs/TransformMatrixPref.h"
 #include "orv_plat/Sources/PersistentData.h"
 #include "json/Node.h"
@@ -39,11 +49,27 @@ plat::PersistentData* __accessImpl(const PrefData& data)
 
 namespace
 {
-// The kind of a host-side dictionary. The style records (dash, stroke, fill and path styles
-// and their maps of known flags) are to be recognised here, ahead of the plain dictionary,
-// once their kinds exist; every dictionary is a plain one until then.
-PrefData* newDictionaryKind(aip::PersistentDictionary*)
+// The kind of a host-side dictionary: a style record (dash, stroke, fill and path styles and
+// their maps of known flags) when its members say so, else a plain dictionary. Maps come
+// before styles and strokes before fills, since each holds every member the other asks for.
+PrefData* newDictionaryKind(aip::PersistentDictionary* dictionary)
 {
+    if (__validDashStyleMapNode(dictionary))
+        return new DashStyleMapPref();
+    if (__validDashStyleNode(dictionary))
+        return new DashStylePref();
+    if (__validStrokeStyleMapNode(dictionary))
+        return new StrokeStyleMapPref();
+    if (__validStrokeStyleNode(dictionary))
+        return new StrokeStylePref();
+    if (__validFillStyleMapNode(dictionary))
+        return new FillStyleMapPref();
+    if (__validFillStyleNode(dictionary))
+        return new FillStylePref();
+    if (__validPathStyleMapNode(dictionary))
+        return new PathStyleMapPref();
+    if (__validPathStyleNode(dictionary))
+        return new PathStylePref();
     return new DictionaryPref();
 }
 } // namespace
@@ -66,6 +92,9 @@ PrefData* __accessCtor(plat::PersistentData*& data)
         break;
     case plat::PersistentData::ArtboardRectType:
         value = new ArtboardRectPref();
+        break;
+    case plat::PersistentData::ArtColorType:
+        value = new ArtColorPref();
         break;
     case plat::PersistentData::BoolType:
         value = new BoolPref();
@@ -96,8 +125,8 @@ PrefData* __accessCtor(plat::PersistentData*& data)
         value = new StringPref();
         break;
     default:
-        // Art colours and fonts have no preference kind yet; the preferences object and
-        // unknown codes never have one.
+        // Fonts have no preference kind yet; the preferences object and unknown codes never
+        // have one.
         break;
     }
     if (value == nullptr)

@@ -1,5 +1,8 @@
 #include "core/document/Art.h"
 
+#include "aip/paint/Symbol.h"
+#include "core/paint/Symbol.h"
+
 #include "aip/document/Art.h"
 #include "aip/document/ArtIterator.h"
 #include "aip/document/Artboard.h"
@@ -92,11 +95,10 @@ struct FlagPair
     int32_t pub;
     int32_t host;
 };
-const FlagPair kTransformFlags[] = {{1, 0x1},    {2, 0x2},   {4, 0x4},   {8, 0x400},
-                                    {16, 0x8},   {32, 0x20}, {64, 0x40}, {128, 0x80}};
-const FlagPair kExpandFlags[] = {{1, 1},        {2, 2},        {4, 4},         {8, 8},
-                                 {16, 16},      {32, 32},      {64, 64},       {128, 0x4000},
-                                 {256, 0x8000}, {512, 0x10000}};
+const FlagPair kTransformFlags[] = {{1, 0x1},  {2, 0x2},   {4, 0x4},   {8, 0x400},
+                                    {16, 0x8}, {32, 0x20}, {64, 0x40}, {128, 0x80}};
+const FlagPair kExpandFlags[] = {{1, 1},   {2, 2},   {4, 4},        {8, 8},        {16, 16},
+                                 {32, 32}, {64, 64}, {128, 0x4000}, {256, 0x8000}, {512, 0x10000}};
 
 int32_t toHost(int32_t flags, const FlagPair* pairs, size_t count)
 {
@@ -259,8 +261,9 @@ Art::Art(ArtType type, PaintOrder order, const Art* relative) : __data(new __Int
     if (globals() == nullptr || hostDocument() == nullptr)
         return;
     acquirePublicSuites(false);
-    HostArt* art = new HostArt(__pubArtTypeToIntArtType(type), __pubPaintOrderToIntPaintOrder(order),
-                               relative != nullptr ? relative->__impl() : nullptr);
+    HostArt* art =
+        new HostArt(__pubArtTypeToIntArtType(type), __pubPaintOrderToIntPaintOrder(order),
+                    relative != nullptr ? relative->__impl() : nullptr);
     if (art->artHandle() == nullptr)
     {
         delete art;
@@ -710,7 +713,22 @@ std::unique_ptr<Art> Art::priorSibling() const
     return __impl() != nullptr ? wrap(__impl()->priorSibling()) : nullptr;
 }
 
-std::vector<std::shared_ptr<Art>> Art::matchingChildren(const std::vector<MatchArtSpec>& specs) const
+std::unique_ptr<Symbol> Art::symbol() const
+{
+    orv::aip::Symbol* symbol = __impl() != nullptr ? __impl()->symbol() : nullptr;
+    if (symbol == nullptr)
+        return nullptr;
+    return std::unique_ptr<Symbol>(new Symbol(__accessCtor(symbol)));
+}
+
+bool Art::setSymbol(const Symbol& symbol)
+{
+    return __impl() != nullptr &&
+           __impl()->setSymbol(dynamic_cast<const orv::aip::Symbol*>(__accessImpl(symbol)));
+}
+
+std::vector<std::shared_ptr<Art>>
+Art::matchingChildren(const std::vector<MatchArtSpec>& specs) const
 {
     std::vector<std::shared_ptr<Art>> out;
     if (specs.empty() || __impl() == nullptr)
@@ -860,8 +878,8 @@ void Art::setKnockout(BlendKnockout knockout)
 {
     if (__impl() == nullptr || __orvplugin_sAIBlendStyle == nullptr)
         return;
-    const int32_t host = knockout == KnockoutOff      ? 0
-                         : knockout == KnockoutOn     ? 1
+    const int32_t host = knockout == KnockoutOff         ? 0
+                         : knockout == KnockoutOn        ? 1
                          : knockout == KnockoutInherited ? 2
                                                          : -1;
     if (host >= 0)
@@ -975,9 +993,9 @@ void Art::transformStrokes(double lineScale, bool children)
     if (art == nullptr || __orvplugin_sAITransformArt == nullptr)
         return;
     const AIRealMatrix identity = {1, 0, 0, 1, 0, 0};
-    __orvplugin_sAITransformArt->TransformArt(
-        art, &identity, lineScale / HostArt::documentScale(),
-        kTransformObjects | kScaleLines | (children ? kTransformChildren : 0));
+    __orvplugin_sAITransformArt->TransformArt(art, &identity, lineScale / HostArt::documentScale(),
+                                              kTransformObjects | kScaleLines |
+                                                  (children ? kTransformChildren : 0));
 }
 
 // ---- isolation

@@ -45,6 +45,7 @@ class Dictionary;
 class Artboard;
 class CustomArt;
 class TextArt;
+class Symbol;
 class Layer;
 class UID;
 class __IntArtData;
@@ -189,7 +190,8 @@ public:
     virtual ArtboardRect noStrokeBounds() const;
     virtual ArtboardRect bounds(BoundsOptions options) const;
     virtual void updateBounds();
-    virtual ArtboardRect transformBounds(const TransformMatrix& matrix, BoundsOptions options) const;
+    virtual ArtboardRect transformBounds(const TransformMatrix& matrix,
+                                         BoundsOptions options) const;
     // Whether the host updated anything.
     virtual bool updateLinks(bool force);
     virtual double x() const;
@@ -212,6 +214,10 @@ public:
     virtual std::unique_ptr<Art> lastChild() const;
     virtual std::unique_ptr<Art> sibling() const;
     virtual std::unique_ptr<Art> priorSibling() const;
+    // The symbol a symbol instance shows; null for other art.
+    virtual std::unique_ptr<Symbol> symbol() const;
+    // Makes a symbol instance show the symbol; false for other art or an empty symbol.
+    virtual bool setSymbol(const Symbol& symbol);
     virtual std::vector<std::shared_ptr<Art>>
     matchingChildren(const std::vector<MatchArtSpec>& specs) const;
 

@@ -1,5 +1,10 @@
 #include "core/document/CurrentDocument.h"
 
+#include "aip/paint/Pattern.h"
+#include "aip/paint/Symbol.h"
+#include "core/paint/Pattern.h"
+#include "core/paint/Symbol.h"
+
 #include "aip/document/Art.h"
 #include "aip/document/Artboard.h"
 #include "aip/document/CurrentDocument.h"
@@ -137,7 +142,8 @@ std::string CurrentDocument::filePath() const
 
 std::unique_ptr<ai::Dictionary> CurrentDocument::dictionary() const
 {
-    orv::aip::IllustratorDictionary* dictionary = host() != nullptr ? host()->dictionary() : nullptr;
+    orv::aip::IllustratorDictionary* dictionary =
+        host() != nullptr ? host()->dictionary() : nullptr;
     if (dictionary == nullptr)
         return nullptr;
     std::unique_ptr<ai::Dictionary> out(new ai::Dictionary(ai::__accessCtor(*dictionary)));
@@ -360,6 +366,19 @@ bool CurrentDocument::inPatternEditingMode() const
     return host() != nullptr && host()->inPatternEditingMode();
 }
 
+bool CurrentDocument::enterPatternEditingMode(const Pattern& pattern)
+{
+    return host() != nullptr && pattern.patternType() == Pattern::PlainPatternType &&
+           host()->enterPatternEditingMode(pattern.aiPatternHandle());
+}
+
+bool CurrentDocument::applyPatternEditingModeChanges(const Pattern& pattern)
+{
+    return host() != nullptr && host()->inPatternEditingMode() &&
+           pattern.patternType() == Pattern::PlainPatternType && pattern.isBeingEdited() &&
+           host()->applyPatternEditingModeChanges(pattern.aiPatternHandle());
+}
+
 void CurrentDocument::exitPatternEditingMode()
 {
     if (host() != nullptr)
@@ -369,6 +388,19 @@ void CurrentDocument::exitPatternEditingMode()
 bool CurrentDocument::inSymbolEditingMode() const
 {
     return host() != nullptr && host()->inSymbolEditingMode();
+}
+
+bool CurrentDocument::enterSymbolEditingMode(const Symbol& symbol, const Art* instance)
+{
+    return host() != nullptr &&
+           host()->enterSymbolEditingMode(symbol.aiPatternHandle(),
+                                          instance != nullptr ? instance->aiArtHandle() : nullptr);
+}
+
+bool CurrentDocument::applySymbolEditingModeChanges(const Symbol& symbol)
+{
+    return host() != nullptr && host()->inSymbolEditingMode() && symbol.isBeingEdited() &&
+           host()->applySymbolEditingModeChanges(symbol.aiPatternHandle());
 }
 
 void CurrentDocument::exitSymbolEditingMode()
@@ -496,6 +528,22 @@ uint32_t CurrentDocument::symbolDefCount() const
     return host() != nullptr ? host()->symbolDefCount() : 0;
 }
 
+std::unique_ptr<Pattern> CurrentDocument::patternAtIndex(uint32_t index) const
+{
+    orv::aip::Pattern* pattern = host() != nullptr ? host()->patternAtIndex(index) : nullptr;
+    if (pattern == nullptr)
+        return nullptr;
+    return std::unique_ptr<Pattern>(new Pattern(__accessCtor(pattern)));
+}
+
+std::unique_ptr<Symbol> CurrentDocument::symbolDefAtIndex(uint32_t index) const
+{
+    orv::aip::Symbol* symbol = host() != nullptr ? host()->symbolDefAtIndex(index) : nullptr;
+    if (symbol == nullptr)
+        return nullptr;
+    return std::unique_ptr<Symbol>(new Symbol(__accessCtor(symbol)));
+}
+
 // ---- art queries
 
 std::vector<std::shared_ptr<Art>> CurrentDocument::artAtPoint(const ArtboardPoint& point,
@@ -543,12 +591,11 @@ std::vector<std::shared_ptr<Art>> CurrentDocument::artOfType(MatchArtType types)
     {
         int32_t bit;
         AIArtType type;
-    } order[] = {{0x1, kAIArtTypeGroup},     {0x4, kAIArtTypeCompoundPath},
-                 {0x100, kAIArtTypeSymbol},  {0x20, kAIArtTypePluginGroup},
-                 {0x200, kAIArtTypeForeign}, {0x2, kAIArtTypePath},
-                 {0x80, kAIArtTypeTextFrame}, {0x8, kAIArtTypePlaced},
-                 {0x10, kAIArtTypeRaster},   {0x40, kAIArtTypeMesh},
-                 {0x400, kAIArtTypeLegacyText}};
+    } order[] = {
+        {0x1, kAIArtTypeGroup},        {0x4, kAIArtTypeCompoundPath}, {0x100, kAIArtTypeSymbol},
+        {0x20, kAIArtTypePluginGroup}, {0x200, kAIArtTypeForeign},    {0x2, kAIArtTypePath},
+        {0x80, kAIArtTypeTextFrame},   {0x8, kAIArtTypePlaced},       {0x10, kAIArtTypeRaster},
+        {0x40, kAIArtTypeMesh},        {0x400, kAIArtTypeLegacyText}};
     for (const auto& kind : order)
         if (types & kind.bit)
         {

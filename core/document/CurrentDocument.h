@@ -41,6 +41,8 @@ class Font;
 class Layer;
 class TextRangeSet;
 class TextStory;
+class Pattern;
+class Symbol;
 
 class __IntCurrDocData
 {
@@ -126,8 +128,17 @@ public:
     bool enterIsolationMode(const Art& art, bool invisible);
     void exitIsolationMode();
     bool inPatternEditingMode() const;
+    // Opens the pattern editor on a pattern of kind PlainPatternType; false for other kinds.
+    bool enterPatternEditingMode(const Pattern& pattern);
+    // Closes the pattern editor keeping its changes, when it is open on this pattern (of kind
+    // PlainPatternType).
+    bool applyPatternEditingModeChanges(const Pattern& pattern);
     void exitPatternEditingMode();
     bool inSymbolEditingMode() const;
+    // Opens the symbol editor on the symbol, with the instance (may be null).
+    bool enterSymbolEditingMode(const Symbol& symbol, const Art* instance);
+    // Closes the symbol editor keeping its changes, when it is open on this symbol.
+    bool applySymbolEditingModeChanges(const Symbol& symbol);
     void exitSymbolEditingMode();
 
     // Layers (the top level).
@@ -160,7 +171,10 @@ public:
     // Resources.
     uint32_t artStyleCount() const;
     uint32_t patternCount() const;
+    // Null for an index not below the count.
+    std::unique_ptr<Pattern> patternAtIndex(uint32_t index) const;
     uint32_t symbolDefCount() const;
+    std::unique_ptr<Symbol> symbolDefAtIndex(uint32_t index) const;
 
     // Art queries.
     // All art under the point, topmost first, within 2 screen units.

@@ -1,5 +1,8 @@
 #include "core/document/Document.h"
 
+#include "aip/paint/Symbol.h"
+#include "core/paint/Symbol.h"
+
 #include "aip/document/Document.h"
 #include "core/bridge/Converters.h"
 #include "core/plugin/SharedRecord.h"
@@ -45,8 +48,8 @@ AINewDocumentPreset __pubDocPresetToIntDocPreset(const Document::Preset& preset)
     out.docWidth = preset.size.width;
     out.docHeight = preset.size.height;
     out.docNumArtboards = utils::checkRange(preset.count, 1, 1000);
-    out.docArtboardLayout = codeOf(
-        preset.layout, {{10, 3}, {20, 2}, {30, 6}, {40, 0}, {50, 1}, {60, 4}, {70, 5}}, 0);
+    out.docArtboardLayout =
+        codeOf(preset.layout, {{10, 3}, {20, 2}, {30, 6}, {40, 0}, {50, 1}, {60, 4}, {70, 5}}, 0);
     out.docArtboardSpacing = preset.spacing;
     out.docArtboardRowsOrCols = preset.rowsOrColumns;
     out.docColorType = codeOf(preset.colorModel, {{10, 0}, {20, 1}}, 2);
@@ -203,6 +206,18 @@ uint32_t Document::artStyleCount() const
 uint32_t Document::symbolDefCount() const
 {
     return __impl() != nullptr ? __impl()->symbolDefCount() : 0;
+}
+
+std::unique_ptr<Symbol> Document::symbolDefAtIndex(uint32_t index) const
+{
+    AIPatternHandle handle = __impl() != nullptr ? __impl()->symbolDefAtIndex(index) : nullptr;
+    if (handle == nullptr)
+        return nullptr;
+    orv::aip::Symbol* symbol = new orv::aip::Symbol(handle);
+    std::unique_ptr<Symbol> made(new Symbol(__accessCtor(symbol)));
+    if (made->isEmpty())
+        delete symbol; // no plug-in object: the handle could not take it
+    return made;
 }
 
 } // namespace core

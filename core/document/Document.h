@@ -11,6 +11,7 @@
 #include "platform/sdk/AIDocumentList.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace orv
@@ -22,6 +23,8 @@ class Document;
 
 namespace core
 {
+
+class Symbol;
 
 class __IntDocData
 {
@@ -94,6 +97,8 @@ public:
 
     uint32_t artStyleCount() const;
     uint32_t symbolDefCount() const;
+    // A new handle on the symbol definition; null for an index not below the count.
+    std::unique_ptr<Symbol> symbolDefAtIndex(uint32_t index) const;
 
 private:
     friend orv::aip::Document* __accessImpl(const Document& document);

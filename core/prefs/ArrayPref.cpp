@@ -1,6 +1,8 @@
 #include "core/prefs/ArrayPref.h"
 
+#include "aip/paint/ArtColor.h"
 #include "aip/prefs/PersistentArray.h"
+#include "aip/prefs/PersistentArtColor.h"
 #include "aip/prefs/PersistentArtboardPoint.h"
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
@@ -10,17 +12,26 @@
 #include "aip/prefs/PersistentRect.h"
 #include "aip/prefs/PersistentSize.h"
 #include "core/bridge/Accessors.h"
+#include "core/prefs/ArtColorPref.h"
 #include "core/prefs/ArtboardPointPref.h"
 #include "core/prefs/ArtboardRectPref.h"
 #include "core/prefs/BoolPref.h"
 #include "core/prefs/ColorPref.h"
+#include "core/prefs/DashStyleMapPref.h"
+#include "core/prefs/DashStylePref.h"
 #include "core/prefs/DictionaryPref.h"
+#include "core/prefs/FillStyleMapPref.h"
+#include "core/prefs/FillStylePref.h"
 #include "core/prefs/NumberPref.h"
+#include "core/prefs/PathStyleMapPref.h"
+#include "core/prefs/PathStylePref.h"
 #include "core/prefs/PointPref.h"
 #include "core/prefs/PrefContainerHelpers.h"
 #include "core/prefs/RectPref.h"
 #include "core/prefs/SizePref.h"
 #include "core/prefs/StringPref.h"
+#include "core/prefs/StrokeStyleMapPref.h"
+#include "core/prefs/StrokeStylePref.h"
 #include "core/prefs/TransformMatrixPref.h"
 #include "orv_plat/Sources/PersistentBool.h"
 #include "orv_plat/Sources/PersistentNumber.h"
@@ -298,6 +309,199 @@ bool ArrayPref::getOrCreateStringElement(uint32_t index, const std::string& valu
     if (c == nullptr)
         return false;
     return __prefTypedResult(c->getOrCreateStringElement(index, value), PrefData::StringType, out);
+}
+
+bool ArrayPref::getArtColorElement(uint32_t index, ArtColorPref& out) const
+{
+    aip::PersistentArray* c = __array();
+    return c != nullptr &&
+           __prefTypedResult(c->getArtColorElement(index), PrefData::ArtColorType, out);
+}
+
+bool ArrayPref::getOrCreateArtColorElement(uint32_t index, const ArtColor& value, ArtColorPref& out)
+{
+    aip::PersistentArray* c = __array();
+    const aip::ArtColor* color = __accessImpl(value);
+    if (c == nullptr || color == nullptr)
+        return false;
+    return __prefTypedResult(c->getOrCreateArtColorElement(index, *color), PrefData::ArtColorType,
+                             out);
+}
+
+bool ArrayPref::getDashStyleElement(uint32_t index, DashStylePref& out)
+{
+    aip::PersistentArray* c = __array();
+    return c != nullptr &&
+           __prefTypedResult(c->aipGetDictElement(index), PrefData::DashStyleType, out);
+}
+
+bool ArrayPref::getOrCreateDashStyleElement(uint32_t index, const DashStyle& value,
+                                            DashStylePref& out)
+{
+    if (__array() == nullptr)
+        return false;
+    if (getDashStyleElement(index, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (element(index, present))
+        return false;
+    out = DashStylePref(value, std::string());
+    insertElement(index, out);
+    return true;
+}
+
+bool ArrayPref::getDashStyleMapElement(uint32_t index, DashStyleMapPref& out)
+{
+    aip::PersistentArray* c = __array();
+    return c != nullptr &&
+           __prefTypedResult(c->aipGetDictElement(index), PrefData::DashStyleMapType, out);
+}
+
+bool ArrayPref::getOrCreateDashStyleMapElement(uint32_t index, const DashStyle::Map& value,
+                                               DashStyleMapPref& out)
+{
+    if (__array() == nullptr)
+        return false;
+    if (getDashStyleMapElement(index, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (element(index, present))
+        return false;
+    out = DashStyleMapPref(value, std::string());
+    insertElement(index, out);
+    return true;
+}
+
+bool ArrayPref::getFillStyleElement(uint32_t index, FillStylePref& out)
+{
+    aip::PersistentArray* c = __array();
+    return c != nullptr &&
+           __prefTypedResult(c->aipGetDictElement(index), PrefData::FillStyleType, out);
+}
+
+bool ArrayPref::getOrCreateFillStyleElement(uint32_t index, const FillStyle& value,
+                                            FillStylePref& out)
+{
+    if (__array() == nullptr)
+        return false;
+    if (getFillStyleElement(index, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (element(index, present))
+        return false;
+    out = FillStylePref(value, std::string());
+    insertElement(index, out);
+    return true;
+}
+
+bool ArrayPref::getFillStyleMapElement(uint32_t index, FillStyleMapPref& out)
+{
+    aip::PersistentArray* c = __array();
+    return c != nullptr &&
+           __prefTypedResult(c->aipGetDictElement(index), PrefData::FillStyleMapType, out);
+}
+
+bool ArrayPref::getOrCreateFillStyleMapElement(uint32_t index, const FillStyle::Map& value,
+                                               FillStyleMapPref& out)
+{
+    if (__array() == nullptr)
+        return false;
+    if (getFillStyleMapElement(index, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (element(index, present))
+        return false;
+    out = FillStyleMapPref(value, std::string());
+    insertElement(index, out);
+    return true;
+}
+
+bool ArrayPref::getPathStyleElement(uint32_t index, PathStylePref& out)
+{
+    aip::PersistentArray* c = __array();
+    return c != nullptr &&
+           __prefTypedResult(c->aipGetDictElement(index), PrefData::PathStyleType, out);
+}
+
+bool ArrayPref::getOrCreatePathStyleElement(uint32_t index, const PathStyle& value,
+                                            PathStylePref& out)
+{
+    if (__array() == nullptr)
+        return false;
+    if (getPathStyleElement(index, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (element(index, present))
+        return false;
+    out = PathStylePref(value, std::string());
+    insertElement(index, out);
+    return true;
+}
+
+bool ArrayPref::getPathStyleMapElement(uint32_t index, PathStyleMapPref& out)
+{
+    aip::PersistentArray* c = __array();
+    return c != nullptr &&
+           __prefTypedResult(c->aipGetDictElement(index), PrefData::PathStyleMapType, out);
+}
+
+bool ArrayPref::getOrCreatePathStyleMapElement(uint32_t index, const PathStyle::Map& value,
+                                               PathStyleMapPref& out)
+{
+    if (__array() == nullptr)
+        return false;
+    if (getPathStyleMapElement(index, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (element(index, present))
+        return false;
+    out = PathStyleMapPref(value, std::string());
+    insertElement(index, out);
+    return true;
+}
+
+bool ArrayPref::getStrokeStyleElement(uint32_t index, StrokeStylePref& out)
+{
+    aip::PersistentArray* c = __array();
+    return c != nullptr &&
+           __prefTypedResult(c->aipGetDictElement(index), PrefData::StrokeStyleType, out);
+}
+
+bool ArrayPref::getOrCreateStrokeStyleElement(uint32_t index, const StrokeStyle& value,
+                                              StrokeStylePref& out)
+{
+    if (__array() == nullptr)
+        return false;
+    if (getStrokeStyleElement(index, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (element(index, present))
+        return false;
+    out = StrokeStylePref(value, std::string());
+    insertElement(index, out);
+    return true;
+}
+
+bool ArrayPref::getStrokeStyleMapElement(uint32_t index, StrokeStyleMapPref& out)
+{
+    aip::PersistentArray* c = __array();
+    return c != nullptr &&
+           __prefTypedResult(c->aipGetDictElement(index), PrefData::StrokeStyleMapType, out);
+}
+
+bool ArrayPref::getOrCreateStrokeStyleMapElement(uint32_t index, const StrokeStyle::Map& value,
+                                                 StrokeStyleMapPref& out)
+{
+    if (__array() == nullptr)
+        return false;
+    if (getStrokeStyleMapElement(index, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (element(index, present))
+        return false;
+    out = StrokeStyleMapPref(value, std::string());
+    insertElement(index, out);
+    return true;
 }
 
 } // namespace core

@@ -12,11 +12,13 @@
 // false and changes nothing, so that no caller writes to a value that would not be kept.
 #pragma once
 
+#include "core/paint/ArtColor.h"
+#include "core/paint/PathStyle.h"
+#include "core/prefs/PrefData.h"
 #include "core/values/ArtboardPoint.h"
 #include "core/values/ArtboardRect.h"
 #include "core/values/Color.h"
 #include "core/values/Point.h"
-#include "core/prefs/PrefData.h"
 #include "core/values/Rect.h"
 #include "core/values/Size.h"
 #include "core/values/TransformMatrix.h"
@@ -38,6 +40,15 @@ namespace core
 class ArrayPref;
 class ArtboardPointPref;
 class ArtboardRectPref;
+class ArtColorPref;
+class DashStylePref;
+class DashStyleMapPref;
+class FillStylePref;
+class FillStyleMapPref;
+class PathStylePref;
+class PathStyleMapPref;
+class StrokeStylePref;
+class StrokeStyleMapPref;
 class BoolPref;
 class ColorPref;
 class DictionaryPref;
@@ -95,6 +106,9 @@ public:
     virtual bool getArtboardRectElement(uint32_t index, ArtboardRectPref& out) const;
     virtual bool getOrCreateArtboardRectElement(uint32_t index, const ArtboardRect& value,
                                                 ArtboardRectPref& out);
+    virtual bool getArtColorElement(uint32_t index, ArtColorPref& out) const;
+    virtual bool getOrCreateArtColorElement(uint32_t index, const ArtColor& value,
+                                            ArtColorPref& out);
     virtual bool getBoolElement(uint32_t index, BoolPref& out) const;
     virtual bool getOrCreateBoolElement(uint32_t index, bool value, BoolPref& out);
     virtual bool getColorElement(uint32_t index, ColorPref& out) const;
@@ -117,6 +131,34 @@ public:
     virtual bool getStringElement(uint32_t index, StringPref& out) const;
     virtual bool getOrCreateStringElement(uint32_t index, const std::string& value,
                                           StringPref& out);
+
+    // The style kinds: the getter binds out to an element that is a record of the kind; the
+    // get-or-create inserts a new record at the index when nothing is there, and answers
+    // false, changing nothing, when the index holds anything else.
+    virtual bool getDashStyleElement(uint32_t index, DashStylePref& out);
+    virtual bool getOrCreateDashStyleElement(uint32_t index, const DashStyle& value,
+                                             DashStylePref& out);
+    virtual bool getDashStyleMapElement(uint32_t index, DashStyleMapPref& out);
+    virtual bool getOrCreateDashStyleMapElement(uint32_t index, const DashStyle::Map& value,
+                                                DashStyleMapPref& out);
+    virtual bool getFillStyleElement(uint32_t index, FillStylePref& out);
+    virtual bool getOrCreateFillStyleElement(uint32_t index, const FillStyle& value,
+                                             FillStylePref& out);
+    virtual bool getFillStyleMapElement(uint32_t index, FillStyleMapPref& out);
+    virtual bool getOrCreateFillStyleMapElement(uint32_t index, const FillStyle::Map& value,
+                                                FillStyleMapPref& out);
+    virtual bool getPathStyleElement(uint32_t index, PathStylePref& out);
+    virtual bool getOrCreatePathStyleElement(uint32_t index, const PathStyle& value,
+                                             PathStylePref& out);
+    virtual bool getPathStyleMapElement(uint32_t index, PathStyleMapPref& out);
+    virtual bool getOrCreatePathStyleMapElement(uint32_t index, const PathStyle::Map& value,
+                                                PathStyleMapPref& out);
+    virtual bool getStrokeStyleElement(uint32_t index, StrokeStylePref& out);
+    virtual bool getOrCreateStrokeStyleElement(uint32_t index, const StrokeStyle& value,
+                                               StrokeStylePref& out);
+    virtual bool getStrokeStyleMapElement(uint32_t index, StrokeStyleMapPref& out);
+    virtual bool getOrCreateStrokeStyleMapElement(uint32_t index, const StrokeStyle::Map& value,
+                                                  StrokeStyleMapPref& out);
 
 private:
     orv::aip::PersistentArray* __array() const;

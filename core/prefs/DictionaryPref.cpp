@@ -1,6 +1,8 @@
 #include "core/prefs/DictionaryPref.h"
 
+#include "aip/paint/ArtColor.h"
 #include "aip/prefs/PersistentArray.h"
+#include "aip/prefs/PersistentArtColor.h"
 #include "aip/prefs/PersistentArtboardPoint.h"
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
@@ -11,16 +13,25 @@
 #include "aip/prefs/PersistentSize.h"
 #include "core/bridge/Accessors.h"
 #include "core/prefs/ArrayPref.h"
+#include "core/prefs/ArtColorPref.h"
 #include "core/prefs/ArtboardPointPref.h"
 #include "core/prefs/ArtboardRectPref.h"
 #include "core/prefs/BoolPref.h"
 #include "core/prefs/ColorPref.h"
+#include "core/prefs/DashStyleMapPref.h"
+#include "core/prefs/DashStylePref.h"
+#include "core/prefs/FillStyleMapPref.h"
+#include "core/prefs/FillStylePref.h"
 #include "core/prefs/NumberPref.h"
+#include "core/prefs/PathStyleMapPref.h"
+#include "core/prefs/PathStylePref.h"
 #include "core/prefs/PointPref.h"
 #include "core/prefs/PrefContainerHelpers.h"
 #include "core/prefs/RectPref.h"
 #include "core/prefs/SizePref.h"
 #include "core/prefs/StringPref.h"
+#include "core/prefs/StrokeStyleMapPref.h"
+#include "core/prefs/StrokeStylePref.h"
 #include "core/prefs/TransformMatrixPref.h"
 #include "orv_plat/Sources/PersistentBool.h"
 #include "orv_plat/Sources/PersistentNumber.h"
@@ -416,6 +427,200 @@ bool DictionaryPref::getOrCreateStringMember(const std::string& key, const std::
     if (c == nullptr)
         return false;
     return __prefTypedResult(c->getOrCreateStringMember(key, value), PrefData::StringType, out);
+}
+
+bool DictionaryPref::getArtColorMember(const std::string& key, ArtColorPref& out) const
+{
+    aip::PersistentDictionary* c = __dictionary();
+    return c != nullptr &&
+           __prefTypedResult(c->getArtColorMember(key), PrefData::ArtColorType, out);
+}
+
+bool DictionaryPref::getOrCreateArtColorMember(const std::string& key, const ArtColor& value,
+                                               ArtColorPref& out)
+{
+    aip::PersistentDictionary* c = __dictionary();
+    const aip::ArtColor* color = __accessImpl(value);
+    if (c == nullptr || color == nullptr)
+        return false;
+    return __prefTypedResult(c->getOrCreateArtColorMember(key, *color), PrefData::ArtColorType,
+                             out);
+}
+
+bool DictionaryPref::getDashStyleMember(const std::string& key, DashStylePref& out)
+{
+    aip::PersistentDictionary* c = __dictionary();
+    return c != nullptr && __prefTypedResult(c->getDictMember(key), PrefData::DashStyleType, out);
+}
+
+bool DictionaryPref::getOrCreateDashStyleMember(const std::string& key, const DashStyle& value,
+                                                DashStylePref& out)
+{
+    if (__dictionary() == nullptr)
+        return false;
+    if (getDashStyleMember(key, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (member(key, present))
+        return false;
+    out = DashStylePref(value, key);
+    addMember(out);
+    return true;
+}
+
+bool DictionaryPref::getDashStyleMapMember(const std::string& key, DashStyleMapPref& out)
+{
+    aip::PersistentDictionary* c = __dictionary();
+    return c != nullptr &&
+           __prefTypedResult(c->getDictMember(key), PrefData::DashStyleMapType, out);
+}
+
+bool DictionaryPref::getOrCreateDashStyleMapMember(const std::string& key,
+                                                   const DashStyle::Map& value,
+                                                   DashStyleMapPref& out)
+{
+    if (__dictionary() == nullptr)
+        return false;
+    if (getDashStyleMapMember(key, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (member(key, present))
+        return false;
+    out = DashStyleMapPref(value, key);
+    addMember(out);
+    return true;
+}
+
+bool DictionaryPref::getFillStyleMember(const std::string& key, FillStylePref& out)
+{
+    aip::PersistentDictionary* c = __dictionary();
+    return c != nullptr && __prefTypedResult(c->getDictMember(key), PrefData::FillStyleType, out);
+}
+
+bool DictionaryPref::getOrCreateFillStyleMember(const std::string& key, const FillStyle& value,
+                                                FillStylePref& out)
+{
+    if (__dictionary() == nullptr)
+        return false;
+    if (getFillStyleMember(key, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (member(key, present))
+        return false;
+    out = FillStylePref(value, key);
+    addMember(out);
+    return true;
+}
+
+bool DictionaryPref::getFillStyleMapMember(const std::string& key, FillStyleMapPref& out)
+{
+    aip::PersistentDictionary* c = __dictionary();
+    return c != nullptr &&
+           __prefTypedResult(c->getDictMember(key), PrefData::FillStyleMapType, out);
+}
+
+bool DictionaryPref::getOrCreateFillStyleMapMember(const std::string& key,
+                                                   const FillStyle::Map& value,
+                                                   FillStyleMapPref& out)
+{
+    if (__dictionary() == nullptr)
+        return false;
+    if (getFillStyleMapMember(key, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (member(key, present))
+        return false;
+    out = FillStyleMapPref(value, key);
+    addMember(out);
+    return true;
+}
+
+bool DictionaryPref::getPathStyleMember(const std::string& key, PathStylePref& out)
+{
+    aip::PersistentDictionary* c = __dictionary();
+    return c != nullptr && __prefTypedResult(c->getDictMember(key), PrefData::PathStyleType, out);
+}
+
+bool DictionaryPref::getOrCreatePathStyleMember(const std::string& key, const PathStyle& value,
+                                                PathStylePref& out)
+{
+    if (__dictionary() == nullptr)
+        return false;
+    if (getPathStyleMember(key, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (member(key, present))
+        return false;
+    out = PathStylePref(value, key);
+    addMember(out);
+    return true;
+}
+
+bool DictionaryPref::getPathStyleMapMember(const std::string& key, PathStyleMapPref& out)
+{
+    aip::PersistentDictionary* c = __dictionary();
+    return c != nullptr &&
+           __prefTypedResult(c->getDictMember(key), PrefData::PathStyleMapType, out);
+}
+
+bool DictionaryPref::getOrCreatePathStyleMapMember(const std::string& key,
+                                                   const PathStyle::Map& value,
+                                                   PathStyleMapPref& out)
+{
+    if (__dictionary() == nullptr)
+        return false;
+    if (getPathStyleMapMember(key, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (member(key, present))
+        return false;
+    out = PathStyleMapPref(value, key);
+    addMember(out);
+    return true;
+}
+
+bool DictionaryPref::getStrokeStyleMember(const std::string& key, StrokeStylePref& out)
+{
+    aip::PersistentDictionary* c = __dictionary();
+    return c != nullptr && __prefTypedResult(c->getDictMember(key), PrefData::StrokeStyleType, out);
+}
+
+bool DictionaryPref::getOrCreateStrokeStyleMember(const std::string& key, const StrokeStyle& value,
+                                                  StrokeStylePref& out)
+{
+    if (__dictionary() == nullptr)
+        return false;
+    if (getStrokeStyleMember(key, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (member(key, present))
+        return false;
+    out = StrokeStylePref(value, key);
+    addMember(out);
+    return true;
+}
+
+bool DictionaryPref::getStrokeStyleMapMember(const std::string& key, StrokeStyleMapPref& out)
+{
+    aip::PersistentDictionary* c = __dictionary();
+    return c != nullptr &&
+           __prefTypedResult(c->getDictMember(key), PrefData::StrokeStyleMapType, out);
+}
+
+bool DictionaryPref::getOrCreateStrokeStyleMapMember(const std::string& key,
+                                                     const StrokeStyle::Map& value,
+                                                     StrokeStyleMapPref& out)
+{
+    if (__dictionary() == nullptr)
+        return false;
+    if (getStrokeStyleMapMember(key, out))
+        return true;
+    std::unique_ptr<PrefData> present;
+    if (member(key, present))
+        return false;
+    out = StrokeStyleMapPref(value, key);
+    addMember(out);
+    return true;
 }
 
 } // namespace core

@@ -13,12 +13,14 @@
 // be kept.
 #pragma once
 
+#include "core/paint/ArtColor.h"
+#include "core/paint/PathStyle.h"
+#include "core/prefs/IntPrefsIterData.h"
+#include "core/prefs/PrefData.h"
 #include "core/values/ArtboardPoint.h"
 #include "core/values/ArtboardRect.h"
 #include "core/values/Color.h"
-#include "core/prefs/IntPrefsIterData.h"
 #include "core/values/Point.h"
-#include "core/prefs/PrefData.h"
 #include "core/values/Rect.h"
 #include "core/values/Size.h"
 #include "core/values/TransformMatrix.h"
@@ -40,6 +42,15 @@ namespace core
 class ArrayPref;
 class ArtboardPointPref;
 class ArtboardRectPref;
+class ArtColorPref;
+class DashStylePref;
+class DashStyleMapPref;
+class FillStylePref;
+class FillStyleMapPref;
+class PathStylePref;
+class PathStyleMapPref;
+class StrokeStylePref;
+class StrokeStyleMapPref;
 class BoolPref;
 class ColorPref;
 class DictionaryPref;
@@ -139,6 +150,9 @@ public:
     virtual bool getArtboardRectMember(const std::string& key, ArtboardRectPref& out) const;
     virtual bool getOrCreateArtboardRectMember(const std::string& key, const ArtboardRect& value,
                                                ArtboardRectPref& out);
+    virtual bool getArtColorMember(const std::string& key, ArtColorPref& out) const;
+    virtual bool getOrCreateArtColorMember(const std::string& key, const ArtColor& value,
+                                           ArtColorPref& out);
     virtual bool getBoolMember(const std::string& key, BoolPref& out) const;
     virtual bool getOrCreateBoolMember(const std::string& key, bool value, BoolPref& out);
     virtual bool getColorMember(const std::string& key, ColorPref& out) const;
@@ -162,6 +176,35 @@ public:
     virtual bool getStringMember(const std::string& key, StringPref& out) const;
     virtual bool getOrCreateStringMember(const std::string& key, const std::string& value,
                                          StringPref& out);
+
+    // The style kinds: the getter binds out to a member that is a record of the kind; the
+    // get-or-create adds a new record under a free key, and answers false, changing nothing,
+    // when the key holds anything else.
+    virtual bool getDashStyleMember(const std::string& key, DashStylePref& out);
+    virtual bool getOrCreateDashStyleMember(const std::string& key, const DashStyle& value,
+                                            DashStylePref& out);
+    virtual bool getDashStyleMapMember(const std::string& key, DashStyleMapPref& out);
+    virtual bool getOrCreateDashStyleMapMember(const std::string& key, const DashStyle::Map& value,
+                                               DashStyleMapPref& out);
+    virtual bool getFillStyleMember(const std::string& key, FillStylePref& out);
+    virtual bool getOrCreateFillStyleMember(const std::string& key, const FillStyle& value,
+                                            FillStylePref& out);
+    virtual bool getFillStyleMapMember(const std::string& key, FillStyleMapPref& out);
+    virtual bool getOrCreateFillStyleMapMember(const std::string& key, const FillStyle::Map& value,
+                                               FillStyleMapPref& out);
+    virtual bool getPathStyleMember(const std::string& key, PathStylePref& out);
+    virtual bool getOrCreatePathStyleMember(const std::string& key, const PathStyle& value,
+                                            PathStylePref& out);
+    virtual bool getPathStyleMapMember(const std::string& key, PathStyleMapPref& out);
+    virtual bool getOrCreatePathStyleMapMember(const std::string& key, const PathStyle::Map& value,
+                                               PathStyleMapPref& out);
+    virtual bool getStrokeStyleMember(const std::string& key, StrokeStylePref& out);
+    virtual bool getOrCreateStrokeStyleMember(const std::string& key, const StrokeStyle& value,
+                                              StrokeStylePref& out);
+    virtual bool getStrokeStyleMapMember(const std::string& key, StrokeStyleMapPref& out);
+    virtual bool getOrCreateStrokeStyleMapMember(const std::string& key,
+                                                 const StrokeStyle::Map& value,
+                                                 StrokeStyleMapPref& out);
 
 private:
     orv::aip::PersistentDictionary* __dictionary() const;

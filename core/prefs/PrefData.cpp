@@ -105,6 +105,11 @@ PrefData::PrefData(const PrefData& other) : __data(other.__data)
 
 PrefData::PrefData(plat::PersistentData*& data) : PrefData()
 {
+    __adopt(data);
+}
+
+void PrefData::__adopt(plat::PersistentData*& data)
+{
     if (globals() == nullptr || data == nullptr)
         return;
     json::Node* node = data->dataNode();

@@ -149,6 +149,9 @@ protected:
     // Binds this empty handle to a data object that a value constructor just made with its
     // own new node; a null object, or one without node (deleted), leaves the handle empty.
     void __adoptNew(orv::plat::PersistentData* data);
+    // What the adopting constructor does, for an empty handle of a derived kind: binds it to
+    // the data object, or shares the record registered for its node (see above).
+    void __adopt(orv::plat::PersistentData*& data);
     // The data object when it is of class T; null otherwise.
     template <class T> T* __dataAs() const { return dynamic_cast<T*>(__impl()); }
 

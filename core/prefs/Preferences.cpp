@@ -1,6 +1,8 @@
 #include "core/prefs/Preferences.h"
 
+#include "aip/paint/ArtColor.h"
 #include "aip/prefs/PersistentArray.h"
+#include "aip/prefs/PersistentArtColor.h"
 #include "aip/prefs/PersistentArtboardPoint.h"
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
@@ -11,21 +13,30 @@
 #include "aip/prefs/PersistentSize.h"
 #include "aip/prefs/Preferences.h"
 #include "core/bridge/Accessors.h"
+#include "core/plugin/Globals.h"
 #include "core/prefs/ArrayPref.h"
+#include "core/prefs/ArtColorPref.h"
 #include "core/prefs/ArtboardPointPref.h"
 #include "core/prefs/ArtboardRectPref.h"
 #include "core/prefs/BoolPref.h"
 #include "core/prefs/ColorPref.h"
+#include "core/prefs/DashStyleMapPref.h"
+#include "core/prefs/DashStylePref.h"
 #include "core/prefs/DictionaryPref.h"
-#include "core/plugin/Globals.h"
+#include "core/prefs/FillStyleMapPref.h"
+#include "core/prefs/FillStylePref.h"
 #include "core/prefs/IntPrefsData.h"
 #include "core/prefs/IntPrefsIterData.h"
 #include "core/prefs/NumberPref.h"
+#include "core/prefs/PathStyleMapPref.h"
+#include "core/prefs/PathStylePref.h"
 #include "core/prefs/PointPref.h"
 #include "core/prefs/PrefContainerHelpers.h"
 #include "core/prefs/RectPref.h"
 #include "core/prefs/SizePref.h"
 #include "core/prefs/StringPref.h"
+#include "core/prefs/StrokeStyleMapPref.h"
+#include "core/prefs/StrokeStylePref.h"
 #include "core/prefs/TransformMatrixPref.h"
 #include "orv_plat/Sources/PersistentBool.h"
 #include "orv_plat/Sources/PersistentNumber.h"
@@ -485,6 +496,196 @@ bool Preferences::setVersionString(const std::string& text)
 {
     aip::Preferences* s = __store();
     return s != nullptr && s->setVersionString(text);
+}
+
+bool Preferences::getArtColorPref(const std::string& key, ArtColorPref& out) const
+{
+    aip::Preferences* s = __store();
+    return s != nullptr && __prefTypedResult(s->getArtColorPref(key), PrefData::ArtColorType, out);
+}
+
+bool Preferences::getOrCreateArtColorPref(const std::string& key, const ArtColor& value,
+                                          ArtColorPref& out)
+{
+    aip::Preferences* s = __store();
+    const aip::ArtColor* color = __accessImpl(value);
+    if (s == nullptr || color == nullptr)
+        return false;
+    return __prefTypedResult(s->getOrCreateArtColorPref(key, *color), PrefData::ArtColorType, out);
+}
+
+bool Preferences::getDashStylePref(const std::string& key, DashStylePref& out) const
+{
+    aip::Preferences* s = __store();
+    return s != nullptr && __prefTypedResult(s->aipGetDictPref(key), PrefData::DashStyleType, out);
+}
+
+bool Preferences::getOrCreateDashStylePref(const std::string& key, const DashStyle& value,
+                                           DashStylePref& out)
+{
+    if (getDashStylePref(key, out))
+        return true;
+    if (__store() == nullptr)
+        return false;
+    std::unique_ptr<PrefData> present;
+    if (getPref(key, present))
+        return false;
+    out = DashStylePref(value, key);
+    addPref(out);
+    return true;
+}
+
+bool Preferences::getDashStyleMapPref(const std::string& key, DashStyleMapPref& out) const
+{
+    aip::Preferences* s = __store();
+    return s != nullptr &&
+           __prefTypedResult(s->aipGetDictPref(key), PrefData::DashStyleMapType, out);
+}
+
+bool Preferences::getOrCreateDashStyleMapPref(const std::string& key, const DashStyle::Map& value,
+                                              DashStyleMapPref& out)
+{
+    if (getDashStyleMapPref(key, out))
+        return true;
+    if (__store() == nullptr)
+        return false;
+    std::unique_ptr<PrefData> present;
+    if (getPref(key, present))
+        return false;
+    out = DashStyleMapPref(value, key);
+    addPref(out);
+    return true;
+}
+
+bool Preferences::getFillStylePref(const std::string& key, FillStylePref& out) const
+{
+    aip::Preferences* s = __store();
+    return s != nullptr && __prefTypedResult(s->aipGetDictPref(key), PrefData::FillStyleType, out);
+}
+
+bool Preferences::getOrCreateFillStylePref(const std::string& key, const FillStyle& value,
+                                           FillStylePref& out)
+{
+    if (getFillStylePref(key, out))
+        return true;
+    if (__store() == nullptr)
+        return false;
+    std::unique_ptr<PrefData> present;
+    if (getPref(key, present))
+        return false;
+    out = FillStylePref(value, key);
+    addPref(out);
+    return true;
+}
+
+bool Preferences::getFillStyleMapPref(const std::string& key, FillStyleMapPref& out) const
+{
+    aip::Preferences* s = __store();
+    return s != nullptr &&
+           __prefTypedResult(s->aipGetDictPref(key), PrefData::FillStyleMapType, out);
+}
+
+bool Preferences::getOrCreateFillStyleMapPref(const std::string& key, const FillStyle::Map& value,
+                                              FillStyleMapPref& out)
+{
+    if (getFillStyleMapPref(key, out))
+        return true;
+    if (__store() == nullptr)
+        return false;
+    std::unique_ptr<PrefData> present;
+    if (getPref(key, present))
+        return false;
+    out = FillStyleMapPref(value, key);
+    addPref(out);
+    return true;
+}
+
+bool Preferences::getPathStylePref(const std::string& key, PathStylePref& out) const
+{
+    aip::Preferences* s = __store();
+    return s != nullptr && __prefTypedResult(s->aipGetDictPref(key), PrefData::PathStyleType, out);
+}
+
+bool Preferences::getOrCreatePathStylePref(const std::string& key, const PathStyle& value,
+                                           PathStylePref& out)
+{
+    if (getPathStylePref(key, out))
+        return true;
+    if (__store() == nullptr)
+        return false;
+    std::unique_ptr<PrefData> present;
+    if (getPref(key, present))
+        return false;
+    out = PathStylePref(value, key);
+    addPref(out);
+    return true;
+}
+
+bool Preferences::getPathStyleMapPref(const std::string& key, PathStyleMapPref& out) const
+{
+    aip::Preferences* s = __store();
+    return s != nullptr &&
+           __prefTypedResult(s->aipGetDictPref(key), PrefData::PathStyleMapType, out);
+}
+
+bool Preferences::getOrCreatePathStyleMapPref(const std::string& key, const PathStyle::Map& value,
+                                              PathStyleMapPref& out)
+{
+    if (getPathStyleMapPref(key, out))
+        return true;
+    if (__store() == nullptr)
+        return false;
+    std::unique_ptr<PrefData> present;
+    if (getPref(key, present))
+        return false;
+    out = PathStyleMapPref(value, key);
+    addPref(out);
+    return true;
+}
+
+bool Preferences::getStrokeStylePref(const std::string& key, StrokeStylePref& out) const
+{
+    aip::Preferences* s = __store();
+    return s != nullptr &&
+           __prefTypedResult(s->aipGetDictPref(key), PrefData::StrokeStyleType, out);
+}
+
+bool Preferences::getOrCreateStrokeStylePref(const std::string& key, const StrokeStyle& value,
+                                             StrokeStylePref& out)
+{
+    if (getStrokeStylePref(key, out))
+        return true;
+    if (__store() == nullptr)
+        return false;
+    std::unique_ptr<PrefData> present;
+    if (getPref(key, present))
+        return false;
+    out = StrokeStylePref(value, key);
+    addPref(out);
+    return true;
+}
+
+bool Preferences::getStrokeStyleMapPref(const std::string& key, StrokeStyleMapPref& out) const
+{
+    aip::Preferences* s = __store();
+    return s != nullptr &&
+           __prefTypedResult(s->aipGetDictPref(key), PrefData::StrokeStyleMapType, out);
+}
+
+bool Preferences::getOrCreateStrokeStyleMapPref(const std::string& key,
+                                                const StrokeStyle::Map& value,
+                                                StrokeStyleMapPref& out)
+{
+    if (getStrokeStyleMapPref(key, out))
+        return true;
+    if (__store() == nullptr)
+        return false;
+    std::unique_ptr<PrefData> present;
+    if (getPref(key, present))
+        return false;
+    out = StrokeStyleMapPref(value, key);
+    addPref(out);
+    return true;
 }
 
 } // namespace core

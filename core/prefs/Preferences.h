@@ -15,11 +15,13 @@
 // Handles are used on the main thread only.
 #pragma once
 
+#include "core/paint/ArtColor.h"
+#include "core/paint/PathStyle.h"
+#include "core/prefs/PrefData.h"
 #include "core/values/ArtboardPoint.h"
 #include "core/values/ArtboardRect.h"
 #include "core/values/Color.h"
 #include "core/values/Point.h"
-#include "core/prefs/PrefData.h"
 #include "core/values/Rect.h"
 #include "core/values/Size.h"
 #include "core/values/TransformMatrix.h"
@@ -43,6 +45,15 @@ class __IntPrefsIterData;
 class ArrayPref;
 class ArtboardPointPref;
 class ArtboardRectPref;
+class ArtColorPref;
+class DashStylePref;
+class DashStyleMapPref;
+class FillStylePref;
+class FillStyleMapPref;
+class PathStylePref;
+class PathStyleMapPref;
+class StrokeStylePref;
+class StrokeStyleMapPref;
 class BoolPref;
 class ColorPref;
 class DictionaryPref;
@@ -131,6 +142,9 @@ public:
     virtual bool getArtboardRectPref(const std::string& key, ArtboardRectPref& out) const;
     virtual bool getOrCreateArtboardRectPref(const std::string& key, const ArtboardRect& value,
                                              ArtboardRectPref& out);
+    virtual bool getArtColorPref(const std::string& key, ArtColorPref& out) const;
+    virtual bool getOrCreateArtColorPref(const std::string& key, const ArtColor& value,
+                                         ArtColorPref& out);
     virtual bool getBoolPref(const std::string& key, BoolPref& out) const;
     virtual bool getOrCreateBoolPref(const std::string& key, bool value, BoolPref& out);
     virtual bool getColorPref(const std::string& key, ColorPref& out) const;
@@ -156,6 +170,35 @@ public:
     virtual bool getStringPref(const std::string& key, StringPref& out) const;
     virtual bool getOrCreateStringPref(const std::string& key, const std::string& value,
                                        StringPref& out);
+
+    // The style kinds: the getter binds out to a preference that is a record of the kind; the
+    // get-or-create adds a new record under a free key, and answers false, adding nothing,
+    // when the key holds anything else.
+    virtual bool getDashStylePref(const std::string& key, DashStylePref& out) const;
+    virtual bool getOrCreateDashStylePref(const std::string& key, const DashStyle& value,
+                                          DashStylePref& out);
+    virtual bool getDashStyleMapPref(const std::string& key, DashStyleMapPref& out) const;
+    virtual bool getOrCreateDashStyleMapPref(const std::string& key, const DashStyle::Map& value,
+                                             DashStyleMapPref& out);
+    virtual bool getFillStylePref(const std::string& key, FillStylePref& out) const;
+    virtual bool getOrCreateFillStylePref(const std::string& key, const FillStyle& value,
+                                          FillStylePref& out);
+    virtual bool getFillStyleMapPref(const std::string& key, FillStyleMapPref& out) const;
+    virtual bool getOrCreateFillStyleMapPref(const std::string& key, const FillStyle::Map& value,
+                                             FillStyleMapPref& out);
+    virtual bool getPathStylePref(const std::string& key, PathStylePref& out) const;
+    virtual bool getOrCreatePathStylePref(const std::string& key, const PathStyle& value,
+                                          PathStylePref& out);
+    virtual bool getPathStyleMapPref(const std::string& key, PathStyleMapPref& out) const;
+    virtual bool getOrCreatePathStyleMapPref(const std::string& key, const PathStyle::Map& value,
+                                             PathStyleMapPref& out);
+    virtual bool getStrokeStylePref(const std::string& key, StrokeStylePref& out) const;
+    virtual bool getOrCreateStrokeStylePref(const std::string& key, const StrokeStyle& value,
+                                            StrokeStylePref& out);
+    virtual bool getStrokeStyleMapPref(const std::string& key, StrokeStyleMapPref& out) const;
+    virtual bool getOrCreateStrokeStyleMapPref(const std::string& key,
+                                               const StrokeStyle::Map& value,
+                                               StrokeStyleMapPref& out);
 
     // The file's "__vn" and "__vs"; 0 and "" when empty, and the setters answer false then.
     virtual int32_t versionNumber() const;

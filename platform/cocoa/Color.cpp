@@ -125,6 +125,13 @@ Color* Color::colorWithDeviceWhite(double white, double alpha)
     return colorWithDeviceRed(white, white, white, alpha);
 }
 
+Color* Color::colorWithDeviceCyan(double cyan, double magenta, double yellow, double black,
+                                  double alpha)
+{
+    return colorWithDeviceRed((1 - cyan) * (1 - black), (1 - magenta) * (1 - black),
+                              (1 - yellow) * (1 - black), alpha);
+}
+
 Color* Color::blackColor()
 {
     return colorWithDeviceWhite(0, 1);

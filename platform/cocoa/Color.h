@@ -94,6 +94,10 @@ public:
     static Color* colorWithColorSpace(ColorSpace* space, const double* components, long count);
     // Greys (autoreleased): white 0 is black, 1 white.
     static Color* colorWithDeviceWhite(double white, double alpha);
+    // A device-CMYK colour (autoreleased), held as the RGB colour ((1 - c)(1 - k),
+    // (1 - m)(1 - k), (1 - y)(1 - k)).
+    static Color* colorWithDeviceCyan(double cyan, double magenta, double yellow, double black,
+                                      double alpha);
     static Color* blackColor();     // white 0
     static Color* darkGrayColor();  // white 1/3
     static Color* lightGrayColor(); // white 2/3

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/sdk/AIArtTypes.h"
+#include "platform/sdk/AIGradient.h"
 #include "platform/sdk/AIUnicodeString.h"
 
 #include <cstdint>
@@ -23,6 +24,7 @@ namespace host
 {
 
 class Document;
+struct ArtRecord;
 struct LayerRecord;
 struct DictionaryRecord;
 struct UIDRecord;
@@ -42,11 +44,22 @@ struct ArtStyleRecord
     }
 };
 
-// A pattern, a symbol definition or a gradient of a document: only named and listed here.
+// A pattern, a brush pattern, a symbol definition or a gradient of a document. A deleted one
+// stays, dead, with its document, so that its handle is never handed out again.
 struct ResourceRecord
 {
     Document* document;
     std::string name;
+    bool alive = true;
+    // Patterns, brush patterns and symbols: the art they are made of, a group outside the
+    // layers (no parent, no layer) holding a copy of the art given; null for none. It goes with
+    // the resource.
+    ArtRecord* art = nullptr;
+    // Symbols: the registration point, a pin point 1 to 9.
+    int16_t registrationPoint = 5;
+    // Gradients: 0 linear, 1 radial, and the stops in ramp order.
+    int16_t gradientType = 0;
+    std::vector<AIGradientStop> stops;
 };
 
 struct ArtRecord
@@ -85,10 +98,15 @@ struct ArtRecord
     ArtRecord* owner = nullptr; // on an edit or result group: its plug-in art
     AIPluginGroupHandle pluginGroup = nullptr;
     bool canBeClipMask = false;
+    // The group that holds a resource's art (see ResourceRecord): it cannot be disposed of,
+    // moved or duplicated, and goes with its resource.
+    bool definition = false;
     bool dirty = false;
     bool silent = false;
     // Symbol instances.
     AIPatternHandle symbol = nullptr;
+    // Paths: where the stroke lies (0 centre, 1 inside, 2 outside).
+    int32_t strokeAlignment = 0;
 
     AIArtHandle handle() const
     {
@@ -98,10 +116,7 @@ struct ArtRecord
     {
         return reinterpret_cast<AISafeArtHandle>(const_cast<ArtRecord*>(this));
     }
-    bool isContainer() const
-    {
-        return type == kAIArtTypeGroup || type == kAIArtTypeCompoundPath;
-    }
+    bool isContainer() const { return type == kAIArtTypeGroup || type == kAIArtTypeCompoundPath; }
     // The art's place among its parent's children, or -1.
     long index() const;
 };

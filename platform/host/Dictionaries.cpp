@@ -510,6 +510,7 @@ struct DeepCopy
         out->integer = source->integer;
         out->real = source->real;
         out->text = source->text;
+        out->resource = source->resource;
         return out;
     }
 

@@ -84,6 +84,9 @@ struct EntryRecord
     ArrayRecord* array = nullptr;
     UIDRecord* uid = nullptr;       // kind 17
     UIDREFRecord* uidref = nullptr; // kind 18
+    // Kinds 9, 14 and 23: the pattern, brush pattern or symbol (a ResourceRecord of a
+    // document; the entry holds no reference of it).
+    void* resource = nullptr;
 
     AIEntryRef handle() const
     {

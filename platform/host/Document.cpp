@@ -102,6 +102,10 @@ void Document::close()
         return;
     for (LayerRecord* layer : __layers)
         __forget(layer->group);
+    for (auto* list : {&patterns, &brushPatterns, &symbols, &gradients})
+        for (const auto& resource : *list)
+            if (resource->art != nullptr)
+                __forget(resource->art);
     if (Host* host = Host::instance())
         host->text().documentClosed(this);
     __closed = true;
@@ -264,8 +268,7 @@ LayerRecord* Document::nextPreorder(LayerRecord* layer) const
         return layer->sublayers.front();
     for (LayerRecord* at = layer; at != nullptr; at = at->parent)
     {
-        const std::vector<LayerRecord*>& siblings =
-            const_cast<Document*>(this)->siblingsOf(at);
+        const std::vector<LayerRecord*>& siblings = const_cast<Document*>(this)->siblingsOf(at);
         auto it = std::find(siblings.begin(), siblings.end(), at);
         if (it != siblings.end() && it + 1 != siblings.end())
             return *(it + 1);
@@ -278,8 +281,8 @@ bool Document::deleteLayer(LayerRecord* layer)
     if (findLayer(layer) == nullptr || (layer->parent == nullptr && __layers.size() == 1))
         return false;
     std::vector<LayerRecord*>& siblings = siblingsOf(layer);
-    const size_t at = static_cast<size_t>(std::find(siblings.begin(), siblings.end(), layer) -
-                                          siblings.begin());
+    const size_t at =
+        static_cast<size_t>(std::find(siblings.begin(), siblings.end(), layer) - siblings.begin());
     bool currentInside = false;
     for (LayerRecord* l = __currentLayer; l != nullptr; l = l->parent)
         currentInside = currentInside || l == layer;
@@ -310,8 +313,8 @@ ArtRecord* Document::layerToGroup(LayerRecord* layer)
     if (findLayer(layer) == nullptr || layer->parent == nullptr || !layer->sublayers.empty())
         return nullptr;
     std::vector<LayerRecord*>& siblings = layer->parent->sublayers;
-    const size_t at = static_cast<size_t>(std::find(siblings.begin(), siblings.end(), layer) -
-                                          siblings.begin());
+    const size_t at =
+        static_cast<size_t>(std::find(siblings.begin(), siblings.end(), layer) - siblings.begin());
     siblings.erase(siblings.begin() + static_cast<long>(at));
     ArtRecord* group = layer->group;
     group->layer = nullptr;
@@ -319,8 +322,8 @@ ArtRecord* Document::layerToGroup(LayerRecord* layer)
     layer->alive = false;
     __liveLayers.erase(layer);
     if (__currentLayer == layer)
-        __currentLayer = !siblings.empty() ? siblings[at < siblings.size() ? at : at - 1]
-                                           : layer->parent;
+        __currentLayer =
+            !siblings.empty() ? siblings[at < siblings.size() ? at : at - 1] : layer->parent;
     return group;
 }
 
@@ -378,7 +381,7 @@ ArtRecord* Document::makeArt(AIArtType type)
 ArtRecord* Document::insertionPoint() const
 {
     return __insertionPoint != nullptr && findArt(__insertionPoint) != nullptr ? __insertionPoint
-                                                                                : nullptr;
+                                                                               : nullptr;
 }
 
 ArtRecord* Document::__defaultContainer() const
@@ -489,7 +492,8 @@ ArtRecord* Document::newArt(AIArtType type, AIPaintOrder order, ArtRecord* prep,
 
 AIErr Document::disposeArt(ArtRecord* art)
 {
-    if (findArt(art) == nullptr || art->layer != nullptr || art->owner != nullptr)
+    if (findArt(art) == nullptr || art->layer != nullptr || art->owner != nullptr ||
+        art->definition)
         return kBadParameterErr;
     __detach(art);
     __forget(art);
@@ -499,7 +503,7 @@ AIErr Document::disposeArt(ArtRecord* art)
 AIErr Document::reorderArt(ArtRecord* art, AIPaintOrder order, ArtRecord* prep)
 {
     if (findArt(art) == nullptr || art->layer != nullptr || art->owner != nullptr ||
-        (prep != nullptr && within(prep, art)))
+        art->definition || (prep != nullptr && within(prep, art)))
         return kBadParameterErr;
     ArtRecord* oldParent = art->parent;
     const long oldIndex = art->index();
@@ -557,11 +561,78 @@ ArtRecord* Document::__copy(const ArtRecord* source)
     return copy;
 }
 
+ResourceRecord* Document::addResource(std::vector<std::unique_ptr<ResourceRecord>>& list,
+                                      const std::string& base)
+{
+    const int number = ++__resourcesMade[&list];
+    list.push_back(std::make_unique<ResourceRecord>());
+    ResourceRecord* made = list.back().get();
+    made->document = this;
+    made->name = base + " " + std::to_string(number);
+    return made;
+}
+
+ResourceRecord* Document::findResource(const std::vector<std::unique_ptr<ResourceRecord>>& list,
+                                       const void* handle) const
+{
+    for (const auto& resource : list)
+        if (resource.get() == handle)
+            return resource.get();
+    return nullptr;
+}
+
+void Document::deleteResource(std::vector<std::unique_ptr<ResourceRecord>>& list,
+                              ResourceRecord* resource)
+{
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == resource)
+        {
+            if (resource->art != nullptr)
+                __forget(resource->art);
+            resource->art = nullptr;
+            resource->alive = false;
+            if (patternInEdit == reinterpret_cast<AIPatternHandle>(resource))
+                patternInEdit = nullptr;
+            if (symbolInEdit == reinterpret_cast<AIPatternHandle>(resource))
+                symbolInEdit = nullptr;
+            __deletedResources.push_back(std::move(*it));
+            list.erase(it);
+            return;
+        }
+}
+
+std::vector<AIGradientStop> Document::defaultGradientStops()
+{
+    AIGradientStop white = {};
+    white.midPoint = 50;
+    white.rampPoint = 0;
+    white.color.kind = kGrayColor;
+    white.color.c.g.gray = 0;
+    white.opacity = 1;
+    AIGradientStop black = white;
+    black.rampPoint = 100;
+    black.color.c.g.gray = 1;
+    return {white, black};
+}
+
+void Document::setResourceArt(ResourceRecord* resource, const ArtRecord* art)
+{
+    ArtRecord* group = makeArt(kAIArtTypeGroup);
+    group->definition = true;
+    ArtRecord* copy = __copy(art);
+    copy->parent = group;
+    group->children.push_back(copy);
+    if (resource->art != nullptr)
+        __forget(resource->art);
+    resource->art = group;
+}
+
 ArtRecord* Document::duplicateArt(ArtRecord* art, AIPaintOrder order, ArtRecord* prep, AIErr& err)
 {
-    err = findArt(art) == nullptr || art->layer != nullptr || art->owner != nullptr
-              ? kBadParameterErr
-              : kNoErr;
+    err =
+        findArt(art) == nullptr || art->layer != nullptr || art->owner != nullptr || art->definition
+            ? kBadParameterErr
+            : kNoErr;
     if (err != kNoErr)
         return nullptr;
     ArtRecord* copy = __copy(art);

@@ -223,8 +223,24 @@ public:
     ArtStyleRecord* findArtStyle(const void* handle) const;
     ArtStyleRecord* addArtStyle(const std::string& name, int16_t type, int32_t attributes);
     std::vector<std::unique_ptr<ResourceRecord>> patterns;
+    std::vector<std::unique_ptr<ResourceRecord>> brushPatterns;
     std::vector<std::unique_ptr<ResourceRecord>> symbols;
     std::vector<std::unique_ptr<ResourceRecord>> gradients;
+    // A new resource at the end of the list, named "<base> <n>" with the list's next number.
+    ResourceRecord* addResource(std::vector<std::unique_ptr<ResourceRecord>>& list,
+                                const std::string& base);
+    // The resource of the list a handle names, or null.
+    ResourceRecord* findResource(const std::vector<std::unique_ptr<ResourceRecord>>& list,
+                                 const void* handle) const;
+    // Takes the resource out of its list (it stays, dead) and forgets its art.
+    void deleteResource(std::vector<std::unique_ptr<ResourceRecord>>& list,
+                        ResourceRecord* resource);
+    // The stops of a new gradient: white at 0 %, black at 100 %, mid-points 50 %, opaque.
+    static std::vector<AIGradientStop> defaultGradientStops();
+    // The resource's art becomes a new group holding a copy of the art (the old one goes).
+    void setResourceArt(ResourceRecord* resource, const ArtRecord* art);
+    // Art made with makeArt that is not wanted after all, with everything inside it.
+    void forgetArt(ArtRecord* art) { __forget(art); }
     AIPatternHandle patternInEdit = nullptr;
     AIPatternHandle symbolInEdit = nullptr;
 
@@ -264,6 +280,8 @@ private:
     std::unordered_set<UIDRecord*> __uids;
     Dictionaries* __dictionaries = nullptr;
     DictionaryRecord* __dictionary = nullptr;
+    std::vector<std::unique_ptr<ResourceRecord>> __deletedResources;
+    std::map<const void*, int> __resourcesMade;
 };
 
 } // namespace host

@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -41,11 +41,16 @@ struct TypeName
 };
 
 const TypeName kTypeNames[] = {
-    {kAIArtTypeGroup, "group"},         {kAIArtTypePath, "path"},
-    {kAIArtTypeCompoundPath, "compoundPath"}, {kAIArtTypePlaced, "placed"},
-    {kAIArtTypeRaster, "raster"},       {kAIArtTypePluginGroup, "pluginGroup"},
-    {kAIArtTypeMesh, "mesh"},           {kAIArtTypeTextFrame, "textFrame"},
-    {kAIArtTypeSymbol, "symbol"},       {kAIArtTypeForeign, "foreign"},
+    {kAIArtTypeGroup, "group"},
+    {kAIArtTypePath, "path"},
+    {kAIArtTypeCompoundPath, "compoundPath"},
+    {kAIArtTypePlaced, "placed"},
+    {kAIArtTypeRaster, "raster"},
+    {kAIArtTypePluginGroup, "pluginGroup"},
+    {kAIArtTypeMesh, "mesh"},
+    {kAIArtTypeTextFrame, "textFrame"},
+    {kAIArtTypeSymbol, "symbol"},
+    {kAIArtTypeForeign, "foreign"},
     {kAIArtTypeLegacyText, "legacyText"},
 };
 
@@ -239,11 +244,12 @@ public:
                                         {"type", style->type},
                                         {"attributes", style->attributes}});
         }
-        for (const char* kind : {"patterns", "symbols", "gradients"})
+        for (const char* kind : {"patterns", "brushPatterns", "symbols", "gradients"})
         {
-            const auto& list = std::strcmp(kind, "patterns") == 0  ? d.patterns
-                               : std::strcmp(kind, "symbols") == 0 ? d.symbols
-                                                                    : d.gradients;
+            const auto& list = std::strcmp(kind, "patterns") == 0        ? d.patterns
+                               : std::strcmp(kind, "brushPatterns") == 0 ? d.brushPatterns
+                               : std::strcmp(kind, "symbols") == 0       ? d.symbols
+                                                                         : d.gradients;
             out[kind] = Json::array();
             for (const auto& resource : list)
                 out[kind].push_back(resource->name);
@@ -400,8 +406,8 @@ public:
         const Json* version = member(d, "version");
         if (version == nullptr || !integer(*version, kVersion, kVersion))
             return fail("version", "not " + std::to_string(kVersion));
-        if (!optionalInteger(d, "rulerUnits", 0, 8) ||
-            !optionalInteger(d, "colorModel", 0, 2) || !optionalFlag(d, "modified"))
+        if (!optionalInteger(d, "rulerUnits", 0, 8) || !optionalInteger(d, "colorModel", 0, 2) ||
+            !optionalFlag(d, "modified"))
             return false;
         if (const Json* setup = member(d, "setup"))
         {
@@ -470,10 +476,7 @@ private:
         return v.is_number_integer() && v.get<int64_t>() >= low && v.get<int64_t>() <= high;
     }
 
-    static bool number(const Json& v)
-    {
-        return v.is_number() && std::isfinite(v.get<double>());
-    }
+    static bool number(const Json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
 
     bool optionalInteger(const Json& o, const char* key, int64_t low, int64_t high,
                          const std::string& prefix = std::string())
@@ -481,8 +484,8 @@ private:
         const Json* v = member(o, key);
         if (v == nullptr || integer(*v, low, high))
             return true;
-        return fail(prefix + key,
-                    "not a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+        return fail(prefix + key, "not a whole number from " + std::to_string(low) + " to " +
+                                      std::to_string(high));
     }
 
     bool optionalNumber(const Json& o, const char* key, const std::string& prefix = std::string())
@@ -579,7 +582,7 @@ private:
             }
             __styles = styles->size();
         }
-        for (const char* kind : {"patterns", "symbols", "gradients"})
+        for (const char* kind : {"patterns", "brushPatterns", "symbols", "gradients"})
             if (const Json* list = member(d, kind))
             {
                 if (!list->is_array())
@@ -635,9 +638,10 @@ private:
         if (!optionalInteger(a, "attributes", INT32_MIN, INT32_MAX, p) ||
             !optionalNumber(a, "strokeWidth", p) || !optionalFlag(a, "fill", p) ||
             !optionalFlag(a, "stroke", p) || !optionalFlag(a, "clipped", p) ||
-            !optionalInteger(a, "blendMode", 0, 15, p) || !optionalInteger(a, "knockout", 0, 2, p) ||
-            !optionalFlag(a, "centerPointVisible", p) || !optionalFlag(a, "canBeClipMask", p) ||
-            !index(a, "style", __styles, at) || !index(a, "symbol", __symbols, at))
+            !optionalInteger(a, "blendMode", 0, 15, p) ||
+            !optionalInteger(a, "knockout", 0, 2, p) || !optionalFlag(a, "centerPointVisible", p) ||
+            !optionalFlag(a, "canBeClipMask", p) || !index(a, "style", __styles, at) ||
+            !index(a, "symbol", __symbols, at))
             return false;
         const Json* opacity = member(a, "opacity");
         if (opacity != nullptr &&
@@ -661,9 +665,8 @@ private:
             const Json* list = member(a, key);
             if (list == nullptr)
                 continue;
-            const bool allowed = std::strcmp(key, "children") == 0
-                                     ? holds
-                                     : type == kAIArtTypePluginGroup;
+            const bool allowed =
+                std::strcmp(key, "children") == 0 ? holds : type == kAIArtTypePluginGroup;
             if (!allowed || !list->is_array())
                 return fail(p + key, "not an array this art can hold");
             for (size_t i = 0; i < list->size(); ++i)
@@ -776,10 +779,9 @@ public:
         for (const Json& a : j["artboards"])
         {
             const Json& origin = a["rulerOrigin"];
-            __d.artboards().push_back(
-                ArtboardRecord{rectOf(a["bounds"]),
-                               AIRealPoint{origin[0].get<double>(), origin[1].get<double>()},
-                               a.value("name", std::string())});
+            __d.artboards().push_back(ArtboardRecord{
+                rectOf(a["bounds"]), AIRealPoint{origin[0].get<double>(), origin[1].get<double>()},
+                a.value("name", std::string())});
         }
         __d.setActiveArtboard(j.value("activeArtboard", 0));
         if (const auto views = j.find("views"); views != j.end() && !views->empty())
@@ -797,19 +799,26 @@ public:
             __d.addView(__d.artboards().front().bounds);
         for (const Json& s : j.value("artStyles", Json::array()))
         {
-            ArtStyleRecord* style = __d.addArtStyle(s.value("name", std::string()),
-                                                    s.value("type", int16_t(1)),
-                                                    s.value("attributes", int32_t(0)));
+            ArtStyleRecord* style =
+                __d.addArtStyle(s.value("name", std::string()), s.value("type", int16_t(1)),
+                                s.value("attributes", int32_t(0)));
             style->anonymous = s.value("anonymous", false);
         }
-        for (const char* kind : {"patterns", "symbols", "gradients"})
+        for (const char* kind : {"patterns", "brushPatterns", "symbols", "gradients"})
         {
-            auto& list = std::strcmp(kind, "patterns") == 0  ? __d.patterns
-                         : std::strcmp(kind, "symbols") == 0 ? __d.symbols
-                                                              : __d.gradients;
+            auto& list = std::strcmp(kind, "patterns") == 0        ? __d.patterns
+                         : std::strcmp(kind, "brushPatterns") == 0 ? __d.brushPatterns
+                         : std::strcmp(kind, "symbols") == 0       ? __d.symbols
+                                                                   : __d.gradients;
             for (const Json& name : j.value(kind, Json::array()))
-                list.push_back(std::unique_ptr<ResourceRecord>(
-                    new ResourceRecord{&__d, name.get<std::string>()}));
+            {
+                list.push_back(std::make_unique<ResourceRecord>());
+                list.back()->document = &__d;
+                list.back()->name = name.get<std::string>();
+                // Only names are kept: a gradient comes back linear, white to black.
+                if (&list == &__d.gradients)
+                    list.back()->stops = Document::defaultGradientStops();
+            }
         }
         // The loader holds one reference of each identifier while the document is built.
         for (const Json& id : j.value("identifiers", Json::array()))
@@ -839,9 +848,9 @@ private:
         LayerRecord* layer = nullptr;
         if (const auto options = j.find("layer"); options != j.end())
         {
-            layer = __d.insertLayer(parentLayer, parentLayer != nullptr
-                                                     ? parentLayer->sublayers.size()
-                                                     : __d.layerCount());
+            layer =
+                __d.insertLayer(parentLayer, parentLayer != nullptr ? parentLayer->sublayers.size()
+                                                                    : __d.layerCount());
             LayerOptions& o = layer->options;
             o.title = options->value("title", o.title);
             o.visible = options->value("visible", o.visible);

@@ -131,13 +131,93 @@ AIEntryRef FromUIDREF(AIUIDREFRef v)
     return make("FromUIDREF", v);
 }
 
+typedef std::vector<std::unique_ptr<ResourceRecord>> Document::*ResourceList;
+
+// The live resource of the list a handle names in an open document, or null.
+ResourceRecord* liveResource(Host* host, ResourceList list, const void* handle)
+{
+    for (size_t i = 0; i < host->documents().size(); ++i)
+    {
+        Document* document = host->documents().at(i);
+        if (document != nullptr && document->isOpen())
+            if (ResourceRecord* found = document->findResource(document->*list, handle))
+                return found;
+    }
+    return nullptr;
+}
+
+AIErr toResource(const char* function, AIEntryType kind, ResourceList list, AIEntryRef entry,
+                 AIPatternHandle* value)
+{
+    SPErr err;
+    Host* host = enter(kSuite, function, err);
+    if (host == nullptr)
+        return err;
+    Dictionaries& store = host->dictionaries();
+    EntryRecord* record = store.findEntry(entry);
+    if (record == nullptr)
+        return kBadParameterErr;
+    AIErr result = kNoErr;
+    if (value == nullptr)
+        result = kBadParameterErr;
+    else if (record->kind != kind)
+        result = kWrongTypeErr;
+    else if (liveResource(host, list, record->resource) == nullptr)
+        result = kBadParameterErr;
+    else
+        *value = static_cast<AIPatternHandle>(record->resource);
+    store.release(record);
+    return result;
+}
+
+AIEntryRef fromResource(const char* function, AIEntryType kind, ResourceList list,
+                        AIPatternHandle value)
+{
+    SPErr err;
+    Host* host = enter(kSuite, function, err);
+    if (host == nullptr || liveResource(host, list, value) == nullptr)
+        return nullptr;
+    EntryRecord* entry = host->dictionaries().newEntry(kind);
+    entry->resource = value;
+    return entry->handle();
+}
+
+AIErr ToPattern(AIEntryRef e, AIPatternHandle* v)
+{
+    return toResource("ToPattern", kAIPatternRefEntryType, &Document::patterns, e, v);
+}
+AIEntryRef FromPattern(AIPatternHandle v)
+{
+    return fromResource("FromPattern", kAIPatternRefEntryType, &Document::patterns, v);
+}
+AIErr ToBrushPattern(AIEntryRef e, AIPatternHandle* v)
+{
+    return toResource("ToBrushPattern", kAIBrushPatternRefEntryType, &Document::brushPatterns, e,
+                      v);
+}
+AIEntryRef FromBrushPattern(AIPatternHandle v)
+{
+    return fromResource("FromBrushPattern", kAIBrushPatternRefEntryType, &Document::brushPatterns,
+                        v);
+}
+AIErr ToSymbolPattern(AIEntryRef e, AIPatternHandle* v)
+{
+    return toResource("ToSymbolPattern", kAISymbolPatternRefEntryType, &Document::symbols, e, v);
+}
+AIEntryRef FromSymbolPattern(AIPatternHandle v)
+{
+    return fromResource("FromSymbolPattern", kAISymbolPatternRefEntryType, &Document::symbols, v);
+}
+
 } // namespace
 
 const AIEntrySuite gEntrySuite = {
-    AddRef,   Release,    GetType,  ToBoolean,       ToInteger,         ToReal,
-    ToString, ToDict,     ToArray,  ToUnicodeString, FromBoolean,       FromInteger,
-    FromReal, FromString, FromDict, FromArray,       FromUnicodeString, ToUIDREF,
-    FromUIDREF};
+    AddRef,          Release,           GetType,        ToBoolean,        ToInteger,
+    ToReal,          ToString,          ToDict,         ToArray,          ToUnicodeString,
+    FromBoolean,     FromInteger,       FromReal,       FromString,       FromDict,
+    FromArray,       FromUnicodeString, ToUIDREF,       FromUIDREF,       {},
+    ToPattern,       FromPattern,       ToBrushPattern, FromBrushPattern, {},
+    ToSymbolPattern, FromSymbolPattern};
 
 } // namespace host
 } // namespace orv

@@ -40,6 +40,8 @@ bool Faults::takeAcquireRefusal(const std::string& suite, int32_t version)
 
 SPErr Faults::takeFunctionFailure(const char* suite, const char* function)
 {
+    if (__counting)
+        ++__calls[{suite, function}];
     if (__functions.empty())
         return 0;
     auto it = __functions.find({suite, function});
@@ -61,6 +63,12 @@ int64_t Faults::failures(const std::string& suite, const std::string& function) 
 {
     auto it = __functions.find({suite, function});
     return it == __functions.end() ? 0 : it->second.triggered;
+}
+
+int64_t Faults::calls(const std::string& suite, const std::string& function) const
+{
+    auto it = __calls.find({suite, function});
+    return it == __calls.end() ? 0 : it->second;
 }
 
 } // namespace host

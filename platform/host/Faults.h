@@ -41,6 +41,13 @@ public:
     int64_t refusals(const std::string& suite, int32_t version) const;
     int64_t failures(const std::string& suite, const std::string& function) const;
 
+    // Call counting, off until asked for (it costs a lookup per call): every call of a suite
+    // function that the host runs or fails is counted by suite and function name, so that a
+    // test can tell whether a host call was made at all.
+    void countCalls(bool on) { __counting = on; }
+    int64_t calls(const std::string& suite, const std::string& function) const;
+    void clearCalls() { __calls.clear(); }
+
 private:
     struct Fault
     {
@@ -52,6 +59,8 @@ private:
 
     std::map<std::pair<std::string, int32_t>, Fault> __acquires;
     std::map<std::pair<std::string, std::string>, Fault> __functions;
+    bool __counting = false;
+    std::map<std::pair<std::string, std::string>, int64_t> __calls;
 };
 
 } // namespace host

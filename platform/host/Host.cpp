@@ -32,6 +32,7 @@ Host::Host()
     __pluginGroups.reset(new PluginGroups);
     __fonts.reset(new Fonts);
     __text.reset(new TextEngine(*this));
+    __paint.reset(new Paint);
     __dictionaries.reset(new Dictionaries);
     __documents.reset(new Documents);
     __panels.reset(new Panels(*this));

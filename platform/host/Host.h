@@ -20,6 +20,7 @@
 #include "platform/host/Menus.h"
 #include "platform/host/Notifiers.h"
 #include "platform/host/ObjectPool.h"
+#include "platform/host/Paint.h"
 #include "platform/host/Panels.h"
 #include "platform/host/PluginGroups.h"
 #include "platform/host/Plugins.h"
@@ -66,6 +67,8 @@ public:
     Fonts& fonts() { return *__fonts; }
     // The text engine's objects, calls and scripted answers.
     TextEngine& text() { return *__text; }
+    // Custom colours, colour conversions and the colour picker.
+    Paint& paint() { return *__paint; }
     // Dictionaries, arrays and entries (documents keep theirs here).
     Dictionaries& dictionaries() { return *__dictionaries; }
     Documents& documents() { return *__documents; }
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<Fonts> __fonts;
     // Before the documents, whose text gives its objects back when they close.
     std::unique_ptr<TextEngine> __text;
+    std::unique_ptr<Paint> __paint;
     // Before the documents, which give their dictionaries back when they go.
     std::unique_ptr<Dictionaries> __dictionaries;
     std::unique_ptr<Documents> __documents;

@@ -60,6 +60,9 @@ void registerSuites(SuiteRegistry& registry)
     registry.add(kAIGradientSuite, kAIGradientSuiteVersion, &gGradientSuite);
     registry.add(kAIPatternSuite, kAIPatternSuiteVersion, &gPatternSuite);
     registry.add(kAISymbolSuite, kAISymbolSuiteVersion, &gSymbolSuite);
+    registry.add(kAIColorConversionSuite, kAIColorConversionSuiteVersion, &gColorConversionSuite);
+    registry.add(kAICustomColorSuite, kAICustomColorSuiteVersion, &gCustomColorSuite);
+    registry.add(kAIPaintStyleSuite, kAIPaintStyleSuiteVersion, &gPaintStyleSuite);
     registry.add(kAITransformArtSuite, kAITransformArtSuiteVersion, &gTransformArtSuite);
     registry.add(kAIUUIDSuite, kAIUUIDSuiteVersion, &gUUIDSuite);
     registry.add(kAIUIDSuite, kAIUIDSuiteVersion, &gUIDSuite);

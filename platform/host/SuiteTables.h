@@ -10,9 +10,11 @@
 #include "platform/sdk/AIArtStyle.h"
 #include "platform/sdk/AIArtboard.h"
 #include "platform/sdk/AIBlendStyle.h"
+#include "platform/sdk/AIColorConversion.h"
 #include "platform/sdk/AIContext.h"
 #include "platform/sdk/AIControlBar.h"
 #include "platform/sdk/AICursorSnap.h"
+#include "platform/sdk/AICustomColor.h"
 #include "platform/sdk/AIDataFilter.h"
 #include "platform/sdk/AIDictionary.h"
 #include "platform/sdk/AIDictionaryIterator.h"
@@ -33,8 +35,9 @@
 #include "platform/sdk/AIMdMemory.h"
 #include "platform/sdk/AIMenu.h"
 #include "platform/sdk/AINotifier.h"
-#include "platform/sdk/AIPattern.h"
+#include "platform/sdk/AIPaintStyle.h"
 #include "platform/sdk/AIPanel.h"
+#include "platform/sdk/AIPattern.h"
 #include "platform/sdk/AIPlugin.h"
 #include "platform/sdk/AIPluginGroup.h"
 #include "platform/sdk/AIPreference.h"
@@ -46,8 +49,8 @@
 #include "platform/sdk/AIToolbox.h"
 #include "platform/sdk/AITransformArt.h"
 #include "platform/sdk/AIUID.h"
-#include "platform/sdk/AIUUID.h"
 #include "platform/sdk/AIURL.h"
+#include "platform/sdk/AIUUID.h"
 #include "platform/sdk/AIUndo.h"
 #include "platform/sdk/AIUnicodeStringSuite.h"
 #include "platform/sdk/AIUser.h"
@@ -132,6 +135,9 @@ extern const AIATETextUtilSuite gATETextUtilSuite;
 #define ORV_ATE_TABLE(Short, Version) extern const ATE::Short##Suite gATE##Short##Suite;
 ATE_SUITE_LIST(ORV_ATE_TABLE)
 #undef ORV_ATE_TABLE
+extern const AIColorConversionSuite gColorConversionSuite;
+extern const AICustomColorSuite gCustomColorSuite;
+extern const AIPaintStyleSuite gPaintStyleSuite;
 
 // Adds every table to the registry under its name and version.
 void registerSuites(SuiteRegistry& registry);

@@ -30,8 +30,11 @@ enum : AIEntryType
     kAIDictionaryEntryType = 5,
     kAIArrayEntryType = 6,
     kAIBinaryEntryType = 7,
+    kAIPatternRefEntryType = 9,       // a pattern (see "AI Entry Suite" 22, 23)
+    kAIBrushPatternRefEntryType = 14, // a brush pattern (24, 25)
     kAIUIDEntryType = 17,
     kAIUIDReferenceEntryType = 18,
     kAIObjectReferenceEntryType = 21,
+    kAISymbolPatternRefEntryType = 23, // a symbol (44, 45)
     kAIUnicodeStringEntryType = 26
 };

@@ -47,6 +47,18 @@ typedef struct AIEntrySuite
     // holding a reference of its own (no entry for a dead identifier reference).
     AIErr (*ToUIDREF)(AIEntryRef entry, AIUIDREFRef* value); // 17
     AIEntryRef (*FromUIDREF)(AIUIDREFRef value);             // 18
+    AIReservedProc reserved19to21[3];                        // 19-21
+    // Entries that stand for a pattern, a brush pattern or a symbol of a document, in pairs
+    // of To and From. From makes an entry only for a handle that names a live resource of
+    // that kind (null otherwise); To answers kWrongTypeErr for an entry of another kind and
+    // kBadParameterErr when its resource is gone.
+    AIErr (*ToPattern)(AIEntryRef entry, AIPatternHandle* value);       // 22
+    AIEntryRef (*FromPattern)(AIPatternHandle value);                   // 23
+    AIErr (*ToBrushPattern)(AIEntryRef entry, AIPatternHandle* value);  // 24
+    AIEntryRef (*FromBrushPattern)(AIPatternHandle value);              // 25
+    AIReservedProc reserved26to43[18];                                  // 26-43
+    AIErr (*ToSymbolPattern)(AIEntryRef entry, AIPatternHandle* value); // 44
+    AIEntryRef (*FromSymbolPattern)(AIPatternHandle value);             // 45
 } AIEntrySuite;
 
 // Functions are only ever added at the end, so these positions hold for good.
@@ -54,5 +66,8 @@ static_assert(offsetof(AIEntrySuite, Release) == 1 * sizeof(void*) &&
                   offsetof(AIEntrySuite, GetType) == 2 * sizeof(void*) &&
                   offsetof(AIEntrySuite, ToUnicodeString) == 9 * sizeof(void*) &&
                   offsetof(AIEntrySuite, FromBoolean) == 10 * sizeof(void*) &&
-                  sizeof(AIEntrySuite) == 19 * sizeof(void*),
+                  offsetof(AIEntrySuite, ToPattern) == 22 * sizeof(void*) &&
+                  offsetof(AIEntrySuite, FromBrushPattern) == 25 * sizeof(void*) &&
+                  offsetof(AIEntrySuite, ToSymbolPattern) == 44 * sizeof(void*) &&
+                  sizeof(AIEntrySuite) == 46 * sizeof(void*),
               "AIEntrySuite positions");

@@ -263,7 +263,7 @@ TEST_F(PrefDataTest, AdoptingConstructorSharesARegisteredRecord)
 
 TEST_F(PrefDataTest, FactoryMakesTheKindOfThePersistentTypeOrNothing)
 {
-    for (int type : {40, 80, 110, 120, 1000})
+    for (int type : {80, 110, 120, 1000})
     {
         SCOPED_TRACE(type);
         plat::PersistentData* data = new plat::PersistentData(
@@ -319,7 +319,8 @@ TEST_F(PrefDataTest, ParseChoosesTheKindFromTheText)
         {"{\"__x\": 1, \"__y\": 2, \"__abx\": 3, \"__aby\": 4}", PrefData::ArtboardPointType},
         {"{\"__w\": 1, \"__h\": 2}", PrefData::SizeType},
         {"{\"__r\": 1, \"__g\": 0, \"__b\": 0, \"__o\": 1}", PrefData::ColorType},
-        {"{\"__lens\": [], \"__ct\": 0, \"__off\": 0}", PrefData::DictionaryType},
+        {"{\"__lens\": [], \"__ct\": 0, \"__off\": 0}", PrefData::DashStyleType},
+        {"{\"__lens\": [], \"__ct\": 0}", PrefData::DictionaryType},
     };
     for (const Case& c : cases)
     {
