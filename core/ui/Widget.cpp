@@ -3,6 +3,7 @@
 #include "core/controls/Box.h"
 #include "core/controls/Button.h"
 #include "core/controls/Checkbox.h"
+#include "core/controls/ColorWell.h"
 #include "core/controls/CustomWidget.h"
 #include "core/controls/Divider.h"
 #include "core/controls/Label.h"
@@ -412,6 +413,9 @@ bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle, __IntWidgetC
         break;
     case pui::Widget::StepperType:
         handle = new Stepper();
+        break;
+    case pui::Widget::ColorWellType:
+        handle = new ColorWell();
         break;
     case pui::Widget::TextViewType:
         handle = new TextView();

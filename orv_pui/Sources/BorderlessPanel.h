@@ -113,6 +113,7 @@ private:
     // Draws the source's picture into the current drawing of the clone's view.
     void __drawPicture(CustomWidget* source, CustomWidget* clone) const;
     void __genericCheckboxCB();
+    void __genericColorWellCB();
     void __genericRadioButtonCB();
     void __genericSliderValChangingCB();
     void __genericSliderClickCB();

@@ -4,6 +4,7 @@
 #include "orv_pui/Sources/BorderlessPanel.h"
 #include "orv_pui/Sources/Box.h"
 #include "orv_pui/Sources/Checkbox.h"
+#include "orv_pui/Sources/ColorWell.h"
 #include "orv_pui/Sources/CustomWidget.h"
 #include "orv_pui/Sources/Globals.h"
 #include "orv_pui/Sources/Label.h"
@@ -98,6 +99,11 @@ Widget* BorderlessPanel::__cloneControl(Widget* source)
         if (Checkbox* copy = dynamic_cast<Checkbox*>(clone = source->clone()))
             copy->setClickCallback(new Forwarder(this, &BorderlessPanel::__genericCheckboxCB));
         break;
+    case Widget::ColorWellType:
+        if (ColorWell* copy = dynamic_cast<ColorWell*>(clone = source->clone()))
+            copy->setValueChangedCallback(
+                new Forwarder(this, &BorderlessPanel::__genericColorWellCB));
+        break;
     case Widget::RadioButtonType:
         if (RadioButton* copy = dynamic_cast<RadioButton*>(clone = source->clone()))
             copy->setClickCallback(new Forwarder(this, &BorderlessPanel::__genericRadioButtonCB));
@@ -159,6 +165,11 @@ void BorderlessPanel::__syncControl(Widget* clone, Widget* source)
     {
         if (Checkbox* original = dynamic_cast<Checkbox*>(source))
             copy->setState(original->state());
+    }
+    else if (ColorWell* copy = dynamic_cast<ColorWell*>(clone))
+    {
+        if (ColorWell* original = dynamic_cast<ColorWell*>(source))
+            copy->setCurrentColor(original->currentColor());
     }
     else if (RadioButton* copy = dynamic_cast<RadioButton*>(clone))
     {
@@ -324,6 +335,25 @@ void BorderlessPanel::__genericCheckboxCB()
         {
             original->setState(clone->state());
             original->click();
+        });
+}
+
+void BorderlessPanel::__genericColorWellCB()
+{
+    Globals* globals = liveGlobals();
+    Widget* source = nullptr;
+    if (globals == nullptr ||
+        !__forwardTarget(globals->lastValueChangedWidget, Widget::ColorWellType, source))
+        return;
+    ColorWell* clone = dynamic_cast<ColorWell*>(globals->lastValueChangedWidget);
+    ColorWell* original = dynamic_cast<ColorWell*>(source);
+    if (clone == nullptr || original == nullptr)
+        return;
+    __forward(
+        [clone, original]
+        {
+            original->setCurrentColor(clone->currentColor());
+            original->valueChanged();
         });
 }
 

@@ -85,7 +85,8 @@ public:
     void setAction(Selector action) { __action = action; }
     // Sends the action to the target; false when either is missing.
     bool sendAction(Selector action, Object* target);
-    // Sends the control's own action to its target, as a click would.
+    // Sends the control's own action to its target, as a click would; a disabled control
+    // sends nothing.
     void performClick(Object* sender);
 
     long tag() const { return __tag; }

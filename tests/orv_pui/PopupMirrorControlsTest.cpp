@@ -5,6 +5,7 @@
 #include "orv_pui/Sources/BorderlessPanel.h"
 #include "orv_pui/Sources/Checkbox.h"
 #include "orv_pui/Sources/ClickWidget.h"
+#include "orv_pui/Sources/ColorWell.h"
 #include "orv_pui/Sources/CustomWidget.h"
 #include "orv_pui/Sources/Label.h"
 #include "orv_pui/Sources/Panel.h"
@@ -19,6 +20,7 @@
 #include "orv_pui/Sources/cocoa/k9m33mCocoaView.h"
 #include "platform/cocoa/View.h"
 #include "platform/cocoa/Window.h"
+#include "platform/host/Paint.h"
 #include "support/UiFixture.h"
 
 #include <memory>
@@ -39,6 +41,7 @@ struct Events
     Slider* slider = nullptr;
     TextView* notes = nullptr;
     CustomWidget* canvas = nullptr;
+    ColorWell* well = nullptr;
     void checked()
     {
         lines.push_back("checked " + std::to_string(box->state()) +
@@ -47,6 +50,13 @@ struct Events
         box->setText("Checked");
     }
     void chosen() { lines.push_back("chosen"); }
+    void picked()
+    {
+        double r, g, b;
+        well->currentColor().toAIThreeColor(r, g, b);
+        lines.push_back("picked " + std::to_string(int(r * 255)) + "," +
+                        std::to_string(int(g * 255)) + "," + std::to_string(int(b * 255)));
+    }
     void slid() { lines.push_back("slid " + std::to_string(int(slider->value() * 100))); }
     void stepped() { lines.push_back("up"); }
     void typed() { lines.push_back("typed " + notes->text() + "|" + notes->lastCharTyped()); }
@@ -232,6 +242,31 @@ TEST_F(PopupMirrorControlsTest, LabelsOfPanelsOpenTheirOwnPopUpsAndWebClonesFoll
     ASSERT_NE(moreClone->popup(), nullptr);
     EXPECT_TRUE(moreClone->popup()->visible());
     EXPECT_TRUE(popup->visible()) << "the parent stays open";
+}
+
+TEST_F(PopupMirrorControlsTest, AColourWellCloneHandsThePickedColourToItsSource)
+{
+    events.well = add(new ColorWell(aip::Rect(10, 10, 40, 20), aip::ArtColor::FromRGB(0, 0, 1)));
+    events.well->setValueChangedCallback(on<Events>(events, &Events::picked));
+    open();
+    auto* clone = dynamic_cast<ColorWell*>(popup->cloneOf(events.well));
+    ASSERT_NE(clone, nullptr);
+    bool visibleAfterClickOutside = false;
+    host.paint().colorPickerScript = [&](const AIColor& shown)
+    {
+        EXPECT_EQ(shown.c.rgb.blue, 1) << "the clone shows its source's colour";
+        // The pop-up loses key status to the picker, yet stays open.
+        user.clickOutside();
+        visibleAfterClickOutside = popup->visible();
+        AIColor red = {};
+        red.kind = kThreeColor;
+        red.c.rgb = {1, 0, 0};
+        return std::optional<AIColor>(red);
+    };
+    ASSERT_TRUE(user.click(clone->platformWidget()));
+    EXPECT_TRUE(visibleAfterClickOutside);
+    EXPECT_EQ(events.lines, std::vector<std::string>({"picked 255,0,0"}));
+    EXPECT_EQ(host.paint().colorPickers.size(), 1u);
 }
 
 } // namespace

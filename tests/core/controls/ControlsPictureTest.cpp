@@ -4,6 +4,7 @@
 #include "core/controls/Box.h"
 #include "core/controls/Button.h"
 #include "core/controls/Checkbox.h"
+#include "core/controls/ColorWell.h"
 #include "core/controls/CustomWidget.h"
 #include "core/controls/Divider.h"
 #include "core/controls/Label.h"
@@ -69,6 +70,7 @@ TEST_F(ControlsPictureTest, ADialogWithOneOfEachControl)
     TextField field(Point(265, 14), "Layer group 1", 140);
     Label link(Point(215, 42), "Details", 60.0);
     Label image(Rect(290, 40, 30, 30), ImageWithRolloverIDs(200, 0, 210, 0));
+    ColorWell swatch(Rect(335, 42, 60, 22), ArtColor(0.85, 0.3, 0.1));
     Slider slider(Point(215, 80), 0.4, 150);
     Stepper stepper(Point(380, 80));
     Divider line(Point(10, 140), 400, Divider::HorizontalDirection);
@@ -84,8 +86,8 @@ TEST_F(ControlsPictureTest, ADialogWithOneOfEachControl)
     count.setFrameShape(Label::CapsuleFrameShape);
     count.setFrameColors(Color(0.85, 0.9, 1, 1), Color(0.2, 0.3, 0.5, 1));
     count.setAlignment(Label::CenterAlignment);
-    Widget* all[] = {&options, &share,   &mixed, &daily, &weekly, &name, &field, &link, &image,
-                     &slider,  &stepper, &line,  &notes, &chart,  &web,  &apply, &count};
+    Widget* all[] = {&options, &share,  &mixed,   &daily, &weekly, &name,  &field, &link,  &image,
+                     &swatch,  &slider, &stepper, &line,  &notes,  &chart, &web,   &apply, &count};
     for (Widget* widget : all)
         ASSERT_TRUE(dialog.addWidget(*widget));
 
@@ -116,6 +118,11 @@ TEST_F(ControlsPictureTest, ADialogWithOneOfEachControl)
     const cocoa::Pixel bar = picture->pixel(215 + 30, top + 150 + 12);
     EXPECT_GT(bar.blue, 200);
     EXPECT_LT(bar.red, 100);
+    // The colour well's orange swatch inside its black frame.
+    const cocoa::Pixel swatchInside = picture->pixel(365, top + 53);
+    EXPECT_GT(swatchInside.red, 200);
+    EXPECT_LT(swatchInside.blue, 60);
+    EXPECT_LT(picture->pixel(335, top + 53).red, 40);
     if (keep == nullptr)
         std::remove(path.c_str());
 }
