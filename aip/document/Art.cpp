@@ -1,5 +1,6 @@
 #include "aip/document/Art.h"
 
+#include "aip/paint/PathArt.h"
 #include "aip/paint/Symbol.h"
 
 #include "aip/document/ArtIterator.h"
@@ -59,7 +60,7 @@ void Art::acquireSuites()
 
 // ---- life
 
-Art::Art() : __valid(false), __art(nullptr), __dictionary(nullptr)
+Art::Art() : __valid(false), __art(nullptr), __dictionary(nullptr), __path(nullptr)
 {
     acquireSuites();
     __valid = true;
@@ -118,7 +119,10 @@ Art::Art(AIArtType type, AIPaintOrder order, const Art* relative) : Art()
         __valid = false;
 }
 
-Art::Art(const Art& other) : __valid(other.__valid), __art(other.__art), __dictionary(nullptr) {}
+Art::Art(const Art& other)
+    : __valid(other.__valid), __art(other.__art), __dictionary(nullptr), __path(nullptr)
+{
+}
 
 Art& Art::operator=(const Art& other)
 {
@@ -132,6 +136,7 @@ Art& Art::operator=(const Art& other)
 
 Art::~Art()
 {
+    delete __path;
     if (__dictionary != nullptr)
         __dictionary->release();
 }
@@ -520,7 +525,8 @@ double Art::signedArea() const
                    ? instanceArea / sourceArea * source->signedArea()
                    : 0;
     }
-    // Paths are measured by the path facet.
+    if (type == kAIArtTypePath)
+        return path()->area();
     return 0;
 }
 
@@ -545,6 +551,8 @@ double Art::perimeter() const
     }
     if (type == kAIArtTypePlaced)
         return noStrokeBounds().perimeter();
+    if (type == kAIArtTypePath)
+        return path()->length();
     if (type == kAIArtTypePluginGroup)
     {
         AIArtHandle edit = nullptr;
@@ -575,6 +583,13 @@ Art* Art::symbolSource(double& instanceArea, double& sourceArea) const
     instanceArea = noStrokeBounds().area();
     sourceArea = source->noStrokeBounds().area();
     return source;
+}
+
+PathArt* Art::path() const
+{
+    if (__path == nullptr)
+        __path = new PathArt(this);
+    return __path;
 }
 
 // ---- place

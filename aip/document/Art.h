@@ -33,6 +33,7 @@ class ArtStyle;
 class Symbol;
 class IllustratorDictionary;
 class Layer;
+class PathArt;
 class UID;
 
 class Art
@@ -71,6 +72,8 @@ public:
     // The art's interned identifier with one count for the caller, made when the art has none;
     // null for a null handle.
     virtual UID* uid() const;
+    // The path facet, made on the first call for any kind of art and kept with the object.
+    virtual PathArt* path() const;
 
     virtual void select();
     virtual void deselect();
@@ -190,6 +193,7 @@ private:
     mutable bool __valid;
     AIArtHandle __art;
     mutable IllustratorDictionary* __dictionary;
+    mutable PathArt* __path;
 };
 
 } // namespace aip

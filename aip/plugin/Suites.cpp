@@ -64,3 +64,7 @@ const AIControlBarSuite* __orvplugin_sAIControlBar = nullptr;
 const AIColorConversionSuite* __orvplugin_sAIColorConversion = nullptr;
 const AICustomColorSuite* __orvplugin_sAICustomColor = nullptr;
 const AIPaintStyleSuite* __orvplugin_sAIPaintStyle = nullptr;
+const AIPathSuite* __orvplugin_sAIPath = nullptr;
+const AIPathConstructionSuite* __orvplugin_sAIPathConstruction = nullptr;
+const AIPathStyleSuite* __orvplugin_sAIPathStyle = nullptr;
+const AIRealBezierSuite* __orvplugin_sAIRealBezier = nullptr;

@@ -41,10 +41,14 @@
 #include "platform/sdk/AINotifier.h"
 #include "platform/sdk/AIPaintStyle.h"
 #include "platform/sdk/AIPanel.h"
+#include "platform/sdk/AIPath.h"
+#include "platform/sdk/AIPathConstruction.h"
+#include "platform/sdk/AIPathStyle.h"
 #include "platform/sdk/AIPattern.h"
 #include "platform/sdk/AIPlugin.h"
 #include "platform/sdk/AIPluginGroup.h"
 #include "platform/sdk/AIPreference.h"
+#include "platform/sdk/AIRealBezier.h"
 #include "platform/sdk/AIRuntime.h"
 #include "platform/sdk/AIStringFormatUtils.h"
 #include "platform/sdk/AISymbol.h"
@@ -132,3 +136,7 @@ extern const AIControlBarSuite* __orvplugin_sAIControlBar;
 extern const AIColorConversionSuite* __orvplugin_sAIColorConversion;
 extern const AICustomColorSuite* __orvplugin_sAICustomColor;
 extern const AIPaintStyleSuite* __orvplugin_sAIPaintStyle;
+extern const AIPathSuite* __orvplugin_sAIPath;
+extern const AIPathConstructionSuite* __orvplugin_sAIPathConstruction;
+extern const AIPathStyleSuite* __orvplugin_sAIPathStyle;
+extern const AIRealBezierSuite* __orvplugin_sAIRealBezier;

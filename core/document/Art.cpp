@@ -411,6 +411,11 @@ CustomArt* Art::customArt() const
     return __data != nullptr ? __data->custom : nullptr;
 }
 
+PathArt* Art::path() const
+{
+    return __data != nullptr ? __data->path : nullptr;
+}
+
 // ---- state
 
 void Art::markDirty()

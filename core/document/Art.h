@@ -46,6 +46,7 @@ class Artboard;
 class CustomArt;
 class Symbol;
 class Layer;
+class PathArt;
 class UID;
 class __IntArtData;
 class __IntArtIterData;
@@ -158,6 +159,8 @@ public:
 
     // The record's plug-in group facet; null for a handle left empty by a failed constructor.
     virtual CustomArt* customArt() const;
+    // The record's path facet; null for a handle left empty by a failed constructor.
+    virtual PathArt* path() const;
 
     virtual void markDirty();
     virtual void markClean();

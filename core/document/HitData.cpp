@@ -1,5 +1,8 @@
 #include "core/document/HitData.h"
 
+#include "aip/paint/Bezier.h"
+#include "core/paint/Bezier.h"
+
 #include "aip/document/Art.h"
 #include "aip/document/HitData.h"
 #include "core/bridge/Converters.h"
@@ -39,10 +42,10 @@ HitData::HitData() : __data(new __IntHitData(nullptr)) {}
 
 HitData::HitData(const Art* art, const ArtboardPoint& point, HitRequest request, double tolerance,
                  bool divideByZoom)
-    : __data(new __IntHitData(new HostHit(
-          art != nullptr ? __accessImpl(*art) : nullptr, *__accessImpl(point),
-          static_cast<HostHit::HitRequest>(__pubHitRequestToIntHitRequest(request)), tolerance,
-          divideByZoom)))
+    : __data(new __IntHitData(
+          new HostHit(art != nullptr ? __accessImpl(*art) : nullptr, *__accessImpl(point),
+                      static_cast<HostHit::HitRequest>(__pubHitRequestToIntHitRequest(request)),
+                      tolerance, divideByZoom)))
 {
 }
 
@@ -50,7 +53,7 @@ HitData::HitData(const HostHit& hit) : __data(new __IntHitData(new HostHit(hit))
 
 HitData::HitData(const HitData& other)
     : __data(new __IntHitData(other.__data->hit != nullptr ? new HostHit(*other.__data->hit)
-                                                            : nullptr))
+                                                           : nullptr))
 {
 }
 
@@ -83,6 +86,14 @@ bool HitData::isEmpty() const
     return __data->hit == nullptr;
 }
 
+namespace
+{
+bool sameBezier(const orv::aip::Bezier* a, const orv::aip::Bezier* b)
+{
+    return (a == nullptr && b == nullptr) || (a != nullptr && a->sameAs(b));
+}
+} // namespace
+
 bool HitData::operator==(const HitData& other) const
 {
     const HostHit* a = __data->hit;
@@ -92,9 +103,9 @@ bool HitData::operator==(const HitData& other) const
     const bool sameArt = (a->art() == nullptr && b->art() == nullptr) ||
                          (a->art() != nullptr && a->art()->sameAs(b->art()));
     return request() == other.request() && a->hit() == b->hit() && hitType() == other.hitType() &&
-           sameArt && a->segPointIndex() == b->segPointIndex() &&
-           a->segIndex() == b->segIndex() && a->tValue() == b->tValue() &&
-           a->point() == b->point();
+           sameArt && a->segPointIndex() == b->segPointIndex() && a->segIndex() == b->segIndex() &&
+           a->tValue() == b->tValue() && a->point() == b->point() &&
+           sameBezier(a->bezier(), b->bezier());
 }
 
 bool HitData::operator!=(const HitData& other) const
@@ -104,8 +115,7 @@ bool HitData::operator!=(const HitData& other) const
 
 HitRequest HitData::request() const
 {
-    return __data->hit != nullptr ? static_cast<HitRequest>(__data->hit->request())
-                                  : NoHitRequest;
+    return __data->hit != nullptr ? static_cast<HitRequest>(__data->hit->request()) : NoHitRequest;
 }
 
 bool HitData::hit() const
@@ -124,6 +134,14 @@ std::unique_ptr<Art> HitData::art() const
         return nullptr;
     orv::aip::Art* copy = __data->hit->art()->clone();
     return std::unique_ptr<Art>(new Art(__accessCtor(copy)));
+}
+
+std::unique_ptr<Bezier> HitData::bezier() const
+{
+    orv::aip::Bezier* segment = hit() ? __data->hit->bezier() : nullptr;
+    if (segment == nullptr)
+        return nullptr;
+    return std::unique_ptr<Bezier>(new Bezier(__accessCtor(*segment)));
 }
 
 int16_t HitData::segPointIndex() const
@@ -162,8 +180,7 @@ bool HitData::snapForHitType(HitType type, ArtboardPoint& point) const
         return false;
     const HitType known = publicType(static_cast<HostHit::HitType>(type));
     orv::aip::ArtboardPoint copy(*__accessImpl(point));
-    const bool snapped =
-        __data->hit->snapForHitType(static_cast<HostHit::HitType>(known), copy);
+    const bool snapped = __data->hit->snapForHitType(static_cast<HostHit::HitType>(known), copy);
     point = __accessCtor(copy);
     return snapped;
 }

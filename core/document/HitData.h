@@ -20,6 +20,7 @@ namespace core
 {
 
 class Art;
+class Bezier;
 
 class __IntHitData
 {
@@ -69,6 +70,8 @@ public:
     virtual int16_t segIndex() const;
     virtual double tValue() const;
     virtual ArtboardPoint point() const;
+    // A new copy of the hit path's segment segIndex(); null without a hit.
+    virtual std::unique_ptr<Bezier> bezier() const;
     // Writes the hit point into the point when there is a hit.
     virtual bool snapForHit(ArtboardPoint& point) const;
     virtual bool snapForHitType(HitType type, ArtboardPoint& point) const;

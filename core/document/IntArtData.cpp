@@ -2,6 +2,7 @@
 
 #include "aip/document/Art.h"
 #include "core/document/CustomArt.h"
+#include "core/paint/PathArt.h"
 
 namespace orv
 {
@@ -9,7 +10,7 @@ namespace core
 {
 
 __IntArtData::__IntArtData(bool facets)
-    : refCount(1), handle(nullptr), impl(nullptr), custom(nullptr)
+    : refCount(1), handle(nullptr), impl(nullptr), custom(nullptr), path(nullptr)
 {
     if (facets)
         makeFacets();
@@ -19,6 +20,8 @@ __IntArtData::~__IntArtData()
 {
     delete custom;
     custom = nullptr;
+    delete path;
+    path = nullptr;
     delete impl;
     impl = nullptr;
     handle = nullptr;
@@ -28,6 +31,8 @@ void __IntArtData::makeFacets()
 {
     if (custom == nullptr)
         custom = new CustomArt(this);
+    if (path == nullptr)
+        path = new PathArt(this);
 }
 
 } // namespace core

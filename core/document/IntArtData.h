@@ -5,7 +5,8 @@
 //
 // The custom-art facet is made for every record that binds art (and for the default empty
 // handle's); a record left empty by a failed constructor has none. The mask, mesh, path,
-// placed, raster and text facets belong to the paint, path and text model.
+// placed, raster and text facets belong to the paint and text model; the path facet is made
+// with the custom-art facet.
 #pragma once
 
 #include "platform/sdk/AITypes.h"
@@ -23,6 +24,7 @@ namespace core
 {
 
 class CustomArt;
+class PathArt;
 
 class __IntArtData
 {
@@ -38,6 +40,7 @@ public:
     AIArtHandle handle;
     orv::aip::Art* impl;
     CustomArt* custom;
+    PathArt* path;
 
 private:
     __IntArtData(const __IntArtData&) = delete;

@@ -12,6 +12,7 @@
 
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIGradient.h"
+#include "platform/sdk/AIPathStyle.h"
 #include "platform/sdk/AIUnicodeString.h"
 
 #include <cstdint>
@@ -105,8 +106,17 @@ struct ArtRecord
     bool silent = false;
     // Symbol instances.
     AIPatternHandle symbol = nullptr;
-    // Paths: where the stroke lies (0 centre, 1 inside, 2 outside).
+    // Paths: where the stroke lies (0 centre, 1 inside, 2 outside); the segment points
+    // (artwork coordinates, vertical axis up) with their selection codes; closed and guide.
+    // A path with points takes its bounds from its curve rather than from the rectangle above.
     int32_t strokeAlignment = 0;
+    std::vector<AIPathSegment> segments;
+    std::vector<int16_t> segmentSelection;
+    bool closed = false;
+    bool guide = false;
+    // Paths: their paint. Its fill and stroke switches and stroke width are hasFill,
+    // hasStroke and strokeWidth above, which the path style suite reads and writes with it.
+    AIPathStyle pathStyle = {};
 
     AIArtHandle handle() const
     {
@@ -125,7 +135,8 @@ namespace art
 {
 
 // The bounds of the art, without its stroke or with it (half the stroke width on every side
-// of leaf art that has a stroke), under an optional matrix applied to the corners. Groups,
+// of leaf art that has a stroke), under an optional matrix applied to the corners (to the
+// points of a path, whose bounds are those of its curve). Groups,
 // compound paths and layer groups take in their children, plug-in art its result group.
 // False (and a zero rectangle) for art that has no extent: a container with no leaf inside.
 bool bounds(const ArtRecord* art, bool withStroke, const AIRealMatrix* matrix, AIRealRect& out);

@@ -356,12 +356,25 @@ ArtRecord* Document::findArtByUUID(const ai::uuid& uuid) const
     return nullptr;
 }
 
+AIPathStyle Document::defaultPathStyle()
+{
+    AIPathStyle style = {};
+    style.fill.color.kind = kNoneColor;
+    style.stroke.color.kind = kNoneColor;
+    style.stroke.width = 1;
+    style.stroke.miterLimit = 4;
+    style.resolution = 800;
+    return style;
+}
+
 ArtRecord* Document::makeArt(AIArtType type)
 {
     std::unique_ptr<ArtRecord> owned(new ArtRecord);
     ArtRecord* art = owned.get();
     art->document = this;
     art->type = type;
+    // Its fill and stroke switches are hasFill and hasStroke, off for new art.
+    art->pathStyle = initialPathStyle;
     art->uuid = nextUUID();
     __artRecords.push_back(std::move(owned));
     __liveArt.insert(art);

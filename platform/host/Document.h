@@ -16,6 +16,7 @@
 #include "platform/sdk/AIColorTypes.h"
 #include "platform/sdk/AIDocument.h"
 #include "platform/sdk/AIGrid.h"
+#include "platform/sdk/AIPathStyle.h"
 #include "platform/sdk/AITypes.h"
 
 #include <map>
@@ -113,6 +114,12 @@ public:
     int16_t colorModel = 1;
     AIDocumentSetup setup = {612, 792, 1, 800.0, 0, 0, 0, 0, 0};
     bool modified = false;
+    // The paint new paths and new text start with ("AI Path Style Suite").
+    AIPathStyle initialPathStyle = defaultPathStyle();
+    AIPathStyle initialTextStyle = defaultPathStyle();
+    // Neither filled nor stroked, no paint in either colour, stroke width 1, miter limit 4,
+    // resolution 800.
+    static AIPathStyle defaultPathStyle();
     // The edit commands, synchronisations, redraws and prints asked of the document, in order
     // ("Undo", "Redo", "Cut", "Copy", "Paste", "Sync", "Redraw", "Print <dialog status>").
     std::vector<std::string> commands;

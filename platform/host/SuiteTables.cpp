@@ -63,6 +63,11 @@ void registerSuites(SuiteRegistry& registry)
     registry.add(kAIColorConversionSuite, kAIColorConversionSuiteVersion, &gColorConversionSuite);
     registry.add(kAICustomColorSuite, kAICustomColorSuiteVersion, &gCustomColorSuite);
     registry.add(kAIPaintStyleSuite, kAIPaintStyleSuiteVersion, &gPaintStyleSuite);
+    registry.add(kAIRealBezierSuite, kAIRealBezierSuiteVersion, &gRealBezierSuite);
+    registry.add(kAIPathSuite, kAIPathSuiteVersion, &gPathSuite);
+    registry.add(kAIPathStyleSuite, kAIPathStyleSuiteVersion, &gPathStyleSuite);
+    registry.add(kAIPathConstructionSuite, kAIPathConstructionSuiteVersion,
+                 &gPathConstructionSuite);
     registry.add(kAITransformArtSuite, kAITransformArtSuiteVersion, &gTransformArtSuite);
     registry.add(kAIUUIDSuite, kAIUUIDSuiteVersion, &gUUIDSuite);
     registry.add(kAIUIDSuite, kAIUIDSuiteVersion, &gUIDSuite);

@@ -35,10 +35,14 @@
 #include "platform/sdk/AINotifier.h"
 #include "platform/sdk/AIPaintStyle.h"
 #include "platform/sdk/AIPanel.h"
+#include "platform/sdk/AIPath.h"
+#include "platform/sdk/AIPathConstruction.h"
+#include "platform/sdk/AIPathStyle.h"
 #include "platform/sdk/AIPattern.h"
 #include "platform/sdk/AIPlugin.h"
 #include "platform/sdk/AIPluginGroup.h"
 #include "platform/sdk/AIPreference.h"
+#include "platform/sdk/AIRealBezier.h"
 #include "platform/sdk/AIRuntime.h"
 #include "platform/sdk/AIStringFormatUtils.h"
 #include "platform/sdk/AISymbol.h"
@@ -129,6 +133,10 @@ extern const AIControlBarSuite gControlBarSuite;
 extern const AIColorConversionSuite gColorConversionSuite;
 extern const AICustomColorSuite gCustomColorSuite;
 extern const AIPaintStyleSuite gPaintStyleSuite;
+extern const AIRealBezierSuite gRealBezierSuite;
+extern const AIPathSuite gPathSuite;
+extern const AIPathStyleSuite gPathStyleSuite;
+extern const AIPathConstructionSuite gPathConstructionSuite;
 
 // Adds every table to the registry under its name and version.
 void registerSuites(SuiteRegistry& registry);
