@@ -1,8 +1,14 @@
 #include "aip/paint/PathArt.h"
 
 #include "aip/document/Art.h"
+#include "aip/document/ArtIterator.h"
+#include "aip/document/CurrentDocument.h"
+#include "aip/document/Layer.h"
+#include "aip/paint/TrimData.h"
+#include "aip/plugin/Illustrator.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
+#include "aip/values/TrianglesAndLines.h"
 #include "utils/Numeric.h"
 
 #include <algorithm>
@@ -739,6 +745,435 @@ int PathArt::__intCountForPointWithCurve(const PathSegPoint& a, const PathSegPoi
     secondEnd.in = (p2 + p3) / 2;
     return __intCountForPointWithCurve(firstEnd, middle, point, depth + 1) +
            __intCountForPointWithCurve(middle, secondEnd, point, depth + 1);
+}
+
+// ---- intersections
+
+namespace
+{
+
+// One unit in the last place below 0.0001: the least width or height of a box.
+constexpr double kMinimumExtent = 9.999999999999999e-05;
+// One unit in the last place below 0.00001: where halving the probing piece stops.
+constexpr double kSubdivisionStop = 9.999999999999999e-06;
+// Hit tests of crossings: anchors and segments within 2 view units.
+constexpr double kHitTolerance = 2.0;
+
+// Bounds whose width or height lies within the least extent of 0 get that extent, so that the
+// boxes of horizontal and vertical straight segments still overlap.
+ArtboardRect widened(ArtboardRect rect)
+{
+    if (std::fabs(rect.size.width) < kMinimumExtent)
+        rect.size.width = kMinimumExtent;
+    if (std::fabs(rect.size.height) < kMinimumExtent)
+        rect.size.height = kMinimumExtent;
+    return rect;
+}
+
+CurrentDocument* currentDocument()
+{
+    Illustrator* app = Illustrator::instance();
+    return app != nullptr ? app->currentDocument() : nullptr;
+}
+
+void freeItems(utils::Vector<HitData*>* list)
+{
+    if (list == nullptr)
+        return;
+    for (HitData* item : *list)
+        delete item;
+    delete list;
+}
+
+// The position of a hit along the path: its segment, then its parameter.
+bool earlier(const HitData* a, const HitData* b)
+{
+    return a->segIndex() < b->segIndex() ||
+           (a->segIndex() == b->segIndex() && a->tValue() < b->tValue());
+}
+
+} // namespace
+
+void PathArt::__keepHit(const ArtboardPoint& point, HitData::HitRequest request,
+                        utils::Vector<HitData*>* const& list) const
+{
+    HitData* found = new HitData(__art, point, request, kHitTolerance, true);
+    if (found->hit() && (found->hitType() == HitData::AnchorPointHitType ||
+                         found->hitType() == HitData::SegmentHitType))
+        list->push_back(found);
+    else
+        delete found;
+}
+
+utils::Vector<HitData*>* PathArt::getIntersections(int16_t limit, bool guides) const
+{
+    if (__art == nullptr || __art->artType() != kAIArtTypePath)
+        return nullptr;
+    auto* result = new utils::Vector<HitData*>();
+    CurrentDocument* document = currentDocument();
+    std::unique_ptr<Layer> firstLayer(document != nullptr ? document->firstLayer() : nullptr);
+    utils::Vector<HitData*> working;
+    utils::Vector<HitData*>* const list = &working;
+    const int16_t segments = segCount();
+    for (int16_t i = 0; firstLayer != nullptr && i < segments; ++i)
+    {
+        PathSegPoint ends[2];
+        segs(i, 1, ends);
+        const bool curved = ends[0].curved(ends[1]);
+        std::unique_ptr<Bezier> probe(
+            curved ? bezier(i)
+                   : new Bezier(ends[0].anchor, ends[0].anchor, ends[1].anchor, ends[1].anchor));
+        const ArtboardRect probeBounds = widened(probe->bounds());
+        std::unique_ptr<Layer> layer(firstLayer->clone());
+        while (layer != nullptr)
+        {
+            std::unique_ptr<Art> group(layer->group());
+            __getIntersectionsPrep(group.get(), probe.get(), i, curved, probeBounds, guides, list);
+            if (limit > 0 && working.size() >= static_cast<size_t>(limit))
+                break;
+            layer.reset(layer->sibling());
+        }
+    }
+    for (HitData* item : working)
+    {
+        if (item == nullptr)
+            continue;
+        if (limit > 0 && result->size() >= static_cast<size_t>(limit))
+        {
+            delete item;
+            continue;
+        }
+        // A joint between two consecutive segments of this path.
+        if (item->art() != nullptr && item->art()->sameAs(__art) &&
+            utils::equalWithinTol(item->tValue(), 0, 0.000001))
+        {
+            delete item;
+            continue;
+        }
+        result->push_back(item);
+    }
+    return result;
+}
+
+utils::Vector<HitData*>* PathArt::getIntersections(const Art* art, int16_t limit, bool guides) const
+{
+    utils::Vector<HitData*>* all = getIntersections(limit, guides);
+    if (all == nullptr)
+        return nullptr;
+    auto* kept = new utils::Vector<HitData*>();
+    for (HitData* item : *all)
+    {
+        HitData onArt(art, item->point(), HitData::AnchorPointsAndSegmentsHitRequest, kHitTolerance,
+                      true);
+        if (art != nullptr && onArt.hit())
+            kept->push_back(item);
+        else
+            delete item;
+    }
+    delete all;
+    return kept;
+}
+
+void PathArt::__getIntersectionsPrep(const Art* first, const Bezier* probe, int16_t index,
+                                     bool curved, const ArtboardRect& probeBounds, bool guides,
+                                     utils::Vector<HitData*>* const& list) const
+{
+    const HitData::HitRequest request =
+        guides ? HitData::AnchorPointsAndSegmentsHitRequest | HitData::GuidesHitRequest
+               : HitData::AnchorPointsAndSegmentsHitRequest;
+    if (first == nullptr || probe == nullptr)
+        return;
+    for (ArtIterator it(first); !it.atEnd(); ++it)
+    {
+        const Art* art = it.art();
+        if (art->locked() || art->hidden())
+            continue;
+        if (!widened(art->noStrokeBounds()).overlaps(probeBounds))
+            continue;
+        switch (art->artType())
+        {
+        case kAIArtTypeGroup:
+        case kAIArtTypeCompoundPath:
+        case kAIArtTypeMesh:
+        {
+            std::unique_ptr<Art> child(art->firstChild());
+            __getIntersectionsPrep(child.get(), probe, index, curved, probeBounds, guides, list);
+            break;
+        }
+        case kAIArtTypePluginGroup:
+        {
+            AIArtHandle edit = nullptr;
+            if (__orvplugin_sAIPluginGroup == nullptr ||
+                __orvplugin_sAIPluginGroup->GetPluginArtEditArt(art->artHandle(), &edit) !=
+                    kNoErr ||
+                edit == nullptr)
+                break;
+            const Art editArt(edit);
+            __getIntersectionsPrep(&editArt, probe, index, curved, probeBounds, guides, list);
+            break;
+        }
+        case kAIArtTypePath:
+        {
+            PathArt* other = art->path();
+            if (other->isGuide() && !guides)
+                break;
+            const int16_t segments = other->segCount();
+            for (int16_t j = 0; j < segments; ++j)
+            {
+                std::unique_ptr<Bezier> segment(other->bezier(j));
+                if (segment == nullptr || !widened(segment->bounds()).overlaps(probeBounds))
+                    continue;
+                if (curved || segment->curved())
+                {
+                    __getCurvedIntersections(request, 0, 1, probe, segment.get(), list);
+                    continue;
+                }
+                ArtboardPoint crossing;
+                bool within = false;
+                if (findIntersectionPointWithin(probe->startPoint(), probe->endPoint(),
+                                                segment->startPoint(), segment->endPoint(),
+                                                crossing, within) &&
+                    within)
+                    __keepHit(crossing, request, list);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void PathArt::__getCurvedIntersections(HitData::HitRequest request, double t0, double t1,
+                                       const Bezier* a, const Bezier* b,
+                                       utils::Vector<HitData*>* const& list) const
+{
+    if (t1 - t0 < kSubdivisionStop || a->sameAs(b))
+        return;
+    const ArtboardRect boundsA = widened(a->bounds());
+    const ArtboardRect boundsB = widened(b->bounds());
+    if (!boundsA.overlaps(boundsB))
+        return;
+    const ArtboardRect both = boundsA.unionRects(boundsB);
+    if (boundsA.area() < 1.0 && boundsB.area() < 1.0 && both.area() < 0.1)
+    {
+        ArtboardPoint crossing;
+        if (!findIntersectionPoint(a->startPoint(), a->endPoint(), b->startPoint(), b->endPoint(),
+                                   crossing))
+            return;
+        if (!list->empty() && list->back()->point().closeTo(crossing, 1.0))
+            return; // found already
+        __keepHit(crossing, request, list);
+        return;
+    }
+    Bezier *a1 = nullptr, *a2 = nullptr, *b1 = nullptr, *b2 = nullptr;
+    a->divide(0.5, a1, a2);
+    b->divide(0.5, b1, b2);
+    const double tm = (t0 + t1) * 0.5;
+    __getCurvedIntersections(request, t0, tm, a1, b1, list);
+    __getCurvedIntersections(request, t0, tm, a1, b2, list);
+    __getCurvedIntersections(request, tm, t1, a2, b1, list);
+    __getCurvedIntersections(request, tm, t1, a2, b2, list);
+    delete a1;
+    delete a2;
+    delete b1;
+    delete b2;
+}
+
+// ---- trimming and extending
+
+int PathArt::trim(HitData* hit, bool del, TrimDirectionType direction, bool guides, Art*& out)
+{
+    out = nullptr;
+    if (hit == nullptr || hit->art() == nullptr || !hit->art()->sameAs(__art))
+        return 10;
+    if (closed())
+        return 11;
+    if (segPointCount() < 2)
+        return 12;
+    __TrimData work(hit);
+    utils::Vector<HitData*>* crossings = getIntersections(0, guides);
+    if (crossings != nullptr)
+        for (HitData* c : *crossings)
+        {
+            if (c == nullptr)
+                continue;
+            if (earlier(hit, c) && direction != TrimBefore &&
+                (work.after == nullptr || earlier(c, work.after)))
+            {
+                delete work.after;
+                work.after = new HitData(*c);
+            }
+            else if (earlier(c, hit) && direction != TrimAfter &&
+                     (work.before == nullptr || earlier(work.before, c)))
+            {
+                delete work.before;
+                work.before = new HitData(*c);
+            }
+        }
+    work.deleteOrAddPoints(del, out);
+    freeItems(crossings);
+    return 0;
+}
+
+int PathArt::extend(HitData* hit, HitData* boundary, bool guides)
+{
+    if (hit == nullptr || boundary == nullptr || hit->art() == nullptr ||
+        !hit->art()->sameAs(__art))
+        return 20;
+    if (closed())
+        return 23;
+    const int16_t pc = segPointCount();
+    if (pc < 2)
+        return 24;
+    const int16_t n = segCount();
+    const int16_t hitIndex = hit->segIndex();
+    if (hitIndex != 0 && hitIndex != n - 1)
+        return 22;
+    const double lengthBefore = sublength(0, 0, hitIndex, hit->tValue());
+    const double lengthAfter = sublength(hitIndex, hit->tValue(), static_cast<int16_t>(n - 1), 1);
+    const bool startMode = lengthAfter > lengthBefore;
+    std::unique_ptr<Bezier> end(bezier(startMode ? 0 : static_cast<int16_t>(n - 1)));
+    // An end segment without length gives no direction to extend in: nothing changes.
+    if (end == nullptr || (end->startPoint() | end->endPoint()) == 0)
+        return 21;
+
+    ArtboardPoint p0, p1;
+    geo::Angle direction;
+    bool added = false;
+    if (end->curved())
+    {
+        if (startMode)
+        {
+            direction = end->tangentAngle(0.0001) + geo::Angle::Pi();
+            const PathSegPoint made(end->startPoint().move(72.0, direction), true);
+            insertSegPoints(-1, 1, &made);
+            p0 = made.anchor;
+            p1 = end->startPoint();
+        }
+        else
+        {
+            direction = end->tangentAngle(0.9999);
+            const PathSegPoint made(end->endPoint().move(72.0, direction), true);
+            insertSegPoints(static_cast<int16_t>(pc - 1), 1, &made);
+            p0 = end->endPoint();
+            p1 = made.anchor;
+        }
+        added = true;
+    }
+    else
+    {
+        PathSegPoint points[2];
+        if (startMode)
+        {
+            segPoints(0, 2, points);
+            p0 = points[0].anchor;
+            p1 = points[1].anchor;
+            direction = p1 ^ p0;
+        }
+        else
+        {
+            segPoints(static_cast<int16_t>(pc - 2), 2, points);
+            p0 = points[0].anchor;
+            p1 = points[1].anchor;
+            direction = p0 ^ p1;
+        }
+    }
+    // The end point as it was, to restore when no crossing is found.
+    const int16_t endIndex = startMode ? 0 : static_cast<int16_t>(segPointCount() - 1);
+    PathSegPoint saved;
+    segPoints(endIndex, 1, &saved);
+
+    // Where the extension line leaves the document's largest bounds.
+    CurrentDocument* document = currentDocument();
+    const ArtboardRect maxBounds =
+        document != nullptr ? ArtboardRect(document->maxBounds()) : ArtboardRect();
+    const int16_t q = direction.quadrantNumber();
+    const ArtboardPoint edge1From = q == 1 || q == 2 ? maxBounds.topLeft() : maxBounds.bottomLeft();
+    const ArtboardPoint edge1To = q == 1 || q == 2 ? maxBounds.topRight() : maxBounds.bottomRight();
+    const ArtboardPoint edge2From = q == 2 || q == 3 ? maxBounds.topLeft() : maxBounds.topRight();
+    const ArtboardPoint edge2To =
+        q == 2 || q == 3 ? maxBounds.bottomLeft() : maxBounds.bottomRight();
+    ArtboardPoint cross1, cross2;
+    const bool met1 = findIntersectionPoint(p0, p1, edge1From, edge1To, cross1);
+    const bool met2 = findIntersectionPoint(p0, p1, edge2From, edge2To, cross2);
+    ArtboardPoint reach = saved.anchor;
+    if (met1 && met2)
+        reach = (cross1 | p1) < (cross2 | p1) ? cross1 : cross2;
+    else if (met1)
+        reach = cross1;
+    else if (met2)
+        reach = cross2;
+    const PathSegPoint reached(reach, true);
+    setSegPoints(endIndex, 1, &reached);
+
+    utils::Vector<HitData*>* crossings = getIntersections(boundary->art(), 0, guides);
+    HitData relocated(__art, hit->point(), HitData::AnchorPointsAndSegmentsHitRequest,
+                      kHitTolerance, true);
+    __TrimData work(&relocated);
+    const bool boundaryIsThis = boundary->art() != nullptr && boundary->art()->sameAs(__art);
+    if (crossings != nullptr)
+        for (HitData* c : *crossings)
+        {
+            if (c == nullptr)
+                continue;
+            if (startMode)
+            {
+                if (boundaryIsThis || work.after == nullptr || earlier(work.after, c))
+                {
+                    delete work.after;
+                    work.after = new HitData(*c);
+                }
+            }
+            else if (!boundaryIsThis)
+            {
+                if (work.before == nullptr || earlier(c, work.before))
+                {
+                    delete work.before;
+                    work.before = new HitData(*c);
+                }
+            }
+            else
+            {
+                // Reversed, the hit test finds the crossing on the new end segment.
+                reverseSegs();
+                HitData again(__art, c->point(), HitData::AnchorPointsAndSegmentsHitRequest,
+                              kHitTolerance, true);
+                reverseSegs();
+                delete work.before;
+                work.before = new HitData(again.hit(), again.hitType(), again.point(),
+                                          again.art() != nullptr ? again.art()->clone() : nullptr,
+                                          again.segPointIndex(),
+                                          static_cast<int16_t>(segCount() - 1), 1 - again.tValue());
+            }
+        }
+    freeItems(crossings);
+
+    if (work.before != nullptr || work.after != nullptr)
+    {
+        const HitData* cut = startMode ? work.after : work.before;
+        const int16_t cornerIndex = startMode ? 0 : static_cast<int16_t>(cut->segIndex() + 1);
+        const bool inserted = startMode || cut->tValue() != 0;
+        Art* piece = nullptr;
+        work.deleteOrAddPoints(true, piece);
+        delete piece;
+        if (inserted)
+        {
+            PathSegPoint point;
+            segPoints(cornerIndex, 1, &point);
+            point.in = point.anchor;
+            point.out = point.anchor;
+            setSegPoints(cornerIndex, 1, &point);
+        }
+        if (__art != nullptr)
+            const_cast<Art*>(__art)->setCenterPointVisible(false);
+        return 0;
+    }
+    if (added)
+        deleteSegPoints(startMode ? 0 : static_cast<int16_t>(segPointCount() - 1), 1);
+    else
+        setSegPoints(endIndex, 1, &saved);
+    return 21;
 }
 
 } // namespace aip

@@ -14,11 +14,14 @@
 // refers to a clone of the art, which it owns.
 #pragma once
 
+#include "aip/document/HitData.h"
 #include "aip/paint/Bezier.h"
 #include "aip/values/ArtboardPoint.h"
+#include "aip/values/ArtboardRect.h"
 #include "aip/values/PathSegPoint.h"
 #include "geo/Angle.h"
 #include "platform/sdk/AIPathStyle.h"
+#include "utils/Vector.h"
 
 #include <cstdint>
 
@@ -36,6 +39,15 @@ public:
     {
         NonNegativeAreaWinding = 1,
         NegativeAreaWinding = 2
+    };
+
+    // Which crossings a trim looks for around the point it is given: the nearest after it,
+    // the nearest before it, or both (any other value).
+    enum TrimDirectionType : int32_t
+    {
+        TrimAfter = 1,
+        TrimBefore = 2,
+        TrimBoth = 3
     };
 
     explicit PathArt(const Art* art);
@@ -125,6 +137,24 @@ public:
     // Whether the point lies inside the path (even-odd), within its bounds without stroke.
     bool containsPoint(const ArtboardPoint& point) const;
 
+    // Where the path crosses the unlocked, visible paths of the current document (inside
+    // groups, compound paths, meshes and the editable art of plug-in art too; guides only
+    // when asked), as hits on this path at each crossing, segment by segment; the joints of
+    // its own consecutive segments are left out. At most limit items when it is above 0. A
+    // new list whose items are the caller's; null for art that is not a path.
+    utils::Vector<HitData*>* getIntersections(int16_t limit, bool guides) const;
+    // The crossings that also lie on the art (within 2 view units); null as above.
+    utils::Vector<HitData*>* getIntersections(const Art* art, int16_t limit, bool guides) const;
+    // Cuts the open path at the nearest crossings around the hit, or at the hit, and with del
+    // removes the piece between them; a piece cut from the middle leaves the path's start as a
+    // new art in out (the caller's; null otherwise). 0 done, 10 no hit or a hit on other art,
+    // 11 a closed path, 12 fewer than two points.
+    int trim(HitData* hit, bool del, TrimDirectionType direction, bool guides, Art*& out);
+    // Lengthens the end of the open path nearer the hit until it meets the boundary hit's art.
+    // 0 done, 20 a hit missing or the first on other art, 21 no crossing (the path is left as
+    // it was), 22 a hit on neither end segment, 23 a closed path, 24 fewer than two points.
+    int extend(HitData* hit, HitData* boundary, bool guides);
+
 private:
     const Art* __art;
     // The clone a copy refers to; null for the facet an art object made.
@@ -138,6 +168,17 @@ private:
     int __intCountForPointWithLine(const PathSegPoint& a, const PathSegPoint& b,
                                    const ArtboardPoint& point) const;
     ArtboardPoint __midPoint(int16_t index, double t1, double t2) const;
+    // Searches the art and its following siblings for crossings with one probing segment.
+    void __getIntersectionsPrep(const Art* first, const Bezier* probe, int16_t index, bool curved,
+                                const ArtboardRect& probeBounds, bool guides,
+                                utils::Vector<HitData*>* const& list) const;
+    // The crossings of two segments of which one at least is curved, by halving both.
+    void __getCurvedIntersections(HitData::HitRequest request, double t0, double t1,
+                                  const Bezier* a, const Bezier* b,
+                                  utils::Vector<HitData*>* const& list) const;
+    // Keeps a hit test of this path at the point when it hits an anchor or a segment.
+    void __keepHit(const ArtboardPoint& point, HitData::HitRequest request,
+                   utils::Vector<HitData*>* const& list) const;
 };
 
 } // namespace aip

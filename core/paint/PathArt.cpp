@@ -498,5 +498,77 @@ bool PathArt::containsPoint(const ArtboardPoint& point) const
     return path != nullptr && path->containsPoint(*__accessImpl(point));
 }
 
+namespace
+{
+
+std::vector<std::shared_ptr<HitData>> publicHits(utils::Vector<orv::aip::HitData*>* list)
+{
+    std::vector<std::shared_ptr<HitData>> out;
+    if (list == nullptr)
+        return out;
+    for (orv::aip::HitData* item : *list)
+    {
+        if (item != nullptr)
+            out.push_back(std::make_shared<HitData>(__accessCtor(*item)));
+        delete item;
+    }
+    delete list;
+    return out;
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<HitData>> PathArt::getIntersections(int16_t limit, bool guides) const
+{
+    orv::aip::PathArt* path = hostPath(__record);
+    return path != nullptr ? publicHits(path->getIntersections(limit, guides))
+                           : std::vector<std::shared_ptr<HitData>>();
+}
+
+std::vector<std::shared_ptr<HitData>> PathArt::getIntersections(const Art& art, int16_t limit,
+                                                                bool guides) const
+{
+    orv::aip::PathArt* path = hostPath(__record);
+    return path != nullptr ? publicHits(path->getIntersections(__accessImpl(art), limit, guides))
+                           : std::vector<std::shared_ptr<HitData>>();
+}
+
+int PathArt::trim(const HitData& hit, bool del, TrimDirectionType direction, bool guides, Art& out)
+{
+    orv::aip::PathArt* path = hostPath(__record);
+    if (path == nullptr)
+        return 40;
+    const orv::aip::PathArt::TrimDirectionType hostDirection =
+        direction == TrimAfter    ? orv::aip::PathArt::TrimAfter
+        : direction == TrimBefore ? orv::aip::PathArt::TrimBefore
+                                  : orv::aip::PathArt::TrimBoth;
+    orv::aip::Art* piece = nullptr;
+    const int code = path->trim(__accessImpl(hit), del, hostDirection, guides, piece);
+    out = Art();
+    if (piece != nullptr)
+        out = __accessCtor(piece);
+    return code >= 10 && code <= 12 ? 10 * (code - 10) + 10 : 0;
+}
+
+int PathArt::extend(const HitData& hit, const HitData& boundary, bool guides)
+{
+    orv::aip::PathArt* path = hostPath(__record);
+    if (path == nullptr)
+        return 160;
+    const int code = path->extend(__accessImpl(hit), __accessImpl(boundary), guides);
+    return code >= 20 && code <= 24 ? 10 * (code - 20) + 110 : 0;
+}
+
+PathArt::TrimDirectionType operator|(PathArt::TrimDirectionType a, PathArt::TrimDirectionType b)
+{
+    return static_cast<PathArt::TrimDirectionType>(static_cast<int32_t>(a) |
+                                                   static_cast<int32_t>(b));
+}
+
+PathArt::TrimDirectionType& operator|=(PathArt::TrimDirectionType& a, PathArt::TrimDirectionType b)
+{
+    return a = a | b;
+}
+
 } // namespace core
 } // namespace orv

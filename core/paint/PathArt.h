@@ -64,6 +64,15 @@ public:
         NegativeAreaWinding = 2
     };
 
+    // Which crossings a trim looks for around the hit: the nearest after it, before it, or
+    // both (any other value counts as both).
+    enum TrimDirectionType : int32_t
+    {
+        TrimAfter = 1,
+        TrimBefore = 2,
+        TrimBoth = 3
+    };
+
     explicit PathArt(__IntArtData* record);
     ~PathArt();
 
@@ -135,12 +144,31 @@ public:
     ArtboardPoint midPoint() const;
     bool containsPoint(const ArtboardPoint& point) const;
 
+    // Where the path crosses the document's other paths (see the host-side facet): hits on
+    // this path, in order; at most limit above 0. Empty for art that is not a path.
+    std::vector<std::shared_ptr<HitData>> getIntersections(int16_t limit, bool guides) const;
+    // The crossings that also lie on the art.
+    std::vector<std::shared_ptr<HitData>> getIntersections(const Art& art, int16_t limit,
+                                                           bool guides) const;
+    // Cuts the open path at the nearest crossings around the hit and with del removes the
+    // piece; a piece cut from its middle leaves its start as a new art in out (else out is
+    // emptied). 0 done, 10 no hit or one on other art, 20 a closed path, 30 fewer than two
+    // points, 40 no path facet.
+    int trim(const HitData& hit, bool del, TrimDirectionType direction, bool guides, Art& out);
+    // Lengthens the end nearer the hit to the boundary hit's art. 0 done, 110 a hit missing or
+    // on other art, 120 nothing met (the path stays as it was), 130 a hit on neither end
+    // segment, 140 a closed path, 150 fewer than two points, 160 no path facet.
+    int extend(const HitData& hit, const HitData& boundary, bool guides);
+
 private:
     PathArt(const PathArt&) = delete;
     PathArt& operator=(const PathArt&) = delete;
 
     __IntArtData* __record;
 };
+
+PathArt::TrimDirectionType operator|(PathArt::TrimDirectionType a, PathArt::TrimDirectionType b);
+PathArt::TrimDirectionType& operator|=(PathArt::TrimDirectionType& a, PathArt::TrimDirectionType b);
 
 } // namespace core
 } // namespace orv
