@@ -45,7 +45,21 @@ function(orv_test_suite folder)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
   target_compile_options(${name} PRIVATE ${ORV_WARNINGS})
+  orv_test_target(${name})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "ORV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# orv_test_target(<target>): the build settings of code that only tests run. Under the
+# sanitizers (CI's build) test code compiles at -O0, where the test framework's macros cost a
+# quarter of their optimised compile time, with the test framework and the standard library
+# read once per target from a precompiled header. The ordinary build keeps every test unit
+# standing on its own includes, so a missing include still fails there.
+function(orv_test_target target)
+  if(ORV_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+    target_precompile_headers(${target} PRIVATE
+      <gtest/gtest.h> <gmock/gmock.h> <algorithm> <functional> <map> <memory> <string> <vector>)
+  endif()
 endfunction()

@@ -12,6 +12,7 @@
 #include "aip/plugin/Illustrator.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
+#include "aip/text/TextArt.h"
 #include "orv_plat/Sources/Strings.h"
 
 #include <cmath>
@@ -60,7 +61,7 @@ void Art::acquireSuites()
 
 // ---- life
 
-Art::Art() : __valid(false), __art(nullptr), __dictionary(nullptr), __path(nullptr)
+Art::Art() : __valid(false), __art(nullptr), __dictionary(nullptr), __text(nullptr), __path(nullptr)
 {
     acquireSuites();
     __valid = true;
@@ -120,7 +121,8 @@ Art::Art(AIArtType type, AIPaintOrder order, const Art* relative) : Art()
 }
 
 Art::Art(const Art& other)
-    : __valid(other.__valid), __art(other.__art), __dictionary(nullptr), __path(nullptr)
+    : __valid(other.__valid), __art(other.__art), __dictionary(nullptr), __text(nullptr),
+      __path(nullptr)
 {
 }
 
@@ -128,6 +130,12 @@ Art& Art::operator=(const Art& other)
 {
     if (this != &other)
     {
+        // The cached dictionary belongs to the art held before; drop it with that art.
+        if (__dictionary != nullptr && __art != other.__art)
+        {
+            __dictionary->release();
+            __dictionary = nullptr;
+        }
         __valid = other.__valid;
         __art = other.__art;
     }
@@ -137,8 +145,17 @@ Art& Art::operator=(const Art& other)
 Art::~Art()
 {
     delete __path;
+    delete __text;
+    __text = nullptr;
     if (__dictionary != nullptr)
         __dictionary->release();
+}
+
+TextArt* Art::text()
+{
+    if (__text == nullptr)
+        __text = new TextArt(this, false);
+    return __text;
 }
 
 Art* Art::clone() const

@@ -30,6 +30,7 @@ namespace aip
 
 class ArtIterator;
 class ArtStyle;
+class TextArt;
 class Symbol;
 class IllustratorDictionary;
 class Layer;
@@ -161,6 +162,9 @@ public:
     virtual ArtIterator* begin() const;
     // The cached dictionary without a count for the caller (null until dictionary()).
     virtual IllustratorDictionary* _dictionary() const;
+    // The art's text-frame facet (not owning this object), made on the first call and deleted
+    // with this object.
+    virtual TextArt* text();
 
     // The descendants matching any of the criteria, as new objects in a new vector (the
     // caller owns both); null when invalid or on a host error.
@@ -193,6 +197,7 @@ private:
     mutable bool __valid;
     AIArtHandle __art;
     mutable IllustratorDictionary* __dictionary;
+    TextArt* __text;
     mutable PathArt* __path;
 };
 

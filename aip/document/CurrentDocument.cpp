@@ -255,6 +255,22 @@ void CurrentDocument::loseTextFocus()
         documents()->LoseTextFocus();
 }
 
+ATE::DocumentTextResourcesRef CurrentDocument::textResources() const
+{
+    ATE::DocumentTextResourcesRef resources = nullptr;
+    if (documents() == nullptr || documents()->GetTextResources(&resources) != kNoErr)
+        return nullptr;
+    return resources;
+}
+
+ATE::StoryRef CurrentDocument::textFocus() const
+{
+    ATE::StoryRef story = nullptr;
+    if (documents() == nullptr || documents()->GetTextFocus(&story) != kNoErr)
+        return nullptr;
+    return story;
+}
+
 bool CurrentDocument::backup(const std::string& suffix) const
 {
     const std::string path = filePath();

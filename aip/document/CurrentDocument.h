@@ -78,6 +78,10 @@ public:
     void syncAndRedraw();
     bool hasTextFocus() const;
     void loseTextFocus();
+    // The document's text resources and the story with the text focus, as the host gives them
+    // (the document's: no reference comes with them); null when none.
+    ATE::DocumentTextResourcesRef textResources() const;
+    ATE::StoryRef textFocus() const;
     // Copies the document's file beside it as path + suffix (or the first of path + suffix
     // followed by 1, 2 … 100 that does not exist yet); false when none is free, the folder is
     // not writable or the copy fails.

@@ -9,8 +9,12 @@
 #include "aip/paint/PathArt.h"
 #include "aip/plugin/Illustrator.h"
 #include "aip/plugin/Suites.h"
+#include "aip/text/TextArt.h"
+#include "aip/text/TextRange.h"
 #include "aip/values/TrianglesAndLines.h"
+#include "platform/sdk/AIExpand.h"
 
+#include <cfloat>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -107,6 +111,9 @@ HitData& HitData::operator=(const HitData& other)
     delete __art;
     delete __bezier;
     __bezier = other.__bezier != nullptr ? new Bezier(*other.__bezier) : nullptr;
+    if (__textRange != nullptr)
+        __textRange->release();
+    __textRange = TextRange::acquire(other.__textRange);
     __request = other.__request;
     __hit = other.__hit;
     __type = other.__type;
@@ -122,6 +129,8 @@ HitData::~HitData()
 {
     delete __art;
     delete __bezier;
+    if (__textRange != nullptr)
+        __textRange->release();
 }
 
 void HitData::__constructCommon()
@@ -135,6 +144,7 @@ void HitData::__constructCommon()
     __segIndex = 0;
     __tValue = 0;
     __bezier = nullptr;
+    __textRange = nullptr;
 }
 
 void HitData::__record(HitType type, const ArtboardPoint& point, const Art* art)
@@ -526,6 +536,121 @@ bool HitData::snapForHit(ArtboardPoint& point) const
 bool HitData::snapForHitType(HitType type, ArtboardPoint& point) const
 {
     return hitType() == type && snapForHit(point);
+}
+
+namespace
+{
+
+// The glyph of the expanded copy under the point: the group's children numbered from its last
+// child backwards, found by a hit test of the copy, else the one whose centre lies nearest.
+int32_t glyphUnder(Art& group, const ArtboardPoint& point)
+{
+    std::vector<std::unique_ptr<Art>> glyphs;
+    for (Art* glyph = group.lastChild(); glyph != nullptr;)
+    {
+        glyphs.emplace_back(glyph);
+        glyph = glyph->priorSibling();
+    }
+    HitData test(&group, point, HitData::EverythingButGuidesHitRequest, 2.0, true);
+    if (test.hit())
+    {
+        for (size_t i = 0; i < glyphs.size(); ++i)
+        {
+            if (glyphs[i]->sameAs(test.art()))
+                return static_cast<int32_t>(i);
+            if (glyphs[i]->artType() != kAIArtTypeCompoundPath)
+                continue;
+            for (std::unique_ptr<Art> child(glyphs[i]->firstChild()); child != nullptr;
+                 child.reset(child->sibling()))
+                if (child->sameAs(test.art()))
+                    return static_cast<int32_t>(i);
+        }
+        return -1;
+    }
+    int32_t nearest = -1;
+    double best = DBL_MAX;
+    for (size_t i = 0; i < glyphs.size(); ++i)
+    {
+        const double distance = glyphs[i]->noStrokeBounds().midCenter() | point;
+        if (distance < best)
+        {
+            best = distance;
+            nearest = static_cast<int32_t>(i);
+        }
+    }
+    return nearest;
+}
+
+// Whether a character draws an outline: not white space and controls of ASCII, nor the spaces
+// that draw nothing.
+bool hasOutline(uint32_t point)
+{
+    if (point < 0x80)
+        return point > 0x20 && point != 0x7F;
+    return !((point >= 0x2000 && point <= 0x200D) || point == 0x2028 || point == 0x2029 ||
+             point == 0x202F || point == 0x205F || point == 0x2060 || point == 0x3000);
+}
+
+// The UTF-16 offset and length of the character that draws the glyph: glyphs go with the
+// characters that draw an outline, in order. False when the text has no such glyph.
+bool characterOfGlyph(const std::string& text, int32_t glyph, int32_t& offset, int32_t& length)
+{
+    int32_t units = 0;
+    size_t i = 0;
+    while (i < text.size())
+    {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        uint32_t point = bytes == 1 ? lead : lead & (0xFF >> (bytes + 1));
+        for (size_t k = 1; k < bytes && i + k < text.size(); ++k)
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        const int32_t width = point > 0xFFFF ? 2 : 1;
+        if (hasOutline(point) && glyph-- == 0)
+        {
+            offset = units;
+            length = width;
+            return true;
+        }
+        units += width;
+        i += bytes;
+    }
+    return false;
+}
+
+} // namespace
+
+TextRange* HitData::textRange()
+{
+    if (__textRange != nullptr)
+        return __textRange;
+    if (!hit() || __art == nullptr || __art->artType() != kAIArtTypeTextFrame)
+        return nullptr;
+    std::unique_ptr<Art> copy(__art->duplicate(kPlaceAboveAll, nullptr));
+    if (copy == nullptr)
+        return nullptr;
+    copy->expand(kExpandText, 1);
+    int32_t glyph = -1;
+    std::unique_ptr<Art> last(copy->artType() == kAIArtTypeGroup ? copy->lastChild() : nullptr);
+    if (last != nullptr)
+        glyph = glyphUnder(*copy, __point);
+    copy->dispose();
+    if (glyph < 0)
+        return nullptr;
+
+    __textRange = __art->text()->textRange();
+    if (__textRange == nullptr)
+        return nullptr;
+    int32_t offset = 0;
+    int32_t length = 0;
+    if (!characterOfGlyph(__textRange->contents("\n"), glyph, offset, length))
+    {
+        __textRange->release();
+        __textRange = nullptr;
+        return nullptr;
+    }
+    const int32_t start = __textRange->start() + offset;
+    __textRange->setRange(start, start + length);
+    return __textRange;
 }
 
 HitData::HitRequest operator|(HitData::HitRequest a, HitData::HitRequest b)

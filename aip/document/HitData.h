@@ -23,6 +23,7 @@ namespace aip
 
 class Art;
 class Bezier;
+class TextRange;
 
 class HitData
 {
@@ -81,6 +82,11 @@ public:
     // The segment segIndex() of the hit path, kept by the result until the next call (which
     // replaces it); null without a hit.
     virtual Bezier* bezier() const;
+    // The one character of hit text under the point: a range that the result keeps (one count)
+    // and answers again on later calls; null without a hit, for art that is not a text frame,
+    // or when no character is found. The first call expands a copy of the frame into outlines
+    // for a while (it is disposed of before the call returns).
+    virtual TextRange* textRange();
     // Writes the hit point into the point and answers true when there is a hit.
     virtual bool snapForHit(ArtboardPoint& point) const;
     virtual bool snapForHitType(HitType type, ArtboardPoint& point) const;
@@ -106,6 +112,7 @@ private:
     int16_t __segIndex;
     double __tValue;
     mutable Bezier* __bezier;
+    TextRange* __textRange;
 };
 
 HitData::HitRequest operator|(HitData::HitRequest a, HitData::HitRequest b);

@@ -7,6 +7,7 @@
 #include "aip/plugin/Runtime.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
+#include "aip/text/Font.h"
 #include "platform/cocoa/Application.h"
 #include "platform/sdk/AILocale.h"
 #include "utils/Files.h"
@@ -104,6 +105,7 @@ Illustrator::Illustrator()
 
 Illustrator::~Illustrator()
 {
+    clearFontCache();
     delete __currentDocument;
     __contextStack.clear();
 }
@@ -304,6 +306,67 @@ unsigned int Illustrator::fontCount() const
         count < 0)
         return 0;
     return static_cast<unsigned int>(count);
+}
+
+void Illustrator::cacheFonts()
+{
+    clearFontCache();
+    const unsigned int count = fontCount();
+    for (unsigned int index = 0; index < count; ++index)
+    {
+        Font* font = fontAtIndex(index);
+        if (font == nullptr)
+            continue;
+        if (!__fontCache.insert(utils::stringLower(font->name()), font))
+            font->release();
+    }
+}
+
+void Illustrator::clearFontCache()
+{
+    for (auto& entry : __fontCache)
+        if (entry.second != nullptr)
+            entry.second->release();
+    __fontCache.clear();
+}
+
+Font* Illustrator::fontAtIndex(unsigned int index) const
+{
+    AIFontKey key = nullptr;
+    if (__orvplugin_sAIFont == nullptr ||
+        __orvplugin_sAIFont->IndexFontList(static_cast<int32_t>(index), &key) != kNoErr)
+        return nullptr;
+    return Font::acquire(key);
+}
+
+Font* Illustrator::fontWithName(const std::string& name) const
+{
+    const std::string wanted = utils::stringLower(name);
+    if (!__fontCache.empty())
+    {
+        Font* cached = nullptr;
+        return __fontCache.find(wanted, cached) ? Font::acquire(cached) : nullptr;
+    }
+    const unsigned int count = fontCount();
+    for (unsigned int index = 0; index < count; ++index)
+    {
+        Font* font = fontAtIndex(index);
+        if (font == nullptr)
+            continue;
+        if (utils::stringLower(font->name()) == wanted)
+            return font;
+        font->release();
+    }
+    return nullptr;
+}
+
+orv::utils::Vector<Font*>* Illustrator::allFonts() const
+{
+    orv::utils::Vector<Font*>* fonts = new orv::utils::Vector<Font*>();
+    const unsigned int count = fontCount();
+    for (unsigned int index = 0; index < count; ++index)
+        fonts->push_back(fontAtIndex(index));
+    return fonts;
 }
 
 std::string Illustrator::folderPath(AIFolderType type) const

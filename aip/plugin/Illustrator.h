@@ -11,6 +11,7 @@
 #include "platform/sdk/AIFolders.h"
 #include "platform/sdk/AIStringFormatUtils.h"
 #include "platform/sdk/AITypes.h"
+#include "utils/Map.h"
 #include "utils/Vector.h"
 
 #include <cstdint>
@@ -23,6 +24,7 @@ namespace aip
 
 class CurrentDocument;
 class Document;
+class Font;
 
 class Illustrator
 {
@@ -120,6 +122,20 @@ public:
 
     // The number of installed fonts; 0 when the host cannot tell.
     unsigned int fontCount() const;
+    // Files every installed font under its lower-cased name (the first of a name wins), for
+    // fontWithName; each filed font holds one count of the cache. The cache is emptied first.
+    void cacheFonts();
+    void clearFontCache();
+    // The font at the host's index, with one count for the caller; null when the host gives
+    // none.
+    Font* fontAtIndex(unsigned int index) const;
+    // The font whose name equals the given one after lower-casing both (byte for byte), with
+    // one count for the caller; null when there is none. Looked up in the cache when it holds
+    // any font, else by walking the host's fonts (which fills no cache).
+    Font* fontWithName(const std::string& name) const;
+    // A new list (the caller's) with one entry per host font index: the font with one count
+    // for the caller, or null where the host gives none.
+    orv::utils::Vector<Font*>* allFonts() const;
 
     // The folder's full path (UTF-8), empty when the host has none. The tools folder is the
     // "Tools.localized/" folder inside the plug-ins folder.
@@ -154,6 +170,7 @@ private:
     orv::utils::Vector<AIAppContextHandle> __contextStack;
     bool __scaleFactorRead;
     double __scaleFactor;
+    orv::utils::Map<std::string, Font*> __fontCache;
 };
 
 } // namespace aip

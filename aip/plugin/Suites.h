@@ -7,6 +7,8 @@
 // 1019) still has one pointer; the tables of both versions begin alike.
 #pragma once
 
+#include "platform/sdk/AIATEPaint.h"
+#include "platform/sdk/AIATETextUtil.h"
 #include "platform/sdk/AIAnnotator.h"
 #include "platform/sdk/AIAnnotatorDrawer.h"
 #include "platform/sdk/AIArray.h"
@@ -122,6 +124,8 @@ extern const AIMdMemorySuite* __orvplugin_sAIMdMemory;
 extern const AIPatternSuite* __orvplugin_sAIPattern;
 extern const AISymbolSuite* __orvplugin_sAISymbol;
 extern const AITextFrameSuite* __orvplugin_sAITextFrame;
+extern const AIATEPaintSuite* __orvplugin_sAIATEPaint;
+extern const AIATETextUtilSuite* __orvplugin_sAIATETextUtil;
 extern const AITransformArtSuite* __orvplugin_sAITransformArt;
 extern const AIUIDSuite* __orvplugin_sAIUID;
 extern const AIUIDREFSuite* __orvplugin_sAIUIDREF;

@@ -313,17 +313,20 @@ bool MeasureReader::fraction(const std::string& text, Reading& reading) const
     return false;
 }
 
-// The angle unit a suffix names, by its word or, for degrees, also by its sign; false for any
-// other suffix.
+// The angle unit a suffix names, by its word, its first letter or, for degrees, its sign (and
+// the two marks that keyboards put in its place: the ordinal indicator and the ring above);
+// false for any other suffix.
 bool angleUnitForSuffix(const std::string& typed, core::Angle::Units& units)
 {
     const std::string word = core::strings::lowercase(typed);
-    if (word == "\u00B0" || word == "deg" || word == "degs" || word == "degree" ||
-        word == "degrees")
+    if (word == "\u00B0" || word == "\u00BA" || word == "\u02DA" || word == "d" || word == "deg" ||
+        word == "degs" || word == "degree" || word == "degrees")
         units = core::Angle::DegreeUnits;
-    else if (word == "rad" || word == "rads" || word == "radian" || word == "radians")
+    else if (word == "r" || word == "rad" || word == "rads" || word == "radian" ||
+             word == "radians")
         units = core::Angle::RadianUnits;
-    else if (word == "grad" || word == "grads" || word == "gradian" || word == "gradians")
+    else if (word == "g" || word == "grad" || word == "grads" || word == "gradian" ||
+             word == "gradians")
         units = core::Angle::GradianUnits;
     else
         return false;

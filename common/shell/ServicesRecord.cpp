@@ -1,5 +1,6 @@
 #include "common/shell/ServicesRecord.h"
 
+#include "common/document/CurrentDocument.h"
 #include "common/net/Metrics.h"
 #include "common/net/Updates.h"
 #include "core/net/InternetGET.h"
@@ -16,7 +17,8 @@ ServicesRecord* current = nullptr;
 
 ServicesRecord::ServicesRecord()
     : keyStarted(false), keyFinished(false), keyVerified(false), keyRequest(nullptr),
-      metrics(nullptr), metricsStartTicks(0), updates(nullptr), updateCheckTicks(0)
+      metrics(nullptr), metricsStartTicks(0), updates(nullptr), updateCheckTicks(0),
+      documentService(nullptr)
 {
 }
 
@@ -30,6 +32,9 @@ ServicesRecord::~ServicesRecord()
     Metrics* m = metrics;
     metrics = nullptr;
     delete m;
+    CurrentDocument* service = documentService;
+    documentService = nullptr;
+    delete service;
     orv::core::InternetGET* k = keyRequest;
     keyRequest = nullptr;
     delete k;

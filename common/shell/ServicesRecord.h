@@ -2,8 +2,8 @@
 // empty when the shell's plug-in object is constructed, and reached through the shell's
 // globals record. The clients of the maker's servers keep here what they share: the state of
 // the server-key fetch, the product code, the server's key, the two clients themselves and
-// the timer ticks they spent waiting for the key. (The other shell services add their own
-// members.)
+// the timer ticks they spent waiting for the key. The document service keeps its one object
+// here. (The other shell services add their own members.)
 //
 // Every operation of the network clients first looks the record up with servicesRecord() and
 // does nothing when there is none.
@@ -25,6 +25,7 @@ class InternetGET;
 namespace common
 {
 
+class CurrentDocument;
 class Metrics;
 class Updates;
 
@@ -51,6 +52,9 @@ public:
     // Owned.
     Updates* updates;
     int16_t updateCheckTicks;
+    // Owned; made by CurrentDocument::create, freed by CurrentDocument::destroy or with the
+    // record.
+    CurrentDocument* documentService;
 
     // What the clients ask of the shell's plug-in object, which answers with its members of
     // the same names: the person's consent to usage data, saving the plug-in's preferences,

@@ -230,5 +230,135 @@ orv::utils::Callback* __pubCallbackToIntCallback(const Callback& callback)
     return callback.clone();
 }
 
+// ---- the text engine's enumerations
+
+namespace
+{
+
+// Public 10 × (code + 1) for the codes 1 to last towards the engine; anything else gives 0.
+int32_t stepsToCode(int32_t value, int32_t last)
+{
+    return value % 10 == 0 && value >= 20 && value <= 10 * last + 10 ? value / 10 - 1 : 0;
+}
+
+// Codes 0 to last give 10 × code + 10; any other code 0.
+int32_t codeToSteps(int32_t code, int32_t last)
+{
+    return code >= 0 && code <= last ? 10 * code + 10 : 0;
+}
+
+const int32_t kJustifications[] = {100, 110, 120, 200, 210, 220, 300};
+
+} // namespace
+
+ATE::AutoKernType __pubKernTypeToIntKernType(AutoKernType type)
+{
+    return static_cast<ATE::AutoKernType>(stepsToCode(type, 3));
+}
+
+AutoKernType __intKernTypeToPubKernType(ATE::AutoKernType type)
+{
+    return static_cast<AutoKernType>(codeToSteps(type, 3));
+}
+
+ATE::FontCapsOption __pubFontCapsToIntFontCaps(FontCapsType caps)
+{
+    return static_cast<ATE::FontCapsOption>(stepsToCode(caps, 3));
+}
+
+FontCapsType __intFontCapsToPubFontCaps(ATE::FontCapsOption caps)
+{
+    return static_cast<FontCapsType>(codeToSteps(caps, 3));
+}
+
+ATE::FontBaselineOption __pubFontBaselineToIntFontBaseline(FontBaseline baseline)
+{
+    return static_cast<ATE::FontBaselineOption>(stepsToCode(baseline, 2));
+}
+
+FontBaseline __intFontBaselineToPubFontBaseline(ATE::FontBaselineOption baseline)
+{
+    return static_cast<FontBaseline>(codeToSteps(baseline, 2));
+}
+
+ATE::FontOpenTypePositionOption
+__pubFontOTPositionToIntFontOTPosition(FontOpenTypePosition position)
+{
+    return static_cast<ATE::FontOpenTypePositionOption>(stepsToCode(position, 4));
+}
+
+FontOpenTypePosition
+__intFontOTPositionToPubFontOTPosition(ATE::FontOpenTypePositionOption position)
+{
+    return static_cast<FontOpenTypePosition>(codeToSteps(position, 4));
+}
+
+ATE::StrikethroughPosition
+__pubStrikethroughPositionToIntStrikethroughPosition(StrikethroughPosition position)
+{
+    return static_cast<ATE::StrikethroughPosition>(stepsToCode(position, 2));
+}
+
+StrikethroughPosition
+__intStrikethroughPositionToPubStrikethroughPosition(ATE::StrikethroughPosition position)
+{
+    return static_cast<StrikethroughPosition>(codeToSteps(position, 2));
+}
+
+ATE::UnderlinePosition __pubUnderlinePositionToIntUnderlinePosition(UnderlinePosition position)
+{
+    return static_cast<ATE::UnderlinePosition>(stepsToCode(position, 2));
+}
+
+UnderlinePosition __intUnderlinePositionToPubUnderlinePosition(ATE::UnderlinePosition position)
+{
+    return static_cast<UnderlinePosition>(codeToSteps(position, 2));
+}
+
+ATE::FigureStyle __pubFigureStyleToIntFigureStyle(FigureStyle style)
+{
+    return static_cast<ATE::FigureStyle>(stepsToCode(style, 4));
+}
+
+FigureStyle __intFigureStyleToPubFigureStyle(ATE::FigureStyle style)
+{
+    return static_cast<FigureStyle>(codeToSteps(style, 4));
+}
+
+ATE::ParagraphJustification __pubParaJustToIntParaJust(ParagraphJustification justification)
+{
+    for (int32_t code = 1; code <= 6; ++code)
+        if (kJustifications[code] == justification)
+            return static_cast<ATE::ParagraphJustification>(code);
+    return ATE::kJustifyLeft;
+}
+
+ParagraphJustification __intParaJustToPubParaJust(ATE::ParagraphJustification justification)
+{
+    const int32_t code = justification;
+    return static_cast<ParagraphJustification>(code >= 1 && code <= 6 ? kJustifications[code]
+                                                                      : JustifyLeft);
+}
+
+ATE::LeadingType __pubLeadingToIntLeading(LeadingType type)
+{
+    return static_cast<ATE::LeadingType>(stepsToCode(type, 1));
+}
+
+LeadingType __intLeadingToPubLeading(ATE::LeadingType type)
+{
+    return static_cast<LeadingType>(codeToSteps(type, 1));
+}
+
+ATE::ComposerEngine __pubComposerEngineToIntComposerEngine(ComposerEngine engine)
+{
+    return static_cast<ATE::ComposerEngine>(stepsToCode(engine, 1));
+}
+
+ComposerEngine __intComposerEngineToPubComposerEngine(ATE::ComposerEngine engine)
+{
+    return static_cast<ComposerEngine>(codeToSteps(engine, 1));
+}
+
 } // namespace core
 } // namespace orv

@@ -7,9 +7,11 @@
 #include "core/values/BoundsPinPointType.h"
 #include "core/Core.h"
 #include "core/document/DocumentTypes.h"
+#include "core/text/TextTypes.h"
 #include "core/values/Locale.h"
 #include "orv_plat/Sources/Locale.h"
 #include "platform/sdk/AIArtTypes.h"
+#include "platform/sdk/ATETypes.h"
 
 #include <vector>
 
@@ -67,6 +69,35 @@ MatchArtType __intArtTypeToPubMatchArtType(AIArtType type);
 
 // -1 and -65537 pass unchanged; any other request keeps only the bits 0x1001f.
 AIHitRequest __pubHitRequestToIntHitRequest(HitRequest request);
+
+// The text engine's enumerations. Towards the engine each known public value gives its code and
+// any other value the code 0 (the left justification for the two justifications); from the
+// engine a code in range gives its public value and any other code 0 (100, left, for the
+// justifications).
+ATE::AutoKernType __pubKernTypeToIntKernType(AutoKernType type);
+AutoKernType __intKernTypeToPubKernType(ATE::AutoKernType type);
+ATE::FontCapsOption __pubFontCapsToIntFontCaps(FontCapsType caps);
+FontCapsType __intFontCapsToPubFontCaps(ATE::FontCapsOption caps);
+ATE::FontBaselineOption __pubFontBaselineToIntFontBaseline(FontBaseline baseline);
+FontBaseline __intFontBaselineToPubFontBaseline(ATE::FontBaselineOption baseline);
+ATE::FontOpenTypePositionOption
+__pubFontOTPositionToIntFontOTPosition(FontOpenTypePosition position);
+FontOpenTypePosition
+__intFontOTPositionToPubFontOTPosition(ATE::FontOpenTypePositionOption position);
+ATE::StrikethroughPosition
+__pubStrikethroughPositionToIntStrikethroughPosition(StrikethroughPosition position);
+StrikethroughPosition
+__intStrikethroughPositionToPubStrikethroughPosition(ATE::StrikethroughPosition position);
+ATE::UnderlinePosition __pubUnderlinePositionToIntUnderlinePosition(UnderlinePosition position);
+UnderlinePosition __intUnderlinePositionToPubUnderlinePosition(ATE::UnderlinePosition position);
+ATE::FigureStyle __pubFigureStyleToIntFigureStyle(FigureStyle style);
+FigureStyle __intFigureStyleToPubFigureStyle(ATE::FigureStyle style);
+ATE::ParagraphJustification __pubParaJustToIntParaJust(ParagraphJustification justification);
+ParagraphJustification __intParaJustToPubParaJust(ATE::ParagraphJustification justification);
+ATE::LeadingType __pubLeadingToIntLeading(LeadingType type);
+LeadingType __intLeadingToPubLeading(ATE::LeadingType type);
+ATE::ComposerEngine __pubComposerEngineToIntComposerEngine(ComposerEngine engine);
+ComposerEngine __intComposerEngineToPubComposerEngine(ATE::ComposerEngine engine);
 
 // A new heap clone of the callback, owned by the caller.
 orv::utils::Callback* __pubCallbackToIntCallback(const Callback& callback);

@@ -416,6 +416,11 @@ PathArt* Art::path() const
     return __data != nullptr ? __data->path : nullptr;
 }
 
+TextArt* Art::text() const
+{
+    return __data != nullptr ? __data->text : nullptr;
+}
+
 // ---- state
 
 void Art::markDirty()

@@ -44,6 +44,7 @@ class Dictionary;
 
 class Artboard;
 class CustomArt;
+class TextArt;
 class Symbol;
 class Layer;
 class PathArt;
@@ -161,6 +162,8 @@ public:
     virtual CustomArt* customArt() const;
     // The record's path facet; null for a handle left empty by a failed constructor.
     virtual PathArt* path() const;
+    // The record's text-frame facet; null for a handle left empty by a failed constructor.
+    virtual TextArt* text() const;
 
     virtual void markDirty();
     virtual void markClean();

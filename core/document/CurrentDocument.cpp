@@ -14,12 +14,19 @@
 #include "aip/plugin/Illustrator.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
+#include "aip/text/TextRangeSet.h"
+#include "aip/text/TextResults.h"
+#include "aip/text/TextStory.h"
 #include "core/bridge/Converters.h"
 #include "core/document/AiDictionary.h"
 #include "core/document/Art.h"
 #include "core/document/Artboard.h"
 #include "core/document/DocumentView.h"
 #include "core/document/Layer.h"
+#include "core/text/Font.h"
+#include "core/text/TextHandles.h"
+#include "core/text/TextRangeSet.h"
+#include "core/text/TextStory.h"
 
 namespace orv
 {
@@ -97,6 +104,8 @@ CurrentDocument::CurrentDocument() : __data(new __IntCurrDocData())
                             __orvplugin_sAIIsolationMode);
     Suite::AcquireIfMissing(kAIPatternSuite, kAIPatternSuiteVersion, __orvplugin_sAIPattern);
     Suite::AcquireIfMissing(kAISymbolSuite, kAISymbolSuiteVersion, __orvplugin_sAISymbol);
+    Suite::AcquireIfMissing(kAIATETextUtilSuite, kAIATETextUtilSuiteVersion,
+                            __orvplugin_sAIATETextUtil);
 }
 
 CurrentDocument::~CurrentDocument()
@@ -249,10 +258,79 @@ bool CurrentDocument::hasTextFocus() const
     return host() != nullptr && host()->hasTextFocus();
 }
 
+namespace
+{
+
+// The suites the text operations call at any time.
+const AIDocumentSuite* textDocuments()
+{
+    orv::aip::Suite::AcquireIfMissing(kAIRuntimeSuite, kAIRuntimeSuiteVersion,
+                                      __orvplugin_sAIRuntime);
+    orv::aip::Suite::AcquireIfMissing(
+        kAIDocumentSuite, orv::aip::Illustrator::documentSuiteVersion(), __orvplugin_sAIDocument);
+    return __orvplugin_sAIDocument;
+}
+
+const AIATETextUtilSuite* textUtilities()
+{
+    orv::aip::Suite::AcquireIfMissing(kAIATETextUtilSuite, kAIATETextUtilSuiteVersion,
+                                      __orvplugin_sAIATETextUtil);
+    return __orvplugin_sAIATETextUtil;
+}
+
+} // namespace
+
 void CurrentDocument::loseTextFocus()
 {
-    if (host() != nullptr)
-        host()->loseTextFocus();
+    if (const AIDocumentSuite* documents = textDocuments())
+        documents->LoseTextFocus();
+}
+
+std::unique_ptr<TextStory> CurrentDocument::focusedText() const
+{
+    ATE::StoryRef story = nullptr;
+    const AIDocumentSuite* documents = textDocuments();
+    if (documents == nullptr || documents->GetTextFocus(&story) != kNoErr || story == nullptr)
+        return nullptr;
+    return __textHandle<TextStory>(orv::aip::TextStory::acquire(story));
+}
+
+bool CurrentDocument::setFocusedText(const TextStory& story)
+{
+    if (story.isEmpty())
+        return false;
+    const ATE::StoryRef ref = __accessImpl(story)->iStory().GetRef();
+    const AIDocumentSuite* documents = textDocuments();
+    return ref != nullptr && documents != nullptr && documents->SetTextFocus(ref) == kNoErr;
+}
+
+std::unique_ptr<TextRangeSet> CurrentDocument::selectedText() const
+{
+    ATE::TextRangesRef selection = nullptr;
+    const AIDocumentSuite* documents = textDocuments();
+    if (documents == nullptr || documents->GetTextSelection(&selection) != kNoErr ||
+        selection == nullptr)
+        return nullptr;
+    // The set the host handed over goes with its wrapper once the handle holds its own.
+    const ATE::ITextRanges handed(selection);
+    return __textHandle<TextRangeSet>(orv::aip::__singleText<orv::aip::TextRangeSet>(handed));
+}
+
+std::unique_ptr<Font> CurrentDocument::currentFont() const
+{
+    AIFontKey key = nullptr;
+    const AIATETextUtilSuite* utilities = textUtilities();
+    if (utilities == nullptr || utilities->GetCurrentFont(&key) != kNoErr || key == nullptr)
+        return nullptr;
+    return std::unique_ptr<Font>(new Font(key));
+}
+
+void CurrentDocument::setCurrentFont(const Font& font)
+{
+    const AIFontKey key = font.aiFontKey();
+    const AIATETextUtilSuite* utilities = textUtilities();
+    if (key != nullptr && utilities != nullptr)
+        utilities->SetCurrentFont(key);
 }
 
 Grid* CurrentDocument::grid()

@@ -37,7 +37,10 @@ class Dictionary;
 class Art;
 class Artboard;
 class DocumentView;
+class Font;
 class Layer;
+class TextRangeSet;
+class TextStory;
 class Pattern;
 class Symbol;
 
@@ -101,7 +104,19 @@ public:
     void redraw();
     void syncAndRedraw();
     bool hasTextFocus() const;
+    // The text focus, the selected text and the current font work on the frontmost document
+    // at any time (they ask the host without looking for a document first).
     void loseTextFocus();
+    // The story that has the text focus; null when none has.
+    std::unique_ptr<TextStory> focusedText() const;
+    // False for an empty story or when the host refuses it.
+    bool setFocusedText(const TextStory& story);
+    // The selected text as a new set of ranges; null when the host gives none.
+    std::unique_ptr<TextRangeSet> selectedText() const;
+    // The font new text takes; null when the host has none.
+    std::unique_ptr<Font> currentFont() const;
+    // Nothing for a font without a host font key.
+    void setCurrentFont(const Font& font);
 
     // The grid facade (any time).
     Grid* grid();

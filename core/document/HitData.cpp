@@ -5,8 +5,10 @@
 
 #include "aip/document/Art.h"
 #include "aip/document/HitData.h"
+#include "aip/text/TextRange.h"
 #include "core/bridge/Converters.h"
 #include "core/document/Art.h"
+#include "core/text/TextRange.h"
 
 namespace orv
 {
@@ -162,6 +164,16 @@ double HitData::tValue() const
 ArtboardPoint HitData::point() const
 {
     return __data->hit != nullptr ? __accessCtor(__data->hit->point()) : ArtboardPoint();
+}
+
+std::unique_ptr<TextRange> HitData::textRange() const
+{
+    if (!hit())
+        return nullptr;
+    orv::aip::TextRange* range = __data->hit->textRange();
+    if (range == nullptr)
+        return nullptr;
+    return std::unique_ptr<TextRange>(new TextRange(__accessCtor(*range)));
 }
 
 bool HitData::snapForHit(ArtboardPoint& point) const

@@ -21,6 +21,7 @@ namespace core
 
 class Art;
 class Bezier;
+class TextRange;
 
 class __IntHitData
 {
@@ -72,6 +73,11 @@ public:
     virtual ArtboardPoint point() const;
     // A new copy of the hit path's segment segIndex(); null without a hit.
     virtual std::unique_ptr<Bezier> bezier() const;
+    // The one character of hit text under the point: a new handle (the caller's) on the range
+    // the result keeps; null without a hit, for art that is not a text frame, or when no
+    // character is found. The first call briefly adds an outlined copy of the frame to the
+    // document and disposes of it again.
+    virtual std::unique_ptr<TextRange> textRange() const;
     // Writes the hit point into the point when there is a hit.
     virtual bool snapForHit(ArtboardPoint& point) const;
     virtual bool snapForHitType(HitType type, ArtboardPoint& point) const;

@@ -3,6 +3,7 @@
 #include "aip/document/Art.h"
 #include "core/document/CustomArt.h"
 #include "core/paint/PathArt.h"
+#include "core/text/TextArt.h"
 
 namespace orv
 {
@@ -10,7 +11,7 @@ namespace core
 {
 
 __IntArtData::__IntArtData(bool facets)
-    : refCount(1), handle(nullptr), impl(nullptr), custom(nullptr), path(nullptr)
+    : refCount(1), handle(nullptr), impl(nullptr), custom(nullptr), path(nullptr), text(nullptr)
 {
     if (facets)
         makeFacets();
@@ -22,6 +23,8 @@ __IntArtData::~__IntArtData()
     custom = nullptr;
     delete path;
     path = nullptr;
+    delete text;
+    text = nullptr;
     delete impl;
     impl = nullptr;
     handle = nullptr;
@@ -33,6 +36,8 @@ void __IntArtData::makeFacets()
         custom = new CustomArt(this);
     if (path == nullptr)
         path = new PathArt(this);
+    if (text == nullptr)
+        text = new TextArt(this);
 }
 
 } // namespace core

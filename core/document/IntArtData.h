@@ -25,6 +25,7 @@ namespace core
 
 class CustomArt;
 class PathArt;
+class TextArt;
 
 class __IntArtData
 {
@@ -41,6 +42,8 @@ public:
     orv::aip::Art* impl;
     CustomArt* custom;
     PathArt* path;
+    // The text-frame facet.
+    TextArt* text;
 
 private:
     __IntArtData(const __IntArtData&) = delete;

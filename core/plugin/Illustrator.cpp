@@ -10,6 +10,9 @@
 #include "core/bridge/Accessors.h"
 #include "core/plugin/Globals.h"
 #include "core/dispatch/MenuGroup.h"
+#include "aip/text/Font.h"
+#include "core/text/Font.h"
+#include "core/text/Typeface.h"
 #include "platform/sdk/SPBasic.h"
 
 namespace orv
@@ -306,6 +309,70 @@ unsigned int Illustrator::fontCount() const
 {
     aip::Illustrator* host = hostFacade();
     return host != nullptr ? host->fontCount() : 0;
+}
+
+void Illustrator::cacheFonts()
+{
+    if (aip::Illustrator* host = hostFacade())
+        host->cacheFonts();
+}
+
+void Illustrator::clearFontCache()
+{
+    if (aip::Illustrator* host = hostFacade())
+        host->clearFontCache();
+}
+
+namespace
+{
+// A new public font on the host-side font, whose count the caller hands over.
+std::unique_ptr<Font> adoptFont(aip::Font* font)
+{
+    if (font == nullptr)
+        return nullptr;
+    std::unique_ptr<Font> handle(new Font(__accessCtor(*font)));
+    font->release();
+    return handle;
+}
+} // namespace
+
+std::unique_ptr<Font> Illustrator::fontAtIndex(unsigned int index) const
+{
+    aip::Illustrator* host = hostFacade();
+    return host != nullptr ? adoptFont(host->fontAtIndex(index)) : nullptr;
+}
+
+std::unique_ptr<Font> Illustrator::fontWithName(const std::string& name) const
+{
+    aip::Illustrator* host = hostFacade();
+    return host != nullptr ? adoptFont(host->fontWithName(name)) : nullptr;
+}
+
+std::vector<std::shared_ptr<Font>> Illustrator::allFonts() const
+{
+    std::vector<std::shared_ptr<Font>> fonts;
+    aip::Illustrator* host = hostFacade();
+    if (host == nullptr)
+        return fonts;
+    std::unique_ptr<utils::Vector<aip::Font*>> list(host->allFonts());
+    for (aip::Font*& font : *list)
+    {
+        if (font == nullptr)
+            continue;
+        fonts.push_back(std::shared_ptr<Font>(adoptFont(font).release()));
+        font = nullptr;
+    }
+    return fonts;
+}
+
+std::unique_ptr<Typeface> Illustrator::typefaceAtIndex(unsigned int index) const
+{
+    AITypefaceKey key = nullptr;
+    if (hostFacade() == nullptr || __orvplugin_sAIFont == nullptr ||
+        __orvplugin_sAIFont->IndexTypefaceList(static_cast<int32_t>(index), &key) != kNoErr ||
+        key == nullptr)
+        return nullptr;
+    return std::unique_ptr<Typeface>(new Typeface(key));
 }
 
 unsigned int Illustrator::typefaceCount() const

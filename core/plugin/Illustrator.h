@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orv
 {
@@ -26,7 +27,9 @@ namespace core
 class __IntIllustratorData;
 class CurrentDocument;
 class Document;
+class Font;
 class MenuGroup;
+class Typeface;
 
 // The colour model of a document opened with Illustrator::openDocument.
 enum DocumentColorModel : int32_t
@@ -123,8 +126,19 @@ public:
     // Whether a host application context is in place (a message, or a pushed context).
     bool hasContext() const;
 
+    // Fill or empty the host-side facade's font cache, which fontWithName reads.
+    void cacheFonts();
+    void clearFontCache();
     unsigned int fontCount() const;
+    // New handles (the caller's), or null when the host has no such font.
+    std::unique_ptr<Font> fontAtIndex(unsigned int index) const;
+    // The font whose name matches without regard to the case of its ASCII letters.
+    std::unique_ptr<Font> fontWithName(const std::string& name) const;
+    // Every font the host gives, in the host's order.
+    std::vector<std::shared_ptr<Font>> allFonts() const;
     unsigned int typefaceCount() const;
+    // A new typeface on the host's n-th typeface, or null.
+    std::unique_ptr<Typeface> typefaceAtIndex(unsigned int index) const;
     unsigned int menuGroupCount() const;
     // A new handle on the host's n-th menu group, or null.
     std::unique_ptr<MenuGroup> menuGroupAtIndex(unsigned int index) const;

@@ -100,13 +100,15 @@ void Document::close()
 {
     if (__closed)
         return;
-    __closed = true;
     for (LayerRecord* layer : __layers)
         __forget(layer->group);
     for (auto* list : {&patterns, &brushPatterns, &symbols, &gradients})
         for (const auto& resource : *list)
             if (resource->art != nullptr)
                 __forget(resource->art);
+    if (Host* host = Host::instance())
+        host->text().documentClosed(this);
+    __closed = true;
     for (const auto& layer : __layerRecords)
         layer->alive = false;
     __liveLayers.clear();
@@ -467,6 +469,9 @@ void Document::__forget(ArtRecord* root)
         pending.insert(pending.end(), art->children.begin(), art->children.end());
         pending.push_back(art->editArt);
         pending.push_back(art->resultArt);
+        if (art->type == kAIArtTypeTextFrame)
+            if (Host* host = Host::instance())
+                host->text().artGone(art);
         art->alive = false;
         __liveArt.erase(art);
         if (art == isolatedArt)
@@ -563,6 +568,9 @@ ArtRecord* Document::__copy(const ArtRecord* source)
                 (*pair)->children.push_back(inner);
             }
     }
+    if (source->type == kAIArtTypeTextFrame)
+        if (Host* host = Host::instance())
+            host->text().artCopied(source, copy);
     return copy;
 }
 
@@ -661,6 +669,30 @@ ArtRecord* Document::replaceByGroup(ArtRecord* art)
     copy->style = nullptr;
     copy->parent = group;
     group->children.push_back(copy);
+    group->attributes = art->attributes;
+    group->uid = art->uid;
+    if (group->uid != nullptr)
+        group->uid->art = group;
+    art->uid = nullptr;
+    disposeArt(art);
+    return group;
+}
+
+ArtRecord* Document::replaceByPaths(ArtRecord* art, const std::vector<AIRealRect>& paths)
+{
+    if (findArt(art) == nullptr || art->layer != nullptr || art->owner != nullptr ||
+        art->parent == nullptr)
+        return nullptr;
+    ArtRecord* group = makeArt(kAIArtTypeGroup);
+    place(group, kPlaceAbove, art);
+    for (const AIRealRect& bounds : paths)
+    {
+        ArtRecord* path = makeArt(kAIArtTypePath);
+        path->bounds = bounds;
+        path->hasFill = true;
+        path->parent = group;
+        group->children.insert(group->children.begin(), path);
+    }
     group->attributes = art->attributes;
     group->uid = art->uid;
     if (group->uid != nullptr)

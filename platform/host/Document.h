@@ -191,6 +191,10 @@ public:
     // Replaces the art in its place by a new group holding a copy of it; the group takes the
     // art's identifier. Null for art that cannot be replaced (a layer group).
     ArtRecord* replaceByGroup(ArtRecord* art);
+    // Replaces the art in its place by a new group of paths with the bounds given (the first
+    // at the bottom, the last on top); the group takes the art's identifier. Null for art that
+    // cannot be replaced.
+    ArtRecord* replaceByPaths(ArtRecord* art, const std::vector<AIRealRect>& paths);
     ArtRecord* insertionPoint() const;
     void setInsertionPoint(ArtRecord* art) { __insertionPoint = art; }
     // The art's dictionary (made on first request); one reference held by the art.

@@ -1,6 +1,7 @@
 // "AI Document Suite" (registered at 1016 and 1019).
 #include "platform/host/SuiteSupport.h"
 #include "platform/host/SuiteTables.h"
+#include "platform/host/TextOperations.h"
 #include "platform/host/UnicodeText.h"
 
 #include <algorithm>
@@ -182,15 +183,72 @@ AIErr RedrawDocument()
     return command("RedrawDocument", "Redraw");
 }
 
+// The frontmost document's text.
+DocumentText* textOf(Document& document)
+{
+    return Host::instance()->text().documentText(&document);
+}
+
 AIErr HasTextFocus(AIBoolean* focus)
 {
-    return read("HasTextFocus", focus, [](Document&) { return AIBoolean(0); });
+    return read("HasTextFocus", focus,
+                [](Document& document) { return AIBoolean(textOf(document)->focus != nullptr); });
 }
 
 AIErr LoseTextFocus()
 {
     SPErr err;
-    return front("LoseTextFocus", err) == nullptr ? err : kNoErr;
+    Document* document = front("LoseTextFocus", err);
+    if (document == nullptr)
+        return err;
+    textOf(*document)->focus = nullptr;
+    return kNoErr;
+}
+
+AIErr GetTextFocus(ATE::StoryRef* story)
+{
+    return read("GetTextFocus", story,
+                [](Document& document)
+                { return reinterpret_cast<ATE::StoryRef>(textOf(document)->focus); });
+}
+
+// Only a story of the frontmost document takes the focus.
+AIErr SetTextFocus(ATE::StoryRef story)
+{
+    SPErr err;
+    Document* document = front("SetTextFocus", err);
+    if (document == nullptr)
+        return err;
+    DocumentText* text = textOf(*document);
+    TextStoryObject* focus = Host::instance()->text().find<TextStoryObject>(story, TextKind::Story);
+    if (focus == nullptr || focus->document != text)
+        return kBadParameterErr;
+    text->focus = focus;
+    return kNoErr;
+}
+
+AIErr GetTextSelection(ATE::TextRangesRef* selection)
+{
+    SPErr err;
+    Document* document = front("GetTextSelection", err);
+    if (document == nullptr)
+        return err;
+    if (selection == nullptr)
+        return kBadParameterErr;
+    TextEngine& engine = Host::instance()->text();
+    TextSpans spans;
+    for (const DocumentText::Selected& s : textOf(*document)->selection)
+        spans.push_back(TextSpan{s.story, s.start, s.end});
+    *selection = reinterpret_cast<ATE::TextRangesRef>(engine.handOut(newRanges(engine, spans)));
+    return kNoErr;
+}
+
+AIErr GetTextResources(ATE::DocumentTextResourcesRef* resources)
+{
+    return read(
+        "GetTextResources", resources,
+        [](Document& document)
+        { return reinterpret_cast<ATE::DocumentTextResourcesRef>(textOf(document)->resources); });
 }
 
 AIErr DocumentExists(AIDocumentHandle document, AIBoolean* exists)
@@ -237,7 +295,11 @@ const AIDocumentSuite gDocumentSuite = {GetDocument,
                                         HasTextFocus,
                                         LoseTextFocus,
                                         DocumentExists,
-                                        GetDocumentURL};
+                                        GetDocumentURL,
+                                        GetTextFocus,
+                                        SetTextFocus,
+                                        GetTextSelection,
+                                        GetTextResources};
 
 } // namespace host
 } // namespace orv

@@ -3,6 +3,8 @@
 #include "platform/host/SuiteTables.h"
 #include "platform/host/UnicodeText.h"
 
+#include <algorithm>
+
 namespace orv
 {
 namespace host
@@ -35,12 +37,22 @@ TypefaceRecord* typefaceOf(Host*& host, const char* function, AITypefaceKey type
     return record;
 }
 
-// Copies as much of the text as fits with a terminating zero.
-AIErr copyName(const std::string& utf8, ASUnicode* buffer, int32_t maxUnits)
+// Copies as much of the text as fits with a terminating zero; a scripted name failure writes
+// only the first units, without the zero, and answers its error.
+AIErr copyName(Host& host, const std::string& utf8, ASUnicode* buffer, int32_t maxUnits)
 {
     if (buffer == nullptr || maxUnits < 1)
         return kBadParameterErr;
     const std::basic_string<ASUnicode> units = encodeUTF16(decodeUTF8(utf8.data(), utf8.size()));
+    int32_t partial = 0;
+    AIErr failure = kNoErr;
+    if (host.fonts().takeNameFailure(partial, failure))
+    {
+        const size_t count = std::min({units.size(), static_cast<size_t>(std::max(partial, 0)),
+                                       static_cast<size_t>(maxUnits)});
+        units.copy(buffer, count);
+        return failure;
+    }
     const size_t count = std::min(units.size(), static_cast<size_t>(maxUnits) - 1);
     units.copy(buffer, count);
     buffer[count] = 0;
@@ -140,6 +152,43 @@ AIErr TypefaceAndStyleFromFontKey(AIFontKey font, AITypefaceKey* typeface, int16
     return kNotFoundErr;
 }
 
+AIErr GetFontInfo(AIFontKey font, AIFontInfo* info)
+{
+    SPErr err;
+    Host* host;
+    FontRecord* record = fontOf(host, "GetFontInfo", font, err);
+    if (record == nullptr || info == nullptr)
+        return record == nullptr ? err : kBadParameterErr;
+    *info = record->info;
+    return kNoErr;
+}
+
+AIErr FontFromFontKey(AIFontKey font, ATE::FontRef* engineFont)
+{
+    SPErr err;
+    Host* host;
+    FontRecord* record = fontOf(host, "FontFromFontKey", font, err);
+    if (record == nullptr || engineFont == nullptr)
+        return record == nullptr ? err : kBadParameterErr;
+    TextFontObject* object = host->text().fontOf(record);
+    host->text().addRef(object);
+    *engineFont = reinterpret_cast<ATE::FontRef>(object);
+    return kNoErr;
+}
+
+AIErr FontKeyFromFont(ATE::FontRef engineFont, AIFontKey* font)
+{
+    SPErr err;
+    Host* host = enter(kSuite, "FontKeyFromFont", err);
+    if (host == nullptr)
+        return err;
+    FontRecord* record = host->text().recordOf(engineFont);
+    if (record == nullptr || font == nullptr)
+        return kBadParameterErr;
+    *font = record->key();
+    return kNoErr;
+}
+
 AIErr FindScriptDefaultFont(int32_t, AIFontKey* font)
 {
     SPErr err;
@@ -171,7 +220,7 @@ AIErr GetFullFontNameUnicode(AIFontKey font, ASUnicode* buffer, int32_t maxUnits
     SPErr err;
     Host* host;
     FontRecord* record = fontOf(host, "GetFullFontNameUnicode", font, err);
-    return record == nullptr ? err : copyName(record->name, buffer, maxUnits);
+    return record == nullptr ? err : copyName(*host, record->name, buffer, maxUnits);
 }
 
 AIErr GetFontFamilyNameUnicode(AIFontKey font, ASUnicode* buffer, int32_t maxUnits)
@@ -179,7 +228,7 @@ AIErr GetFontFamilyNameUnicode(AIFontKey font, ASUnicode* buffer, int32_t maxUni
     SPErr err;
     Host* host;
     FontRecord* record = fontOf(host, "GetFontFamilyNameUnicode", font, err);
-    return record == nullptr ? err : copyName(record->family, buffer, maxUnits);
+    return record == nullptr ? err : copyName(*host, record->family, buffer, maxUnits);
 }
 
 AIErr GetFontStyleNameUnicode(AIFontKey font, ASUnicode* buffer, int32_t maxUnits)
@@ -187,7 +236,7 @@ AIErr GetFontStyleNameUnicode(AIFontKey font, ASUnicode* buffer, int32_t maxUnit
     SPErr err;
     Host* host;
     FontRecord* record = fontOf(host, "GetFontStyleNameUnicode", font, err);
-    return record == nullptr ? err : copyName(record->style, buffer, maxUnits);
+    return record == nullptr ? err : copyName(*host, record->style, buffer, maxUnits);
 }
 
 AIErr GetTypefaceName(AITypefaceKey typeface, ai::UnicodeString& name)
@@ -211,7 +260,10 @@ AIFontSuite makeTable()
     table.CountTypefaceStyles = CountTypefaceStyles;
     table.IndexTypefaceStyleList = IndexTypefaceStyleList;
     table.TypefaceAndStyleFromFontKey = TypefaceAndStyleFromFontKey;
+    table.GetFontInfo = GetFontInfo;
     table.FindScriptDefaultFont = FindScriptDefaultFont;
+    table.FontFromFontKey = FontFromFontKey;
+    table.FontKeyFromFont = FontKeyFromFont;
     table.IsFontSubstituted = IsFontSubstituted;
     table.GetFullFontNameUnicode = GetFullFontNameUnicode;
     table.GetFontFamilyNameUnicode = GetFontFamilyNameUnicode;

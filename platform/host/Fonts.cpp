@@ -1,5 +1,7 @@
 #include "platform/host/Fonts.h"
 
+#include "platform/cocoa/Font.h"
+
 #include <memory>
 
 namespace orv
@@ -7,12 +9,34 @@ namespace orv
 namespace host
 {
 
-Fonts::Fonts()
+Fonts::Fonts() : __previousFaces(cocoa::Font::installedFontNames())
 {
     install("HostSans-Regular", "Host Sans", "Regular");
     install("HostSans-Bold", "Host Sans", "Bold");
     install("HostSerif-Regular", "Host Serif", "Regular");
     install("HostSerif-Italic", "Host Serif", "Italic");
+}
+
+Fonts::~Fonts()
+{
+    cocoa::Font::setInstalledFontNames(__previousFaces);
+}
+
+void Fonts::failNextName(int32_t unitsWritten, AIErr error)
+{
+    __nameFailureArmed = true;
+    __nameFailureUnits = unitsWritten;
+    __nameFailureError = error;
+}
+
+bool Fonts::takeNameFailure(int32_t& unitsWritten, AIErr& error)
+{
+    if (!__nameFailureArmed)
+        return false;
+    __nameFailureArmed = false;
+    unitsWritten = __nameFailureUnits;
+    error = __nameFailureError;
+    return true;
 }
 
 FontRecord* Fonts::install(const std::string& name, const std::string& family,
@@ -27,6 +51,9 @@ FontRecord* Fonts::install(const std::string& name, const std::string& family,
     if (typeface == nullptr)
         typeface = __typefaces.add(std::unique_ptr<TypefaceRecord>(new TypefaceRecord{family, {}}));
     typeface->styles.push_back(font);
+    std::vector<std::string> faces = cocoa::Font::installedFontNames();
+    faces.push_back(name);
+    cocoa::Font::setInstalledFontNames(faces);
     return font;
 }
 

@@ -31,6 +31,7 @@ Host::Host()
     __menus.reset(new Menus);
     __pluginGroups.reset(new PluginGroups);
     __fonts.reset(new Fonts);
+    __text.reset(new TextEngine(*this));
     __paint.reset(new Paint);
     __dictionaries.reset(new Dictionaries);
     __documents.reset(new Documents);

@@ -25,6 +25,7 @@
 #include "platform/host/PluginGroups.h"
 #include "platform/host/Plugins.h"
 #include "platform/host/SuiteRegistry.h"
+#include "platform/host/TextEngine.h"
 #include "platform/host/Timers.h"
 #include "platform/sdk/SPBasic.h"
 
@@ -64,6 +65,8 @@ public:
     Menus& menus() { return *__menus; }
     PluginGroups& pluginGroups() { return *__pluginGroups; }
     Fonts& fonts() { return *__fonts; }
+    // The text engine's objects, calls and scripted answers.
+    TextEngine& text() { return *__text; }
     // Custom colours, colour conversions and the colour picker.
     Paint& paint() { return *__paint; }
     // Dictionaries, arrays and entries (documents keep theirs here).
@@ -108,6 +111,8 @@ private:
     std::unique_ptr<Menus> __menus;
     std::unique_ptr<PluginGroups> __pluginGroups;
     std::unique_ptr<Fonts> __fonts;
+    // Before the documents, whose text gives its objects back when they close.
+    std::unique_ptr<TextEngine> __text;
     std::unique_ptr<Paint> __paint;
     // Before the documents, which give their dictionaries back when they go.
     std::unique_ptr<Dictionaries> __dictionaries;

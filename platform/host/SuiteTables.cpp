@@ -80,6 +80,12 @@ void registerSuites(SuiteRegistry& registry)
     registry.add(kAIPanelSuite, kAIPanelSuiteVersion, &gPanelSuite);
     registry.add(kAIPanelFlyoutMenuSuite, kAIPanelFlyoutMenuSuiteVersion, &gPanelFlyoutMenuSuite);
     registry.add(kAIControlBarSuite, kAIControlBarSuiteVersion, &gControlBarSuite);
+    registry.add(kAIATEPaintSuite, kAIATEPaintSuiteVersion, &gATEPaintSuite);
+    registry.add(kAIATETextUtilSuite, kAIATETextUtilSuiteVersion, &gATETextUtilSuite);
+#define ORV_ATE_TABLE(Short, Version)                                                              \
+    registry.add(ATE_SUITE_NAME(Short), Version, &gATE##Short##Suite);
+    ATE_SUITE_LIST(ORV_ATE_TABLE)
+#undef ORV_ATE_TABLE
 }
 
 } // namespace host

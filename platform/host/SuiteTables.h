@@ -1,6 +1,8 @@
 // The host's suite tables, one unit each, and the registration of all of them.
 #pragma once
 
+#include "platform/sdk/AIATEPaint.h"
+#include "platform/sdk/AIATETextUtil.h"
 #include "platform/sdk/AIAnnotator.h"
 #include "platform/sdk/AIAnnotatorDrawer.h"
 #include "platform/sdk/AIArray.h"
@@ -57,6 +59,7 @@
 #include "platform/sdk/AIUnicodeStringSuite.h"
 #include "platform/sdk/AIUser.h"
 #include "platform/sdk/AIUserInterfaceTheme.h"
+#include "platform/sdk/ATESuites.h"
 #include "platform/sdk/SPAccess.h"
 #include "platform/sdk/SPBasic.h"
 #include "platform/sdk/SPBlocks.h"
@@ -130,6 +133,12 @@ extern const AIGridSuite gGridSuite;
 extern const AIPanelSuite gPanelSuite;
 extern const AIPanelFlyoutMenuSuite gPanelFlyoutMenuSuite;
 extern const AIControlBarSuite gControlBarSuite;
+extern const AIATEPaintSuite gATEPaintSuite;
+extern const AIATETextUtilSuite gATETextUtilSuite;
+// The text engine's suites, gATE<short name>Suite.
+#define ORV_ATE_TABLE(Short, Version) extern const ATE::Short##Suite gATE##Short##Suite;
+ATE_SUITE_LIST(ORV_ATE_TABLE)
+#undef ORV_ATE_TABLE
 extern const AIColorConversionSuite gColorConversionSuite;
 extern const AICustomColorSuite gCustomColorSuite;
 extern const AIPaintStyleSuite gPaintStyleSuite;

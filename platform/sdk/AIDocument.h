@@ -5,6 +5,7 @@
 #include "platform/sdk/AIDictionaryTypes.h"
 #include "platform/sdk/AIFilePath.h"
 #include "platform/sdk/AITypes.h"
+#include "platform/sdk/ATETypes.h"
 
 constexpr const char* const kAIDocumentSuite = "AI Document Suite";
 constexpr int32_t kAIDocumentSuiteVersion = 1016;
@@ -59,7 +60,7 @@ typedef struct AIDocumentSuite
     AIErr (*Paste)(void);
     AIErr (*SyncDocument)(void);
     AIErr (*RedrawDocument)(void);
-    // Whether text editing has the keyboard focus (never on this host), and giving it up.
+    // Whether a story of the document has the text focus, and giving it up.
     AIErr (*HasTextFocus)(AIBoolean* focus);
     AIErr (*LoseTextFocus)(void);
     // Whether the handle names an open document (false, without an error, for one that has
@@ -68,9 +69,17 @@ typedef struct AIDocumentSuite
     // "file://" and the document's file path; "" without a file; null for a handle that names
     // no open document. The text belongs to the document.
     const char* (*GetDocumentURL)(AIDocumentHandle document);
+    // The story that has the text focus (null when none has), and giving it to a story of the
+    // document. The story is the document's: no reference comes with it.
+    AIErr (*GetTextFocus)(ATE::StoryRef* story);
+    AIErr (*SetTextFocus)(ATE::StoryRef story);
+    // The selected text as a new set of ranges, a reference for the caller.
+    AIErr (*GetTextSelection)(ATE::TextRangesRef* selection);
+    // The document's text resources; the document's, no reference comes with them.
+    AIErr (*GetTextResources)(ATE::DocumentTextResourcesRef* resources);
 } AIDocumentSuite;
 
 // Functions are only ever added at the end, so these positions hold for good.
 static_assert(offsetof(AIDocumentSuite, GetDictionary) == 2 * sizeof(void*) &&
-                  sizeof(AIDocumentSuite) == 21 * sizeof(void*),
+                  sizeof(AIDocumentSuite) == 25 * sizeof(void*),
               "AIDocumentSuite positions");

@@ -8,9 +8,11 @@
 constexpr const char* const kAIExpandSuite = "AI Expand Suite";
 constexpr int32_t kAIExpandSuiteVersion = 1004;
 
-// The kinds of expansion asked for, as bits; this host expands every art the same way and
-// reads none of them.
+// The kinds of expansion asked for, as bits. This host reads only the text bit: text frames
+// with it become groups of glyph outlines; all other art expands to a group holding a copy of
+// it.
 typedef int32_t AIExpandFlagValue;
+constexpr AIExpandFlagValue kExpandText = 2;
 
 typedef struct AIExpandSuite
 {

@@ -307,6 +307,52 @@ TEST_F(MeasureFormatting, PointsConvertedFirst)
     EXPECT_EQ(convertPointsAndFormatNumber(243.0, style, L, ".", ",", false, true), "3 3/8\"");
 }
 
+// The published length of each unit, in points, is written as one of that unit.
+TEST_F(MeasureFormatting, PublishedDefinitionsWriteAsOneUnit)
+{
+    const double pointsPerMetre = 72.0 / 0.0254;
+    const double au = 149597870700.0;
+    const struct
+    {
+        Units units;
+        double metres;
+        const char* text;
+    } cases[] = {
+        {Units_Points, 0.0254 / 72.0, "1.000 pt"},
+        {Units_Picas, 0.0254 / 6.0, "1p0.000"},
+        {Units_Micrometers, 1e-6, "1.000 \u00B5m"},
+        {Units_Millimeters, 1e-3, "1.000 mm"},
+        {Units_Centimeters, 1e-2, "1.000 cm"},
+        {Units_Decimeters, 1e-1, "1.000 dm"},
+        {Units_Meters, 1.0, "1.000 m"},
+        {Units_Kilometers, 1e3, "1.000 km"},
+        {Units_Mils, 0.0254e-3, "1.000 mil"},
+        {Units_Thousandths, 0.0254e-3, "1.000 thou"},
+        {Units_Inches, 0.0254, "1.000 in"},
+        {Units_Feet, 0.3048, "1.000 ft"},
+        {Units_FeetInches, 0.3048, "1 ft 0.000 in"},
+        {Units_Yards, 0.9144, "1.000 yd"},
+        {Units_Miles, 1609.344, "1.000 mi"},
+        {Units_NauticalMiles, 1852.0, "1.000 nmi"},
+        {Units_AstronomicalUnits, au, "1.000 au"},
+        {Units_LightYears, 9460730472580800.0, "1.000 ly"},
+        {Units_Parsecs, 648000.0 / M_PI * au, "1.000 pc"},
+        {Units_Shaku, 10.0 / 33.0, "1.000 \u5C3A"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(convertPointsAndFormatNumber(c.metres * pointsPerMetre, c.units, Common,
+                                               Precision_3Decimals, Dec, L, ".", ",", false, true),
+                  c.text)
+            << c.units;
+    // A square inch in square millimetres, a cubic inch in cubic centimetres.
+    EXPECT_EQ(convertPointsAndFormatNumber(72.0 * 72.0, Units_Millimeters, Common,
+                                           Precision_2Decimals, Dec, A, ".", ",", false, true),
+              "645.16 sq mm");
+    EXPECT_EQ(convertPointsAndFormatNumber(72.0 * 72.0 * 72.0, Units_Centimeters, Long,
+                                           Precision_5Decimals, Dec, V, ",", ".", true, true),
+              "16,38706 cubed centimeter");
+}
+
 TEST_F(MeasureFormatting, FractionsForAPrecision)
 {
     int64_t numerator = 0;

@@ -265,6 +265,59 @@ TEST(MeasureParsing, ToPoints)
     }
 }
 
+// Each unit read in points against the published definitions: the international inch of
+// 25.4 mm and the yard of 0.9144 m (so the foot, the mile of 1760 yards and the mil), the point
+// of 1/72 inch and the pica of 12 points, the nautical mile of 1852 m, the shaku of 10/33 m,
+// the astronomical unit of 149 597 870 700 m (IAU 2012), the light year of 9 460 730 472 580 800
+// m (IAU) and the parsec of 648000/pi astronomical units (IAU 2015).
+TEST(MeasureParsing, UnitsReadAsThePublishedDefinitions)
+{
+    const double pointsPerMetre = 72.0 / 0.0254;
+    const double au = 149597870700.0;
+    const std::pair<const char*, double> cases[] = {
+        {"1 pt", 0.0254 / 72.0},
+        {"1p", 0.0254 / 6.0},
+        {"0p6", 0.0254 / 12.0},
+        {"1000 \u00B5m", 1e-3},
+        {"1000 um", 1e-3},
+        {"25.4 mm", 0.0254},
+        {"2.54 cm", 0.0254},
+        {"3 dm", 0.3},
+        {"1 m", 1.0},
+        {"1.609344 km", 1609.344},
+        {"1000 mil", 0.0254},
+        {"1000 thou", 0.0254},
+        {"1\"", 0.0254},
+        {"12 in", 0.3048},
+        {"1'", 0.3048},
+        {"1 ft", 0.3048},
+        {"3'0\"", 0.9144},
+        {"1 yd", 0.9144},
+        {"1 mi", 1609.344},
+        {"1 nmi", 1852.0},
+        {"33 \u5C3A", 10.0},
+        {"1 au", au},
+        {"1 ly", 9460730472580800.0},
+        {"1 pc", 648000.0 / M_PI * au},
+    };
+    for (const auto& [text, metres] : cases)
+    {
+        double points = 0.0;
+        ASSERT_TRUE(
+            parseStringToPoints(text, Units_Points, Dimensionality_Linear, ".", ",", points))
+            << text;
+        EXPECT_NEAR(points / (metres * pointsPerMetre), 1.0, 1e-15) << text;
+    }
+    // An area and a volume of one square and one cubic inch.
+    double points = 0.0;
+    ASSERT_TRUE(
+        parseStringToPoints("645.16 sq mm", Units_Points, Dimensionality_Area, ".", ",", points));
+    EXPECT_NEAR(points, 72.0 * 72.0, 1e-9);
+    ASSERT_TRUE(parseStringToPoints("16.387064 cu cm", Units_Points, Dimensionality_Volume, ".",
+                                    ",", points));
+    EXPECT_NEAR(points, 72.0 * 72.0 * 72.0, 1e-7);
+}
+
 TEST(MeasureParsing, Angles)
 {
     struct Case
@@ -284,6 +337,11 @@ TEST(MeasureParsing, Angles)
         {"1.5 radians", true, 1.5 * 180.0 / M_PI},
         {"100 grad", true, 90.0},
         {"100 GRADIANS", true, 90.0},
+        {"90d", true, 90.0},
+        {"1.5r", true, 1.5 * 180.0 / M_PI},
+        {"100 g", true, 90.0},
+        {"90\u00BA", true, 90.0},
+        {"90 \u02DA", true, 90.0},
         {"90 apples", false, 0.0},
         {"5 in", false, 0.0},
         {"abc", false, 0.0},
