@@ -48,6 +48,10 @@ class TextArt;
 class Symbol;
 class Layer;
 class PathArt;
+class PlacedArt;
+class RasterArt;
+class MeshArt;
+class MaskArt;
 class UID;
 class __IntArtData;
 class __IntArtIterData;
@@ -164,6 +168,12 @@ public:
     virtual PathArt* path() const;
     // The record's text-frame facet; null for a handle left empty by a failed constructor.
     virtual TextArt* text() const;
+    // The record's placed, raster, mesh and opacity-mask facets; null for a handle left empty
+    // by a failed constructor.
+    virtual PlacedArt* placed() const;
+    virtual RasterArt* raster() const;
+    virtual MeshArt* mesh() const;
+    virtual MaskArt* mask() const;
 
     virtual void markDirty();
     virtual void markClean();

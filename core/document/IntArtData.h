@@ -4,9 +4,8 @@
 // so it follows the record when the host replaces the art.
 //
 // The custom-art facet is made for every record that binds art (and for the default empty
-// handle's); a record left empty by a failed constructor has none. The mask, mesh, path,
-// placed, raster and text facets belong to the paint and text model; the path facet is made
-// with the custom-art facet.
+// handle's); a record left empty by a failed constructor has none. The path, text, placed,
+// raster, mesh and mask facets are made with it.
 #pragma once
 
 #include "platform/sdk/AITypes.h"
@@ -25,6 +24,10 @@ namespace core
 
 class CustomArt;
 class PathArt;
+class PlacedArt;
+class RasterArt;
+class MeshArt;
+class MaskArt;
 class TextArt;
 
 class __IntArtData
@@ -44,6 +47,10 @@ public:
     PathArt* path;
     // The text-frame facet.
     TextArt* text;
+    PlacedArt* placed;
+    RasterArt* raster;
+    MeshArt* mesh;
+    MaskArt* mask;
 
 private:
     __IntArtData(const __IntArtData&) = delete;

@@ -248,6 +248,15 @@ public:
     void setResourceArt(ResourceRecord* resource, const ArtRecord* art);
     // Art made with makeArt that is not wanted after all, with everything inside it.
     void forgetArt(ArtRecord* art) { __forget(art); }
+    // The modes of the place requests the document took, oldest first.
+    std::vector<int32_t> placeRequestModes;
+    // Opacity masks. A new mask with an empty group as its art; a deleted one stays, dead,
+    // and its art goes; a copy replaces the target's own mask.
+    std::vector<std::unique_ptr<MaskRecord>> masks;
+    MaskRecord* addMask(ArtRecord* owner);
+    MaskRecord* findMask(const void* handle) const;
+    void deleteMask(ArtRecord* owner);
+    void copyMask(const MaskRecord* mask, ArtRecord* target);
     AIPatternHandle patternInEdit = nullptr;
     AIPatternHandle symbolInEdit = nullptr;
 

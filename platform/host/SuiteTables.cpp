@@ -54,6 +54,10 @@ void registerSuites(SuiteRegistry& registry)
     registry.add(kAIBlendStyleSuite, kAIBlendStyleSuiteVersion, &gBlendStyleSuite);
     registry.add(kAIExpandSuite, kAIExpandSuiteVersion, &gExpandSuite);
     registry.add(kAIGroupSuite, kAIGroupSuiteVersion, &gGroupSuite);
+    registry.add(kAIPlacedSuite, kAIPlacedSuiteVersion, &gPlacedSuite);
+    registry.add(kAIRasterSuite, kAIRasterSuiteVersion, &gRasterSuite);
+    registry.add(kAIMeshSuite, kAIMeshSuiteVersion, &gMeshSuite);
+    registry.add(kAIMaskSuite, kAIMaskSuiteVersion, &gMaskSuite);
     registry.add(kAIIsolationModeSuite, kAIIsolationModeSuiteVersion, &gIsolationModeSuite);
     registry.add(kAIMatchingArtSuite, kAIMatchingArtSuiteVersion, &gMatchingArtSuite);
     registry.add(kAIMdMemorySuite, kAIMdMemorySuiteVersion, &gMdMemorySuite);

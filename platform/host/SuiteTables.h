@@ -31,9 +31,11 @@
 #include "platform/sdk/AIGroup.h"
 #include "platform/sdk/AIIsolationMode.h"
 #include "platform/sdk/AILayer.h"
+#include "platform/sdk/AIMask.h"
 #include "platform/sdk/AIMatchingArt.h"
 #include "platform/sdk/AIMdMemory.h"
 #include "platform/sdk/AIMenu.h"
+#include "platform/sdk/AIMesh.h"
 #include "platform/sdk/AINotifier.h"
 #include "platform/sdk/AIPaintStyle.h"
 #include "platform/sdk/AIPanel.h"
@@ -41,9 +43,11 @@
 #include "platform/sdk/AIPathConstruction.h"
 #include "platform/sdk/AIPathStyle.h"
 #include "platform/sdk/AIPattern.h"
+#include "platform/sdk/AIPlaced.h"
 #include "platform/sdk/AIPlugin.h"
 #include "platform/sdk/AIPluginGroup.h"
 #include "platform/sdk/AIPreference.h"
+#include "platform/sdk/AIRaster.h"
 #include "platform/sdk/AIRealBezier.h"
 #include "platform/sdk/AIRuntime.h"
 #include "platform/sdk/AIStringFormatUtils.h"
@@ -116,6 +120,10 @@ extern const AIArtStyleSuite gArtStyleSuite;
 extern const AIBlendStyleSuite gBlendStyleSuite;
 extern const AIExpandSuite gExpandSuite;
 extern const AIGroupSuite gGroupSuite;
+extern const AIPlacedSuite gPlacedSuite;
+extern const AIRasterSuite gRasterSuite;
+extern const AIMeshSuite gMeshSuite;
+extern const AIMaskSuite gMaskSuite;
 extern const AIIsolationModeSuite gIsolationModeSuite;
 extern const AIMatchingArtSuite gMatchingArtSuite;
 extern const AIMdMemorySuite gMdMemorySuite;

@@ -2,9 +2,12 @@
 // selection, shape tests, lengths and containment, through the simulated host's path suite.
 #include "support/PathFixture.h"
 
+#include "core/document/CurrentDocument.h"
 #include "platform/host/Blocks.h"
+#include "platform/host/Faults.h"
 #include "platform/sdk/AIPaintStyle.h"
 #include "platform/sdk/AIPath.h"
+#include "platform/sdk/AIPathStyle.h"
 
 #include <cmath>
 
@@ -315,6 +318,74 @@ TEST_F(PathArtTest, EndsAndMiddles)
     EXPECT_EQ(last, ArtboardPoint(10, 10));
     Art straight(corners({{0, 0}, {4, 0}, {10, 0}}, false)->handle());
     EXPECT_EQ(straight.path()->midPoint(), ArtboardPoint(5, 0));
+}
+
+TEST_F(PathArtTest, StyleOfTheSelectionAndTheDefaults)
+{
+    host::ArtRecord* first = line(2, false);
+    host::ArtRecord* second = line(3, false);
+    line(2, false); // not selected: its style takes no part
+    PathStyle grey;
+    grey.useFill = true;
+    grey.fill.color = ArtColor(0.5);
+    grey.useStroke = true;
+    grey.stroke.width = 2;
+    for (host::ArtRecord* record : {first, second})
+    {
+        Art(record->handle()).path()->setStyle(grey);
+        record->attributes |= kAIArtAttrSelected;
+    }
+
+    PathStyle style;
+    PathStyle::Map map(false);
+    ASSERT_TRUE(current().selectedArtPathStyle(style, map));
+    EXPECT_EQ(style.fill.color, ArtColor(0.5));
+    EXPECT_TRUE(map.fill.color);
+    EXPECT_TRUE(map.stroke.width);
+
+    // Different grey levels: the one component of a grey decides for all four.
+    second->pathStyle.fill.color.c.g.gray = 0.25;
+    ASSERT_TRUE(current().selectedArtPathStyle(style, map));
+    EXPECT_FALSE(map.fill.color);
+    EXPECT_TRUE(map.stroke.color);
+
+    // A pattern paint the whole selection shares is still not known as a colour.
+    for (host::ArtRecord* record : {first, second})
+        record->pathStyle.fill.color = AIColor{kPattern, {}};
+    ASSERT_TRUE(current().selectedArtPathStyle(style, map));
+    EXPECT_FALSE(map.fill.color);
+
+    // Only what the map marks known is applied to the selection.
+    PathStyle thick = grey;
+    thick.stroke.width = 7;
+    thick.fill.color = ArtColor(0.9);
+    PathStyle::Map widthOnly(false);
+    widthOnly.stroke.width = true;
+    current().setSelectedArtPathStyle(thick, widthOnly);
+    EXPECT_EQ(first->strokeWidth, 7);
+    EXPECT_EQ(first->pathStyle.fill.color.kind, kPattern);
+    current().setSelectedArtPathStyle(thick);
+    EXPECT_EQ(Art(second->handle()).path()->style().fill.color, ArtColor(0.9));
+    EXPECT_EQ(current().selectedArtPathStyle().stroke.width, 7);
+
+    // A refused read leaves the arguments alone and reads as the default style.
+    host.faults().failFunction(kAIPathStyleSuite, "GetCurrentPathStyle", host::FaultMode::Always);
+    style.stroke.width = 42;
+    map.evenOdd = true;
+    EXPECT_FALSE(current().selectedArtPathStyle(style, map));
+    EXPECT_EQ(style.stroke.width, 42);
+    EXPECT_TRUE(map.evenOdd);
+    EXPECT_EQ(current().selectedArtPathStyle().stroke.width, PathStyle().stroke.width);
+    host.faults().clear();
+
+    // The defaults for new paths and new text are kept apart.
+    current().setDefaultPathStyle(thick);
+    current().setDefaultTextStyle(grey);
+    EXPECT_EQ(current().defaultPathStyle().stroke.width, 7);
+    EXPECT_EQ(current().defaultTextStyle().stroke.width, 2);
+    EXPECT_EQ(document->initialPathStyle.stroke.width, 7);
+    host.faults().failFunction(kAIPathStyleSuite, "GetInitialPathStyle");
+    EXPECT_EQ(current().defaultPathStyle().stroke.width, PathStyle().stroke.width);
 }
 
 } // namespace
