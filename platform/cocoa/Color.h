@@ -92,6 +92,10 @@ public:
     // Autoreleased; null when the space is null, components is null or count is not the
     // space's colour components plus alpha.
     static Color* colorWithColorSpace(ColorSpace* space, const double* components, long count);
+    // Autoreleased, in the device-RGB space, from hue, saturation and brightness (each 0 to 1,
+    // a hue of 1 being red again).
+    static Color* colorWithDeviceHue(double hue, double saturation, double brightness,
+                                     double alpha);
     // Greys (autoreleased): white 0 is black, 1 white.
     static Color* colorWithDeviceWhite(double white, double alpha);
     // A device-CMYK colour (autoreleased), held as the RGB colour ((1 - c)(1 - k),
@@ -103,6 +107,9 @@ public:
     static Color* lightGrayColor(); // white 2/3
     static Color* whiteColor();     // white 1
     static Color* clearColor();     // black, alpha 0
+    // The system's text colours of controls: black, and grey 0.6 when disabled.
+    static Color* controlTextColor();
+    static Color* disabledControlTextColor();
 
     // Makes the colour the current context's fill and stroke colour (setFill and setStroke:
     // only one of them). Nothing without a current context.

@@ -110,11 +110,12 @@ DrawOp GraphicsContext::__op(DrawOp::Kind kind) const
     return op;
 }
 
-void GraphicsContext::fillRect(NSRect rect)
+void GraphicsContext::fillRect(NSRect rect, long operation)
 {
     DrawOp op = __op(DrawOp::FillRect);
     op.rect = __state.transform.apply(rect);
     op.color = __state.fill;
+    op.operation = operation;
     __record->ops.push_back(op);
 }
 
@@ -178,11 +179,14 @@ void GraphicsContext::strokePath(const std::vector<PathElement>& path, double wi
     __record->ops.push_back(op);
 }
 
-void GraphicsContext::drawImage(std::shared_ptr<const Bitmap> image, NSRect rect)
+void GraphicsContext::drawImage(std::shared_ptr<const Bitmap> image, NSRect rect, long operation,
+                                double fraction)
 {
     DrawOp op = __op(DrawOp::DrawImage);
     op.rect = __state.transform.apply(rect);
     op.image = std::move(image);
+    op.operation = operation;
+    op.fraction = fraction;
     __record->ops.push_back(op);
 }
 
@@ -218,8 +222,13 @@ void GraphicsContext::drawText(const std::string& text, NSRect rect, const Font*
 
 void NSRectFill(NSRect rect)
 {
+    NSRectFillUsingOperation(rect, CompositingOperationCopy);
+}
+
+void NSRectFillUsingOperation(NSRect rect, long operation)
+{
     if (GraphicsContext* context = GraphicsContext::currentContext())
-        context->fillRect(rect);
+        context->fillRect(rect, operation);
 }
 
 void NSFrameRect(NSRect rect)

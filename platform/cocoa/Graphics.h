@@ -42,6 +42,15 @@ struct PathElement
     NSPoint points[3];
 };
 
+// AppKit's compositing operations that the recorder tells apart.
+enum CompositingOperation : long
+{
+    CompositingOperationClear = 0,
+    CompositingOperationCopy = 1,
+    CompositingOperationSourceOver = 2,
+    CompositingOperationSourceAtop = 5
+};
+
 struct DrawOp
 {
     enum Kind
@@ -60,6 +69,8 @@ struct DrawOp
     double lineWidth = 1;
     std::vector<PathElement> path;
     std::shared_ptr<const Bitmap> image;
+    // DrawImage: the opacity the image is drawn with (its operation is operation below).
+    double fraction = 1;
     // DrawText: one line of text and its face.
     std::string text;
     std::string fontName;
@@ -71,6 +82,8 @@ struct DrawOp
     NSRect clip{};
     // The class name of the view that drew it (empty outside a view's drawing).
     std::string drawer;
+    // FillRect: AppKit's compositing operation (copy 1, source-over 2, source-atop 5 …).
+    long operation = 2;
 };
 
 struct DrawingRecord
@@ -126,12 +139,13 @@ public:
     RGBA fillColor() const { return __state.fill; }
     RGBA strokeColor() const { return __state.stroke; }
 
-    void fillRect(NSRect rect);
+    void fillRect(NSRect rect, long operation = CompositingOperationSourceOver);
     // A line of the width inside the rectangle's edge.
     void frameRect(NSRect rect, double width);
     void fillPath(const std::vector<PathElement>& path);
     void strokePath(const std::vector<PathElement>& path, double width);
-    void drawImage(std::shared_ptr<const Bitmap> image, NSRect rect);
+    void drawImage(std::shared_ptr<const Bitmap> image, NSRect rect,
+                   long operation = CompositingOperationSourceOver, double fraction = 1);
     // Draws the text in the rectangle, wrapped at its width when wraps is set, each line
     // placed left (0), right (1) or centred (2) in it, from its top.
     void drawText(const std::string& text, NSRect rect, const Font* font, const RGBA& color,
@@ -165,7 +179,9 @@ enum TextAlignment : long
     TextAlignmentNatural = 4
 };
 
+// NSRectFill copies (operation 1); NSRectFillUsingOperation records the operation given.
 void NSRectFill(NSRect rect);
+void NSRectFillUsingOperation(NSRect rect, long operation);
 void NSFrameRect(NSRect rect);
 void NSFrameRectWithWidth(NSRect rect, CGFloat width);
 void NSRectClip(NSRect rect);

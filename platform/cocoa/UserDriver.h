@@ -29,6 +29,8 @@ namespace cocoa
 {
 
 class Button;
+class ComboBox;
+class OutlineView;
 class PopUpButton;
 class View;
 class Window;
@@ -62,6 +64,34 @@ public:
     bool clickAt(Window* window, NSPoint point, long clickCount = 1, uint64_t modifiers = 0);
     bool mouseDown(View* view);
     bool mouseUp(View* view);
+    // The mouse at a point of the view's own coordinates: a press, a release, or a move with
+    // the button held (a dragged event to the window); button 0 is the left, 1 the right.
+    bool pressAt(View* view, NSPoint local, long button = 0, uint64_t modifiers = 0);
+    bool releaseAt(View* view, NSPoint local, long button = 0, uint64_t modifiers = 0);
+    bool dragTo(View* view, NSPoint local, long button = 0, uint64_t modifiers = 0);
+    // A press at one point, moves with the button held in steps to the other, and the release
+    // there.
+    bool dragMouse(View* view, NSPoint from, NSPoint to, int steps = 4, long button = 0);
+    bool rightClick(View* view, uint64_t modifiers = 0);
+
+    // Drag and drop (Drag.h): what a drag began, the operation it had when let go and the one
+    // performed, and the first string it carried.
+    struct DragResult
+    {
+        bool began = false;
+        unsigned long operation = 0;
+        unsigned long performed = 0;
+        std::string carried;
+    };
+    // Drag A onto B: a press on the source's centre and a move of a few points begin the drag
+    // (when the source begins one), which then goes over the point of the target (its centre
+    // when none is given) and is let go there.
+    DragResult dragAndDrop(View* source, View* target);
+    DragResult dragAndDrop(View* source, View* target, NSPoint inTarget);
+    // The drag is let go outside the application.
+    DragResult dragOutside(View* source);
+    // A drag from another application carrying the strings, let go at the point of the target.
+    DragResult dropFromOutside(View* target, const std::vector<std::string>& strings, NSPoint inTarget);
     // The mouse rests on the view's centre (tracking areas hear it enter and move).
     bool hover(View* view);
     // The mouse goes away from every window.
@@ -77,6 +107,23 @@ public:
 
     // Opens the pop-up button's menu and chooses the item.
     bool chooseItem(PopUpButton* button, long index);
+    // Opens the combo box's list and picks the item.
+    bool pickItem(ComboBox* comboBox, long index);
+
+    // Outline views; each first scrolls the row into view, as a person would. False when the
+    // row (or the cell's view) is not there.
+    // A click on the row where no control of a cell sits (near its right end).
+    bool clickRow(OutlineView* view, long row);
+    // A click, or two, on the cell's content: its text or image, else its view.
+    bool clickCell(OutlineView* view, long column, long row, long clicks = 1);
+    // A double-click on the cell's text, the text typed over what it selects, then Return.
+    bool editCell(OutlineView* view, long column, long row, const std::string& text);
+    // A click on the row's disclosure triangle, when the row is collapsed (expandRow) or
+    // expanded (collapseRow); false otherwise.
+    bool expandRow(OutlineView* view, long row);
+    bool collapseRow(OutlineView* view, long row);
+    // A click below the last row; false when the rows fill the view.
+    bool clickEmpty(OutlineView* view);
 
     // Virtual time passes (main run loop, default mode).
     void advance(double seconds);
@@ -97,6 +144,7 @@ public:
 
 private:
     bool __step(Window* window, long session);
+    bool __clickOutlinePoint(OutlineView* view, NSPoint point, long clickCount);
 
     std::deque<std::vector<Step>> __scripts;
     // Scripts taken by sessions, by session serial, with the next step's index.

@@ -23,6 +23,7 @@ namespace cocoa
 {
 
 class Color;
+class GestureRecognizer;
 class Screen;
 class TextView;
 class View;
@@ -156,6 +157,8 @@ public:
     // Draws every visible view into a new record (kept as lastDisplay) and answers it.
     const DrawingRecord& display();
     const DrawingRecord& lastDisplay() const { return __lastDisplay; }
+    // The last display record, for a view that draws outside a pass (View::lockFocus).
+    DrawingRecord* __lastDisplayForDrawing() { return &__lastDisplay; }
     long displayPasses() const { return __displayPasses; }
 
     // Views call these when they leave the window or die.
@@ -166,6 +169,8 @@ public:
 
 private:
     void __setKey(bool key);
+    // The view's first click recognizer, or null.
+    static GestureRecognizer* __clickRecognizer(View* view);
     View* __keyViewAfter(View* from, bool forward) const;
 
     long __number;
@@ -186,6 +191,8 @@ private:
     bool __changingResponder;
     TextView* __fieldEditor;
     View* __mouseView;
+    // The view whose click recognizer holds the pressed mouse (retained).
+    View* __gestureView = nullptr;
     DrawingRecord __lastDisplay;
     long __displayPasses;
     // When the window was last ordered front (the application's stamp).
