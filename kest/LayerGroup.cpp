@@ -31,13 +31,11 @@ namespace
 // layer; null at any step that finds nothing, and for a layer that is no longer valid.
 std::unique_ptr<Layer> resolve(const Array& layers, uint32_t index)
 {
-    orv::core::UID uid;
-    if (!layers.getUIDEntry(index, uid))
+    // The array reads the identifier and finds its art in one step.
+    orv::core::Art art;
+    if (!layers.getArtEntry(index, art) || art.isEmpty())
         return nullptr;
-    std::unique_ptr<orv::core::Art> art = uid.art();
-    if (art == nullptr)
-        return nullptr;
-    std::unique_ptr<Layer> layer = art->layer();
+    std::unique_ptr<Layer> layer = art.layer();
     if (layer == nullptr || !layer->valid())
         return nullptr;
     return layer;
