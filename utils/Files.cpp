@@ -1,13 +1,12 @@
 #include "utils/Files.h"
 
 #include "utils/Constants.h"
+#include "utils/Paths.h"
 #include "utils/Strings.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -23,67 +22,30 @@ namespace utils
 namespace
 {
 
-// The folder part of a path ("." when it has none) and its last component.
-std::string folderOf(const std::string& path)
-{
-    const std::string::size_type slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
+// Temporary files of a write carry this purpose in their names.
+const char* const writePurpose = "tmp";
 
-std::string nameOf(const std::string& path)
+// The folder of path to list or open: "." for a bare name.
+std::string folderToOpen(const std::string& path)
 {
-    const std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The start of the names of the temporary files written for path, in its folder.
-std::string temporaryNamePrefix(const std::string& path)
-{
-    // Keep well inside the longest file name a folder allows.
-    return "." + nameOf(path).substr(0, 160) + ".tmp-";
-}
-
-// A name in the same folder that no other writer (another thread, another process) picks:
-// the process id, a per-process counter and the clock, with O_EXCL as the final arbiter.
-std::string temporaryPathFor(const std::string& path)
-{
-    static std::atomic<unsigned> counter{0};
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    char suffix[64];
-    std::snprintf(suffix, sizeof suffix, "%ld-%u-%lx", static_cast<long>(getpid()),
-                  counter.fetch_add(1), static_cast<unsigned long>(now.tv_nsec));
-    const std::string folder = folderOf(path);
-    return (folder == "/" ? "" : folder) + "/" + temporaryNamePrefix(path) + suffix;
+    const std::string folder = splitPath(path).folder;
+    return folder.empty() ? "." : folder;
 }
 
 // Removes the temporary files of path that writers left behind when they were killed: those
-// named by temporaryPathFor whose process no longer runs. A writer still at work, in this
+// named by temporaryPathBeside whose process no longer runs. A writer still at work, in this
 // process or another, keeps its file.
 void removeAbandonedTemporaryFiles(const std::string& path)
 {
-    const std::string folder = folderOf(path);
-    const std::string prefix = temporaryNamePrefix(path);
-    DIR* listing = opendir(folder.c_str());
+    const std::string name = splitPath(path).name;
+    DIR* listing = opendir(folderToOpen(path).c_str());
     if (listing == nullptr)
         return;
     while (const dirent* entry = readdir(listing))
     {
-        const std::string name = entry->d_name;
-        if (name.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        long pid = 0;
-        unsigned counter = 0;
-        unsigned long stamp = 0;
-        int length = 0;
-        const std::string rest = name.substr(prefix.size());
-        if (std::sscanf(rest.c_str(), "%ld-%u-%lx%n", &pid, &counter, &stamp, &length) != 3 ||
-            static_cast<std::size_t>(length) != rest.size() || pid <= 0)
-            continue;
-        if (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-            unlinkat(dirfd(listing), name.c_str(), 0);
+        const long pid = temporaryNameOwner(entry->d_name, name, writePurpose);
+        if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            unlinkat(dirfd(listing), entry->d_name, 0);
     }
     closedir(listing);
 }
@@ -124,7 +86,8 @@ bool writeAllBytes(int fd, const void* bytes, std::size_t count)
 
 bool replaceFileContents(const std::string& path, const std::function<bool(int fd)>& writer)
 {
-    if (path.empty())
+    // A path that ends in a slash names a folder, never a file to write.
+    if (path.empty() || path.back() == '/')
         return false;
 
     // Writing through a link replaces the file it names, not the link itself.
@@ -148,7 +111,7 @@ bool replaceFileContents(const std::string& path, const std::function<bool(int f
     std::string temporary;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt)
     {
-        temporary = temporaryPathFor(target);
+        temporary = temporaryPathBeside(target, writePurpose);
         fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return false;
@@ -168,7 +131,7 @@ bool replaceFileContents(const std::string& path, const std::function<bool(int f
         unlink(temporary.c_str());
         return false;
     }
-    syncFolder(folderOf(target));
+    syncFolder(folderToOpen(target));
     return true;
 }
 

@@ -67,8 +67,7 @@ void CurrentDocument::__acquireSuites()
     Suite::AcquireIfMissing(kAIPatternSuite, kAIPatternSuiteVersion, __orvplugin_sAIPattern);
     Suite::AcquireIfMissing(kAISymbolSuite, kAISymbolSuiteVersion, __orvplugin_sAISymbol);
     Suite::AcquireIfMissing(kAIRuntimeSuite, kAIRuntimeSuiteVersion, __orvplugin_sAIRuntime);
-    Suite::AcquireIfMissing(kAIDocumentSuite, Illustrator::documentSuiteVersion(),
-                            __orvplugin_sAIDocument);
+    Illustrator::acquireDocumentSuite();
     Suite::AcquireIfMissing(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion,
                             __orvplugin_sAIUnicodeString);
     Suite::AcquireIfMissing(kAIFilePathSuite, kAIFilePathSuiteVersion, __orvplugin_sAIFilePath);

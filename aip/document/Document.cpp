@@ -19,8 +19,7 @@ void Document::__acquireSuites()
                             __orvplugin_sAIDocumentList);
     Suite::AcquireIfMissing(kAISymbolSuite, kAISymbolSuiteVersion, __orvplugin_sAISymbol);
     Suite::AcquireIfMissing(kAIRuntimeSuite, kAIRuntimeSuiteVersion, __orvplugin_sAIRuntime);
-    Suite::AcquireIfMissing(kAIDocumentSuite, Illustrator::documentSuiteVersion(),
-                            __orvplugin_sAIDocument);
+    Illustrator::acquireDocumentSuite();
     Suite::AcquireIfMissing(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion,
                             __orvplugin_sAIUnicodeString);
 }

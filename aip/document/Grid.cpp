@@ -44,7 +44,9 @@ int32_t Grid::gridSuiteVersion()
 Grid::Grid()
 {
     Suite::AcquireIfMissing(kAIRuntimeSuite, kAIRuntimeSuiteVersion, __orvplugin_sAIRuntime);
-    Suite::AcquireIfMissing(kAIGridSuite, gridSuiteVersion(), __orvplugin_sAIGrid);
+    // The host's version decides the suite's version: asked only when the suite is missing.
+    if (__orvplugin_sAIGrid == nullptr)
+        Suite::Acquire(kAIGridSuite, gridSuiteVersion(), __orvplugin_sAIGrid);
     Suite::AcquireIfMissing(kAIDocumentViewSuite, kAIDocumentViewSuiteVersion,
                             __orvplugin_sAIDocumentView);
 }
@@ -85,7 +87,8 @@ void Grid::setSnaps(bool snaps)
 
 bool Grid::__settings(AIGridSettings& settings) const
 {
-    return __orvplugin_sAIGrid != nullptr && __orvplugin_sAIGrid->GetGridSettings(&settings) == kNoErr;
+    return __orvplugin_sAIGrid != nullptr &&
+           __orvplugin_sAIGrid->GetGridSettings(&settings) == kNoErr;
 }
 
 template <class Change> void Grid::__change(Change change)

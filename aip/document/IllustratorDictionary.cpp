@@ -73,9 +73,7 @@ void IllustratorDictionary::__acquireSuites()
         Suite::Acquire(kAIEntrySuite, kAIEntrySuiteVersion, __orvplugin_sAIEntry);
     if (__orvplugin_sAIRuntime == nullptr)
         Suite::Acquire(kAIRuntimeSuite, kAIRuntimeSuiteVersion, __orvplugin_sAIRuntime);
-    if (__orvplugin_sAIDocument == nullptr)
-        Suite::Acquire(kAIDocumentSuite, Illustrator::documentSuiteVersion(),
-                       __orvplugin_sAIDocument);
+    Illustrator::acquireDocumentSuite();
     if (__orvplugin_sAIUnicodeString == nullptr)
         Suite::Acquire(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion,
                        __orvplugin_sAIUnicodeString);

@@ -23,8 +23,7 @@ void acquireSuites()
     Suite::AcquireIfMissing(kAIUIDPoolSuite, kAIUIDPoolSuiteVersion, __orvplugin_sAIUIDPool);
     Suite::AcquireIfMissing(kAIUIDUtilsSuite, kAIUIDUtilsSuiteVersion, __orvplugin_sAIUIDUtils);
     Suite::AcquireIfMissing(kAIRuntimeSuite, kAIRuntimeSuiteVersion, __orvplugin_sAIRuntime);
-    Suite::AcquireIfMissing(kAIDocumentSuite, Illustrator::documentSuiteVersion(),
-                            __orvplugin_sAIDocument);
+    Illustrator::acquireDocumentSuite();
     Suite::AcquireIfMissing(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion,
                             __orvplugin_sAIUnicodeString);
 }

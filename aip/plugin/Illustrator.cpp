@@ -62,10 +62,16 @@ int32_t Illustrator::documentSuiteVersion()
     return minor == 0 || minor == 1 ? kAIDocumentSuiteVersion : kAIDocumentSuiteVersion1019;
 }
 
+void Illustrator::acquireDocumentSuite()
+{
+    if (__orvplugin_sAIDocument == nullptr)
+        Suite::Acquire(kAIDocumentSuite, documentSuiteVersion(), __orvplugin_sAIDocument);
+}
+
 Illustrator::Illustrator()
     : __serial(++facadesMade), __platformApp(nullptr), __currentDocument(nullptr),
-      __suspendedDocument(nullptr),
-      __suspendedContext(nullptr), __scaleFactorRead(false), __scaleFactor(1.0)
+      __suspendedDocument(nullptr), __suspendedContext(nullptr), __scaleFactorRead(false),
+      __scaleFactor(1.0)
 {
     if (__orvplugin_sSPPlugins == nullptr)
         Suite::Acquire(kSPPluginsSuite, kSPPluginsSuiteVersion, __orvplugin_sSPPlugins);
@@ -89,8 +95,7 @@ Illustrator::Illustrator()
         Suite::Acquire(kAIToolboxSuite, kAIToolboxSuiteVersion, __orvplugin_sAIToolbox);
     if (__orvplugin_sAIURL == nullptr)
         Suite::Acquire(kAIURLSuite, kAIURLSuiteVersion, __orvplugin_sAIURL);
-    if (__orvplugin_sAIDocument == nullptr)
-        Suite::Acquire(kAIDocumentSuite, documentSuiteVersion(), __orvplugin_sAIDocument);
+    acquireDocumentSuite();
     if (__orvplugin_sAIUnicodeString == nullptr)
         Suite::Acquire(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion,
                        __orvplugin_sAIUnicodeString);

@@ -63,6 +63,9 @@ public:
     // The version at which every unit acquires "AI Document Suite": 1019 on hosts 24.2 and
     // later 24.x releases, 1016 on every other host.
     static int32_t documentSuiteVersion();
+    // Acquires "AI Document Suite" at that version unless it is held already; the host's
+    // version is asked only then, not before every use of the suite.
+    static void acquireDocumentSuite();
 
     // Acquires the suites the facade uses and reads the shared Cocoa application.
     Illustrator();

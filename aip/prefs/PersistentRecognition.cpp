@@ -11,6 +11,7 @@
 #include "aip/prefs/PersistentRect.h"
 #include "aip/prefs/PersistentSize.h"
 #include "orv_plat/Sources/PersistentNumber.h"
+#include "json/NodeRef.h"
 
 namespace orv
 {
@@ -115,10 +116,8 @@ bool __nodeHoldsMembers(json::Node* node, std::initializer_list<const char*> nam
         return false;
     for (const char* name : names)
     {
-        json::Node* member = node->member(name);
-        if (member == nullptr)
+        if (!json::NodeRef(node->member(name)))
             return false;
-        member->release();
     }
     return true;
 }

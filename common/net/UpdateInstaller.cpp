@@ -5,6 +5,7 @@
 #include "platform/cocoa/Object.h"
 #include "platform/cocoa/Task.h"
 #include "utils/Files.h"
+#include "utils/Paths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -87,20 +88,18 @@ __UpdateInstaller::Result __UpdateInstaller::install(const std::string& archive,
                                                      const std::string& pluginPath,
                                                      const std::string& archiveName)
 {
-    std::string installed = pluginPath;
-    while (installed.size() > 1 && installed.back() == '/')
-        installed.pop_back();
-    const std::size_t slash = installed.rfind('/');
-    if (slash == std::string::npos || slash + 1 >= installed.size())
+    const orv::utils::PathParts parts = orv::utils::splitPath(pluginPath);
+    if (parts.folder.empty() || parts.name.empty())
         return BadArchive;
-    const std::string bundleName = installed.substr(slash + 1);
-    const std::string pluginFolder = installed.substr(0, slash + 1);
+    const std::string& bundleName = parts.name;
+    const std::string installed = orv::utils::joinPath(parts.folder, bundleName);
 
     if (__UpdateArchive::check(archive, bundleName) != __UpdateArchive::Valid)
         return BadArchive;
 
     // mkdtemp makes the folder with mode 0700 under a name nobody can guess.
-    std::string privateFolder = pluginFolder + "." + bundleName + ".update-XXXXXX";
+    std::string privateFolder = orv::utils::joinPath(
+        parts.folder, orv::utils::temporaryNamePrefix(bundleName, "update") + "XXXXXX");
     if (mkdtemp(&privateFolder[0]) == nullptr)
         return NoPrivateFolder;
     std::error_code error;

@@ -266,8 +266,7 @@ const AIDocumentSuite* textDocuments()
 {
     orv::aip::Suite::AcquireIfMissing(kAIRuntimeSuite, kAIRuntimeSuiteVersion,
                                       __orvplugin_sAIRuntime);
-    orv::aip::Suite::AcquireIfMissing(
-        kAIDocumentSuite, orv::aip::Illustrator::documentSuiteVersion(), __orvplugin_sAIDocument);
+    orv::aip::Illustrator::acquireDocumentSuite();
     return __orvplugin_sAIDocument;
 }
 

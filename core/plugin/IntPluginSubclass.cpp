@@ -2,8 +2,9 @@
 
 #include "aip/dispatch/Dispatcher.h"
 #include "aip/plugin/Suites.h"
-#include "core/plugin/Globals.h"
 #include "core/dispatch/MenuItem.h"
+#include "core/plugin/Globals.h"
+#include "core/ui/ModalDialog.h"
 
 namespace orv
 {
@@ -12,8 +13,9 @@ namespace core
 
 __IntPluginSubclass::__IntPluginSubclass(SPPluginRef pluginRef, const std::string& name)
     : orv::pui::BasePlugin(pluginRef, name), __startupCB(nullptr), __postStartupCB(nullptr),
-      __shutdownCB(nullptr), __brightnessAdjustedCB(nullptr), __aboutMenuItem(nullptr),
-      __prefsMenuItem(nullptr), __startingUp(false), __hasStartedUp(false), __postStartingUp(false),
+      __shutdownCB(nullptr), __brightnessAdjustedCB(nullptr), __aboutBox(nullptr),
+      __prefsDialog(nullptr), __aboutMenuItem(nullptr), __prefsMenuItem(nullptr),
+      __startingUp(false), __hasStartedUp(false), __postStartingUp(false),
       __hasPostStartedUp(false), __shuttingDown(false), __hasShutdown(false),
       __mouseDownPoint(new orv::aip::ArtboardPoint(0.0, 0.0)), __preShutdownCB(nullptr),
       __menuItemSelectedCB(nullptr), __menuItemsUpdateCB(nullptr), __toolPreSelectedCB(nullptr),
@@ -67,7 +69,9 @@ __IntPluginSubclass::~__IntPluginSubclass()
     };
     for (Callback* cb : callbacks)
         delete cb;
-    // Handles only: the host items went at shut-down.
+    // Handles only: the platform dialogs went at pre-shut-down, the host items at shut-down.
+    delete __aboutBox;
+    delete __prefsDialog;
     delete __aboutMenuItem;
     delete __prefsMenuItem;
     delete __mouseDownPoint;

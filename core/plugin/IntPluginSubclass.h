@@ -20,6 +20,7 @@ namespace core
 {
 class Plugin;
 class MenuItem;
+class ModalDialog;
 
 class __IntPluginSubclass : public orv::pui::BasePlugin
 {
@@ -76,8 +77,8 @@ private:
     Callback* __postStartupCB;
     Callback* __shutdownCB;
     Callback* __brightnessAdjustedCB;
-    // The about box and the preferences dialog (fields 5 and 6) come with the modal dialog
-    // handles.
+    ModalDialog* __aboutBox;
+    ModalDialog* __prefsDialog;
     MenuItem* __aboutMenuItem;
     MenuItem* __prefsMenuItem;
     bool __startingUp;

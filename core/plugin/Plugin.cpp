@@ -4,12 +4,13 @@
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
 #include "core/dispatch/Dispatcher.h"
+#include "core/dispatch/MenuItem.h"
+#include "core/net/InternetPing.h"
 #include "core/plugin/Globals.h"
 #include "core/plugin/Illustrator.h"
 #include "core/plugin/IntPluginSubclass.h"
-#include "core/net/InternetPing.h"
 #include "core/plugin/Localizer.h"
-#include "core/dispatch/MenuItem.h"
+#include "core/ui/ModalDialog.h"
 
 #include <vector>
 
@@ -167,8 +168,16 @@ void Plugin::__preShutdown()
     if (plugin->__preShutdownCB != nullptr)
         plugin->__preShutdownCB->execute();
 
-    // The about box and the preferences dialog are destroyed here once the modal dialog
-    // handles exist.
+    if (plugin->__aboutBox != nullptr)
+    {
+        startupLog(plugin, "Cleaning up \"about\" dialog\n");
+        plugin->__aboutBox->destroy();
+    }
+    if (plugin->__prefsDialog != nullptr)
+    {
+        startupLog(plugin, "Cleaning up prefs dialog\n");
+        plugin->__prefsDialog->destroy();
+    }
 
     startupLog(plugin, "Passing pre-shutdown event to intermediate plugin\n");
     plugin->preShutdown();
@@ -357,17 +366,42 @@ cocoa::Bundle* Plugin::platformPlugin() const
     return plugin != nullptr ? plugin->platformPlugin() : nullptr;
 }
 
-// Menu items held for clean-up.
+// Dialogs and menu items held for clean-up.
 
 namespace
 {
-void holdMenuItem(MenuItem*& held, const MenuItem& item)
+// Keeps a copy of the handle in place of the one held before.
+template <class Handle> void holdHandle(Handle*& held, const Handle& handle)
 {
-    MenuItem* copy = new MenuItem(item);
+    Handle* copy = new Handle(handle);
     delete held;
     held = copy;
 }
 } // namespace
+
+ModalDialog* Plugin::aboutBox() const
+{
+    __IntPluginSubclass* plugin = intermediate(__data);
+    return plugin != nullptr ? plugin->__aboutBox : nullptr;
+}
+
+void Plugin::setAboutBox(const ModalDialog& dialog)
+{
+    if (__IntPluginSubclass* plugin = intermediate(__data))
+        holdHandle(plugin->__aboutBox, dialog);
+}
+
+ModalDialog* Plugin::prefsDialog() const
+{
+    __IntPluginSubclass* plugin = intermediate(__data);
+    return plugin != nullptr ? plugin->__prefsDialog : nullptr;
+}
+
+void Plugin::setPrefsDialog(const ModalDialog& dialog)
+{
+    if (__IntPluginSubclass* plugin = intermediate(__data))
+        holdHandle(plugin->__prefsDialog, dialog);
+}
 
 MenuItem* Plugin::aboutMenuItem() const
 {
@@ -378,7 +412,7 @@ MenuItem* Plugin::aboutMenuItem() const
 void Plugin::setAboutMenuItem(const MenuItem& item)
 {
     if (__IntPluginSubclass* plugin = intermediate(__data))
-        holdMenuItem(plugin->__aboutMenuItem, item);
+        holdHandle(plugin->__aboutMenuItem, item);
 }
 
 MenuItem* Plugin::prefsMenuItem() const
@@ -390,7 +424,7 @@ MenuItem* Plugin::prefsMenuItem() const
 void Plugin::setPrefsMenuItem(const MenuItem& item)
 {
     if (__IntPluginSubclass* plugin = intermediate(__data))
-        holdMenuItem(plugin->__prefsMenuItem, item);
+        holdHandle(plugin->__prefsMenuItem, item);
 }
 
 // Tool snapping.

@@ -32,6 +32,7 @@ namespace core
 class Plugin;
 class Dispatcher;
 class MenuItem;
+class ModalDialog;
 class __IntPluginData;
 
 // Product hooks: declared here, defined by the product.
@@ -167,9 +168,16 @@ public:
     virtual Callback* toolPostEditedCallback() const;
     virtual void setToolPostEditedCallback(const Callback& cb);
 
-    // Held for clean-up at shut-down (destroy() removes the host item); the setters keep a
-    // copy of the handle. The about box and the preferences dialog come with the modal
-    // dialog handles.
+    // Held for clean-up at pre-shut-down, where destroy() deletes the platform dialog (and so
+    // empties every handle on it). A setter deletes the handle held before (the dialog itself
+    // lives on while other handles share it) and keeps a copy of the handle given; the getter
+    // answers the held copy, which lives until the next set or the plug-in's deletion.
+    virtual ModalDialog* aboutBox() const;
+    virtual void setAboutBox(const ModalDialog& dialog);
+    virtual ModalDialog* prefsDialog() const;
+    virtual void setPrefsDialog(const ModalDialog& dialog);
+
+    // Held for clean-up at shut-down (destroy() removes the host item), as the dialogs above.
     virtual MenuItem* aboutMenuItem() const;
     virtual void setAboutMenuItem(const MenuItem& item);
     virtual MenuItem* prefsMenuItem() const;

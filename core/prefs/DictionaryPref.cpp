@@ -51,27 +51,11 @@ __IntDictPrefIterData::~__IntDictPrefIterData()
     delete position;
 }
 
-namespace
-{
-// The members of the dictionary's JSON object; null when it has no object.
-const std::map<std::string, json::Node*>* membersOf(const DictionaryPref* dictionary)
-{
-    plat::PersistentData* data = dictionary != nullptr ? __accessImpl(*dictionary) : nullptr;
-    json::Node* node = data != nullptr ? data->dataNode() : nullptr;
-    if (node == nullptr)
-        return nullptr;
-    // The dictionary's record keeps the node alive; the reference taken here is not needed.
-    const std::map<std::string, json::Node*>* members = node->members();
-    node->release();
-    return members;
-}
-} // namespace
-
 DictionaryPref::Iterator::Iterator(const DictionaryPref& dictionary)
     : __data(new __IntDictPrefIterData())
 {
     __data->dictionary = new DictionaryPref(dictionary);
-    if (const std::map<std::string, json::Node*>* members = membersOf(__data->dictionary))
+    if (const std::map<std::string, json::Node*>* members = __prefMembersOf(__data->dictionary))
         __data->position = new __IntDictPrefIterData::Position(*members);
 }
 
@@ -128,13 +112,13 @@ bool DictionaryPref::Iterator::atEnd() const
 {
     if (__data == nullptr || __data->position == nullptr)
         return true;
-    return membersOf(__data->dictionary) == nullptr || __data->position->atEnd();
+    return __prefMembersOf(__data->dictionary) == nullptr || __data->position->atEnd();
 }
 
 DictionaryPref::Iterator& DictionaryPref::Iterator::operator++()
 {
     if (!atEnd())
-        __data->position->next(*membersOf(__data->dictionary));
+        __data->position->next(*__prefMembersOf(__data->dictionary));
     return *this;
 }
 
@@ -149,7 +133,7 @@ DictionaryPref::Iterator& DictionaryPref::Iterator::operator--()
 {
     if (__data == nullptr || __data->position == nullptr)
         return *this;
-    if (const std::map<std::string, json::Node*>* members = membersOf(__data->dictionary))
+    if (const std::map<std::string, json::Node*>* members = __prefMembersOf(__data->dictionary))
         __data->position->previous(*members);
     return *this;
 }

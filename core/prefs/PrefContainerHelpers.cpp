@@ -1,6 +1,8 @@
 #include "core/prefs/PrefContainerHelpers.h"
 
 #include "core/bridge/Accessors.h"
+#include "core/prefs/DictionaryPref.h"
+#include "json/NodeRef.h"
 
 namespace orv
 {
@@ -19,6 +21,14 @@ utils::Vector<plat::PersistentData*> __persistentList(const PrefDataList* list)
             result.push_back(data);
     }
     return result;
+}
+
+const std::map<std::string, json::Node*>* __prefMembersOf(const DictionaryPref* dictionary)
+{
+    plat::PersistentData* data = dictionary != nullptr ? __accessImpl(*dictionary) : nullptr;
+    // The dictionary's record keeps the node alive; the reference taken here is not needed.
+    const json::NodeRef node(data != nullptr ? data->dataNode() : nullptr);
+    return node ? node->members() : nullptr;
 }
 
 bool __prefFromPersistent(plat::PersistentData* found, std::unique_ptr<PrefData>& out)

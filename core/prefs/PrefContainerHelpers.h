@@ -8,12 +8,25 @@
 #include "orv_plat/Sources/PersistentData.h"
 #include "utils/Vector.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace orv
 {
+namespace json
+{
+class Node;
+}
+
 namespace core
 {
+
+class DictionaryPref;
+
+// The members of the dictionary's JSON object, as its record keeps them; null without a
+// dictionary or when it has no object.
+const std::map<std::string, orv::json::Node*>* __prefMembersOf(const DictionaryPref* dictionary);
 
 // The persistent objects of the listed values, in list order; null pointers and empty values
 // are left out. A null list gives an empty one.

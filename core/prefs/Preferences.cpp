@@ -50,19 +50,6 @@ namespace core
 
 namespace
 {
-// The members of the walked dictionary's JSON object; null when it has none.
-const std::map<std::string, json::Node*>* membersOf(const DictionaryPref* dictionary)
-{
-    plat::PersistentData* data = dictionary != nullptr ? __accessImpl(*dictionary) : nullptr;
-    json::Node* node = data != nullptr ? data->dataNode() : nullptr;
-    if (node == nullptr)
-        return nullptr;
-    // The dictionary's record keeps the node alive; the reference taken here is not needed.
-    const std::map<std::string, json::Node*>* members = node->members();
-    node->release();
-    return members;
-}
-
 // A dictionary preference over the store's container, sharing the container's node; null
 // when the factory does not take the container for a plain dictionary.
 DictionaryPref* containerDictionary(aip::Preferences* store)
@@ -83,7 +70,7 @@ Preferences::Iterator::Iterator(const Preferences& prefs) : __data(new __IntPref
     if (prefs.isEmpty())
         return;
     __data->dictionary = containerDictionary(prefs.__store());
-    if (const std::map<std::string, json::Node*>* members = membersOf(__data->dictionary))
+    if (const std::map<std::string, json::Node*>* members = __prefMembersOf(__data->dictionary))
         __data->position = new __IntPrefsIterData::Position(*members);
 }
 
@@ -136,13 +123,13 @@ bool Preferences::Iterator::atEnd() const
 {
     if (__data->position == nullptr)
         return true;
-    return membersOf(__data->dictionary) == nullptr || __data->position->atEnd();
+    return __prefMembersOf(__data->dictionary) == nullptr || __data->position->atEnd();
 }
 
 Preferences::Iterator& Preferences::Iterator::operator++()
 {
     if (!atEnd())
-        __data->position->next(*membersOf(__data->dictionary));
+        __data->position->next(*__prefMembersOf(__data->dictionary));
     return *this;
 }
 
@@ -157,7 +144,7 @@ Preferences::Iterator& Preferences::Iterator::operator--()
 {
     if (__data->position == nullptr)
         return *this;
-    if (const std::map<std::string, json::Node*>* members = membersOf(__data->dictionary))
+    if (const std::map<std::string, json::Node*>* members = __prefMembersOf(__data->dictionary))
         __data->position->previous(*members);
     return *this;
 }

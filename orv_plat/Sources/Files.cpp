@@ -3,10 +3,10 @@
 #include "orv_plat/Sources/GzipDecoder.h"
 #include "utils/Constants.h"
 #include "utils/Files.h"
+#include "utils/Paths.h"
 
 #include <boost/iostreams/filter/gzip.hpp>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +29,8 @@ namespace
 {
 
 namespace fs = std::filesystem;
+using orv::utils::joinPath;
+using orv::utils::splitPath;
 
 bool pathExists(const std::string& path)
 {
@@ -43,42 +45,14 @@ std::string withoutTrailingSlashes(std::string path)
     return path;
 }
 
-// The folder part of a path: "" when it has none, "/" for an item in the root folder.
-std::string folderPart(const std::string& path)
-{
-    const std::string trimmed = withoutTrailingSlashes(path);
-    const std::string::size_type slash = trimmed.rfind('/');
-    if (slash == std::string::npos)
-        return std::string();
-    return slash == 0 ? "/" : trimmed.substr(0, slash);
-}
-
-std::string lastComponent(const std::string& path)
-{
-    const std::string trimmed = withoutTrailingSlashes(path);
-    const std::string::size_type slash = trimmed.rfind('/');
-    return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
-}
-
-std::string joined(const std::string& folder, const std::string& name)
-{
-    if (folder.empty())
-        return name;
-    return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
 // Across file systems: the item is copied under a temporary name beside the destination,
 // which is renamed into place once complete, and only then is the original removed. If
 // the original cannot be removed, the complete copy stays and the move reports failure;
 // nothing is ever lost.
 bool moveAcrossFileSystems(const std::string& from, const std::string& to)
 {
-    static std::atomic<unsigned> counter{0};
     std::error_code error;
-    char suffix[64];
-    std::snprintf(suffix, sizeof suffix, ".moving-%ld-%u", static_cast<long>(getpid()),
-                  counter.fetch_add(1));
-    const std::string partial = joined(folderPart(to), "." + lastComponent(to) + suffix);
+    const std::string partial = orv::utils::temporaryPathBeside(to, "moving");
     fs::remove_all(partial, error);
 
     fs::copy(from, partial, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
@@ -119,7 +93,7 @@ std::string absolutePath(const std::string& path)
         return std::string();
     const std::string folder = cwd;
     std::free(cwd);
-    return joined(folder, path);
+    return joinPath(folder, path);
 }
 
 // Makes each missing folder of the path with the given mode; true when the whole path is a
@@ -141,11 +115,11 @@ std::string trashFolder()
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     // The XDG base-directory rules ignore a relative value.
     if (dataHome != nullptr && dataHome[0] == '/')
-        return joined(withoutTrailingSlashes(dataHome), "Trash");
+        return joinPath(withoutTrailingSlashes(dataHome), "Trash");
     const std::string home = homeDirectory();
     if (home.empty())
         return std::string();
-    return joined(home, ".local/share/Trash");
+    return joinPath(home, ".local/share/Trash");
 }
 
 // The path as the trash record stores it: URL-escaped, slashes kept.
@@ -207,7 +181,7 @@ bool renameFile(const std::string& path, const std::string& newName)
 {
     if (path.empty() || newName.empty())
         return false;
-    return moveItem(path, joined(folderPart(path), newName));
+    return moveItem(path, joinPath(splitPath(path).folder, newName));
 }
 
 bool moveFile(const std::string& sourcePath, const std::string& destinationPath)
@@ -226,17 +200,17 @@ bool moveFileToTrash(const std::string& path)
         return false;
 
     const std::string trash = trashFolder();
-    if (trash.empty() || !makeFolders(joined(trash, "files"), 0700) ||
-        !makeFolders(joined(trash, "info"), 0700))
+    if (trash.empty() || !makeFolders(joinPath(trash, "files"), 0700) ||
+        !makeFolders(joinPath(trash, "info"), 0700))
         return false;
 
     // The record is claimed first (O_EXCL), so two trashings of equal names never share
     // one; the item then moves under the same name.
-    const std::string name = lastComponent(original);
+    const std::string name = splitPath(original).name;
     for (int attempt = 1; attempt < 10000; ++attempt)
     {
         const std::string trashedName = attempt == 1 ? name : name + "." + std::to_string(attempt);
-        const std::string recordPath = joined(trash, "info/" + trashedName + ".trashinfo");
+        const std::string recordPath = joinPath(trash, "info/" + trashedName + ".trashinfo");
         const int fd = open(recordPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0)
         {
@@ -244,7 +218,7 @@ bool moveFileToTrash(const std::string& path)
                 continue;
             return false;
         }
-        const std::string trashedPath = joined(trash, "files/" + trashedName);
+        const std::string trashedPath = joinPath(trash, "files/" + trashedName);
         if (pathExists(trashedPath))
         {
             // A stray item without a record; leave it alone and try the next name.
@@ -319,8 +293,8 @@ std::string getPlatformPrefsPath(const std::string& name, bool create)
     const std::string home = homeDirectory();
     if (home.empty())
         return std::string();
-    const std::string library = joined(home, "Library");
-    const std::string preferences = joined(library, "Preferences");
+    const std::string library = joinPath(home, "Library");
+    const std::string preferences = joinPath(library, "Preferences");
     const std::string path = preferences + orv::utils::platformFolderDelimiter + name;
     if (create)
     {

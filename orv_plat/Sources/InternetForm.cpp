@@ -2,6 +2,7 @@
 
 #include "orv_plat/Sources/PersistentDictionary.h"
 #include "json/Json.h"
+#include "json/NodeRef.h"
 
 namespace orv
 {
@@ -70,8 +71,8 @@ std::string __internetFormBody(const PersistentDictionary* form)
 {
     if (form == nullptr)
         return std::string();
-    json::Node* node = form->dataNode();
-    if (node == nullptr)
+    const json::NodeRef node(form->dataNode());
+    if (!node)
         return std::string();
     std::string body;
     if (const auto* members = node->members())
@@ -87,7 +88,6 @@ std::string __internetFormBody(const PersistentDictionary* form)
             body += __percentEncode(valueText(member.second));
         }
     }
-    node->release();
     return body;
 }
 

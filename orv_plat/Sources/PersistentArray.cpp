@@ -4,7 +4,8 @@
 #include "orv_plat/Sources/PersistentDictionary.h"
 #include "orv_plat/Sources/PersistentNumber.h"
 #include "orv_plat/Sources/PersistentString.h"
-#include "utils/List.h"
+
+#include <vector>
 
 namespace orv
 {
@@ -13,8 +14,7 @@ namespace plat
 
 PersistentArray::PersistentArray(json::Node* node) : PersistentData(node, ArrayType) {}
 
-PersistentArray::PersistentArray(utils::Vector<PersistentData*>* elements,
-                                 const std::string& key)
+PersistentArray::PersistentArray(utils::Vector<PersistentData*>* elements, const std::string& key)
     : PersistentData(json::Node::create(json::Node::ArrayType, key), ArrayType)
 {
     if (elements == nullptr)
@@ -42,14 +42,12 @@ bool PersistentArray::pushElement(PersistentData* value)
     json::Node* node = __dataNodeRef();
     if (node == nullptr || value == nullptr)
         return false;
-    json::Node* valueNode = value->dataNode();
-    if (valueNode == nullptr)
+    const json::NodeRef valueNode(value->dataNode());
+    if (!valueNode)
         return false;
     // The node's own check follows its parent chain, which misses a container it sits in
     // through a second holder; the walk of the value's tree does not.
-    const bool added = !__nodeWithinTree(node, valueNode) && node->addElement(valueNode);
-    valueNode->release();
-    return added;
+    return !__nodeWithinTree(node, valueNode.get()) && node->addElement(valueNode.get());
 }
 
 PersistentData* PersistentArray::popElement()
@@ -75,16 +73,14 @@ bool PersistentArray::insertElement(uint32_t index, PersistentData* value)
     // The elements behind the index go to the end again, after the new one, in their
     // order. They are moved as nodes, so that a JSON null among them (which has no view)
     // keeps its place too.
-    utils::List<json::Node*> held;
+    std::vector<json::NodeRef> held;
+    held.reserve(n - index);
     for (uint32_t i = index; i < n; ++i)
-        held.push_back(node->element(i));
+        held.emplace_back(node->element(i));
     for (uint32_t i = index; i < n; ++i)
         node->removeElement(index);
-    for (json::Node* moved : held)
-    {
-        node->addElement(moved);
-        moved->release();
-    }
+    for (const json::NodeRef& moved : held)
+        node->addElement(moved.get());
     return true;
 }
 
@@ -108,8 +104,8 @@ PersistentArray* PersistentArray::getArrayElement(uint32_t index) const
     return __typedElement<PersistentArray>(index, ArrayType);
 }
 
-PersistentArray*
-PersistentArray::getOrCreateArrayElement(uint32_t index, utils::Vector<PersistentData*>* elements)
+PersistentArray* PersistentArray::getOrCreateArrayElement(uint32_t index,
+                                                          utils::Vector<PersistentData*>* elements)
 {
     if (PersistentArray* found = getArrayElement(index))
         return found;

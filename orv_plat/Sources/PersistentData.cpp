@@ -16,11 +16,7 @@ namespace plat
 
 PersistentData::PersistentData(json::Node* node, Type type) : __node(node), __dataType(type) {}
 
-PersistentData::~PersistentData()
-{
-    if (__node != nullptr)
-        __node->release();
-}
+PersistentData::~PersistentData() = default;
 
 PersistentData::Type PersistentData::dataType() const
 {
@@ -29,47 +25,35 @@ PersistentData::Type PersistentData::dataType() const
 
 std::string PersistentData::key() const
 {
-    return __node != nullptr ? __node->name() : std::string();
+    return __node ? __node->name() : std::string();
 }
 
 void PersistentData::setKey(const std::string& key)
 {
-    if (__node == nullptr || __node->name() == key)
+    if (!__node || __node->name() == key)
         return;
-    json::Node* parent = __node->parent();
-    json::Node* filed = parent != nullptr ? parent->member(__node->name()) : nullptr;
-    if (filed != __node)
+    const json::NodeRef parent(__node->parent());
+    const json::NodeRef filed(parent ? parent->member(__node->name()) : nullptr);
+    if (filed.get() != __node.get())
     {
         // Not a member of an object (an array element, a free value): only the name changes.
         __node->setName(key);
     }
-    else
+    else if (!json::NodeRef(parent->member(key)))
     {
         // A member is filed again under its new name, so that it is found by it and written
         // once. A name another member holds is refused: the file would hold two members of
-        // one name, and reading it back would keep only one of the two values.
-        json::Node* taken = parent->member(key);
-        if (taken != nullptr)
-        {
-            taken->release();
-        }
-        else
-        {
-            // The view's own reference keeps the node alive while it is out of the object.
-            parent->removeMember(__node);
-            __node->setName(key);
-            parent->addMember(__node);
-        }
+        // one name, and reading it back would keep only one of the two values. The view's
+        // own reference keeps the node alive while it is out of the object.
+        parent->removeMember(__node.get());
+        __node->setName(key);
+        parent->addMember(__node.get());
     }
-    if (filed != nullptr)
-        filed->release();
-    if (parent != nullptr)
-        parent->release();
 }
 
 json::Node* PersistentData::dataNode() const
 {
-    return json::Node::acquire(__node);
+    return json::Node::acquire(__node.get());
 }
 
 bool __nodeWithinTree(const json::Node* node, const json::Node* root)
@@ -113,6 +97,7 @@ PersistentData* __newPersistentDataForNode(json::Node* node)
     case json::Node::NullType:
         break;
     }
+    // No view takes a JSON null: the reference meant for it goes back.
     node->release();
     return nullptr;
 }

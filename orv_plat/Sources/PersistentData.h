@@ -11,6 +11,7 @@
 #pragma once
 
 #include "json/Node.h"
+#include "json/NodeRef.h"
 
 #include <string>
 
@@ -57,13 +58,13 @@ public:
 
 protected:
     // The node without a reference added, for the views' own reading and writing.
-    json::Node* __dataNodeRef() const { return __node; }
+    json::Node* __dataNodeRef() const { return __node.get(); }
 
 private:
     PersistentData(const PersistentData&) = delete;
     PersistentData& operator=(const PersistentData&) = delete;
 
-    json::Node* __node;
+    json::NodeRef __node;
     const Type __dataType;
 };
 

@@ -31,14 +31,12 @@ bool PersistentDictionary::addMember(PersistentData* value)
     json::Node* node = __dataNodeRef();
     if (node == nullptr || value == nullptr)
         return false;
-    json::Node* valueNode = value->dataNode();
-    if (valueNode == nullptr)
+    const json::NodeRef valueNode(value->dataNode());
+    if (!valueNode)
         return false;
     // The node's own check follows its parent chain, which misses a container it sits in
     // through a second holder; the walk of the value's tree does not.
-    const bool added = !__nodeWithinTree(node, valueNode) && node->addMember(valueNode);
-    valueNode->release();
-    return added;
+    return !__nodeWithinTree(node, valueNode.get()) && node->addMember(valueNode.get());
 }
 
 PersistentData* PersistentDictionary::member(const std::string& key) const
@@ -52,10 +50,7 @@ PersistentData* PersistentDictionary::removeMember(const std::string& key)
     PersistentData* view = member(key);
     if (view == nullptr)
         return nullptr;
-    json::Node* valueNode = view->dataNode();
-    __dataNodeRef()->removeMember(valueNode);
-    if (valueNode != nullptr)
-        valueNode->release();
+    __dataNodeRef()->removeMember(json::NodeRef(view->dataNode()).get());
     return view;
 }
 

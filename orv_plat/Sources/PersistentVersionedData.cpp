@@ -15,19 +15,14 @@ namespace
 
 bool hasMember(json::Node* node, const char* name)
 {
-    json::Node* member = node->member(name);
-    if (member == nullptr)
-        return false;
-    member->release();
-    return true;
+    return static_cast<bool>(json::NodeRef(node->member(name)));
 }
 
 // Adds the new member unless the name is taken; the object keeps its own reference.
-void addMissing(json::Node* node, json::Node* member)
+void addMissing(json::Node* node, const json::NodeRef& member)
 {
     if (!hasMember(node, member->name().c_str()))
-        node->addMember(member);
-    member->release();
+        node->addMember(member.get());
 }
 
 } // namespace
@@ -37,25 +32,26 @@ PersistentVersionedData::PersistentVersionedData(json::Node* node, Type type)
 {
     if (node == nullptr || node->nodeType() != json::Node::ObjectType)
         return;
-    addMissing(node, json::Node::createInt(__persistentVersionedDataVersionNumberName, 0));
-    addMissing(node, json::Node::createStr(__persistentVersionedDataVersionStringName, ""));
+    addMissing(node,
+               json::NodeRef(json::Node::createInt(__persistentVersionedDataVersionNumberName, 0)));
+    addMissing(
+        node, json::NodeRef(json::Node::createStr(__persistentVersionedDataVersionStringName, "")));
 }
 
 PersistentVersionedData::~PersistentVersionedData() {}
 
-json::Node* PersistentVersionedData::__versionMember(const char* name) const
+json::NodeRef PersistentVersionedData::__versionMember(const char* name) const
 {
     json::Node* node = __dataNodeRef();
-    return node != nullptr ? node->member(name) : nullptr;
+    return json::NodeRef(node != nullptr ? node->member(name) : nullptr);
 }
 
 int PersistentVersionedData::versionNumber() const
 {
-    json::Node* member = __versionMember(__persistentVersionedDataVersionNumberName);
-    if (member == nullptr)
+    const json::NodeRef member = __versionMember(__persistentVersionedDataVersionNumberName);
+    if (!member)
         return 0;
-    long long value = member->intValue();
-    member->release();
+    const long long value = member->intValue();
     if (value > INT_MAX)
         return INT_MAX;
     if (value < INT_MIN)
@@ -65,32 +61,20 @@ int PersistentVersionedData::versionNumber() const
 
 bool PersistentVersionedData::setVersionNumber(int number)
 {
-    json::Node* member = __versionMember(__persistentVersionedDataVersionNumberName);
-    if (member == nullptr)
-        return false;
-    const bool stored = member->setIntValue(number);
-    member->release();
-    return stored;
+    const json::NodeRef member = __versionMember(__persistentVersionedDataVersionNumberName);
+    return member && member->setIntValue(number);
 }
 
 std::string PersistentVersionedData::versionString() const
 {
-    json::Node* member = __versionMember(__persistentVersionedDataVersionStringName);
-    if (member == nullptr)
-        return std::string();
-    std::string text = member->stringValue();
-    member->release();
-    return text;
+    const json::NodeRef member = __versionMember(__persistentVersionedDataVersionStringName);
+    return member ? member->stringValue() : std::string();
 }
 
 bool PersistentVersionedData::setVersionString(const std::string& text)
 {
-    json::Node* member = __versionMember(__persistentVersionedDataVersionStringName);
-    if (member == nullptr)
-        return false;
-    const bool stored = member->setStringValue(text);
-    member->release();
-    return stored;
+    const json::NodeRef member = __versionMember(__persistentVersionedDataVersionStringName);
+    return member && member->setStringValue(text);
 }
 
 bool PersistentVersionedData::validVersionedDataNode(json::Node* node)

@@ -38,7 +38,7 @@ public:
     static bool validVersionedDataNode(json::Node* node);
 
 private:
-    json::Node* __versionMember(const char* name) const;
+    json::NodeRef __versionMember(const char* name) const;
 };
 
 } // namespace plat

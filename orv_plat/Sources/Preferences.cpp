@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 
 namespace orv
 {
@@ -39,11 +40,7 @@ bool usableRoot(json::Node* root)
 {
     if (!isObject(root))
         return false;
-    json::Node* container = root->member(__prefsContainerName);
-    const bool usable = isObject(container);
-    if (container != nullptr)
-        container->release();
-    return usable;
+    return isObject(json::NodeRef(root->member(__prefsContainerName)).get());
 }
 
 // Moves the damaged file to the first free aside name; false when every name is taken or
@@ -63,44 +60,29 @@ bool moveAside(const std::string& path)
     return false;
 }
 
-json::Node* freshRoot()
+json::NodeRef freshRoot()
 {
-    json::Node* root = json::Node::create(json::Node::ObjectType, "");
-    json::Node* container = json::Node::create(json::Node::ObjectType, __prefsContainerName);
-    root->addMember(container);
-    container->release();
+    json::NodeRef root(json::Node::create(json::Node::ObjectType, ""));
+    root->addMember(
+        json::NodeRef(json::Node::create(json::Node::ObjectType, __prefsContainerName)).get());
     return root;
 }
 
 } // namespace
 
 Preferences::Preferences(json::Node* container)
-    : PersistentVersionedData(container, PreferencesType), __root(nullptr)
+    : PersistentVersionedData(container, PreferencesType),
+      __root(container != nullptr ? container->parent() : nullptr)
 {
-    if (container == nullptr)
+    if (!isObject(container) || json::NodeRef(container->member(__prefsSaveCountName)))
         return;
-    __root = container->parent();
-    if (!isObject(container))
-        return;
-    json::Node* saveCount = container->member(__prefsSaveCountName);
-    if (saveCount != nullptr)
-    {
-        saveCount->release();
-        return;
-    }
-    saveCount = json::Node::createInt(__prefsSaveCountName, 0);
-    container->addMember(saveCount);
-    saveCount->release();
+    container->addMember(json::NodeRef(json::Node::createInt(__prefsSaveCountName, 0)).get());
 }
 
-Preferences::~Preferences()
-{
-    // The container's own reference goes with the base, after the document's.
-    if (__root != nullptr)
-        __root->release();
-}
+// The document's reference goes with the member, before the base gives back the container's.
+Preferences::~Preferences() = default;
 
-json::Node* Preferences::__loadRoot(const std::string& path, bool& keepFile)
+json::NodeRef Preferences::__loadRoot(const std::string& path, bool& keepFile)
 {
     keepFile = false;
     std::string text;
@@ -115,11 +97,9 @@ json::Node* Preferences::__loadRoot(const std::string& path, bool& keepFile)
     if (text.compare(0, 3, byteOrderMark) == 0)
         text.erase(0, 3);
 
-    json::Node* root = json::parse(text);
-    if (usableRoot(root))
+    json::NodeRef root(json::parse(text));
+    if (usableRoot(root.get()))
         return root;
-    if (root != nullptr)
-        root->release();
     // Keep what could not be used, so that a damaged file can still be looked at or
     // repaired; the fresh document replaces it at the next save. What cannot be kept aside
     // stays in place.
@@ -139,61 +119,51 @@ bool Preferences::save(const std::string& path) const
     json::Node* container = __dataNodeRef();
     if (container == nullptr)
         return false;
-    json::Node* root = container->parent();
-    if (root == nullptr)
+    const json::NodeRef root(container->parent());
+    if (!root)
         return false;
 
-    json::Node* count = isObject(container) ? container->member(__prefsSaveCountName) : nullptr;
+    json::NodeRef count(isObject(container) ? container->member(__prefsSaveCountName) : nullptr);
     // A count that is not a number (a hand-edited or damaged file) is replaced by one for
     // the save, and put back should the save fail.
-    json::Node* damaged = nullptr;
-    if (count != nullptr && count->nodeType() != json::Node::NumberType)
+    json::NodeRef damaged;
+    if (count && count->nodeType() != json::Node::NumberType)
     {
-        damaged = count;
-        container->removeMember(damaged);
-        count = json::Node::createInt(__prefsSaveCountName, 0);
-        container->addMember(count);
+        damaged = std::move(count);
+        container->removeMember(damaged.get());
+        count.reset(json::Node::createInt(__prefsSaveCountName, 0));
+        container->addMember(count.get());
     }
     const int64_t previous = saveCount();
     // A count read from a damaged or hand-edited file can stand at the largest value; it
     // stays there rather than overflow.
-    if (count != nullptr && previous < INT64_MAX)
+    if (count && previous < INT64_MAX)
         count->setIntValue(previous + 1);
 
     // An empty text is a document too deep to be read back: it is not written.
-    const std::string text = json::serialize(root, true, 0);
+    const std::string text = json::serialize(root.get(), true, 0);
     const bool written = !text.empty() && utils::setPlainFileContents(path, text);
     // A save that did not reach the disk is not counted.
-    if (count != nullptr && !written)
+    if (count && !written)
     {
         count->setIntValue(previous);
-        if (damaged != nullptr)
+        if (damaged)
         {
-            container->removeMember(count);
-            container->addMember(damaged);
+            container->removeMember(count.get());
+            container->addMember(damaged.get());
         }
     }
-    if (count != nullptr)
-        count->release();
-    if (damaged != nullptr)
-        damaged->release();
-    root->release();
     return written;
 }
 
 int64_t Preferences::saveCount() const
 {
     json::Node* container = __dataNodeRef();
-    json::Node* member = isObject(container) ? container->member(__prefsSaveCountName) : nullptr;
-    if (member == nullptr)
+    json::NodeRef member(isObject(container) ? container->member(__prefsSaveCountName) : nullptr);
+    if (!member || member->nodeType() != json::Node::NumberType)
         return 0;
-    if (member->nodeType() != json::Node::NumberType)
-    {
-        member->release();
-        return 0;
-    }
     // The number view rounds a count that was written as a double.
-    PersistentNumber view(member);
+    PersistentNumber view(member.handOver());
     return view.intValue();
 }
 
@@ -202,14 +172,12 @@ bool Preferences::addPref(PersistentData* value)
     json::Node* container = __dataNodeRef();
     if (!isObject(container) || value == nullptr)
         return false;
-    json::Node* node = value->dataNode();
-    if (node == nullptr)
+    const json::NodeRef node(value->dataNode());
+    if (!node)
         return false;
     // As in the containers: a value that holds the container, through whatever holder, would
     // close a cycle.
-    const bool added = !__nodeWithinTree(container, node) && container->addMember(node);
-    node->release();
-    return added;
+    return !__nodeWithinTree(container, node.get()) && container->addMember(node.get());
 }
 
 PersistentData* Preferences::getPref(const std::string& key) const
@@ -225,13 +193,9 @@ bool Preferences::removePref(PersistentData* value)
     json::Node* container = __dataNodeRef();
     if (!isObject(container) || value == nullptr)
         return false;
-    json::Node* node = value->dataNode();
-    if (node == nullptr)
-        return false;
+    const json::NodeRef node(value->dataNode());
     // removeMember only takes the node that is filed under its name.
-    const bool removed = container->removeMember(node);
-    node->release();
-    return removed;
+    return node && container->removeMember(node.get());
 }
 
 PersistentArray* Preferences::getArrayPref(const std::string& key) const

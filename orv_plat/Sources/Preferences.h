@@ -20,6 +20,7 @@
 
 #include "orv_plat/Sources/PersistentVersionedData.h"
 #include "utils/Vector.h"
+#include "json/NodeRef.h"
 
 #include <cstdint>
 #include <string>
@@ -108,17 +109,16 @@ public:
                                                     const std::string& value);
 
 protected:
-    // The document of the file at path, with one reference for the caller: a root object
-    // holding an object "Prefs", read from the file or fresh (see load). keepFile tells
-    // that the file is still there, unread, and must not be saved over.
-    static json::Node* __loadRoot(const std::string& path, bool& keepFile);
+    // The document of the file at path: a root object holding an object "Prefs", read from
+    // the file or fresh (see load). keepFile tells that the file is still there, unread, and
+    // must not be saved over.
+    static json::NodeRef __loadRoot(const std::string& path, bool& keepFile);
     // A new store of class S over the "Prefs" of the file at path.
     template <class S> static S* __loadStore(const std::string& path)
     {
         bool keepFile = false;
-        json::Node* root = __loadRoot(path, keepFile);
+        const json::NodeRef root = __loadRoot(path, keepFile);
         S* store = new S(root->member(__prefsContainerName));
-        root->release();
         if (keepFile)
             static_cast<Preferences*>(store)->__keptPath = path;
         return store;
@@ -149,7 +149,7 @@ protected:
 private:
     // The document's root, on which the store holds a reference; null for a container that
     // had no parent.
-    json::Node* __root;
+    json::NodeRef __root;
     // The path of a file that load could not read; empty when there is none.
     std::string __keptPath;
 };

@@ -10,8 +10,11 @@
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 
 namespace cocoa
 {
@@ -102,10 +105,61 @@ void tracePath(cairo_t* cr, const std::vector<PathElement>& path)
 }
 
 // Pango and fontconfig keep every font they loaded for the life of the process. They give them
-// back at exit, so that a leak checker running after the exit handlers sees only real leaks.
+// back at exit, so that a leak checker running after the exit handlers sees only real leaks;
+// but cairo and fontconfig abort when their caches are taken down while fonts are still in
+// use. Each thread that draws text has a font map of its own, and pango's own threads (which
+// sort the fonts of a text) hold a reference on it while they run. So every font map text was
+// drawn with is counted until it is finalised, and the caches go only when none is left.
+struct FontMaps
+{
+    std::mutex mutex;
+    std::condition_variable allGone;
+    int live = 0;
+};
+
+// Never destroyed: a thread may finalise its font map while the process's statics go.
+FontMaps& fontMaps()
+{
+    static FontMaps* maps = new FontMaps;
+    return *maps;
+}
+
+void fontMapFinalised(gpointer)
+{
+    FontMaps& maps = fontMaps();
+    std::lock_guard<std::mutex> lock(maps.mutex);
+    --maps.live;
+    maps.allGone.notify_all();
+}
+
+// Counts the font map once, for as long as it lives.
+void watchFontMap(PangoFontMap* map)
+{
+    static const GQuark watched = g_quark_from_static_string("orv-cocoa-watched-font-map");
+    if (map == nullptr || g_object_get_qdata(G_OBJECT(map), watched) != nullptr)
+        return;
+    {
+        FontMaps& maps = fontMaps();
+        std::lock_guard<std::mutex> lock(maps.mutex);
+        ++maps.live;
+    }
+    // An object's data is destroyed as its last step, after its fonts have gone.
+    g_object_set_qdata_full(G_OBJECT(map), watched, map, fontMapFinalised);
+}
+
+// How long the process waits at exit for other threads to give their fonts back; when one
+// takes longer, the caches stay and simply end with the process.
+constexpr auto fontMapsGrace = std::chrono::seconds(5);
+
 void releaseTextCaches()
 {
+    // This thread's font map goes now (at once, unless another thread still holds it).
     pango_cairo_font_map_set_default(nullptr);
+    FontMaps& maps = fontMaps();
+    std::unique_lock<std::mutex> lock(maps.mutex);
+    if (!maps.allGone.wait_for(lock, fontMapsGrace, [&maps] { return maps.live == 0; }))
+        return;
+    lock.unlock();
     cairo_debug_reset_static_data();
     FcFini();
 }
@@ -115,6 +169,7 @@ void drawText(cairo_t* cr, const DrawOp& op)
     static const bool registered = std::atexit(releaseTextCaches) == 0;
     (void)registered;
     PangoLayout* layout = pango_cairo_create_layout(cr);
+    watchFontMap(pango_context_get_font_map(pango_layout_get_context(layout)));
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, textFace);
     pango_font_description_set_weight(description, op.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);

@@ -8,7 +8,10 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <memory>
 #include <poll.h>
 #include <set>
@@ -16,6 +19,7 @@
 #include <sys/eventfd.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <utility>
 
 namespace cocoa
 {
@@ -26,6 +30,16 @@ const RunLoopMode RunLoopCommonModes = "kCFRunLoopCommonModes";
 
 namespace
 {
+
+// Moves the items that match from one list to the end of the other, keeping the order of both.
+template <class Item, class Predicate>
+void takeMatching(std::vector<Item>& from, std::vector<Item>& to, Predicate matches)
+{
+    auto kept = std::stable_partition(from.begin(), from.end(),
+                                      [&](const Item& item) { return !matches(item); });
+    std::move(kept, from.end(), std::back_inserter(to));
+    from.erase(kept, from.end());
+}
 
 bool modeMatches(const std::vector<RunLoopMode>& modes, const RunLoopMode& mode)
 {
@@ -52,17 +66,19 @@ struct RunLoop::Entry
     // A timer: retained by the entry.
     Timer* timer = nullptr;
 
-    bool dead() const { return timer != nullptr && !timer->isValid(); }
-
-    // Drops what the entry holds; called without the loop's lock, since a release may free
-    // an object whose destructor talks to the loop.
-    void release()
+    Entry() = default;
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+    // Gives back what the entry holds. Never under the loop's lock: a release may free an
+    // object whose destructor talks to the loop.
+    ~Entry()
     {
         releaseAndClear(target);
         releaseAndClear(argument);
         releaseAndClear(timer);
-        block = nullptr;
     }
+
+    bool dead() const { return timer != nullptr && !timer->isValid(); }
 };
 
 struct RunLoop::Source
@@ -126,6 +142,11 @@ struct ThreadLoop
 
 thread_local ThreadLoop threadLoop;
 
+long currentThreadId()
+{
+    return static_cast<long>(syscall(SYS_gettid));
+}
+
 int millisecondsUntil(int64_t nanoseconds)
 {
     if (nanoseconds <= 0)
@@ -137,8 +158,8 @@ int millisecondsUntil(int64_t nanoseconds)
 } // namespace
 
 RunLoop::RunLoop(bool main)
-    : __main(main), __wakeDescriptor(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), __nextSeq(1),
-      __nextSourceId(1)
+    : __main(main), __ownThread(main ? static_cast<long>(getpid()) : currentThreadId()),
+      __wakeDescriptor(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), __nextSeq(1), __nextSourceId(1)
 {
     if (__wakeDescriptor < 0)
         throw std::runtime_error("cocoa::RunLoop: no event descriptor");
@@ -174,7 +195,19 @@ RunLoop* RunLoop::currentRunLoop()
 
 bool RunLoop::isMainThread()
 {
-    return static_cast<pid_t>(syscall(SYS_gettid)) == getpid();
+    return currentThreadId() == static_cast<long>(getpid());
+}
+
+void RunLoop::__requireOwnThread(const char* call) const
+{
+    if (currentThreadId() == __ownThread)
+        return;
+    // Work scheduled on, or run from, another thread's loop would run on a thread its caller
+    // never meant; going on would hide the fault until it corrupts something far away.
+    std::fprintf(stderr,
+                 "cocoa::RunLoop::%s called on thread %ld, not on the loop's own thread %ld\n",
+                 call, currentThreadId(), __ownThread);
+    std::abort();
 }
 
 double RunLoop::now()
@@ -256,12 +289,12 @@ void RunLoop::advance(double seconds, const RunLoopMode& mode)
     main->__popFrame();
 }
 
-void RunLoop::__schedule(Entry* entry)
+void RunLoop::__schedule(std::unique_ptr<Entry> entry)
 {
     {
         std::lock_guard<std::mutex> lock(__mutex);
         entry->seq = __nextSeq++;
-        __entries.push_back(entry);
+        __entries.push_back(std::move(entry));
     }
     __wake();
 }
@@ -269,41 +302,33 @@ void RunLoop::__schedule(Entry* entry)
 void RunLoop::performSelector(Object* target, Selector selector, Object* argument, double delay,
                               const std::vector<RunLoopMode>& modes)
 {
+    __requireOwnThread("performSelector");
     if (target == nullptr || selector == nullptr)
         return;
-    Entry* entry = new Entry;
+    auto entry = std::make_unique<Entry>();
     entry->due = nowNanoseconds() + nanoseconds(delay);
     entry->modes = modes;
     entry->target = retained(target);
     entry->selector = selector;
     entry->argument = retained(argument);
-    __schedule(entry);
+    __schedule(std::move(entry));
 }
 
 void RunLoop::cancelPerformRequests(Object* target, Selector selector, Object* argument)
 {
-    std::vector<Entry*> cancelled;
+    __requireOwnThread("cancelPerformRequests");
+    std::vector<std::unique_ptr<Entry>> cancelled;
     {
         std::lock_guard<std::mutex> lock(__mutex);
-        auto matches = [&](Entry* entry)
+        auto matches = [&](const std::unique_ptr<Entry>& entry)
         {
             return entry->target == target && entry->timer == nullptr &&
-                   (selector == nullptr ||
-                    (entry->selector == selector &&
-                     (entry->argument == argument ||
-                      (entry->argument != nullptr && argument != nullptr &&
-                       entry->argument->isEqual(argument)))));
+                   (selector == nullptr || (entry->selector == selector &&
+                                            (entry->argument == argument ||
+                                             (entry->argument != nullptr && argument != nullptr &&
+                                              entry->argument->isEqual(argument)))));
         };
-        for (Entry* entry : __entries)
-            if (matches(entry))
-                cancelled.push_back(entry);
-        __entries.erase(std::remove_if(__entries.begin(), __entries.end(), matches),
-                        __entries.end());
-    }
-    for (Entry* entry : cancelled)
-    {
-        entry->release();
-        delete entry;
+        takeMatching(__entries, cancelled, matches);
     }
 }
 
@@ -318,11 +343,11 @@ void RunLoop::performBlock(std::function<void()> block, double delay,
 {
     if (!block)
         return;
-    Entry* entry = new Entry;
+    auto entry = std::make_unique<Entry>();
     entry->due = nowNanoseconds() + nanoseconds(delay);
     entry->modes = modes;
     entry->block = std::move(block);
-    __schedule(entry);
+    __schedule(std::move(entry));
 }
 
 void RunLoop::performOnMainThread(std::function<void()> block, bool waitUntilDone)
@@ -396,11 +421,12 @@ void RunLoop::performSelectorOnMainThread(Object* target, Selector selector, Obj
 
 void RunLoop::addTimer(Timer* timer, const RunLoopMode& mode)
 {
+    __requireOwnThread("addTimer");
     if (timer == nullptr || !timer->isValid())
         return;
     {
         std::lock_guard<std::mutex> lock(__mutex);
-        for (Entry* entry : __entries)
+        for (const std::unique_ptr<Entry>& entry : __entries)
             if (entry->timer == timer)
             {
                 if (!modeMatches(entry->modes, mode) || mode == RunLoopCommonModes)
@@ -408,77 +434,65 @@ void RunLoop::addTimer(Timer* timer, const RunLoopMode& mode)
                 return;
             }
     }
-    Entry* entry = new Entry;
+    auto entry = std::make_unique<Entry>();
     entry->due = timer->__fireTime;
     entry->modes = {mode};
     entry->timer = retained(timer);
-    __schedule(entry);
+    __schedule(std::move(entry));
 }
 
 void RunLoop::addFileDescriptor(int descriptor, std::function<void()> onReadable,
                                 const std::vector<RunLoopMode>& modes)
 {
+    __requireOwnThread("addFileDescriptor");
     if (descriptor < 0 || !onReadable)
         return;
     removeFileDescriptor(descriptor);
     std::lock_guard<std::mutex> lock(__mutex);
-    __sources.push_back(new Source{__nextSourceId++, descriptor, modes,
-                                   std::make_shared<std::function<void()>>(std::move(onReadable))});
+    __sources.push_back(std::unique_ptr<Source>(
+        new Source{__nextSourceId++, descriptor, modes,
+                   std::make_shared<std::function<void()>>(std::move(onReadable))}));
 }
 
 void RunLoop::removeFileDescriptor(int descriptor)
 {
+    __requireOwnThread("removeFileDescriptor");
+    std::vector<std::unique_ptr<Source>> removed;
     std::lock_guard<std::mutex> lock(__mutex);
-    for (auto it = __sources.begin(); it != __sources.end(); ++it)
-        if ((*it)->descriptor == descriptor)
-        {
-            delete *it;
-            __sources.erase(it);
-            return;
-        }
+    takeMatching(__sources, removed,
+                 [descriptor](const std::unique_ptr<Source>& source)
+                 { return source->descriptor == descriptor; });
 }
 
-RunLoop::Entry* RunLoop::__takeDue(const RunLoopMode& mode, uint64_t before)
+std::unique_ptr<RunLoop::Entry> RunLoop::__takeDue(const RunLoopMode& mode, uint64_t before)
 {
-    std::vector<Entry*> dead;
-    Entry* found = nullptr;
+    std::vector<std::unique_ptr<Entry>> dead;
+    std::unique_ptr<Entry> found;
+    std::lock_guard<std::mutex> lock(__mutex);
+    const int64_t clock = nowNanoseconds();
+    auto chosen = __entries.end();
+    for (auto it = __entries.begin(); it != __entries.end(); ++it)
     {
-        std::lock_guard<std::mutex> lock(__mutex);
-        const int64_t clock = nowNanoseconds();
-        auto chosen = __entries.end();
-        for (auto it = __entries.begin(); it != __entries.end(); ++it)
-        {
-            Entry* entry = *it;
-            if (entry->dead() || entry->seq >= before || entry->due > clock ||
-                !modeMatches(entry->modes, mode))
-                continue;
-            if (chosen == __entries.end() || entry->due < (*chosen)->due ||
-                (entry->due == (*chosen)->due && entry->seq < (*chosen)->seq))
-                chosen = it;
-        }
-        if (chosen != __entries.end())
-        {
-            found = *chosen;
-            __entries.erase(chosen);
-        }
-        for (Entry* entry : __entries)
-            if (entry->dead())
-                dead.push_back(entry);
-        __entries.erase(std::remove_if(__entries.begin(), __entries.end(),
-                                       [](Entry* entry) { return entry->dead(); }),
-                        __entries.end());
+        const Entry& entry = **it;
+        if (entry.dead() || entry.seq >= before || entry.due > clock ||
+            !modeMatches(entry.modes, mode))
+            continue;
+        if (chosen == __entries.end() || entry.due < (*chosen)->due ||
+            (entry.due == (*chosen)->due && entry.seq < (*chosen)->seq))
+            chosen = it;
     }
-    for (Entry* entry : dead)
+    if (chosen != __entries.end())
     {
-        entry->release();
-        delete entry;
+        found = std::move(*chosen);
+        __entries.erase(chosen);
     }
+    takeMatching(__entries, dead,
+                 [](const std::unique_ptr<Entry>& entry) { return entry->dead(); });
     return found;
 }
 
-void RunLoop::__runEntry(Entry* entry)
+void RunLoop::__runEntry(std::unique_ptr<Entry> entry)
 {
-    std::unique_ptr<Entry> owned(entry);
     if (entry->timer != nullptr)
     {
         Timer* timer = entry->timer;
@@ -492,12 +506,11 @@ void RunLoop::__runEntry(Entry* entry)
             if (next <= clock && !virtualClock.load())
                 next = entry->due + interval * ((clock - entry->due) / interval + 1);
             timer->__fireTime = next;
-            Entry* again = new Entry;
+            auto again = std::make_unique<Entry>();
             again->due = next;
             again->modes = entry->modes;
-            again->timer = entry->timer;
-            entry->timer = nullptr;
-            __schedule(again);
+            again->timer = std::exchange(entry->timer, nullptr);
+            __schedule(std::move(again));
         }
         else
             timer->invalidate();
@@ -506,7 +519,6 @@ void RunLoop::__runEntry(Entry* entry)
         (entry->target->*(entry->selector))(entry->argument);
     else if (entry->block)
         entry->block();
-    entry->release();
 }
 
 bool RunLoop::__runDue(const RunLoopMode& mode)
@@ -517,9 +529,9 @@ bool RunLoop::__runDue(const RunLoopMode& mode)
         before = __nextSeq;
     }
     bool ran = false;
-    while (Entry* entry = __takeDue(mode, before))
+    while (std::unique_ptr<Entry> entry = __takeDue(mode, before))
     {
-        __runEntry(entry);
+        __runEntry(std::move(entry));
         ran = true;
     }
     return ran;
@@ -529,7 +541,7 @@ bool RunLoop::__nextDue(const RunLoopMode& mode, int64_t& due)
 {
     std::lock_guard<std::mutex> lock(__mutex);
     bool found = false;
-    for (Entry* entry : __entries)
+    for (const std::unique_ptr<Entry>& entry : __entries)
         if (!entry->dead() && modeMatches(entry->modes, mode) && (!found || entry->due < due))
         {
             due = entry->due;
@@ -553,7 +565,7 @@ bool RunLoop::__pollSources(const RunLoopMode& mode, int timeoutMilliseconds)
     std::vector<uint64_t> ids;
     {
         std::lock_guard<std::mutex> lock(__mutex);
-        for (Source* source : __sources)
+        for (const std::unique_ptr<Source>& source : __sources)
             if (modeMatches(source->modes, mode))
             {
                 descriptors.push_back({source->descriptor, POLLIN, 0});
@@ -579,7 +591,7 @@ bool RunLoop::__pollSources(const RunLoopMode& mode, int timeoutMilliseconds)
         std::shared_ptr<std::function<void()>> handler;
         {
             std::lock_guard<std::mutex> lock(__mutex);
-            for (Source* source : __sources)
+            for (const std::unique_ptr<Source>& source : __sources)
                 if (source->id == ids[i - 1])
                     handler = source->handler;
         }
@@ -638,6 +650,7 @@ void RunLoop::__wake()
 RunLoop::RunResult RunLoop::runInMode(const RunLoopMode& mode, double seconds,
                                       bool returnAfterSourceHandled)
 {
+    __requireOwnThread("runInMode");
     const int64_t deadline = nowNanoseconds() + nanoseconds(seconds);
     const size_t frame = __pushFrame(mode);
     struct Pop
@@ -684,6 +697,7 @@ void RunLoop::stop()
 
 bool RunLoop::runUntil(const std::function<bool()>& condition, double realSeconds)
 {
+    __requireOwnThread("runUntil");
     const auto limit = std::chrono::steady_clock::now() +
                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                            std::chrono::duration<double>(std::max(realSeconds, 0.0)));
@@ -732,20 +746,11 @@ int RunLoop::nestingLevel() const
 
 void RunLoop::reset()
 {
-    std::vector<Entry*> entries;
-    std::vector<Source*> sources;
-    {
-        std::lock_guard<std::mutex> lock(__mutex);
-        entries.swap(__entries);
-        sources.swap(__sources);
-    }
-    for (Entry* entry : entries)
-    {
-        entry->release();
-        delete entry;
-    }
-    for (Source* source : sources)
-        delete source;
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<std::unique_ptr<Source>> sources;
+    std::lock_guard<std::mutex> lock(__mutex);
+    entries.swap(__entries);
+    sources.swap(__sources);
 }
 
 void RunLoop::__wakeAll()

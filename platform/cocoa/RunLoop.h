@@ -3,7 +3,9 @@
 // process's first thread. Time comes from one process-wide clock that is real (monotonic) in
 // a running program and virtual in tests, where only advance() moves it.
 //
-// The rules it keeps are written down in platform/cocoa/README.md.
+// The rules it keeps are written down in platform/cocoa/README.md. A loop runs only on its own
+// thread, and the calls marked owner-thread only belong to that thread; one made from another
+// thread is a fault of its caller and ends the process with a message, in every build.
 #pragma once
 
 #include "platform/cocoa/Object.h"
@@ -11,6 +13,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -75,11 +78,11 @@ public:
 
     // Sends target the selector with the argument from this loop after the delay, in the given
     // modes. Target and argument are retained until the perform has run or is cancelled.
-    // Equal due times run in the order they were scheduled.
+    // Equal due times run in the order they were scheduled. Owner-thread only.
     void performSelector(Object* target, Selector selector, Object* argument, double delay,
                          const std::vector<RunLoopMode>& modes = {DefaultRunLoopMode});
     // Removes the pending performs of this loop that match all three (or, in the second form,
-    // the target alone) unrun; arguments match when equal (isEqual).
+    // the target alone) unrun; arguments match when equal (isEqual). Owner-thread only.
     void cancelPerformRequests(Object* target, Selector selector, Object* argument);
     void cancelPerformRequests(Object* target);
     // Runs a function from this loop after the delay; safe from any thread.
@@ -93,7 +96,7 @@ public:
                                             bool waitUntilDone);
 
     // The loop retains the timer until it is invalidated; adding it in a second mode widens
-    // its modes.
+    // its modes. Owner-thread only.
     void addTimer(Timer* timer, const RunLoopMode& mode);
 
     // Calls the handler on this loop's thread whenever the descriptor is readable while the
@@ -105,13 +108,13 @@ public:
     // Runs the loop in the mode until it is stopped, the time limit passes or, when asked,
     // one pass handled something. Owner-thread only; runs nest.
     RunResult runInMode(const RunLoopMode& mode, double seconds, bool returnAfterSourceHandled);
-    // Runs the default mode until stopped (real programs).
+    // Runs the default mode until stopped (real programs). Owner-thread only.
     void run();
     // Ends the innermost run in progress after its current pass; with no run in progress it
     // does nothing. Safe from any thread.
     void stop();
     // Tests and drivers: runs the default mode, handling work as it comes, until the condition
-    // holds (true) or the given real seconds have passed (false).
+    // holds (true) or the given real seconds have passed (false). Owner-thread only.
     bool runUntil(const std::function<bool()>& condition, double realSeconds);
 
     // The clock time (now()) at which the earliest perform or timer of the mode falls due;
@@ -140,10 +143,12 @@ private:
 
     explicit RunLoop(bool main);
 
-    void __schedule(Entry* entry);
-    Entry* __takeDue(const RunLoopMode& mode, uint64_t before);
+    // Ends the process when the calling thread is not the loop's own (see above).
+    void __requireOwnThread(const char* call) const;
+    void __schedule(std::unique_ptr<Entry> entry);
+    std::unique_ptr<Entry> __takeDue(const RunLoopMode& mode, uint64_t before);
     bool __runDue(const RunLoopMode& mode);
-    void __runEntry(Entry* entry);
+    void __runEntry(std::unique_ptr<Entry> entry);
     bool __pollSources(const RunLoopMode& mode, int timeoutMilliseconds);
     bool __nextDue(const RunLoopMode& mode, int64_t& due);
     int __waitMilliseconds(const RunLoopMode& mode, int64_t deadline);
@@ -154,10 +159,14 @@ private:
     static void __wakeAll();
 
     const bool __main;
+    // The kernel's id of the thread whose loop this is.
+    const long __ownThread;
     int __wakeDescriptor;
     mutable std::mutex __mutex;
-    std::vector<Entry*> __entries;
-    std::vector<Source*> __sources;
+    // Entries and sources are destroyed only after the lock is let go, since what they hold
+    // may talk to the loop as it goes.
+    std::vector<std::unique_ptr<Entry>> __entries;
+    std::vector<std::unique_ptr<Source>> __sources;
     uint64_t __nextSeq;
     uint64_t __nextSourceId;
     std::vector<Frame> __frames;

@@ -137,10 +137,21 @@ UIDRecord* Dictionaries::newUID(Document* document)
 
 UIDREFRecord* Dictionaries::newUIDREF(UIDRecord* uid)
 {
-    UIDREFRecord* record = adopt(__uidrefs, std::unique_ptr<UIDREFRecord>(new UIDREFRecord));
+    UIDREFRecord* record = nullptr;
+    if (__deadUIDREFs.size() >= uidrefQuarantine)
+    {
+        record = __deadUIDREFs.front();
+        __deadUIDREFs.pop_front();
+        *record = UIDREFRecord();
+    }
+    else
+    {
+        record = adopt(__uidrefs, std::unique_ptr<UIDREFRecord>(new UIDREFRecord));
+        __uidrefHandles.insert(record);
+    }
     record->uid = uid;
     retain(uid);
-    __liveUIDREFs.insert(record);
+    ++__liveUIDREFCount;
     return record;
 }
 
@@ -157,6 +168,7 @@ EntryRecord* Dictionaries::newUIDREFEntry(UIDREFRecord* ref)
     EntryRecord* entry = newEntry(kAIUIDReferenceEntryType);
     entry->uidref = ref;
     retain(ref);
+    ++ref->holders;
     return entry;
 }
 
@@ -167,8 +179,10 @@ UIDRecord* Dictionaries::findUID(const void* handle) const
 
 UIDREFRecord* Dictionaries::findUIDREF(const void* handle) const
 {
-    return __liveUIDREFs.count(handle) ? static_cast<UIDREFRecord*>(const_cast<void*>(handle))
-                                       : nullptr;
+    if (__uidrefHandles.count(handle) == 0)
+        return nullptr;
+    UIDREFRecord* record = static_cast<UIDREFRecord*>(const_cast<void*>(handle));
+    return record->alive ? record : nullptr;
 }
 
 DictionaryRecord* Dictionaries::findDictionary(const void* handle) const
@@ -343,8 +357,14 @@ void Dictionaries::release(EntryRecord* entry)
         release(entry->array);
     if (entry->uid != nullptr)
         release(entry->uid);
-    if (entry->uidref != nullptr)
-        release(entry->uidref);
+    if (UIDREFRecord* ref = entry->uidref)
+    {
+        const bool killedBefore = !ref->alive;
+        --ref->holders;
+        release(ref);
+        if (killedBefore && ref->holders == 0)
+            __deadUIDREFs.push_back(ref);
+    }
     entry->dictionary = nullptr;
     entry->array = nullptr;
     entry->uid = nullptr;
@@ -378,7 +398,9 @@ void Dictionaries::release(UIDREFRecord* ref)
     if (--ref->refs > 0)
         return;
     ref->alive = false;
-    __liveUIDREFs.erase(ref);
+    --__liveUIDREFCount;
+    if (ref->holders == 0)
+        __deadUIDREFs.push_back(ref);
     UIDRecord* uid = ref->uid;
     ref->uid = nullptr;
     if (uid != nullptr)
@@ -577,7 +599,7 @@ size_t Dictionaries::live(Kind kind) const
     case Kind::UID:
         return __liveUIDs.size();
     case Kind::UIDREF:
-        return __liveUIDREFs.size();
+        return __liveUIDREFCount;
     }
     return 0;
 }

@@ -7,6 +7,10 @@
 // is kept (emptied) until the host goes, so that its handle is never handed out again and a
 // late call with it is refused rather than followed into a new object: this is what lets
 // tests prove that nothing is released twice (overReleases) and nothing is kept (live).
+// Identifier references, which plug-ins make and give back on every lookup of art, are the one
+// exception: a dead reference's record serves a new reference again, but only after
+// uidrefQuarantine more references have died after it, so that memory stays bounded while a
+// late call with a dead handle is still refused and counted.
 //
 // Containers hold one reference of each stored entry; an entry holding a dictionary or array
 // holds one reference of it. Dictionaries keep their keys in the order they were first
@@ -23,6 +27,7 @@
 #include "platform/sdk/AIDictionaryTypes.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,6 +69,10 @@ struct UIDREFRecord
     int32_t refs = 1;
     bool alive = true;
     UIDRecord* uid = nullptr;
+    // Entries (kind 18) that point at the record; a dead record serves a new reference only
+    // once none does, so that a plug-in's over-release never turns an entry's reference into
+    // another one.
+    int32_t holders = 0;
 
     AIUIDREFRef handle() const
     {
@@ -157,6 +166,9 @@ public:
         UID,
         UIDREF
     };
+
+    // How many dead identifier references wait before their records serve new ones.
+    static constexpr size_t uidrefQuarantine = 4096;
 
     Dictionaries() = default;
     Dictionaries(const Dictionaries&) = delete;
@@ -258,13 +270,17 @@ private:
     std::vector<std::unique_ptr<EntryRecord>> __entries;
     std::vector<std::unique_ptr<IteratorRecord>> __iterators;
     std::vector<std::unique_ptr<UIDRecord>> __uids;
+    // Identifier references: every record made (bounded by the live ones and the quarantine),
+    // their addresses, and the dead ones in the order they died.
     std::vector<std::unique_ptr<UIDREFRecord>> __uidrefs;
+    std::unordered_set<const void*> __uidrefHandles;
+    std::deque<UIDREFRecord*> __deadUIDREFs;
+    size_t __liveUIDREFCount = 0;
     std::unordered_set<const void*> __liveDictionaries;
     std::unordered_set<const void*> __liveArrays;
     std::unordered_set<const void*> __liveEntries;
     std::unordered_set<const void*> __liveIterators;
     std::unordered_set<const void*> __liveUIDs;
-    std::unordered_set<const void*> __liveUIDREFs;
     int64_t __overReleases[6] = {0, 0, 0, 0, 0, 0};
 };
 

@@ -3,6 +3,7 @@
 #include "aip/plugin/BasePlugin.h"
 #include "core/plugin/Globals.h"
 #include "core/plugin/Plugin.h"
+#include "core/ui/ModalDialog.h"
 #include "orv_pui/Sources/BasePlugin.h"
 
 #include "platform/host/Driver.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orv
@@ -139,6 +141,40 @@ TEST_F(PluginObjectTest, CallbackSetTwiceKeepsACloneOfTheSecond)
     held->execute();
     EXPECT_EQ(order, std::vector<std::string>{"second"});
     EXPECT_EQ(plugin->startupCallback(), nullptr);
+}
+
+// The plug-in holds copies of the dialog handles it is given; a second set lets go of the
+// first copy only, so the first dialog lives on in the product's own handle.
+TEST_F(PluginObjectTest, HeldDialogsAreCopiesAndASecondSetLetsGoOfTheFirstCopyOnly)
+{
+    using core::ModalDialog;
+    using core::Size;
+    using Setter = void (core::Plugin::*)(const ModalDialog&);
+    using Getter = ModalDialog* (core::Plugin::*)() const;
+    const std::pair<Setter, Getter> pairs[] = {
+        {&core::Plugin::setAboutBox, &core::Plugin::aboutBox},
+        {&core::Plugin::setPrefsDialog, &core::Plugin::prefsDialog},
+    };
+    for (const auto& pair : pairs)
+    {
+        EXPECT_EQ((plugin.get()->*pair.second)(), nullptr);
+        ModalDialog first("First", Size(200, 80));
+        ModalDialog second("Second", Size(200, 80));
+        (plugin.get()->*pair.first)(first);
+        ModalDialog* held = (plugin.get()->*pair.second)();
+        ASSERT_NE(held, nullptr);
+        EXPECT_NE(held, &first) << "the getter answers the plug-in's own copy";
+        EXPECT_TRUE(*held == first);
+
+        (plugin.get()->*pair.first)(second);
+        ASSERT_NE((plugin.get()->*pair.second)(), nullptr);
+        EXPECT_TRUE(*(plugin.get()->*pair.second)() == second);
+        EXPECT_FALSE(first.isEmpty());
+        EXPECT_EQ(first.title(), "First");
+        // Handing back the handle already held keeps it.
+        (plugin.get()->*pair.first)(*(plugin.get()->*pair.second)());
+        EXPECT_TRUE(*(plugin.get()->*pair.second)() == second);
+    }
 }
 
 TEST_F(PluginObjectTest, FirstStreamUnderANameStays)

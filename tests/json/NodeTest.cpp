@@ -1,5 +1,6 @@
 #include "json/Node.h"
 #include "json/Json.h"
+#include "json/NodeRef.h"
 
 #include "JsonTestSupport.h"
 
@@ -11,8 +12,8 @@
 #include <string>
 #include <vector>
 
-using jsontest::Ref;
 using orv::json::Node;
+using orv::json::NodeRef;
 
 namespace
 {
@@ -38,10 +39,10 @@ bool isParentOf(Node* container, Node* child)
 
 TEST(JsonNode, MembersAreOrderedByUnsignedBytes)
 {
-    Ref object(Node::create(Node::ObjectType, ""));
+    NodeRef object(Node::create(Node::ObjectType, ""));
     for (const char* name : {"b", "a", "B", "\xC3\xA9", "z", "ab"})
     {
-        Ref member(Node::createInt(name, 1));
+        NodeRef member(Node::createInt(name, 1));
         ASSERT_TRUE(object->addMember(member.get()));
     }
     EXPECT_EQ(memberNames(object.get()),
@@ -80,10 +81,10 @@ TEST(JsonNode, ReleasingTheRootFreesTheTreeButNotWhatOthersHold)
 
 TEST(JsonNode, AddingRefusesNullSelfWrongKindAncestorAndTakenName)
 {
-    Ref root(Node::create(Node::ArrayType, "root"));
-    Ref middle(Node::create(Node::ArrayType, "middle"));
-    Ref leaf(Node::create(Node::ArrayType, "leaf"));
-    Ref object(Node::create(Node::ObjectType, "object"));
+    NodeRef root(Node::create(Node::ArrayType, "root"));
+    NodeRef middle(Node::create(Node::ArrayType, "middle"));
+    NodeRef leaf(Node::create(Node::ArrayType, "leaf"));
+    NodeRef object(Node::create(Node::ObjectType, "object"));
     ASSERT_TRUE(root->addElement(middle.get()));
     ASSERT_TRUE(middle->addElement(leaf.get()));
     ASSERT_TRUE(leaf->addElement(object.get()));
@@ -95,17 +96,17 @@ TEST(JsonNode, AddingRefusesNullSelfWrongKindAncestorAndTakenName)
     EXPECT_FALSE(object->addMember(root.get()));
     EXPECT_FALSE(object->addMember(object.get()));
     EXPECT_FALSE(object->addMember(nullptr));
-    EXPECT_FALSE(object->addElement(Ref(Node::createInt("x", 1)).get()));
-    EXPECT_FALSE(root->addMember(Ref(Node::createInt("x", 1)).get()));
+    EXPECT_FALSE(object->addElement(NodeRef(Node::createInt("x", 1)).get()));
+    EXPECT_FALSE(root->addMember(NodeRef(Node::createInt("x", 1)).get()));
     EXPECT_EQ(root->elementsCount(), 1u);
     EXPECT_EQ(leaf->elementsCount(), 1u);
 
     // The first member of a name stays; the caller still owns the refused one.
-    Ref first(Node::createInt("n", 1));
-    Ref second(Node::createInt("n", 2));
+    NodeRef first(Node::createInt("n", 1));
+    NodeRef second(Node::createInt("n", 2));
     ASSERT_TRUE(object->addMember(first.get()));
     EXPECT_FALSE(object->addMember(second.get()));
-    EXPECT_EQ(Ref(object->member("n"))->intValue(), 1);
+    EXPECT_EQ(NodeRef(object->member("n"))->intValue(), 1);
     EXPECT_EQ(second->parent(), nullptr);
     EXPECT_EQ(second->intValue(), 2);
 }
@@ -114,7 +115,7 @@ TEST(JsonNode, TheSameNodeTwiceInOneArrayHoldsTwoReferences)
 {
     const long before = jsontest::liveAllocations();
     {
-        Ref array(Node::create(Node::ArrayType, ""));
+        NodeRef array(Node::create(Node::ArrayType, ""));
         Node* twice = Node::createStr("", "x");
         ASSERT_TRUE(array->addElement(twice));
         ASSERT_TRUE(array->addElement(twice));
@@ -124,7 +125,7 @@ TEST(JsonNode, TheSameNodeTwiceInOneArrayHoldsTwoReferences)
         // Removing one entry leaves the node held, and still linked to the array.
         ASSERT_TRUE(array->removeElement(0));
         EXPECT_TRUE(isParentOf(array.get(), twice));
-        EXPECT_EQ(Ref(array->element(0))->stringValue(), "x");
+        EXPECT_EQ(NodeRef(array->element(0))->stringValue(), "x");
         ASSERT_TRUE(array->removeElement(0));
         EXPECT_EQ(array->elementsCount(), 0u);
     }
@@ -136,9 +137,9 @@ TEST(JsonNode, DestroyingOneOfTwoHoldersKeepsTheLinkToTheOther)
     // A node shared by two arrays is linked to the one that took it last. When the other
     // array goes, the link must stay: without it the ancestor test would let the shared
     // node take its own holder and build a cycle that is never freed.
-    Ref keeper(Node::create(Node::ArrayType, ""));
+    NodeRef keeper(Node::create(Node::ArrayType, ""));
     Node* first = Node::create(Node::ArrayType, "");
-    Ref shared(Node::create(Node::ArrayType, ""));
+    NodeRef shared(Node::create(Node::ArrayType, ""));
     ASSERT_TRUE(first->addElement(shared.get()));
     ASSERT_TRUE(keeper->addElement(shared.get()));
     first->release();
@@ -149,22 +150,22 @@ TEST(JsonNode, DestroyingOneOfTwoHoldersKeepsTheLinkToTheOther)
 
 TEST(JsonNode, RenamedMemberStaysFiledUnderItsOldName)
 {
-    Ref object(Node::create(Node::ObjectType, ""));
-    Ref a(Node::createInt("a", 1));
-    Ref b(Node::createInt("b", 2));
+    NodeRef object(Node::create(Node::ObjectType, ""));
+    NodeRef a(Node::createInt("a", 1));
+    NodeRef b(Node::createInt("b", 2));
     ASSERT_TRUE(object->addMember(a.get()));
     ASSERT_TRUE(object->addMember(b.get()));
     a->setName("z");
 
-    EXPECT_EQ(Ref(object->member("a")).get(), a.get());
-    EXPECT_EQ(Ref(object->member("z")).get(), nullptr);
+    EXPECT_EQ(NodeRef(object->member("a")).get(), a.get());
+    EXPECT_EQ(NodeRef(object->member("z")).get(), nullptr);
     EXPECT_FALSE(object->removeMember(a.get()));
     EXPECT_EQ(memberNames(object.get()), (std::vector<std::string>{"a", "b"}));
     // The writer prints the current name in the old place.
     EXPECT_EQ(orv::json::serialize(object.get(), false, 0), "{\"z\":1,\"b\":2}");
 
     // removeMember only removes the very node filed under the name.
-    Ref stranger(Node::createInt("b", 2));
+    NodeRef stranger(Node::createInt("b", 2));
     EXPECT_FALSE(object->removeMember(stranger.get()));
     EXPECT_TRUE(object->removeMember(b.get()));
     EXPECT_EQ(b->parent(), nullptr);
@@ -173,14 +174,14 @@ TEST(JsonNode, RenamedMemberStaysFiledUnderItsOldName)
 
 TEST(JsonNode, ValueAccessorsByKind)
 {
-    Ref half(Node::createFloat("", 2.5));
-    Ref minusHalf(Node::createFloat("", -2.5));
-    Ref big(Node::createFloat("", 1234567.0));
-    Ref yes(Node::createBool("", true));
-    Ref no(Node::createBool("", false));
-    Ref text(Node::createStr("", "12"));
-    Ref array(Node::create(Node::ArrayType, ""));
-    Ref null(Node::create(Node::NullType, ""));
+    NodeRef half(Node::createFloat("", 2.5));
+    NodeRef minusHalf(Node::createFloat("", -2.5));
+    NodeRef big(Node::createFloat("", 1234567.0));
+    NodeRef yes(Node::createBool("", true));
+    NodeRef no(Node::createBool("", false));
+    NodeRef text(Node::createStr("", "12"));
+    NodeRef array(Node::create(Node::ArrayType, ""));
+    NodeRef null(Node::create(Node::NullType, ""));
 
     EXPECT_EQ(half->intValue(), 3);
     EXPECT_EQ(minusHalf->intValue(), -3);
@@ -226,22 +227,22 @@ TEST(JsonNode, SetDoubleValueCleansWhatCreateFloatKeeps)
     } cases[] = {{nan, 0.0}, {inf, DBL_MAX}, {-inf, -DBL_MAX}, {-0.5, -0.5}};
     for (const Case& c : cases)
     {
-        Ref number(Node::createInt("", 1));
+        NodeRef number(Node::createInt("", 1));
         ASSERT_TRUE(number->setDoubleValue(c.given));
         EXPECT_EQ(number->doubleValue(), c.stored) << c.given;
     }
 
-    Ref raw(Node::createFloat("", nan));
+    NodeRef raw(Node::createFloat("", nan));
     EXPECT_TRUE(std::isnan(raw->doubleValue()));
     EXPECT_EQ(raw->intValue(), 0);
-    Ref huge(Node::createFloat("", -inf));
+    NodeRef huge(Node::createFloat("", -inf));
     EXPECT_EQ(huge->intValue(), std::numeric_limits<long long>::min());
 }
 
 TEST(JsonNode, ElementIndicesOutOfRange)
 {
-    Ref array(Node::create(Node::ArrayType, ""));
-    Ref only(Node::createInt("", 4));
+    NodeRef array(Node::create(Node::ArrayType, ""));
+    NodeRef only(Node::createInt("", 4));
     ASSERT_TRUE(array->addElement(only.get()));
 
     EXPECT_EQ(array->element(1), nullptr);
@@ -258,17 +259,17 @@ TEST(JsonNode, ElementIndicesOutOfRange)
 
 TEST(JsonNode, FindSearchesDepthFirstInPreOrder)
 {
-    Ref root(orv::json::parse(
+    NodeRef root(orv::json::parse(
         R"({"a":{"deep":{"x":"under a"}},"b":{"x":"under b"},"x":"top","root":0})"));
     ASSERT_NE(root.get(), nullptr);
     root->setName("root");
 
-    Ref self(root->find("root"));
+    NodeRef self(root->find("root"));
     EXPECT_EQ(self.get(), root.get());
-    Ref x(root->find("x"));
+    NodeRef x(root->find("x"));
     ASSERT_NE(x.get(), nullptr);
     EXPECT_EQ(x->stringValue(), "under a");
-    Ref parent(x->parent());
+    NodeRef parent(x->parent());
     EXPECT_EQ(parent->name(), "deep");
     EXPECT_EQ(root->find("missing"), nullptr);
 }

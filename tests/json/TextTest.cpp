@@ -1,5 +1,6 @@
 #include "json/Json.h"
 #include "json/Node.h"
+#include "json/NodeRef.h"
 
 #include "JsonTestSupport.h"
 
@@ -13,8 +14,8 @@
 #include <string>
 #include <vector>
 
-using jsontest::Ref;
 using orv::json::Node;
+using orv::json::NodeRef;
 using orv::json::parse;
 using orv::json::serialize;
 
@@ -24,7 +25,7 @@ namespace
 // Reads the text and writes it back, or "<null>" when it is not accepted.
 std::string rewrite(const std::string& text, bool pretty)
 {
-    Ref node(parse(text));
+    NodeRef node(parse(text));
     return node.get() == nullptr ? "<null>" : serialize(node.get(), pretty, 0);
 }
 
@@ -112,7 +113,7 @@ TEST(JsonText, DialectCases)
 
 TEST(JsonText, ReadNodesKeepKindsAndNames)
 {
-    Ref root(parse(R"({"i":1,"f":1.5,"s":"x","t":true,"n":null,"a":[1,2],"o":{}})"));
+    NodeRef root(parse(R"({"i":1,"f":1.5,"s":"x","t":true,"n":null,"a":[1,2],"o":{}})"));
     ASSERT_NE(root.get(), nullptr);
     EXPECT_EQ(root->name(), "");
     struct Expected
@@ -124,16 +125,16 @@ TEST(JsonText, ReadNodesKeepKindsAndNames)
                     {"o", Node::ObjectType}};
     for (const Expected& e : expected)
     {
-        Ref member(root->member(e.name));
+        NodeRef member(root->member(e.name));
         ASSERT_NE(member.get(), nullptr) << e.name;
         EXPECT_EQ(member->nodeType(), e.type) << e.name;
         EXPECT_EQ(member->name(), e.name);
     }
-    Ref array(root->member("a"));
-    Ref second(array->element(1));
+    NodeRef array(root->member("a"));
+    NodeRef second(array->element(1));
     EXPECT_EQ(second->name(), "");
     EXPECT_EQ(second->intValue(), 2);
-    EXPECT_EQ(Ref(root->member("f"))->doubleValue(), 1.5);
+    EXPECT_EQ(NodeRef(root->member("f"))->doubleValue(), 1.5);
 }
 
 TEST(JsonText, StringsAndNamesRoundTrip)
@@ -154,14 +155,14 @@ TEST(JsonText, StringsAndNamesRoundTrip)
 
     for (bool pretty : {false, true})
     {
-        Ref object(Node::create(Node::ObjectType, ""));
-        Ref array(Node::create(Node::ArrayType, "list"));
+        NodeRef object(Node::create(Node::ObjectType, ""));
+        NodeRef array(Node::create(Node::ArrayType, "list"));
         ASSERT_TRUE(object->addMember(array.get()));
         for (std::size_t i = 0; i < texts.size(); ++i)
         {
-            Ref value(Node::createStr("", texts[i]));
+            NodeRef value(Node::createStr("", texts[i]));
             ASSERT_TRUE(array->addElement(value.get()));
-            Ref named(Node::createInt("name " + texts[i], static_cast<long long>(i)));
+            NodeRef named(Node::createInt("name " + texts[i], static_cast<long long>(i)));
             ASSERT_TRUE(object->addMember(named.get()));
         }
 
@@ -173,15 +174,15 @@ TEST(JsonText, StringsAndNamesRoundTrip)
                 ASSERT_GE(static_cast<unsigned char>(c), 0x20) << text;
         }
 
-        Ref back(parse(text));
+        NodeRef back(parse(text));
         ASSERT_NE(back.get(), nullptr) << text;
-        Ref list(back->member("list"));
+        NodeRef list(back->member("list"));
         ASSERT_NE(list.get(), nullptr);
         ASSERT_EQ(list->elementsCount(), texts.size());
         for (std::size_t i = 0; i < texts.size(); ++i)
         {
-            EXPECT_EQ(Ref(list->element(static_cast<unsigned>(i)))->stringValue(), texts[i]);
-            Ref named(back->member("name " + texts[i]));
+            EXPECT_EQ(NodeRef(list->element(static_cast<unsigned>(i)))->stringValue(), texts[i]);
+            NodeRef named(back->member("name " + texts[i]));
             ASSERT_NE(named.get(), nullptr) << texts[i];
             EXPECT_EQ(named->intValue(), static_cast<long long>(i));
         }
@@ -209,14 +210,14 @@ TEST(JsonText, EscapesOfOtherWritersAreDecoded)
     };
     for (const Case& c : cases)
     {
-        Ref node(parse(c.text));
+        NodeRef node(parse(c.text));
         ASSERT_NE(node.get(), nullptr) << c.text;
         EXPECT_EQ(node->stringValue(), c.value) << c.text;
     }
 
-    Ref object(parse(R"({"a\"b\u0041":"\n"})"));
+    NodeRef object(parse(R"({"a\"b\u0041":"\n"})"));
     ASSERT_NE(object.get(), nullptr);
-    Ref member(object->member("a\"bA"));
+    NodeRef member(object->member("a\"bA"));
     ASSERT_NE(member.get(), nullptr);
     EXPECT_EQ(member->stringValue(), "\n");
 }
@@ -226,12 +227,12 @@ TEST(JsonText, IntegersAreWrittenExactly)
     for (long long value : {0LL, -1LL, 9007199254740993LL, std::numeric_limits<long long>::max(),
                             std::numeric_limits<long long>::min()})
     {
-        Ref node(Node::createInt("", value));
+        NodeRef node(Node::createInt("", value));
         const std::string text = serialize(node.get(), false, 0);
         EXPECT_EQ(text, std::to_string(value));
-        Ref back(parse("[" + text + "]"));
+        NodeRef back(parse("[" + text + "]"));
         ASSERT_NE(back.get(), nullptr);
-        EXPECT_EQ(Ref(back->element(0))->intValue(), value) << text;
+        EXPECT_EQ(NodeRef(back->element(0))->intValue(), value) << text;
     }
 }
 
@@ -262,7 +263,7 @@ TEST(JsonText, DoublesAreShortestPositionalAndRoundTrip)
     };
     for (const Case& c : cases)
     {
-        Ref node(Node::createFloat("", c.value));
+        NodeRef node(Node::createFloat("", c.value));
         const std::string text = serialize(node.get(), false, 0);
         EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
         if (c.text != nullptr)
@@ -270,15 +271,15 @@ TEST(JsonText, DoublesAreShortestPositionalAndRoundTrip)
             EXPECT_EQ(text, c.text);
         }
         const std::string member = "{\"v\":" + text + "}";
-        Ref back(parse(member));
+        NodeRef back(parse(member));
         ASSERT_NE(back.get(), nullptr) << text;
-        const double read = Ref(back->member("v"))->doubleValue();
+        const double read = NodeRef(back->member("v"))->doubleValue();
         EXPECT_TRUE(sameBits(read, c.value)) << text << " read as " << read;
         // Read back as a double, the value writes the same text again.
         EXPECT_EQ(serialize(back.get(), false, 0), member);
     }
     // 1e300 is a 1 and three hundred zeros, not the double's exact decimal expansion.
-    Ref big(Node::createFloat("", 1e300));
+    NodeRef big(Node::createFloat("", 1e300));
     EXPECT_EQ(serialize(big.get(), false, 0), "1" + std::string(300, '0') + ".0");
 }
 
@@ -292,14 +293,14 @@ TEST(JsonText, ValuesWithoutAFiniteFormAreWrittenReadably)
     } cases[] = {{std::numeric_limits<double>::quiet_NaN(), 0.0}, {inf, DBL_MAX}, {-inf, -DBL_MAX}};
     for (const Case& c : cases)
     {
-        Ref node(Node::createFloat("", c.value));
-        Ref back(parse(serialize(node.get(), false, 0)));
+        NodeRef node(Node::createFloat("", c.value));
+        NodeRef back(parse(serialize(node.get(), false, 0)));
         ASSERT_NE(back.get(), nullptr) << c.value;
         EXPECT_EQ(back->doubleValue(), c.readBack);
     }
     // Texts beyond the double range read as the nearest finite value.
-    EXPECT_EQ(Ref(parse("1e400"))->doubleValue(), DBL_MAX);
-    EXPECT_EQ(Ref(parse("-1e400"))->doubleValue(), -DBL_MAX);
+    EXPECT_EQ(NodeRef(parse("1e400"))->doubleValue(), DBL_MAX);
+    EXPECT_EQ(NodeRef(parse("-1e400"))->doubleValue(), -DBL_MAX);
 }
 
 TEST(JsonText, MalformedInputGivesNullAndLeaksNothing)
@@ -390,7 +391,7 @@ TEST(JsonText, ValuesTakeOnlyNamesOfTheirOwnObject)
     };
     for (const Case& c : cases)
     {
-        Ref root(parse(c.text));
+        NodeRef root(parse(c.text));
         ASSERT_NE(root.get(), nullptr) << c.text;
         EXPECT_EQ(serialize(root.get(), false, 0), c.compact) << c.text;
         EXPECT_FALSE(namedArrayElement(root.get())) << c.text;
@@ -401,7 +402,7 @@ TEST(JsonText, NestingIsBoundedInBothDirections)
 {
     const long before = jsontest::liveAllocations();
     {
-        Ref deepest(parse(nested(orv::json::maxNestingDepth)));
+        NodeRef deepest(parse(nested(orv::json::maxNestingDepth)));
         ASSERT_NE(deepest.get(), nullptr);
         EXPECT_EQ(serialize(deepest.get(), false, 0), nested(orv::json::maxNestingDepth));
         // The pretty form of the deepest document stays small: it grows with the square of

@@ -1,10 +1,11 @@
-#include "json/Json.h"
 #include "orv_plat/Sources/PersistentArray.h"
 #include "orv_plat/Sources/PersistentBool.h"
 #include "orv_plat/Sources/PersistentDictionary.h"
 #include "orv_plat/Sources/PersistentNumber.h"
 #include "orv_plat/Sources/PersistentString.h"
 #include "orv_plat/Sources/PersistentVersionedData.h"
+#include "support/PersistentTree.h"
+#include "json/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -15,41 +16,12 @@
 
 using namespace orv::plat;
 using orv::json::Node;
+using orv::json::NodeRef;
+using orv::plat::test::text;
+using orv::plat::test::Tree;
 
 namespace
 {
-
-// A parsed tree, released at the end of the test.
-struct Tree
-{
-    explicit Tree(const std::string& text) : root(orv::json::parse(text)) {}
-    ~Tree()
-    {
-        if (root != nullptr)
-            root->release();
-    }
-    Node* root;
-};
-
-// A new reference to the root, for a view to take over.
-Node* ref(const Tree& tree)
-{
-    return Node::acquire(tree.root);
-}
-
-std::string text(Node* node)
-{
-    return orv::json::serialize(node, false, 0);
-}
-
-std::string text(const PersistentData& value)
-{
-    Node* node = value.dataNode();
-    std::string result = text(node);
-    if (node != nullptr)
-        node->release();
-    return result;
-}
 
 template <class T> using Own = std::unique_ptr<T>;
 
@@ -89,7 +61,7 @@ TEST(PersistentScalars, NumbersAreCleanedBeforeTheyAreStored)
     EXPECT_TRUE(n.setDoubleValue(INFINITY));
     EXPECT_EQ(1.7976931348623157e308, n.doubleValue());
     Tree reloaded(text(n));
-    ASSERT_NE(nullptr, reloaded.root) << "the stored value is one that the file format can hold";
+    ASSERT_TRUE(reloaded.root) << "the stored value is one that the file format can hold";
     EXPECT_EQ(DBL_MAX, reloaded.root->doubleValue());
 }
 
@@ -97,7 +69,7 @@ TEST(PersistentScalars, ADoubleThatIsWholeReadsBackAsADouble)
 {
     PersistentNumber saved(2.0, "n");
     Tree loaded(text(saved));
-    PersistentNumber reloaded(ref(loaded));
+    PersistentNumber reloaded(loaded.ref());
     EXPECT_EQ(2, reloaded.intValue());
     EXPECT_EQ(2.0, reloaded.doubleValue());
     EXPECT_EQ("2.0", text(reloaded));
@@ -123,25 +95,21 @@ TEST(PersistentScalars, ViewsOverAnotherKindReadEmptyAndRefuseWrites)
         std::string stringValue;
     };
     const Case cases[] = {
-        {"true", true, 1, "true"},
-        {"false", false, 0, "false"},
-        {"7", false, 7, "7"},
-        {"\"text\"", false, 0, "text"},
-        {"[1]", false, 0, ""},
-        {"{\"a\":1}", false, 0, ""},
+        {"true", true, 1, "true"},      {"false", false, 0, "false"}, {"7", false, 7, "7"},
+        {"\"text\"", false, 0, "text"}, {"[1]", false, 0, ""},        {"{\"a\":1}", false, 0, ""},
         {"null", false, 0, ""},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.json);
         Tree tree(c.json);
-        ASSERT_NE(nullptr, tree.root);
-        const std::string before = text(tree.root);
+        ASSERT_TRUE(tree.root);
+        const std::string before = tree.text();
         const Node::Type kind = tree.root->nodeType();
 
-        PersistentBool b(ref(tree));
-        PersistentNumber n(ref(tree));
-        PersistentString s(ref(tree));
+        PersistentBool b(tree.ref());
+        PersistentNumber n(tree.ref());
+        PersistentString s(tree.ref());
         EXPECT_EQ(c.boolValue, kind == Node::BoolType && b.boolValue());
         EXPECT_EQ(c.intValue, n.intValue());
         EXPECT_EQ(static_cast<double>(c.intValue), n.doubleValue());
@@ -153,11 +121,11 @@ TEST(PersistentScalars, ViewsOverAnotherKindReadEmptyAndRefuseWrites)
         EXPECT_EQ(kind == Node::StringType, s.setStringValue("text"));
         if (kind == Node::NumberType)
         {
-            EXPECT_EQ("7.0", text(tree.root)) << "the double written last";
+            EXPECT_EQ("7.0", tree.text()) << "the double written last";
         }
         else if (kind != Node::BoolType)
         {
-            EXPECT_EQ(before, text(tree.root)) << "nothing is stored in another kind";
+            EXPECT_EQ(before, tree.text()) << "nothing is stored in another kind";
         }
     }
 }
@@ -167,12 +135,12 @@ TEST(PersistentScalars, AViewKeepsItsNodeAliveAndNeverChangesTheTree)
     Own<PersistentString> name;
     {
         Tree tree("{\"name\":\"kept\",\"other\":1}");
-        PersistentDictionary dict(ref(tree));
+        PersistentDictionary dict(tree.ref());
         name.reset(dict.getStringMember("name"));
         {
             Own<PersistentData> other(dict.member("other"));
         }
-        EXPECT_EQ("{\"name\":\"kept\",\"other\":1}", text(tree.root));
+        EXPECT_EQ("{\"name\":\"kept\",\"other\":1}", tree.text());
     }
     ASSERT_NE(nullptr, name);
     EXPECT_EQ("kept", name->stringValue()) << "the view outlives its tree";
@@ -184,40 +152,40 @@ TEST(PersistentScalars, AViewKeepsItsNodeAliveAndNeverChangesTheTree)
 TEST(PersistentVersionedData, AddsTheMissingVersionMembersOnly)
 {
     Tree tree("{\"__vs\":\"1.2\",\"a\":true}");
-    PersistentVersionedData data(ref(tree), PersistentData::PreferencesType);
+    PersistentVersionedData data(tree.ref(), PersistentData::PreferencesType);
     EXPECT_EQ(PersistentData::PreferencesType, data.dataType());
-    EXPECT_EQ("{\"__vn\":0,\"__vs\":\"1.2\",\"a\":true}", text(tree.root));
+    EXPECT_EQ("{\"__vn\":0,\"__vs\":\"1.2\",\"a\":true}", tree.text());
     EXPECT_EQ(0, data.versionNumber());
     EXPECT_EQ("1.2", data.versionString());
 
     EXPECT_TRUE(data.setVersionNumber(7));
     EXPECT_TRUE(data.setVersionString("2.0"));
     EXPECT_EQ(7, data.versionNumber());
-    EXPECT_EQ("{\"__vn\":7,\"__vs\":\"2.0\",\"a\":true}", text(tree.root));
+    EXPECT_EQ("{\"__vn\":7,\"__vs\":\"2.0\",\"a\":true}", tree.text());
 }
 
 TEST(PersistentVersionedData, MembersOfAnotherKindAreLeftAlone)
 {
     Tree tree("{\"__vn\":\"three\",\"__vs\":5}");
-    PersistentVersionedData data(ref(tree), PersistentData::PreferencesType);
+    PersistentVersionedData data(tree.ref(), PersistentData::PreferencesType);
     EXPECT_EQ(0, data.versionNumber());
     EXPECT_FALSE(data.setVersionNumber(3));
     EXPECT_FALSE(data.setVersionString("x"));
-    EXPECT_EQ("{\"__vn\":\"three\",\"__vs\":5}", text(tree.root));
+    EXPECT_EQ("{\"__vn\":\"three\",\"__vs\":5}", tree.text());
 }
 
 TEST(PersistentVersionedData, AVersionBeyond32BitsIsClamped)
 {
     Tree tree("{\"__vn\":99999999999,\"__vs\":\"\"}");
-    PersistentVersionedData data(ref(tree), PersistentData::PreferencesType);
+    PersistentVersionedData data(tree.ref(), PersistentData::PreferencesType);
     EXPECT_EQ(2147483647, data.versionNumber());
 }
 
 TEST(PersistentVersionedData, ANodeThatIsNotAnObjectGainsNothing)
 {
     Tree tree("[1]");
-    PersistentVersionedData data(ref(tree), PersistentData::PreferencesType);
-    EXPECT_EQ("[1]", text(tree.root));
+    PersistentVersionedData data(tree.ref(), PersistentData::PreferencesType);
+    EXPECT_EQ("[1]", tree.text());
     EXPECT_EQ(0, data.versionNumber());
     EXPECT_EQ("", data.versionString());
     EXPECT_FALSE(data.setVersionNumber(1));
@@ -236,7 +204,8 @@ TEST(PersistentVersionedData, ValidNodesHoldBothMembersOfAnyKind)
     for (const auto& c : cases)
     {
         Tree tree(c.first);
-        EXPECT_EQ(c.second, PersistentVersionedData::validVersionedDataNode(tree.root)) << c.first;
+        EXPECT_EQ(c.second, PersistentVersionedData::validVersionedDataNode(tree.root.get()))
+            << c.first;
     }
     EXPECT_FALSE(PersistentVersionedData::validVersionedDataNode(nullptr));
 }
@@ -246,11 +215,11 @@ TEST(PersistentVersionedData, ValidNodesHoldBothMembersOfAnyKind)
 TEST(PersistentArray, ElementsComeBackAsTheClassOfTheirKind)
 {
     Tree tree("[true,1.5,\"s\",[1],{\"k\":1},null]");
-    PersistentArray array(ref(tree));
+    PersistentArray array(tree.ref());
     ASSERT_EQ(6u, array.count());
-    const PersistentData::Type expected[] = {
-        PersistentData::BoolType,  PersistentData::NumberType, PersistentData::StringType,
-        PersistentData::ArrayType, PersistentData::DictionaryType};
+    const PersistentData::Type expected[] = {PersistentData::BoolType, PersistentData::NumberType,
+                                             PersistentData::StringType, PersistentData::ArrayType,
+                                             PersistentData::DictionaryType};
     for (uint32_t i = 0; i < 5; ++i)
     {
         Own<PersistentData> element(array.element(i));
@@ -286,17 +255,17 @@ TEST(PersistentArray, InsertionPlacesTheValueAndMovesTheRestUp)
     for (const Case& c : cases)
     {
         Tree tree("[\"a\",\"b\",\"c\",\"d\"]");
-        PersistentArray array(ref(tree));
+        PersistentArray array(tree.ref());
         PersistentString x("x", "");
         EXPECT_EQ(c.inserted, array.insertElement(c.index, &x)) << c.index;
-        EXPECT_EQ(c.result, text(tree.root)) << c.index;
+        EXPECT_EQ(c.result, tree.text()) << c.index;
     }
 }
 
 TEST(PersistentArray, ARefusedValueChangesNothing)
 {
     Tree tree("{\"list\":[\"a\",\"b\"]}");
-    PersistentDictionary outer(ref(tree));
+    PersistentDictionary outer(tree.ref());
     Own<PersistentArray> list(outer.getArrayMember("list"));
     ASSERT_NE(nullptr, list);
 
@@ -307,29 +276,29 @@ TEST(PersistentArray, ARefusedValueChangesNothing)
     EXPECT_FALSE(list->pushElement(&outer)) << "an ancestor";
     EXPECT_FALSE(list->insertElement(0, nullptr));
     EXPECT_FALSE(list->insertElement(1, &outer));
-    EXPECT_EQ("{\"list\":[\"a\",\"b\"]}", text(tree.root));
+    EXPECT_EQ("{\"list\":[\"a\",\"b\"]}", tree.text());
 }
 
 TEST(PersistentArray, InsertionKeepsAJsonNullInItsPlace)
 {
     Tree tree("[1,null,2]");
-    PersistentArray array(ref(tree));
+    PersistentArray array(tree.ref());
     PersistentNumber x(0LL, "");
     EXPECT_TRUE(array.insertElement(1, &x));
-    EXPECT_EQ("[1,0,null,2]", text(tree.root));
+    EXPECT_EQ("[1,0,null,2]", tree.text());
 }
 
 TEST(PersistentArray, RemovalGivesADetachedValue)
 {
     Tree tree("[\"a\",null,\"c\"]");
-    PersistentArray array(ref(tree));
+    PersistentArray array(tree.ref());
 
     EXPECT_EQ(nullptr, array.removeElement(3));
     Own<PersistentData> c(array.popElement());
     ASSERT_NE(nullptr, c);
-    EXPECT_EQ("[\"a\",null]", text(tree.root));
+    EXPECT_EQ("[\"a\",null]", tree.text());
     EXPECT_EQ(nullptr, array.popElement()) << "the null is removed, without a view";
-    EXPECT_EQ("[\"a\"]", text(tree.root));
+    EXPECT_EQ("[\"a\"]", tree.text());
 
     Own<PersistentData> a(array.removeElement(0));
     ASSERT_NE(nullptr, a);
@@ -339,10 +308,10 @@ TEST(PersistentArray, RemovalGivesADetachedValue)
     // Detached values can go into a container again.
     EXPECT_TRUE(array.pushElement(c.get()));
     EXPECT_TRUE(array.pushElement(a.get()));
-    EXPECT_EQ("[\"c\",\"a\"]", text(tree.root));
+    EXPECT_EQ("[\"c\",\"a\"]", tree.text());
 
     array.clear();
-    EXPECT_EQ("[]", text(tree.root));
+    EXPECT_EQ("[]", tree.text());
     array.clear();
     EXPECT_EQ(0u, array.count());
 }
@@ -350,7 +319,7 @@ TEST(PersistentArray, RemovalGivesADetachedValue)
 TEST(PersistentArray, GetOrCreateNeverReplacesAnElementOfAnotherKind)
 {
     Tree tree("[true,5,\"s\"]");
-    PersistentArray array(ref(tree));
+    PersistentArray array(tree.ref());
 
     Own<PersistentBool> found(array.getOrCreateBoolElement(0, false));
     ASSERT_NE(nullptr, found);
@@ -358,17 +327,17 @@ TEST(PersistentArray, GetOrCreateNeverReplacesAnElementOfAnotherKind)
 
     Own<PersistentBool> made(array.getOrCreateBoolElement(1, true));
     ASSERT_NE(nullptr, made);
-    EXPECT_EQ("[true,true,5,\"s\"]", text(tree.root));
+    EXPECT_EQ("[true,true,5,\"s\"]", tree.text());
     EXPECT_TRUE(made->setBoolValue(false));
-    EXPECT_EQ("[true,false,5,\"s\"]", text(tree.root)) << "the new value is in the tree";
+    EXPECT_EQ("[true,false,5,\"s\"]", tree.text()) << "the new value is in the tree";
 
     Own<PersistentNumber> appended(array.getOrCreateDoubleElement(4, 0.5));
     ASSERT_NE(nullptr, appended);
-    EXPECT_EQ("[true,false,5,\"s\",0.5]", text(tree.root));
+    EXPECT_EQ("[true,false,5,\"s\",0.5]", tree.text());
 
     EXPECT_EQ(nullptr, array.getOrCreateStringElement(9, "lost"))
         << "a value that cannot be placed is not handed out";
-    EXPECT_EQ("[true,false,5,\"s\",0.5]", text(tree.root));
+    EXPECT_EQ("[true,false,5,\"s\",0.5]", tree.text());
 }
 
 TEST(PersistentArray, NewContainersHoldTheListedValues)
@@ -391,12 +360,12 @@ TEST(PersistentArray, NewContainersHoldTheListedValues)
     EXPECT_EQ("[]", text(PersistentArray(nullptr, "empty")));
 
     Tree tree("[0]");
-    PersistentArray outer(ref(tree));
+    PersistentArray outer(tree.ref());
     Own<PersistentArray> made(outer.getOrCreateArrayElement(0, &list));
     Own<PersistentDictionary> dict(outer.getOrCreateDictElement(2, &list));
     ASSERT_NE(nullptr, made);
     ASSERT_NE(nullptr, dict);
-    EXPECT_EQ("[[\"changed\",1],0,{\"first\":\"changed\",\"second\":1}]", text(tree.root));
+    EXPECT_EQ("[[\"changed\",1],0,{\"first\":\"changed\",\"second\":1}]", tree.text());
 }
 
 // --- Dictionaries -----------------------------------------------------------------------
@@ -451,33 +420,33 @@ TEST(PersistentDictionary, AValueInTwoContainersCannotCloseACycle)
 TEST(PersistentDictionary, AJsonNullMemberIsAbsentAndStays)
 {
     Tree tree("{\"n\":null,\"s\":\"x\"}");
-    PersistentDictionary dict(ref(tree));
+    PersistentDictionary dict(tree.ref());
     EXPECT_EQ(nullptr, dict.member("n"));
     EXPECT_EQ(nullptr, dict.getStringMember("n"));
     EXPECT_EQ(nullptr, dict.removeMember("n"));
     EXPECT_EQ(nullptr, dict.removeMember("absent"));
-    EXPECT_EQ("{\"n\":null,\"s\":\"x\"}", text(tree.root));
+    EXPECT_EQ("{\"n\":null,\"s\":\"x\"}", tree.text());
 }
 
 TEST(PersistentDictionary, ARemovedMemberKeepsItsKeyAndCanMove)
 {
     Tree from("{\"s\":\"x\",\"t\":1}");
     Tree to("{}");
-    PersistentDictionary source(ref(from));
-    PersistentDictionary target(ref(to));
+    PersistentDictionary source(from.ref());
+    PersistentDictionary target(to.ref());
 
     Own<PersistentData> moved(source.removeMember("s"));
     ASSERT_NE(nullptr, moved);
     EXPECT_EQ("s", moved->key());
-    EXPECT_EQ("{\"t\":1}", text(from.root));
+    EXPECT_EQ("{\"t\":1}", from.text());
     EXPECT_TRUE(target.addMember(moved.get()));
-    EXPECT_EQ("{\"s\":\"x\"}", text(to.root));
+    EXPECT_EQ("{\"s\":\"x\"}", to.text());
 }
 
 TEST(PersistentDictionary, TypedGettersMatchTheKindOnly)
 {
     Tree tree("{\"a\":[],\"b\":false,\"d\":{},\"f\":0.25,\"i\":3,\"s\":\"t\"}");
-    PersistentDictionary dict(ref(tree));
+    PersistentDictionary dict(tree.ref());
 
     EXPECT_NE(nullptr, Own<PersistentArray>(dict.getArrayMember("a")));
     EXPECT_NE(nullptr, Own<PersistentBool>(dict.getBoolMember("b")));
@@ -502,7 +471,7 @@ TEST(PersistentDictionary, TypedGettersMatchTheKindOnly)
 TEST(PersistentDictionary, GetOrCreateAddsMissingMembersAndNeverReplaces)
 {
     Tree tree("{\"flag\":true}");
-    PersistentDictionary dict(ref(tree));
+    PersistentDictionary dict(tree.ref());
 
     Own<PersistentString> s(dict.getOrCreateStringMember("name", "x"));
     Own<PersistentNumber> n(dict.getOrCreateIntMember("count", 4));
@@ -512,7 +481,7 @@ TEST(PersistentDictionary, GetOrCreateAddsMissingMembersAndNeverReplaces)
     ASSERT_NE(nullptr, a);
     EXPECT_EQ("name", s->key());
     EXPECT_TRUE(n->setIntValue(5));
-    EXPECT_EQ("{\"count\":5,\"flag\":true,\"list\":[],\"name\":\"x\"}", text(tree.root));
+    EXPECT_EQ("{\"count\":5,\"flag\":true,\"list\":[],\"name\":\"x\"}", tree.text());
 
     Own<PersistentString> again(dict.getOrCreateStringMember("name", "other default"));
     ASSERT_NE(nullptr, again);
@@ -549,10 +518,8 @@ public:
             return view;
         Node* node = view->dataNode();
         delete view;
-        Node* x = node->member("__x");
-        if (x == nullptr)
+        if (!NodeRef(node->member("__x")))
             return new PersistentDictionary(node);
-        x->release();
         return new MarkedView(node);
     }
 };
@@ -562,7 +529,7 @@ public:
 TEST(PersistentDictionary, LookupsGoThroughTheOverriddenMember)
 {
     Tree tree("{\"p\":{\"__x\":1},\"plain\":{}}");
-    RecognisingDictionary dict(ref(tree));
+    RecognisingDictionary dict(tree.ref());
 
     EXPECT_EQ(nullptr, dict.getDictMember("p")) << "recognised as another kind";
     EXPECT_NE(nullptr, Own<PersistentDictionary>(dict.getDictMember("plain")));
@@ -570,5 +537,5 @@ TEST(PersistentDictionary, LookupsGoThroughTheOverriddenMember)
     Own<PersistentData> removed(dict.removeMember("p"));
     ASSERT_NE(nullptr, removed);
     EXPECT_EQ(PersistentData::PointType, removed->dataType());
-    EXPECT_EQ("{\"plain\":{}}", text(tree.root));
+    EXPECT_EQ("{\"plain\":{}}", tree.text());
 }

@@ -4,6 +4,7 @@
 #include "orv_plat/Sources/PersistentNumber.h"
 #include "orv_plat/Sources/PersistentString.h"
 #include "orv_plat/Sources/Preferences.h"
+#include "support/PersistentTree.h"
 #include "json/Json.h"
 
 #include <gtest/gtest.h>
@@ -30,20 +31,13 @@
 namespace fs = std::filesystem;
 using namespace orv::plat;
 using orv::json::Node;
+using orv::json::NodeRef;
+using orv::plat::test::text;
 
 namespace
 {
 
 template <class T> using Own = std::unique_ptr<T>;
-
-std::string text(const PersistentData& value)
-{
-    Node* node = value.dataNode();
-    std::string result = orv::json::serialize(node, false, 0);
-    if (node != nullptr)
-        node->release();
-    return result;
-}
 
 // Each test works in a folder of its own, removed at the end.
 class PreferencesStore : public ::testing::Test
@@ -72,12 +66,8 @@ protected:
     // The compact text of the whole file as it stands on disk.
     static std::string fileDocument(const std::string& path)
     {
-        Node* root = orv::json::parse(read(path));
-        std::string result =
-            root != nullptr ? orv::json::serialize(root, false, 0) : "<unparsable>";
-        if (root != nullptr)
-            root->release();
-        return result;
+        const NodeRef root(orv::json::parse(read(path)));
+        return root ? text(root.get()) : "<unparsable>";
     }
     Own<Preferences> loaded(const std::string& bytes)
     {

@@ -136,7 +136,11 @@ TEST_F(UtilsFiles, WriteFailuresLeaveNothingBehind)
     fs::create_directory(path("sub"));
     EXPECT_FALSE(setPlainFileContents(path("sub"), "text"));
     EXPECT_TRUE(fs::is_directory(path("sub")));
-    EXPECT_EQ(entries(), (std::vector<std::string>{"sub"}));
+    // A file's path with a slash after it names no file to write.
+    write(path("plain"), "old");
+    EXPECT_FALSE(setPlainFileContents(path("plain") + "/", "new"));
+    EXPECT_EQ(read(path("plain")), "old");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"plain", "sub"}));
 }
 
 TEST_F(UtilsFiles, InterruptedWriteLeavesTheOldContentsWhole)

@@ -4,20 +4,22 @@
 #include "aip/prefs/PersistentColor.h"
 #include "aip/prefs/PersistentDictionary.h"
 #include "aip/prefs/PersistentMatrix.h"
+#include "aip/prefs/PersistentParts.h"
 #include "aip/prefs/PersistentPoint.h"
 #include "aip/prefs/PersistentRecognition.h"
 #include "aip/prefs/PersistentRect.h"
 #include "aip/prefs/PersistentSize.h"
-#include "aip/prefs/PersistentTree.h"
 #include "orv_plat/Sources/PersistentNumber.h"
 #include "orv_plat/Sources/PersistentString.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace orv::aip;
 using orv::json::Node;
+using orv::json::NodeRef;
 using orv::plat::PersistentData;
 using persist_test::Own;
 using persist_test::Parts;
@@ -77,7 +79,7 @@ TEST(PersistentRecognition, ObjectsAreRecognisedByTheirMemberNamesInOrder)
     {
         SCOPED_TRACE(c.member);
         Tree tree(std::string(R"({"m":)") + c.member + "}");
-        ASSERT_NE(nullptr, tree.root);
+        ASSERT_TRUE(tree.root);
         const std::string before = tree.text();
         PersistentDictionary dict(tree.ref());
         EXPECT_EQ(c.code, codeOf(dict, "m"));
@@ -142,20 +144,15 @@ TEST(PersistentRecognition, DeeplyNestedRectangleShapesAreSeenOneLevelAtATime)
         // Each level: {"__size":{},"__origin":<next>}, or {"__aborigin":{},"__absize":<next>}.
         const std::string empty = artboard ? "__aborigin" : "__size";
         const std::string next = artboard ? "__absize" : "__origin";
-        Node* inner = Node::createInt(next, 0);
+        NodeRef inner(Node::createInt(next, 0));
         for (int level = 0; level < 100000; ++level)
         {
-            Node* object = Node::create(Node::ObjectType, level + 1 == 100000 ? "" : next);
-            Node* side = Node::create(Node::ObjectType, empty);
-            object->addMember(side);
-            object->addMember(inner);
-            side->release();
-            inner->release();
-            inner = object;
+            NodeRef object(Node::create(Node::ObjectType, level + 1 == 100000 ? "" : next));
+            object->addMember(NodeRef(Node::create(Node::ObjectType, empty)).get());
+            object->addMember(inner.get());
+            inner = std::move(object);
         }
-        Tree tree("0");
-        tree.root->release();
-        tree.root = inner;
+        Tree tree(std::move(inner));
 
         Own<PersistentData> view(orv::aip::__newTypedPersistentData(tree.ref()));
         ASSERT_NE(nullptr, view);
@@ -269,11 +266,7 @@ TEST(PersistentDictionaryTyped, GetOrCreateAddsAMissingMemberAndFindsAPresentOne
         // A second call finds the stored value: the same node, the default left unused.
         Own<PersistentData> found(kind.inDict(dict, "v"));
         ASSERT_NE(nullptr, found);
-        Node* madeNode = made->dataNode();
-        Node* foundNode = found->dataNode();
-        EXPECT_EQ(madeNode, foundNode);
-        madeNode->release();
-        foundNode->release();
+        EXPECT_EQ(NodeRef(made->dataNode()).get(), NodeRef(found->dataNode()).get());
         EXPECT_EQ(std::string(R"({"v":)") + kind.stored + "}", tree.text());
     }
 
@@ -293,7 +286,7 @@ TEST(PersistentDictionaryTyped, GetOrCreateRefusesANameHeldByAnotherKind)
         SCOPED_TRACE(kind.name);
         const char* stored = R"({"n":"text","q":{"__face":"Body","__size":12}})";
         Tree tree(stored);
-        ASSERT_NE(nullptr, tree.root);
+        ASSERT_TRUE(tree.root);
         PersistentDictionary dict(tree.ref());
         EXPECT_EQ(nullptr, Own<PersistentData>(kind.inDict(dict, "n")));
         if (kind.code != PersistentData::DictionaryType)

@@ -2,10 +2,10 @@
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
 #include "aip/prefs/PersistentMatrix.h"
+#include "aip/prefs/PersistentParts.h"
 #include "aip/prefs/PersistentPoint.h"
 #include "aip/prefs/PersistentRect.h"
 #include "aip/prefs/PersistentSize.h"
-#include "aip/prefs/PersistentTree.h"
 
 #include <gtest/gtest.h>
 
@@ -215,8 +215,8 @@ TEST(PersistentValues, ShapeTestsLookOnlyAtMemberNames)
     {
         SCOPED_TRACE(c.json);
         Tree tree(c.json);
-        ASSERT_NE(nullptr, tree.root);
-        EXPECT_EQ(c.expected, c.test(tree.root));
+        ASSERT_TRUE(tree.root);
+        EXPECT_EQ(c.expected, c.test(tree.root.get()));
         EXPECT_EQ(Tree(c.json).text(), tree.text()) << "a shape test changes nothing";
     }
     EXPECT_FALSE(PersistentPoint::validPointNode(nullptr));

@@ -5,10 +5,10 @@
 #include "aip/prefs/PersistentColor.h"
 #include "aip/prefs/PersistentDictionary.h"
 #include "aip/prefs/PersistentMatrix.h"
+#include "aip/prefs/PersistentParts.h"
 #include "aip/prefs/PersistentPoint.h"
 #include "aip/prefs/PersistentRect.h"
 #include "aip/prefs/PersistentSize.h"
-#include "aip/prefs/PersistentTree.h"
 #include "orv_plat/Sources/PersistentBool.h"
 #include "orv_plat/Sources/PersistentString.h"
 

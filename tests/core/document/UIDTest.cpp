@@ -5,6 +5,8 @@
 #include "core/document/AiDictionary.h"
 #include "core/document/AiEntry.h"
 #include "core/document/UID.h"
+#include "platform/host/Faults.h"
+#include "platform/sdk/AIRuntime.h"
 
 namespace orv
 {
@@ -128,6 +130,25 @@ TEST_F(UIDTest, DictionariesArraysAndEntriesHoldIdentifiersOfArt)
     EXPECT_TRUE(art.dispose());
     EXPECT_FALSE(dictionary->getArtEntry("art", back));
     EXPECT_TRUE(dictionary->getUIDEntry("art", uid));
+}
+
+// Every identifier operation makes sure the document suite is held; the host's version, which
+// chooses the suite's version, is asked only when the suite is acquired, not on every use.
+TEST_F(UIDTest, TheHostsVersionIsAskedOnlyToAcquireTheDocumentSuite)
+{
+    Art art(make(kAIArtTypePath, nullptr)->handle());
+    ai::Array array;
+    ASSERT_TRUE(array.appendEntry(ai::Entry::FromArt(art)));
+    host.faults().failFunction(kAIRuntimeSuite, "GetAppMajorVersion", host::FaultMode::Always);
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        Art back;
+        EXPECT_TRUE(array.getArtEntry(0, back));
+        EXPECT_TRUE(back == art);
+        EXPECT_FALSE(art.uid()->isEmpty());
+    }
+    EXPECT_EQ(host.faults().failures(kAIRuntimeSuite, "GetAppMajorVersion"), 0);
+    host.faults().clear();
 }
 
 TEST_F(UIDTest, WithoutADocumentThereIsNoIdentifier)

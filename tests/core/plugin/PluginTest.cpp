@@ -1,6 +1,7 @@
 // A plug-in object made without a host reference has no intermediate object: every query
 // answers its empty value and every setter does nothing.
 #include "core/plugin/Plugin.h"
+#include "core/ui/ModalDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,11 @@ TEST(PluginTest, WithoutAReferenceEveryOperationAnswersItsEmptyValue)
     EXPECT_EQ(plugin.toolPostEditedCallback(), nullptr);
     plugin.setToolsSnapToArt(true);
     EXPECT_FALSE(plugin.toolsSnapToArt());
+
+    plugin.setAboutBox(ModalDialog());
+    plugin.setPrefsDialog(ModalDialog());
+    EXPECT_EQ(plugin.aboutBox(), nullptr);
+    EXPECT_EQ(plugin.prefsDialog(), nullptr);
 }
 
 } // namespace

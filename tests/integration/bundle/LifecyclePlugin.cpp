@@ -1,12 +1,12 @@
 // The product side of the framework test plug-in (see LifecyclePlugin.h).
 #include "LifecyclePlugin.h"
 
-#include "core/dispatch/BuiltinMenuGroup.h"
-#include "core/plugin/Callback.h"
-#include "core/dispatch/MenuItem.h"
-#include "core/plugin/Plugin.h"
 #include "core/controls/Button.h"
 #include "core/controls/TextField.h"
+#include "core/dispatch/BuiltinMenuGroup.h"
+#include "core/dispatch/MenuItem.h"
+#include "core/plugin/Callback.h"
+#include "core/plugin/Plugin.h"
 #include "core/ui/ImageIDs.h"
 #include "core/ui/ModalDialog.h"
 #include "core/ui/Panel.h"
@@ -84,18 +84,25 @@ class Product
 public:
     explicit Product(orv::core::Plugin* plugin) : __plugin(plugin) {}
 
-    // Hands the plug-in an about and a preferences menu item, which it removes at shut-down.
-    void startup() const
+    // Hands the plug-in an about and a preferences menu item, which it removes at shut-down,
+    // and an about box and a preferences dialog, which it destroys at pre-shut-down. The
+    // product keeps a handle of its own on the about box.
+    void startup()
     {
         record("startup " + state());
         if (flag(kLifecycleStartupThrowsVariable))
             throw std::runtime_error("start-up failed");
         const orv::core::__Callback<Product> nothing(nullptr, &Product::nothing);
-        const orv::core::__Callback<Product> about(const_cast<Product*>(this), &Product::about);
-        __plugin->setAboutMenuItem(orv::core::MenuItem(orv::core::AboutMenuGroup, "About Lifecycle...",
-                                                       flag(kLifecycleUIVariable) ? about : nothing));
+        const orv::core::__Callback<Product> about(this, &Product::about);
+        __plugin->setAboutMenuItem(
+            orv::core::MenuItem(orv::core::AboutMenuGroup, "About Lifecycle...",
+                                flag(kLifecycleUIVariable) ? about : nothing));
         __plugin->setPrefsMenuItem(orv::core::MenuItem(orv::core::WindowUtilitiesMenuGroup,
                                                        "Lifecycle Preferences...", nothing));
+        __aboutBox = orv::core::ModalDialog("About Lifecycle", orv::core::Size(240, 80));
+        __plugin->setAboutBox(__aboutBox);
+        __plugin->setPrefsDialog(
+            orv::core::ModalDialog("Lifecycle Preferences", orv::core::Size(240, 80)));
     }
     void nothing() {}
     void postStartup()
@@ -120,15 +127,19 @@ public:
     {
         using namespace orv::core;
         const __Callback<Product> none(nullptr, &Product::nothing);
-        ModalDialog dialog("Lifecycle Dialog", Size(240, 60), ModalDialog::ButtonOptions(true, none, true, ""),
+        ModalDialog dialog("Lifecycle Dialog", Size(240, 60),
+                           ModalDialog::ButtonOptions(true, none, true, ""),
                            ModalDialog::ButtonOptions(true, none, true, ""));
         dialog.addWidget(TextField(Point(20, 20), "Name", 200));
         dialog.show();
-        record(std::string("about dialog closed with ") + (dialog.chosenButton() == ModalDialog::CancelButton
-                                                               ? "Cancel"
-                                                               : "another button"));
+        record(std::string("about dialog closed with ") +
+               (dialog.chosenButton() == ModalDialog::CancelButton ? "Cancel" : "another button"));
     }
-    void shutdown() const { record("shutdown " + state()); }
+    // The about box went at pre-shut-down: the product's own handle on it is empty by now.
+    void shutdown() const
+    {
+        record("shutdown " + state() + " aboutBox=" + (__aboutBox.isEmpty() ? "gone" : "kept"));
+    }
 
 private:
     // The in-progress and done flags of the running sequences, and whether the object the
@@ -147,6 +158,7 @@ private:
 
     orv::core::Plugin* __plugin;
     std::unique_ptr<orv::core::Panel> __panel;
+    orv::core::ModalDialog __aboutBox;
 };
 
 Product* gProduct = nullptr;

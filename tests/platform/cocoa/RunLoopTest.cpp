@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -385,3 +387,43 @@ TEST(RunLoopRealTime, LimitsAndStopsRunInRealTime)
 }
 
 } // namespace
+
+// Work scheduled on another thread's loop would run on a thread its caller never meant: each
+// call that belongs to a loop's own thread ends the process, with a message, when another
+// thread makes it: a worker on the main loop, or the main thread on a worker's loop.
+TEST(RunLoopThreads, CallsThatBelongToTheLoopsThreadEndTheProcessFromAnother)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::pair<const char*, std::function<void(RunLoop*)>> calls[] = {
+        {"performSelector", [](RunLoop* loop)
+         { loop->performSelector(new Receiver, cocoa::selector(&Receiver::other), nullptr, 0.0); }},
+        {"cancelPerformRequests", [](RunLoop* loop) { loop->cancelPerformRequests(new Receiver); }},
+        {"addTimer",
+         [](RunLoop* loop)
+         {
+             loop->addTimer(cocoa::Timer::timerWithTimeInterval(1.0, false, [](cocoa::Timer*) {}),
+                            cocoa::DefaultRunLoopMode);
+         }},
+        {"addFileDescriptor", [](RunLoop* loop) { loop->addFileDescriptor(0, [] {}); }},
+        {"removeFileDescriptor", [](RunLoop* loop) { loop->removeFileDescriptor(0); }},
+        {"runInMode",
+         [](RunLoop* loop) { loop->runInMode(cocoa::DefaultRunLoopMode, 0.0, false); }},
+        {"runUntil", [](RunLoop* loop) { loop->runUntil([] { return true; }, 0.0); }},
+        {"runInMode", [](RunLoop* loop) { loop->run(); }},
+    };
+    for (const auto& call : calls)
+    {
+        const std::string message = std::string("cocoa::RunLoop::") + call.first +
+                                    " called on thread [0-9]+, not on the loop's own thread";
+        EXPECT_DEATH(std::thread([&] { call.second(RunLoop::mainRunLoop()); }).join(), message)
+            << "a worker on the main loop: " << call.first;
+        EXPECT_DEATH(
+            {
+                RunLoop* workers = nullptr;
+                std::thread([&] { workers = cocoa::retained(RunLoop::currentRunLoop()); }).join();
+                call.second(workers);
+            },
+            message)
+            << "the main thread on a worker's loop: " << call.first;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 
 namespace orv
 {
@@ -229,6 +230,58 @@ TEST_F(HostDictionariesTest, AReleaseTooManyOfAStoredObjectShowsWhenItsHolderLet
     EXPECT_EQ(dict.Release(own), 0);
     ASSERT_TRUE(host.documents().close(doc));
     EXPECT_EQ(store.overReleases(Kind::Dictionary), 1);
+}
+
+// Identifier references are made and given back on every lookup of art: a dead one's record
+// serves a new reference again, but only once a quarantine of later ones has died after it,
+// and never while an entry still points at it.
+TEST_F(HostDictionariesTest, DeadIdentifierReferencesServeAgainOnlyAfterTheirQuarantine)
+{
+    const size_t quarantine = Dictionaries::uidrefQuarantine;
+    UIDRecord* uid = store.newUID(nullptr);
+    UIDREFRecord* first = store.newUIDREF(uid);
+    EXPECT_EQ(store.release(Kind::UIDREF, first), 0);
+    std::set<const void*> records{first};
+    for (size_t i = 1; i < quarantine; ++i)
+    {
+        UIDREFRecord* ref = store.newUIDREF(uid);
+        ASSERT_TRUE(records.insert(ref).second) << "a record served again too early, at " << i;
+        EXPECT_EQ(store.release(Kind::UIDREF, ref), 0);
+    }
+    // Still dead, still refused and counted; the next reference is the first one's turn.
+    EXPECT_EQ(store.release(Kind::UIDREF, first), -1);
+    EXPECT_EQ(store.overReleases(Kind::UIDREF), 1);
+    UIDREFRecord* again = store.newUIDREF(uid);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(store.live(Kind::UIDREF), 1u);
+    EXPECT_EQ(store.references(again), 1);
+    EXPECT_EQ(store.release(Kind::UIDREF, again), 0);
+    // However many references come and go, no record is added: memory stays bounded.
+    for (size_t i = 0; i < 3 * quarantine; ++i)
+    {
+        UIDREFRecord* ref = store.newUIDREF(uid);
+        ASSERT_EQ(records.count(ref), 1u) << "a new record at " << i;
+        store.release(Kind::UIDREF, ref);
+    }
+
+    // A plug-in gives back one reference too many of a reference an entry holds: the dead
+    // record never serves another reference while the entry points at it.
+    UIDREFRecord* held = store.newUIDREF(uid);
+    EntryRecord* entry = store.newUIDREFEntry(held);
+    EXPECT_EQ(store.release(Kind::UIDREF, held), 1);
+    EXPECT_EQ(store.release(Kind::UIDREF, held), 0);
+    for (size_t i = 0; i < 2 * quarantine; ++i)
+    {
+        UIDREFRecord* ref = store.newUIDREF(uid);
+        ASSERT_NE(ref, held) << "the entry's record served again at " << i;
+        store.release(Kind::UIDREF, ref);
+    }
+    store.release(entry);
+    EXPECT_EQ(store.overReleases(Kind::UIDREF), 2) << "the entry's own release is counted";
+    EXPECT_EQ(store.live(Kind::UIDREF), 0u);
+    EXPECT_EQ(store.live(Kind::Entry), 0u);
+    store.release(uid);
+    EXPECT_EQ(store.live(Kind::UID), 0u);
 }
 
 TEST_F(HostDictionariesTest, EntryConversionsOfEveryKind)
