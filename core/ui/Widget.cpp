@@ -2,6 +2,11 @@
 
 #include "core/controls/Button.h"
 #include "core/controls/TextField.h"
+#include "core/lists/ColumnView.h"
+#include "core/lists/ComboBox.h"
+#include "core/lists/HierarchicalColumnView.h"
+#include "core/lists/HierarchicalView.h"
+#include "core/lists/PopupMenu.h"
 #include "core/plugin/Globals.h"
 #include "core/ui/IntWidgetContainer.h"
 #include "core/ui/IntWidgetData.h"
@@ -361,6 +366,22 @@ bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle, __IntWidgetC
         break;
     case pui::Widget::TextFieldType:
         handle = new TextField();
+        break;
+    case pui::Widget::ColumnViewType:
+        handle = new ColumnView();
+        break;
+    case pui::Widget::ComboBoxType:
+        handle = new ComboBox();
+        break;
+    case pui::Widget::HierColumnViewType:
+        handle = new HierarchicalColumnView();
+        break;
+    // A list view's platform widget is a tree view: it comes back as a tree view handle.
+    case pui::Widget::HierarchicalViewType:
+        handle = new HierarchicalView();
+        break;
+    case pui::Widget::PopupMenuType:
+        handle = new PopupMenu();
         break;
     default:
         // The public classes of the other widgets come with their own Parts.

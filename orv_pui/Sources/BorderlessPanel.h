@@ -28,6 +28,8 @@ namespace orv
 namespace pui
 {
 
+class BaseTreeColumnEntryData;
+class BaseTreeEntryData;
 class Panel;
 class TabOrder;
 class Widget;
@@ -102,6 +104,23 @@ private:
     void __genericPopupMenuCB();
     void __genericTextFieldValChangingCB();
     void __genericTextFieldValChangedCB();
+    // The list kinds: column views, combo boxes, multi-column trees and trees
+    // (BorderlessPanelLists.cpp).
+    Widget* __cloneListWidget(Widget* source);
+    void __syncListWidget(Widget* clone, Widget* source);
+    void __genericColumnViewValChangedCB();
+    void __genericColumnViewCellClickCB();
+    void __genericComboBoxValChangedCB();
+    void __genericComboBoxValChangingCB();
+    void __genericHierColumnViewValChangedCB();
+    void __genericHierColumnViewCellClickCB();
+    void __genericHierColumnViewExpansionCB();
+    void __genericHierarchicalViewValChangedCB();
+    void __genericHierarchicalViewExpansionCB();
+    // Deep copies of a row's children below its copy.
+    void __copyHierColViewChildren(BaseTreeColumnEntryData* copy,
+                                   BaseTreeColumnEntryData* source) const;
+    void __copyHierViewChildren(BaseTreeEntryData* copy, BaseTreeEntryData* source) const;
 
     Window* __window;
     k9m33mCocoaBorderlessPanel* __platformWindow;

@@ -110,11 +110,12 @@ DrawOp GraphicsContext::__op(DrawOp::Kind kind) const
     return op;
 }
 
-void GraphicsContext::fillRect(NSRect rect)
+void GraphicsContext::fillRect(NSRect rect, long operation)
 {
     DrawOp op = __op(DrawOp::FillRect);
     op.rect = __state.transform.apply(rect);
     op.color = __state.fill;
+    op.operation = operation;
     __record->ops.push_back(op);
 }
 
@@ -218,8 +219,13 @@ void GraphicsContext::drawText(const std::string& text, NSRect rect, const Font*
 
 void NSRectFill(NSRect rect)
 {
+    NSRectFillUsingOperation(rect, CompositingOperationCopy);
+}
+
+void NSRectFillUsingOperation(NSRect rect, long operation)
+{
     if (GraphicsContext* context = GraphicsContext::currentContext())
-        context->fillRect(rect);
+        context->fillRect(rect, operation);
 }
 
 void NSFrameRect(NSRect rect)

@@ -42,6 +42,15 @@ struct PathElement
     NSPoint points[3];
 };
 
+// AppKit's compositing operations that the recorder tells apart.
+enum CompositingOperation : long
+{
+    CompositingOperationClear = 0,
+    CompositingOperationCopy = 1,
+    CompositingOperationSourceOver = 2,
+    CompositingOperationSourceAtop = 5
+};
+
 struct DrawOp
 {
     enum Kind
@@ -71,6 +80,8 @@ struct DrawOp
     NSRect clip{};
     // The class name of the view that drew it (empty outside a view's drawing).
     std::string drawer;
+    // FillRect: AppKit's compositing operation (copy 1, source-over 2, source-atop 5 …).
+    long operation = 2;
 };
 
 struct DrawingRecord
@@ -126,7 +137,7 @@ public:
     RGBA fillColor() const { return __state.fill; }
     RGBA strokeColor() const { return __state.stroke; }
 
-    void fillRect(NSRect rect);
+    void fillRect(NSRect rect, long operation = CompositingOperationSourceOver);
     // A line of the width inside the rectangle's edge.
     void frameRect(NSRect rect, double width);
     void fillPath(const std::vector<PathElement>& path);
@@ -165,7 +176,9 @@ enum TextAlignment : long
     TextAlignmentNatural = 4
 };
 
+// NSRectFill copies (operation 1); NSRectFillUsingOperation records the operation given.
 void NSRectFill(NSRect rect);
+void NSRectFillUsingOperation(NSRect rect, long operation);
 void NSFrameRect(NSRect rect);
 void NSFrameRectWithWidth(NSRect rect, CGFloat width);
 void NSRectClip(NSRect rect);

@@ -1,5 +1,6 @@
 #include "platform/cocoa/TextView.h"
 
+#include "platform/cocoa/Color.h"
 #include "platform/cocoa/Event.h"
 #include "platform/cocoa/TextField.h"
 #include "platform/cocoa/Window.h"
@@ -89,6 +90,18 @@ std::string utf16ToUtf8(const std::u16string& text)
 TextView::TextView(NSRect frame)
     : View(frame), __selection{0, 0}, __fieldEditor(false), __inset{0, 0}, __delegate(nullptr)
 {
+}
+
+TextView::~TextView()
+{
+    releaseAndClear(__backgroundColor);
+}
+
+void TextView::setBackgroundColor(Color* color)
+{
+    retained(color);
+    releaseAndClear(__backgroundColor);
+    __backgroundColor = color;
 }
 
 std::string TextView::string() const

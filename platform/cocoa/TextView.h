@@ -18,12 +18,14 @@
 namespace cocoa
 {
 
+class Color;
 class TextField;
 
 class TextView : public View
 {
 public:
     explicit TextView(NSRect frame);
+    ~TextView() override;
     const char* className() const override { return "NSTextView"; }
     bool isFlipped() const override { return true; }
 
@@ -47,6 +49,9 @@ public:
 
     NSSize textContainerInset() const { return __inset; }
     void setTextContainerInset(NSSize inset) { __inset = inset; }
+    // Retained; null: none set (the field's own background shows).
+    Color* backgroundColor() const { return __backgroundColor; }
+    void setBackgroundColor(Color* color);
 
     // The text field being edited through this view (not retained), or null.
     TextField* delegate() const { return __delegate; }
@@ -65,6 +70,7 @@ private:
     bool __fieldEditor;
     NSSize __inset;
     TextField* __delegate;
+    Color* __backgroundColor = nullptr;
 };
 
 std::u16string utf8ToUtf16(const std::string& text);

@@ -2,11 +2,16 @@
 
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Button.h"
+#include "platform/cocoa/ComboBox.h"
+#include "platform/cocoa/OutlineView.h"
 #include "platform/cocoa/PopUpButton.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/Screen.h"
+#include "platform/cocoa/ScrollView.h"
 #include "platform/cocoa/View.h"
 #include "platform/cocoa/Window.h"
+
+#include <algorithm>
 
 namespace cocoa
 {
@@ -217,6 +222,20 @@ bool UserDriver::chooseItem(PopUpButton* button, long index)
     return clicked;
 }
 
+bool UserDriver::pickItem(ComboBox* comboBox, long index)
+{
+    if (comboBox == nullptr || comboBox->window() == nullptr ||
+        comboBox->isHiddenOrHasHiddenAncestor())
+        return false;
+    comboBox->chooseItemOnNextOpening(index);
+    const NSRect b = comboBox->bounds();
+    const bool clicked =
+        clickAt(comboBox->window(), comboBox->convertPointToBase(NSMakePoint(
+                                        NSMaxX(b) - ComboBox::buttonWidth / 2, NSMidY(b))));
+    comboBox->chooseItemOnNextOpening(-1);
+    return clicked;
+}
+
 void UserDriver::advance(double seconds)
 {
     RunLoop::advance(seconds);
@@ -262,6 +281,91 @@ Button* UserDriver::buttonTitled(Window* window, const std::string& title)
         Button* button = dynamic_cast<Button*>(view);
         return button != nullptr && button->title() == title;
     }));
+}
+
+bool UserDriver::__clickOutlinePoint(OutlineView* view, NSPoint point, long clickCount)
+{
+    if (view == nullptr || view->window() == nullptr || view->isHiddenOrHasHiddenAncestor())
+        return false;
+    return clickAt(view->window(), view->convertPointToBase(point), clickCount);
+}
+
+bool UserDriver::clickRow(OutlineView* view, long row)
+{
+    if (view == nullptr || view->itemAtRow(row) == nullptr)
+        return false;
+    view->scrollRowToVisible(row);
+    const NSRect r = view->rectOfRow(row);
+    double right = NSMaxX(r);
+    if (ScrollView* scroll = ScrollView::enclosingScrollView(view))
+        right = std::min(right, NSMaxX(scroll->documentVisibleRect()));
+    return __clickOutlinePoint(view, NSMakePoint(right - 1, NSMidY(r)), 1);
+}
+
+bool UserDriver::clickCell(OutlineView* view, long column, long row, long clicks)
+{
+    if (view == nullptr || view->itemAtRow(row) == nullptr)
+        return false;
+    view->scrollRowToVisible(row);
+    View* cell = view->viewAtColumnRow(column, row);
+    if (cell == nullptr)
+        return false;
+    if (cell->window() == nullptr)
+        return false;
+    // The middle of the part of the cell's content that shows (the cell clips it).
+    NSRect target = cell->bounds();
+    if (!cell->subviews().empty())
+    {
+        const NSRect shown = NSIntersectionRect(cell->subviews().front()->frame(), cell->bounds());
+        if (shown.size.width > 0 && shown.size.height > 0)
+            target = shown;
+    }
+    const NSPoint point = cell->convertPointToBase(NSMakePoint(NSMidX(target), NSMidY(target)));
+    Window* window = cell->window();
+    for (long count = 1; count <= clicks; ++count)
+        if (!clickAt(window, point, count))
+            return false;
+    return true;
+}
+
+bool UserDriver::editCell(OutlineView* view, long column, long row, const std::string& text)
+{
+    if (!clickCell(view, column, row, 2))
+        return false;
+    type(text);
+    keyPress(Return);
+    return true;
+}
+
+bool UserDriver::expandRow(OutlineView* view, long row)
+{
+    Object* item = view != nullptr ? view->itemAtRow(row) : nullptr;
+    if (item == nullptr || !view->isExpandable(item) || view->isItemExpanded(item))
+        return false;
+    view->scrollRowToVisible(row);
+    const NSRect t = view->frameOfOutlineCellAtRow(row);
+    return __clickOutlinePoint(view, NSMakePoint(NSMidX(t), NSMidY(t)), 1);
+}
+
+bool UserDriver::collapseRow(OutlineView* view, long row)
+{
+    Object* item = view != nullptr ? view->itemAtRow(row) : nullptr;
+    if (item == nullptr || !view->isItemExpanded(item))
+        return false;
+    view->scrollRowToVisible(row);
+    const NSRect t = view->frameOfOutlineCellAtRow(row);
+    return __clickOutlinePoint(view, NSMakePoint(NSMidX(t), NSMidY(t)), 1);
+}
+
+bool UserDriver::clickEmpty(OutlineView* view)
+{
+    if (view == nullptr)
+        return false;
+    const long rows = view->numberOfRows();
+    const double bottom = rows > 0 ? NSMaxY(view->rectOfRow(rows - 1)) : 0;
+    if (bottom + 1 >= view->frame().size.height)
+        return false;
+    return __clickOutlinePoint(view, NSMakePoint(1, (bottom + view->frame().size.height) / 2), 1);
 }
 
 } // namespace cocoa

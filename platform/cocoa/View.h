@@ -21,6 +21,7 @@ namespace cocoa
 {
 
 class BitmapImageRep;
+class GestureRecognizer;
 class View;
 class Window;
 
@@ -114,6 +115,15 @@ public:
     void removeTrackingArea(TrackingArea* area);
     const std::vector<TrackingArea*>& trackingAreas() const { return __trackingAreas; }
 
+    // Gesture recognizers (retained). A click that a click recognizer of the view takes never
+    // reaches the view's mouseDown and mouseUp (see GestureRecognizer.h).
+    void addGestureRecognizer(GestureRecognizer* recognizer);
+    void removeGestureRecognizer(GestureRecognizer* recognizer);
+    const std::vector<GestureRecognizer*>& gestureRecognizers() const
+    {
+        return __gestureRecognizers;
+    }
+
     // Whether Tab may move the keyboard focus here.
     virtual bool canBecomeKeyView() const;
 
@@ -151,6 +161,7 @@ private:
     bool __needsDisplay;
     long __displayRequests;
     std::vector<TrackingArea*> __trackingAreas;
+    std::vector<GestureRecognizer*> __gestureRecognizers;
 };
 
 } // namespace cocoa
