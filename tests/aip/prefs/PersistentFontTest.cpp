@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv::aip;
-using persist_test::Tree;
+using orv::plat::test::Tree;
 
 TEST(PersistentFontWithoutHost, TheFaceStaysNullAndTheNameEmpty)
 {
