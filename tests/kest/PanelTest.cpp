@@ -8,9 +8,14 @@
 #include "core/ui/ImageWithRolloverIDs.h"
 #include "core/values/Rect.h"
 #include "kest/Strings.h"
+#include "platform/cocoa/Bitmap.h"
+#include "platform/cocoa/Renderer.h"
 #include "platform/host/Panels.h"
 #include "support/UiFixture.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -228,6 +233,87 @@ TEST_F(KestPanelTest, DialogLaysOutItsWidgetsInEitherLanguage)
         EXPECT_TRUE(access.layerList().columnWidthsLocked());
         Panel::destroy();
     }
+}
+
+// The darkest and the lightest red value inside a rectangle of the picture.
+std::pair<int, int> inkRange(const cocoa::Bitmap& picture, int left, int top, int width, int height)
+{
+    int darkest = 255;
+    int lightest = 0;
+    for (int x = left; x < left + width; ++x)
+        for (int y = top; y < top + height; ++y)
+        {
+            darkest = std::min(darkest, int(picture.pixel(x, y).red));
+            lightest = std::max(lightest, int(picture.pixel(x, y).red));
+        }
+    return {darkest, lightest};
+}
+
+std::string picturePath(const std::string& name)
+{
+    const char* keep = std::getenv("ORV_PICTURES");
+    return (keep != nullptr ? std::string(keep) : ::testing::TempDir()) + "/" + name;
+}
+
+TEST_F(KestPanelTest, PicturesShowTheButtonImagesInBothThemes)
+{
+    Panel* panel = populated();
+    PanelTestAccess access(panel);
+    panel->show();
+    // Enabled, as with a document open, so that the pictures are not dimmed.
+    for (core::Label* button : {&access.newButton(), &access.editButton(), &access.deleteButton()})
+        button->setEnabled(true);
+    for (bool dark : {false, true})
+    {
+        SCOPED_TRACE(dark);
+        host.driver().setDarkTheme(dark);
+        // What the plug-in object does when the host reports the new theme.
+        plugin->adjustBrightness();
+        const std::string path = picturePath(dark ? "kest-panel-dark.png" : "kest-panel-light.png");
+        ASSERT_TRUE(host.driver().writePanelPicture(access.panel().platformPanel(), path));
+        std::shared_ptr<cocoa::Bitmap> picture = cocoa::Bitmap::readPNG(path);
+        ASSERT_TRUE(picture);
+        const int titleBar = picture->height() - 170;
+        ASSERT_GT(titleBar, 0);
+        // Each image button shows its picture against the panel's background: dark ink in the
+        // light theme, light ink in the dark one.
+        const int background = picture->pixel(100, titleBar + 150).red;
+        for (int left : {174, 203, 232})
+        {
+            SCOPED_TRACE(left);
+            const std::pair<int, int> ink = inkRange(*picture, left + 4, titleBar + 142, 20, 20);
+            if (dark)
+                EXPECT_GT(ink.second, background + 100);
+            else
+                EXPECT_LT(ink.first, background - 80);
+        }
+        if (std::getenv("ORV_PICTURES") == nullptr)
+            std::remove(path.c_str());
+    }
+}
+
+TEST_F(KestPanelTest, DialogPictureAndCancel)
+{
+    Panel* panel = populated();
+    PanelTestAccess access(panel);
+    const std::string path = picturePath("kest-layer-group-dialog.png");
+    bool written = false;
+    cocoa::View* cancel = nullptr;
+    user.onNextModal({[&]
+                      {
+                          written = cocoa::Renderer::writeWindowPNG(
+                              access.dialog().platformModalDialog(), path);
+                          cancel = access.cancelButton().platformWidget();
+                      },
+                      [&] { ASSERT_TRUE(user.click(cancel)); }});
+    access.dialog().show();
+    ASSERT_TRUE(written);
+    EXPECT_FALSE(access.dialog().visible());
+    std::shared_ptr<cocoa::Bitmap> picture = cocoa::Bitmap::readPNG(path);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 300);
+    if (std::getenv("ORV_PICTURES") == nullptr)
+        std::remove(path.c_str());
 }
 
 } // namespace
