@@ -5,6 +5,8 @@
 
 #include "common/strings/SharedStrings.h"
 #include "core/controls/Label.h"
+#include "core/dispatch/Dispatcher.h"
+#include "core/messages/NotifierType.h"
 #include "core/ui/ImageWithRolloverIDs.h"
 #include "core/values/Rect.h"
 #include "kest/Strings.h"
@@ -94,6 +96,21 @@ TEST_F(KestPanelTest, IsOneInstanceUntilDestroyed)
     EXPECT_EQ(Panel::instance(), nullptr);
     Panel::destroy();
     EXPECT_EQ(Panel::instance(), nullptr);
+}
+
+TEST_F(KestPanelTest, HearsDocumentAndLayerNotificationsUntilDestroyed)
+{
+    core::Dispatcher dispatcher;
+    const core::NotifierType types[] = {
+        core::DocumentChangedNotifierType, core::DocumentClosedNotifierType,
+        core::CurrentLayerNotifierType, core::LayerSetNotifierType, core::LayerOptionsNotifierType};
+    Panel::create(&dispatcher);
+    for (core::NotifierType type : types)
+        EXPECT_EQ(dispatcher.registeredNotifiersOfType(type).size(), 1u) << type;
+    // No notification may reach a destroyed panel: its subscriptions end with it.
+    Panel::destroy();
+    for (core::NotifierType type : types)
+        EXPECT_TRUE(dispatcher.registeredNotifiersOfType(type).empty()) << type;
 }
 
 TEST_F(KestPanelTest, PopulateLaysOutThePanel)
