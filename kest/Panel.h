@@ -1,0 +1,147 @@
+// Kestrin's one panel: the current document's layer groups with their layers, each row showing
+// whether it is visible, locked and printed, a flyout that acts on all groups or on all but the
+// selected one, and buttons that create, edit and delete groups through the layer-group dialog
+// the panel owns. One instance per process, reached through instance(); everything runs on the
+// host's main thread.
+#pragma once
+
+#include "core/controls/Button.h"
+#include "core/controls/Label.h"
+#include "core/controls/TextField.h"
+#include "core/dispatch/Notifier.h"
+#include "core/lists/ColumnView.h"
+#include "core/lists/HierarchicalColumnView.h"
+#include "core/lists/PopupEntry.h"
+#include "core/ui/ModalDialog.h"
+#include "core/ui/Panel.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orv
+{
+namespace core
+{
+class ColumnEntry;
+class Dispatcher;
+class Layer;
+} // namespace core
+
+namespace kest
+{
+
+// Flyout entry IDs, in the order the flyout shows them.
+extern const std::string __ksFlyoutAllShowKey;
+extern const std::string __ksFlyoutAllHideKey;
+extern const std::string __ksFlyoutAllLockKey;
+extern const std::string __ksFlyoutAllUnlockKey;
+extern const std::string __ksFlyoutAllPrintOnKey;
+extern const std::string __ksFlyoutAllPrintOffKey;
+extern const std::string __ksFlyoutSeparatorKey;
+extern const std::string __ksFlyoutOthersShowKey;
+extern const std::string __ksFlyoutOthersHideKey;
+extern const std::string __ksFlyoutOthersLockKey;
+extern const std::string __ksFlyoutOthersUnlockKey;
+extern const std::string __ksFlyoutOthersPrintOnKey;
+extern const std::string __ksFlyoutOthersPrintOffKey;
+
+// Row ID prefixes; the stored group or member index follows in decimal.
+extern const std::string __ksListLayerGroupEntryPrefix;
+extern const std::string __ksListLayerEntryPrefix;
+extern const std::string __ksDialogLayerEntryPrefix;
+
+class Panel
+{
+public:
+    // One row of the dialog's layer list: the list row and the top-level layer it offers.
+    class __LGDialogRow
+    {
+    public:
+        __LGDialogRow();
+        virtual ~__LGDialogRow();
+
+        core::ColumnEntry* entry;
+        core::Layer* layer;
+
+    private:
+        __LGDialogRow(const __LGDialogRow&) = delete;
+        __LGDialogRow& operator=(const __LGDialogRow&) = delete;
+    };
+
+    // Makes the singleton on the first call and subscribes it, through the dispatcher, to the
+    // document and layer notifications that rebuild its list (no dispatcher: no
+    // subscriptions). Later calls return the same panel.
+    static Panel* create(core::Dispatcher* dispatcher);
+    static Panel* instance();
+    static void destroy();
+
+    virtual ~Panel();
+
+    // Builds the host panel, its flyout and widgets, and the layer-group dialog.
+    void populate();
+
+    bool visible() const;
+    void show();
+    void hide();
+
+private:
+    explicit Panel(core::Dispatcher* dispatcher);
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+
+    void __populateDialog();
+
+    void __docChangedCB();
+    void __layersChangedCB();
+    void __resizeCB();
+    void __groupSelectionCB();
+    void __flyoutCB();
+    void __groupIconClickCB();
+    void __deleteLayerGroupCB();
+    void __editLayerGroupCB();
+    void __newLayerGroupCB();
+    void __lgDialogLayerListImageCB();
+    void __lgDialogOKCB();
+    void __lgDialogCancelCB();
+
+    static Panel* __instance;
+
+    core::Dispatcher* __dispatcher;
+    std::vector<core::Notifier> __notifiers;
+
+    int32_t __editedGroupIndex;
+
+    core::Panel __panel;
+    core::PopupEntry __flyoutAllShow;
+    core::PopupEntry __flyoutAllHide;
+    core::PopupEntry __flyoutAllLock;
+    core::PopupEntry __flyoutAllUnlock;
+    core::PopupEntry __flyoutAllPrintOn;
+    core::PopupEntry __flyoutAllPrintOff;
+    core::PopupEntry __flyoutOthersShow;
+    core::PopupEntry __flyoutOthersHide;
+    core::PopupEntry __flyoutOthersLock;
+    core::PopupEntry __flyoutOthersUnlock;
+    core::PopupEntry __flyoutOthersPrintOn;
+    core::PopupEntry __flyoutOthersPrintOff;
+    core::HierarchicalColumnView __groupList;
+    core::Label __countLabel;
+    core::Label __editButton;
+    core::Label __newButton;
+    core::Label __deleteButton;
+
+    core::ModalDialog __lgDialog;
+    core::Label __lgDialogNameLabel;
+    core::TextField __lgDialogNameField;
+    core::ColumnView __lgDialogLayerList;
+    core::Button __lgDialogOKButton;
+    core::Button __lgDialogCancelButton;
+    std::vector<std::unique_ptr<__LGDialogRow>> __lgDialogRows;
+
+    friend class PanelTestAccess;
+};
+
+} // namespace kest
+} // namespace orv
