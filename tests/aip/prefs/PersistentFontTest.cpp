@@ -1,7 +1,7 @@
 // The font view without a host: no default font to hand out, so the face stays null until a
 // font is set, and a new object stores the empty name.
 #include "aip/prefs/PersistentFont.h"
-#include "aip/prefs/PersistentTree.h"
+#include "aip/prefs/PersistentParts.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,6 @@ TEST(PersistentFontWithoutHost, TheFaceStaysNullAndTheNameEmpty)
     PersistentFont made(nullptr, 9, "k");
     EXPECT_EQ(nullptr, made.face());
     EXPECT_EQ(9.0, made.size());
-    EXPECT_TRUE(PersistentFont::validFontNode(named.root));
+    EXPECT_TRUE(PersistentFont::validFontNode(named.root.get()));
     EXPECT_FALSE(PersistentFont::validFontNode(nullptr));
 }
