@@ -5,6 +5,7 @@
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
 #include "aip/prefs/PersistentDictionary.h"
+#include "aip/prefs/PersistentFont.h"
 #include "aip/prefs/PersistentMatrix.h"
 #include "aip/prefs/PersistentPoint.h"
 #include "aip/prefs/PersistentRecognition.h"
@@ -58,6 +59,18 @@ PersistentArray::aipGetOrCreateDictElement(uint32_t index,
     if (PersistentDictionary* found = aipGetDictElement(index))
         return found;
     return __placed(index, new PersistentDictionary(members, std::string()));
+}
+
+PersistentFont* PersistentArray::getFontElement(uint32_t index) const
+{
+    return __typedElement<PersistentFont>(index, FontType);
+}
+
+PersistentFont* PersistentArray::getOrCreateFontElement(uint32_t index, Font* face, double size)
+{
+    if (PersistentFont* found = getFontElement(index))
+        return found;
+    return __placed(index, new PersistentFont(face, size, std::string()));
 }
 
 PersistentArtboardPoint* PersistentArray::getArtboardPointElement(uint32_t index) const

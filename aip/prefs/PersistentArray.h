@@ -32,6 +32,8 @@ class PersistentArtboardPoint;
 class PersistentArtboardRect;
 class PersistentArtColor;
 class PersistentColor;
+class Font;
+class PersistentFont;
 class PersistentDictionary;
 class PersistentMatrix;
 class PersistentPoint;
@@ -71,6 +73,9 @@ public:
     virtual PersistentDictionary* aipGetDictElement(uint32_t index) const;
     virtual PersistentDictionary*
     aipGetOrCreateDictElement(uint32_t index, utils::Vector<plat::PersistentData*>* members);
+    // A new font element holds the face (the default font for null) at the size.
+    virtual PersistentFont* getFontElement(uint32_t index) const;
+    virtual PersistentFont* getOrCreateFontElement(uint32_t index, Font* face, double size);
     virtual PersistentMatrix* getMatrixElement(uint32_t index) const;
     virtual PersistentMatrix* getOrCreateMatrixElement(uint32_t index,
                                                        const TransformMatrix& value);

@@ -5,6 +5,7 @@
 #include "aip/prefs/PersistentArtboardPoint.h"
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
+#include "aip/prefs/PersistentFont.h"
 #include "aip/prefs/PersistentMatrix.h"
 #include "aip/prefs/PersistentPoint.h"
 #include "aip/prefs/PersistentRecognition.h"
@@ -112,6 +113,19 @@ PersistentColor* PersistentDictionary::getOrCreateColorMember(const std::string&
     if (PersistentColor* found = getColorMember(key))
         return found;
     return __added(new PersistentColor(value, key));
+}
+
+PersistentFont* PersistentDictionary::getFontMember(const std::string& key) const
+{
+    return __typedMember<PersistentFont>(key, FontType);
+}
+
+PersistentFont* PersistentDictionary::getOrCreateFontMember(const std::string& key, Font* face,
+                                                            double size)
+{
+    if (PersistentFont* found = getFontMember(key))
+        return found;
+    return __added(new PersistentFont(face, size, key));
 }
 
 PersistentMatrix* PersistentDictionary::getMatrixMember(const std::string& key) const

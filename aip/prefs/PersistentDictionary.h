@@ -34,6 +34,8 @@ class PersistentArtboardPoint;
 class PersistentArtboardRect;
 class PersistentArtColor;
 class PersistentColor;
+class Font;
+class PersistentFont;
 class PersistentMatrix;
 class PersistentPoint;
 class PersistentRect;
@@ -74,6 +76,9 @@ public:
                                                           const ArtColor& value);
     virtual PersistentColor* getColorMember(const std::string& key) const;
     virtual PersistentColor* getOrCreateColorMember(const std::string& key, const Color& value);
+    // A new font member holds the face (the default font for null) at the size.
+    virtual PersistentFont* getFontMember(const std::string& key) const;
+    virtual PersistentFont* getOrCreateFontMember(const std::string& key, Font* face, double size);
     virtual PersistentMatrix* getMatrixMember(const std::string& key) const;
     virtual PersistentMatrix* getOrCreateMatrixMember(const std::string& key,
                                                       const TransformMatrix& value);

@@ -6,6 +6,7 @@
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
 #include "aip/prefs/PersistentDictionary.h"
+#include "aip/prefs/PersistentFont.h"
 #include "aip/prefs/PersistentMatrix.h"
 #include "aip/prefs/PersistentPoint.h"
 #include "aip/prefs/PersistentRect.h"
@@ -23,8 +24,6 @@ namespace
 
 // The typed layouts in the order in which they are tried; the first match decides. The
 // order is part of the file format: it settles objects that hold the names of two layouts.
-// The font belongs between the colour and the matrix; it goes in as one more row once its
-// view exists.
 plat::PersistentData::Type layoutOf(json::Node* node)
 {
     if (PersistentArtboardPoint::validArtboardPointNode(node))
@@ -35,6 +34,8 @@ plat::PersistentData::Type layoutOf(json::Node* node)
         return plat::PersistentData::ArtColorType;
     if (PersistentColor::validColorNode(node))
         return plat::PersistentData::ColorType;
+    if (PersistentFont::validFontNode(node))
+        return plat::PersistentData::FontType;
     if (PersistentMatrix::validMatrixNode(node))
         return plat::PersistentData::MatrixType;
     if (PersistentPoint::validPointNode(node))
@@ -58,6 +59,8 @@ plat::PersistentData* newObjectView(json::Node* node)
         return new PersistentArtColor(node);
     case plat::PersistentData::ColorType:
         return new PersistentColor(node);
+    case plat::PersistentData::FontType:
+        return new PersistentFont(node);
     case plat::PersistentData::MatrixType:
         return new PersistentMatrix(node);
     case plat::PersistentData::PointType:

@@ -4,10 +4,11 @@
 // it is found.
 //
 // An object is tested against the typed layouts in a fixed order, and the first layout whose
-// member names it holds decides its view: artboard point, artboard rectangle, art colour, colour,
-// matrix, point, rectangle, size; any other object is a host-side dictionary. Only names are
-// looked at, never the kinds of the members, and extra members do not matter, so ties go by
-// the order alone (an object with "__abx", "__aby", "__x" and "__y" is an artboard point).
+// member names it holds decides its view: artboard point, artboard rectangle, art colour,
+// colour, font, matrix, point, rectangle, size; any other object is a host-side dictionary.
+// Only names are looked at, never the kinds of the members, and extra members do not matter,
+// so ties go by the order alone (an object with "__abx", "__aby", "__x" and "__y" is an
+// artboard point).
 #pragma once
 
 #include "json/Node.h"

@@ -6,6 +6,7 @@
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
 #include "aip/prefs/PersistentDictionary.h"
+#include "aip/prefs/PersistentFont.h"
 #include "aip/prefs/PersistentMatrix.h"
 #include "aip/prefs/PersistentPoint.h"
 #include "aip/prefs/PersistentRecognition.h"
@@ -117,6 +118,18 @@ Preferences::aipGetOrCreateDictPref(const std::string& key,
     if (PersistentDictionary* found = aipGetDictPref(key))
         return found;
     return __addedPref(new PersistentDictionary(members, key));
+}
+
+PersistentFont* Preferences::getFontPref(const std::string& key) const
+{
+    return __typedPref<PersistentFont>(key, FontType);
+}
+
+PersistentFont* Preferences::getOrCreateFontPref(const std::string& key, Font* face, double size)
+{
+    if (PersistentFont* found = getFontPref(key))
+        return found;
+    return __addedPref(new PersistentFont(face, size, key));
 }
 
 PersistentMatrix* Preferences::getMatrixPref(const std::string& key) const

@@ -40,6 +40,8 @@ class PersistentArtboardPoint;
 class PersistentArtboardRect;
 class PersistentArtColor;
 class PersistentColor;
+class Font;
+class PersistentFont;
 class PersistentDictionary;
 class PersistentMatrix;
 class PersistentPoint;
@@ -78,6 +80,9 @@ public:
     virtual PersistentDictionary* aipGetDictPref(const std::string& key) const;
     virtual PersistentDictionary*
     aipGetOrCreateDictPref(const std::string& key, utils::Vector<plat::PersistentData*>* members);
+    // A new font preference holds the face (the default font for null) at the size.
+    virtual PersistentFont* getFontPref(const std::string& key) const;
+    virtual PersistentFont* getOrCreateFontPref(const std::string& key, Font* face, double size);
     virtual PersistentMatrix* getMatrixPref(const std::string& key) const;
     virtual PersistentMatrix* getOrCreateMatrixPref(const std::string& key,
                                                     const TransformMatrix& value);

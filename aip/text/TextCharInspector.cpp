@@ -1,6 +1,7 @@
 #include "aip/text/TextCharInspector.h"
 
 #include "aip/text/Font.h"
+#include "aip/text/TextResults.h"
 #include "aip/text/TextSuites.h"
 
 namespace orv
@@ -27,23 +28,6 @@ ATE::ICharInspector TextCharInspector::iCharInspector() const
 {
     return __wrapper();
 }
-
-namespace
-{
-
-// The items of an engine array of values; none for a null array or a size of 0 or less.
-template <class Array> auto itemsOf(const Array& array) -> std::vector<decltype(array.Item(0))>
-{
-    std::vector<decltype(array.Item(0))> items;
-    if (array.IsNull())
-        return items;
-    const int32_t size = array.GetSize();
-    for (int32_t i = 0; i < size; ++i)
-        items.push_back(array.Item(i));
-    return items;
-}
-
-} // namespace
 
 std::vector<Font*> TextCharInspector::font() const
 {
@@ -74,222 +58,222 @@ std::vector<Font*> TextCharInspector::font() const
 
 std::vector<double> TextCharInspector::fontSize() const
 {
-    return itemsOf(__wrapper().GetFontSize());
+    return __textItems(__wrapper().GetFontSize());
 }
 
 std::vector<double> TextCharInspector::horizontalScale() const
 {
-    return itemsOf(__wrapper().GetHorizontalScale());
+    return __textItems(__wrapper().GetHorizontalScale());
 }
 
 std::vector<double> TextCharInspector::verticalScale() const
 {
-    return itemsOf(__wrapper().GetVerticalScale());
+    return __textItems(__wrapper().GetVerticalScale());
 }
 
 std::vector<bool> TextCharInspector::syntheticBold() const
 {
-    return itemsOf(__wrapper().GetSyntheticBold());
+    return __textItems(__wrapper().GetSyntheticBold());
 }
 
 std::vector<bool> TextCharInspector::syntheticItalic() const
 {
-    return itemsOf(__wrapper().GetSyntheticItalic());
+    return __textItems(__wrapper().GetSyntheticItalic());
 }
 
 std::vector<bool> TextCharInspector::autoLeading() const
 {
-    return itemsOf(__wrapper().GetAutoLeading());
+    return __textItems(__wrapper().GetAutoLeading());
 }
 
 std::vector<double> TextCharInspector::leading() const
 {
-    return itemsOf(__wrapper().GetLeading());
+    return __textItems(__wrapper().GetLeading());
 }
 
 std::vector<int32_t> TextCharInspector::tracking() const
 {
-    return itemsOf(__wrapper().GetTracking());
+    return __textItems(__wrapper().GetTracking());
 }
 
 std::vector<double> TextCharInspector::baselineShift() const
 {
-    return itemsOf(__wrapper().GetBaselineShift());
+    return __textItems(__wrapper().GetBaselineShift());
 }
 
 std::vector<double> TextCharInspector::characterRotation() const
 {
-    return itemsOf(__wrapper().GetCharacterRotation());
+    return __textItems(__wrapper().GetCharacterRotation());
 }
 
 std::vector<ATE::FontCapsOption> TextCharInspector::fontCapsOption() const
 {
-    return itemsOf(__wrapper().GetFontCapsOption());
+    return __textItems(__wrapper().GetFontCapsOption());
 }
 
 std::vector<ATE::FontBaselineOption> TextCharInspector::fontBaselineOption() const
 {
-    return itemsOf(__wrapper().GetFontBaselineOption());
+    return __textItems(__wrapper().GetFontBaselineOption());
 }
 
 std::vector<ATE::FontOpenTypePositionOption> TextCharInspector::fontOpenTypePositionOption() const
 {
-    return itemsOf(__wrapper().GetFontOpenTypePositionOption());
+    return __textItems(__wrapper().GetFontOpenTypePositionOption());
 }
 
 std::vector<ATE::StrikethroughPosition> TextCharInspector::strikethroughPosition() const
 {
-    return itemsOf(__wrapper().GetStrikethroughPosition());
+    return __textItems(__wrapper().GetStrikethroughPosition());
 }
 
 std::vector<ATE::UnderlinePosition> TextCharInspector::underlinePosition() const
 {
-    return itemsOf(__wrapper().GetUnderlinePosition());
+    return __textItems(__wrapper().GetUnderlinePosition());
 }
 
 std::vector<double> TextCharInspector::underlineOffset() const
 {
-    return itemsOf(__wrapper().GetUnderlineOffset());
+    return __textItems(__wrapper().GetUnderlineOffset());
 }
 
 std::vector<bool> TextCharInspector::ligature() const
 {
-    return itemsOf(__wrapper().GetLigature());
+    return __textItems(__wrapper().GetLigature());
 }
 
 std::vector<bool> TextCharInspector::discretionaryLigatures() const
 {
-    return itemsOf(__wrapper().GetDiscretionaryLigatures());
+    return __textItems(__wrapper().GetDiscretionaryLigatures());
 }
 
 std::vector<bool> TextCharInspector::contextualLigatures() const
 {
-    return itemsOf(__wrapper().GetContextualLigatures());
+    return __textItems(__wrapper().GetContextualLigatures());
 }
 
 std::vector<bool> TextCharInspector::alternateLigatures() const
 {
-    return itemsOf(__wrapper().GetAlternateLigatures());
+    return __textItems(__wrapper().GetAlternateLigatures());
 }
 
 std::vector<bool> TextCharInspector::oldStyle() const
 {
-    return itemsOf(__wrapper().GetOldStyle());
+    return __textItems(__wrapper().GetOldStyle());
 }
 
 std::vector<bool> TextCharInspector::fractions() const
 {
-    return itemsOf(__wrapper().GetFractions());
+    return __textItems(__wrapper().GetFractions());
 }
 
 std::vector<bool> TextCharInspector::ordinals() const
 {
-    return itemsOf(__wrapper().GetOrdinals());
+    return __textItems(__wrapper().GetOrdinals());
 }
 
 std::vector<bool> TextCharInspector::swash() const
 {
-    return itemsOf(__wrapper().GetSwash());
+    return __textItems(__wrapper().GetSwash());
 }
 
 std::vector<bool> TextCharInspector::titling() const
 {
-    return itemsOf(__wrapper().GetTitling());
+    return __textItems(__wrapper().GetTitling());
 }
 
 std::vector<bool> TextCharInspector::connectionForms() const
 {
-    return itemsOf(__wrapper().GetConnectionForms());
+    return __textItems(__wrapper().GetConnectionForms());
 }
 
 std::vector<bool> TextCharInspector::stylisticAlternates() const
 {
-    return itemsOf(__wrapper().GetStylisticAlternates());
+    return __textItems(__wrapper().GetStylisticAlternates());
 }
 
 std::vector<int32_t> TextCharInspector::stylisticSets() const
 {
-    return itemsOf(__wrapper().GetStylisticSets());
+    return __textItems(__wrapper().GetStylisticSets());
 }
 
 std::vector<bool> TextCharInspector::ornaments() const
 {
-    return itemsOf(__wrapper().GetOrnaments());
+    return __textItems(__wrapper().GetOrnaments());
 }
 
 std::vector<ATE::FigureStyle> TextCharInspector::figureStyle() const
 {
-    return itemsOf(__wrapper().GetFigureStyle());
+    return __textItems(__wrapper().GetFigureStyle());
 }
 
 std::vector<bool> TextCharInspector::noBreak() const
 {
-    return itemsOf(__wrapper().GetNoBreak());
+    return __textItems(__wrapper().GetNoBreak());
 }
 
 std::vector<bool> TextCharInspector::fill() const
 {
-    return itemsOf(__wrapper().GetFill());
+    return __textItems(__wrapper().GetFill());
 }
 
 std::vector<bool> TextCharInspector::fillVisible() const
 {
-    return itemsOf(__wrapper().GetFillVisible());
+    return __textItems(__wrapper().GetFillVisible());
 }
 
 std::vector<bool> TextCharInspector::fillFirst() const
 {
-    return itemsOf(__wrapper().GetFillFirst());
+    return __textItems(__wrapper().GetFillFirst());
 }
 
 std::vector<bool> TextCharInspector::fillOverPrint() const
 {
-    return itemsOf(__wrapper().GetFillOverPrint());
+    return __textItems(__wrapper().GetFillOverPrint());
 }
 
 std::vector<bool> TextCharInspector::fillBackground() const
 {
-    return itemsOf(__wrapper().GetFillBackground());
+    return __textItems(__wrapper().GetFillBackground());
 }
 
 std::vector<bool> TextCharInspector::stroke() const
 {
-    return itemsOf(__wrapper().GetStroke());
+    return __textItems(__wrapper().GetStroke());
 }
 
 std::vector<bool> TextCharInspector::strokeVisible() const
 {
-    return itemsOf(__wrapper().GetStrokeVisible());
+    return __textItems(__wrapper().GetStrokeVisible());
 }
 
 std::vector<bool> TextCharInspector::strokeOverPrint() const
 {
-    return itemsOf(__wrapper().GetStrokeOverPrint());
+    return __textItems(__wrapper().GetStrokeOverPrint());
 }
 
 std::vector<ATE::LineCapType> TextCharInspector::lineCap() const
 {
-    return itemsOf(__wrapper().GetLineCap());
+    return __textItems(__wrapper().GetLineCap());
 }
 
 std::vector<ATE::LineJoinType> TextCharInspector::lineJoin() const
 {
-    return itemsOf(__wrapper().GetLineJoin());
+    return __textItems(__wrapper().GetLineJoin());
 }
 
 std::vector<double> TextCharInspector::lineWidth() const
 {
-    return itemsOf(__wrapper().GetLineWidth());
+    return __textItems(__wrapper().GetLineWidth());
 }
 
 std::vector<double> TextCharInspector::miterLimit() const
 {
-    return itemsOf(__wrapper().GetMiterLimit());
+    return __textItems(__wrapper().GetMiterLimit());
 }
 
 std::vector<double> TextCharInspector::lineDashOffset() const
 {
-    return itemsOf(__wrapper().GetLineDashOffset());
+    return __textItems(__wrapper().GetLineDashOffset());
 }
 
 std::vector<std::vector<double>> TextCharInspector::lineDashArray() const
@@ -304,7 +288,7 @@ std::vector<std::vector<double>> TextCharInspector::lineDashArray() const
         ATE::IArrayReal pattern = array.Item(i);
         if (pattern.IsNull())
             continue;
-        patterns.push_back(itemsOf(pattern));
+        patterns.push_back(__textItems(pattern));
     }
     return patterns;
 }

@@ -1,5 +1,6 @@
 #include "aip/text/TextParaInspector.h"
 
+#include "aip/text/TextResults.h"
 #include "aip/text/TextSuites.h"
 
 namespace orv
@@ -27,166 +28,149 @@ ATE::IParaInspector TextParaInspector::iParaInspector() const
     return __wrapper();
 }
 
-namespace
-{
-
-// The items of an engine array of values; none for a null array or a size of 0 or less.
-template <class Array> auto itemsOf(const Array& array) -> std::vector<decltype(array.Item(0))>
-{
-    std::vector<decltype(array.Item(0))> items;
-    if (array.IsNull())
-        return items;
-    const int32_t size = array.GetSize();
-    for (int32_t i = 0; i < size; ++i)
-        items.push_back(array.Item(i));
-    return items;
-}
-
-} // namespace
-
 std::vector<ATE::ParagraphJustification> TextParaInspector::justification() const
 {
-    return itemsOf(__wrapper().GetJustification());
+    return __textItems(__wrapper().GetJustification());
 }
 
 std::vector<double> TextParaInspector::firstLineIndent() const
 {
-    return itemsOf(__wrapper().GetFirstLineIndent());
+    return __textItems(__wrapper().GetFirstLineIndent());
 }
 
 std::vector<double> TextParaInspector::startIndent() const
 {
-    return itemsOf(__wrapper().GetStartIndent());
+    return __textItems(__wrapper().GetStartIndent());
 }
 
 std::vector<double> TextParaInspector::endIndent() const
 {
-    return itemsOf(__wrapper().GetEndIndent());
+    return __textItems(__wrapper().GetEndIndent());
 }
 
 std::vector<double> TextParaInspector::spaceBefore() const
 {
-    return itemsOf(__wrapper().GetSpaceBefore());
+    return __textItems(__wrapper().GetSpaceBefore());
 }
 
 std::vector<double> TextParaInspector::spaceAfter() const
 {
-    return itemsOf(__wrapper().GetSpaceAfter());
+    return __textItems(__wrapper().GetSpaceAfter());
 }
 
 std::vector<bool> TextParaInspector::autoHyphenate() const
 {
-    return itemsOf(__wrapper().GetAutoHyphenate());
+    return __textItems(__wrapper().GetAutoHyphenate());
 }
 
 std::vector<int32_t> TextParaInspector::hyphenatedWordSize() const
 {
-    return itemsOf(__wrapper().GetHyphenatedWordSize());
+    return __textItems(__wrapper().GetHyphenatedWordSize());
 }
 
 std::vector<int32_t> TextParaInspector::preHyphenSize() const
 {
-    return itemsOf(__wrapper().GetPreHyphenSize());
+    return __textItems(__wrapper().GetPreHyphenSize());
 }
 
 std::vector<int32_t> TextParaInspector::postHyphenSize() const
 {
-    return itemsOf(__wrapper().GetPostHyphenSize());
+    return __textItems(__wrapper().GetPostHyphenSize());
 }
 
 std::vector<int32_t> TextParaInspector::consecutiveHyphenLimit() const
 {
-    return itemsOf(__wrapper().GetConsecutiveHyphenLimit());
+    return __textItems(__wrapper().GetConsecutiveHyphenLimit());
 }
 
 std::vector<double> TextParaInspector::hyphenationZone() const
 {
-    return itemsOf(__wrapper().GetHyphenationZone());
+    return __textItems(__wrapper().GetHyphenationZone());
 }
 
 std::vector<bool> TextParaInspector::hyphenateCapitalized() const
 {
-    return itemsOf(__wrapper().GetHyphenateCapitalized());
+    return __textItems(__wrapper().GetHyphenateCapitalized());
 }
 
 std::vector<double> TextParaInspector::hyphenationPreference() const
 {
-    return itemsOf(__wrapper().GetHyphenationPreference());
+    return __textItems(__wrapper().GetHyphenationPreference());
 }
 
 std::vector<double> TextParaInspector::desiredWordSpacing() const
 {
-    return itemsOf(__wrapper().GetDesiredWordSpacing());
+    return __textItems(__wrapper().GetDesiredWordSpacing());
 }
 
 std::vector<double> TextParaInspector::minWordSpacing() const
 {
-    return itemsOf(__wrapper().GetMinWordSpacing());
+    return __textItems(__wrapper().GetMinWordSpacing());
 }
 
 std::vector<double> TextParaInspector::maxWordSpacing() const
 {
-    return itemsOf(__wrapper().GetMaxWordSpacing());
+    return __textItems(__wrapper().GetMaxWordSpacing());
 }
 
 std::vector<double> TextParaInspector::desiredLetterSpacing() const
 {
-    return itemsOf(__wrapper().GetDesiredLetterSpacing());
+    return __textItems(__wrapper().GetDesiredLetterSpacing());
 }
 
 std::vector<double> TextParaInspector::minLetterSpacing() const
 {
-    return itemsOf(__wrapper().GetMinLetterSpacing());
+    return __textItems(__wrapper().GetMinLetterSpacing());
 }
 
 std::vector<double> TextParaInspector::maxLetterSpacing() const
 {
-    return itemsOf(__wrapper().GetMaxLetterSpacing());
+    return __textItems(__wrapper().GetMaxLetterSpacing());
 }
 
 std::vector<double> TextParaInspector::desiredGlyphScaling() const
 {
-    return itemsOf(__wrapper().GetDesiredGlyphScaling());
+    return __textItems(__wrapper().GetDesiredGlyphScaling());
 }
 
 std::vector<double> TextParaInspector::minGlyphScaling() const
 {
-    return itemsOf(__wrapper().GetMinGlyphScaling());
+    return __textItems(__wrapper().GetMinGlyphScaling());
 }
 
 std::vector<double> TextParaInspector::maxGlyphScaling() const
 {
-    return itemsOf(__wrapper().GetMaxGlyphScaling());
+    return __textItems(__wrapper().GetMaxGlyphScaling());
 }
 
 std::vector<ATE::ParagraphJustification> TextParaInspector::singleWordJustification() const
 {
-    return itemsOf(__wrapper().GetSingleWordJustification());
+    return __textItems(__wrapper().GetSingleWordJustification());
 }
 
 std::vector<double> TextParaInspector::autoLeadingPercentage() const
 {
-    return itemsOf(__wrapper().GetAutoLeadingPercentage());
+    return __textItems(__wrapper().GetAutoLeadingPercentage());
 }
 
 std::vector<ATE::LeadingType> TextParaInspector::leadingType() const
 {
-    return itemsOf(__wrapper().GetLeadingType());
+    return __textItems(__wrapper().GetLeadingType());
 }
 
 std::vector<double> TextParaInspector::defaultTabWidth() const
 {
-    return itemsOf(__wrapper().GetDefaultTabWidth());
+    return __textItems(__wrapper().GetDefaultTabWidth());
 }
 
 std::vector<bool> TextParaInspector::everyLineComposer() const
 {
-    return itemsOf(__wrapper().GetEveryLineComposer());
+    return __textItems(__wrapper().GetEveryLineComposer());
 }
 
 std::vector<ATE::ComposerEngine> TextParaInspector::composerEngine() const
 {
-    return itemsOf(__wrapper().GetComposerEngine());
+    return __textItems(__wrapper().GetComposerEngine());
 }
 
 } // namespace aip

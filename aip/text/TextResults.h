@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orv
 {
@@ -21,6 +22,18 @@ template <class Item, class Wrapper> Item* __singleText(const Wrapper& wrapper)
     if (wrapper.IsNull())
         return nullptr;
     return Item::acquire(wrapper.GetRef());
+}
+
+// The items of an engine array of values; none for a null array or a size of 0 or less.
+template <class Array> auto __textItems(const Array& array) -> std::vector<decltype(array.Item(0))>
+{
+    std::vector<decltype(array.Item(0))> items;
+    if (array.IsNull())
+        return items;
+    const int32_t size = array.GetSize();
+    for (int32_t i = 0; i < size; ++i)
+        items.push_back(array.Item(i));
+    return items;
 }
 
 // Reads size units with read(buffer, size), which answers how many it wrote, and gives them as

@@ -13,6 +13,7 @@
 #include "core/prefs/DictionaryPref.h"
 #include "core/prefs/FillStyleMapPref.h"
 #include "core/prefs/FillStylePref.h"
+#include "core/prefs/FontPref.h"
 #include "core/prefs/NumberPref.h"
 #include "core/prefs/PathStyleMapPref.h"
 #include "core/prefs/PathStylePref.h"
@@ -106,6 +107,9 @@ PrefData* __accessCtor(plat::PersistentData*& data)
         if (aip::PersistentDictionary* dictionary = dynamic_cast<aip::PersistentDictionary*>(data))
             value = newDictionaryKind(dictionary);
         break;
+    case plat::PersistentData::FontType:
+        value = new FontPref();
+        break;
     case plat::PersistentData::MatrixType:
         value = new TransformMatrixPref();
         break;
@@ -125,8 +129,7 @@ PrefData* __accessCtor(plat::PersistentData*& data)
         value = new StringPref();
         break;
     default:
-        // Fonts have no preference kind yet; the preferences object and unknown codes never
-        // have one.
+        // The preferences object and unknown codes have no preference kind.
         break;
     }
     if (value == nullptr)

@@ -8,7 +8,10 @@ namespace orv
 namespace core
 {
 
-__IntListEntryContainer::__IntListEntryContainer() : uuid(plat::randomUUID()), count(0), data(nullptr) {}
+__IntListEntryContainer::__IntListEntryContainer()
+    : uuid(plat::randomUUID()), count(0), data(nullptr)
+{
+}
 
 __IntListEntryContainer::~__IntListEntryContainer()
 {

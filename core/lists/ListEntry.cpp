@@ -54,8 +54,8 @@ void ListEntry::__release()
 
 ListEntry& ListEntry::operator=(const ListEntry& other)
 {
-    if (&other == this || core::globals() == nullptr || __data == nullptr || other.__data == nullptr ||
-        __data == other.__data)
+    if (&other == this || core::globals() == nullptr || __data == nullptr ||
+        other.__data == nullptr || __data == other.__data)
         return *this;
     __IntListEntryContainer* shared = other.__data;
     ++shared->count;

@@ -9,7 +9,8 @@ PopupEntry::PopupEntry() : ListEntry() {}
 
 PopupEntry::PopupEntry(const PopupEntry& other) : ListEntry(other) {}
 
-PopupEntry::PopupEntry(const std::string& entryID, const std::string& value, void* userData, bool enabled)
+PopupEntry::PopupEntry(const std::string& entryID, const std::string& value, void* userData,
+                       bool enabled)
     : ListEntry(entryID, value, userData, enabled, false)
 {
 }

@@ -7,6 +7,7 @@
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
 #include "aip/prefs/PersistentDictionary.h"
+#include "aip/prefs/PersistentFont.h"
 #include "aip/prefs/PersistentMatrix.h"
 #include "aip/prefs/PersistentPoint.h"
 #include "aip/prefs/PersistentRect.h"
@@ -22,6 +23,7 @@
 #include "core/prefs/DictionaryPref.h"
 #include "core/prefs/FillStyleMapPref.h"
 #include "core/prefs/FillStylePref.h"
+#include "core/prefs/FontPref.h"
 #include "core/prefs/NumberPref.h"
 #include "core/prefs/PathStyleMapPref.h"
 #include "core/prefs/PathStylePref.h"
@@ -33,6 +35,7 @@
 #include "core/prefs/StrokeStyleMapPref.h"
 #include "core/prefs/StrokeStylePref.h"
 #include "core/prefs/TransformMatrixPref.h"
+#include "core/text/Font.h"
 #include "orv_plat/Sources/PersistentBool.h"
 #include "orv_plat/Sources/PersistentNumber.h"
 #include "orv_plat/Sources/PersistentString.h"
@@ -211,6 +214,21 @@ bool ArrayPref::getOrCreateDictElement(uint32_t index, const PrefDataList* membe
     utils::Vector<plat::PersistentData*> list = __persistentList(members);
     return __prefTypedResult(c->aipGetOrCreateDictElement(index, &list), PrefData::DictionaryType,
                              out);
+}
+
+bool ArrayPref::getFontElement(uint32_t index, FontPref& out) const
+{
+    aip::PersistentArray* c = __array();
+    return c != nullptr && __prefTypedResult(c->getFontElement(index), PrefData::FontType, out);
+}
+
+bool ArrayPref::getOrCreateFontElement(uint32_t index, const Font& font, double size, FontPref& out)
+{
+    aip::PersistentArray* c = __array();
+    if (c == nullptr)
+        return false;
+    return __prefTypedResult(c->getOrCreateFontElement(index, __accessImpl(font), size),
+                             PrefData::FontType, out);
 }
 
 bool ArrayPref::getTransformMatrixElement(uint32_t index, TransformMatrixPref& out) const

@@ -51,6 +51,8 @@ class StrokeStylePref;
 class StrokeStyleMapPref;
 class BoolPref;
 class ColorPref;
+class Font;
+class FontPref;
 class DictionaryPref;
 class NumberPref;
 class PointPref;
@@ -116,6 +118,11 @@ public:
     virtual bool getDictElement(uint32_t index, DictionaryPref& out) const;
     virtual bool getOrCreateDictElement(uint32_t index, const PrefDataList* members,
                                         DictionaryPref& out);
+    // A new font element holds the font (the host's default font for one without a host font
+    // key) at the size in points.
+    virtual bool getFontElement(uint32_t index, FontPref& out) const;
+    virtual bool getOrCreateFontElement(uint32_t index, const Font& font, double size,
+                                        FontPref& out);
     virtual bool getTransformMatrixElement(uint32_t index, TransformMatrixPref& out) const;
     virtual bool getOrCreateTransformMatrixElement(uint32_t index, const TransformMatrix& value,
                                                    TransformMatrixPref& out);

@@ -7,6 +7,7 @@
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
 #include "aip/prefs/PersistentDictionary.h"
+#include "aip/prefs/PersistentFont.h"
 #include "aip/prefs/PersistentMatrix.h"
 #include "aip/prefs/PersistentPoint.h"
 #include "aip/prefs/PersistentRect.h"
@@ -22,6 +23,7 @@
 #include "core/prefs/DashStylePref.h"
 #include "core/prefs/FillStyleMapPref.h"
 #include "core/prefs/FillStylePref.h"
+#include "core/prefs/FontPref.h"
 #include "core/prefs/NumberPref.h"
 #include "core/prefs/PathStyleMapPref.h"
 #include "core/prefs/PathStylePref.h"
@@ -33,6 +35,7 @@
 #include "core/prefs/StrokeStyleMapPref.h"
 #include "core/prefs/StrokeStylePref.h"
 #include "core/prefs/TransformMatrixPref.h"
+#include "core/text/Font.h"
 #include "orv_plat/Sources/PersistentBool.h"
 #include "orv_plat/Sources/PersistentNumber.h"
 #include "orv_plat/Sources/PersistentString.h"
@@ -309,6 +312,22 @@ bool DictionaryPref::getOrCreateDictMember(const std::string& key, const PrefDat
         return false;
     utils::Vector<plat::PersistentData*> list = __persistentList(members);
     return __prefTypedResult(c->getOrCreateDictMember(key, &list), PrefData::DictionaryType, out);
+}
+
+bool DictionaryPref::getFontMember(const std::string& key, FontPref& out) const
+{
+    aip::PersistentDictionary* c = __dictionary();
+    return c != nullptr && __prefTypedResult(c->getFontMember(key), PrefData::FontType, out);
+}
+
+bool DictionaryPref::getOrCreateFontMember(const std::string& key, const Font& font, double size,
+                                           FontPref& out)
+{
+    aip::PersistentDictionary* c = __dictionary();
+    if (c == nullptr)
+        return false;
+    return __prefTypedResult(c->getOrCreateFontMember(key, __accessImpl(font), size),
+                             PrefData::FontType, out);
 }
 
 bool DictionaryPref::getTransformMatrixMember(const std::string& key,

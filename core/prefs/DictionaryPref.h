@@ -53,6 +53,8 @@ class StrokeStylePref;
 class StrokeStyleMapPref;
 class BoolPref;
 class ColorPref;
+class Font;
+class FontPref;
 class DictionaryPref;
 class NumberPref;
 class PointPref;
@@ -160,6 +162,11 @@ public:
     virtual bool getDictMember(const std::string& key, DictionaryPref& out) const;
     virtual bool getOrCreateDictMember(const std::string& key, const PrefDataList* members,
                                        DictionaryPref& out);
+    // A new font member holds the font (the host's default font for one without a host font
+    // key) at the size in points.
+    virtual bool getFontMember(const std::string& key, FontPref& out) const;
+    virtual bool getOrCreateFontMember(const std::string& key, const Font& font, double size,
+                                       FontPref& out);
     virtual bool getTransformMatrixMember(const std::string& key, TransformMatrixPref& out) const;
     virtual bool getOrCreateTransformMatrixMember(const std::string& key,
                                                   const TransformMatrix& value,

@@ -7,6 +7,7 @@
 #include "aip/prefs/PersistentArtboardRect.h"
 #include "aip/prefs/PersistentColor.h"
 #include "aip/prefs/PersistentDictionary.h"
+#include "aip/prefs/PersistentFont.h"
 #include "aip/prefs/PersistentMatrix.h"
 #include "aip/prefs/PersistentPoint.h"
 #include "aip/prefs/PersistentRect.h"
@@ -25,6 +26,7 @@
 #include "core/prefs/DictionaryPref.h"
 #include "core/prefs/FillStyleMapPref.h"
 #include "core/prefs/FillStylePref.h"
+#include "core/prefs/FontPref.h"
 #include "core/prefs/IntPrefsData.h"
 #include "core/prefs/IntPrefsIterData.h"
 #include "core/prefs/NumberPref.h"
@@ -38,6 +40,7 @@
 #include "core/prefs/StrokeStyleMapPref.h"
 #include "core/prefs/StrokeStylePref.h"
 #include "core/prefs/TransformMatrixPref.h"
+#include "core/text/Font.h"
 #include "orv_plat/Sources/PersistentBool.h"
 #include "orv_plat/Sources/PersistentNumber.h"
 #include "orv_plat/Sources/PersistentString.h"
@@ -359,6 +362,22 @@ bool Preferences::getOrCreateDictPref(const std::string& key, const PrefDataList
         return false;
     utils::Vector<plat::PersistentData*> list = __persistentList(members);
     return __prefTypedResult(s->aipGetOrCreateDictPref(key, &list), PrefData::DictionaryType, out);
+}
+
+bool Preferences::getFontPref(const std::string& key, FontPref& out) const
+{
+    aip::Preferences* s = __store();
+    return s != nullptr && __prefTypedResult(s->getFontPref(key), PrefData::FontType, out);
+}
+
+bool Preferences::getOrCreateFontPref(const std::string& key, const Font& font, double size,
+                                      FontPref& out)
+{
+    aip::Preferences* s = __store();
+    if (s == nullptr)
+        return false;
+    return __prefTypedResult(s->getOrCreateFontPref(key, __accessImpl(font), size),
+                             PrefData::FontType, out);
 }
 
 bool Preferences::getTransformMatrixPref(const std::string& key, TransformMatrixPref& out) const

@@ -56,6 +56,8 @@ class StrokeStylePref;
 class StrokeStyleMapPref;
 class BoolPref;
 class ColorPref;
+class Font;
+class FontPref;
 class DictionaryPref;
 class NumberPref;
 class PointPref;
@@ -152,6 +154,11 @@ public:
     virtual bool getDictPref(const std::string& key, DictionaryPref& out) const;
     virtual bool getOrCreateDictPref(const std::string& key, const PrefDataList* members,
                                      DictionaryPref& out);
+    // A new font preference holds the font (the host's default font for one without a host
+    // font key) at the size in points.
+    virtual bool getFontPref(const std::string& key, FontPref& out) const;
+    virtual bool getOrCreateFontPref(const std::string& key, const Font& font, double size,
+                                     FontPref& out);
     virtual bool getTransformMatrixPref(const std::string& key, TransformMatrixPref& out) const;
     virtual bool getOrCreateTransformMatrixPref(const std::string& key,
                                                 const TransformMatrix& value,

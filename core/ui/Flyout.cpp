@@ -56,7 +56,7 @@ void Flyout::__build(const std::vector<PopupEntry>& rows)
     __IntFlyoutData* own = new __IntFlyoutData;
     for (const PopupEntry& row : rows)
         own->rows.push_back(std::make_shared<PopupEntry>(row));
-    data->extra = own;
+    data->extra = static_cast<__IntWidgetExtra*>(own);
 }
 
 Flyout::Flyout(const Flyout& other) : __data(other.__data)
@@ -93,7 +93,8 @@ void Flyout::__release()
         {
             if (container->data->platformWidget != nullptr)
                 globals->widgetRegistry.erase(container->data->platformWidget->getID());
-            own = static_cast<__IntFlyoutData*>(container->data->extra);
+            own = dynamic_cast<__IntFlyoutData*>(
+                static_cast<__IntWidgetExtra*>(container->data->extra));
             container->data->extra = nullptr;
         }
         // The popup goes before the rows it points to.
@@ -120,7 +121,7 @@ __IntFlyoutData* Flyout::__flyoutData() const
 {
     if (__data == nullptr || __data->data == nullptr)
         return nullptr;
-    return static_cast<__IntFlyoutData*>(__data->data->extra);
+    return dynamic_cast<__IntFlyoutData*>(static_cast<__IntWidgetExtra*>(__data->data->extra));
 }
 
 pui::PopupMenu* Flyout::__popup() const

@@ -3,6 +3,8 @@
 // asked for before attachment, by entry ID.
 #pragma once
 
+#include "core/ui/IntWidgetExtra.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -16,11 +18,11 @@ namespace core
 class Panel;
 class PopupEntry;
 
-class __IntFlyoutData
+class __IntFlyoutData : public __IntWidgetExtra
 {
 public:
     __IntFlyoutData();
-    virtual ~__IntFlyoutData();
+    ~__IntFlyoutData() override;
 
     Panel* panel;
     std::vector<std::shared_ptr<PopupEntry>> rows;

@@ -13,6 +13,11 @@
 #include "core/controls/TextField.h"
 #include "core/controls/TextView.h"
 #include "core/controls/WebView.h"
+#include "core/lists/ColumnView.h"
+#include "core/lists/ComboBox.h"
+#include "core/lists/HierarchicalColumnView.h"
+#include "core/lists/HierarchicalView.h"
+#include "core/lists/PopupMenu.h"
 #include "core/plugin/Globals.h"
 #include "core/ui/IntWidgetContainer.h"
 #include "core/ui/IntWidgetData.h"
@@ -42,7 +47,8 @@ struct RowOwnershipOff
         tree = ui->treeEntriesOwned;
         column = ui->columnEntriesOwned;
         treeColumn = ui->treeColumnEntriesOwned;
-        ui->entriesOwned = ui->treeEntriesOwned = ui->columnEntriesOwned = ui->treeColumnEntriesOwned = false;
+        ui->entriesOwned = ui->treeEntriesOwned = ui->columnEntriesOwned =
+            ui->treeColumnEntriesOwned = false;
     }
     ~RowOwnershipOff()
     {
@@ -128,7 +134,8 @@ void Widget::_bind(pui::Widget* widget)
 
 void Widget::_assign(const Widget& other)
 {
-    if (&other == this || core::globals() == nullptr || __data == nullptr || other.__data == nullptr)
+    if (&other == this || core::globals() == nullptr || __data == nullptr ||
+        other.__data == nullptr)
         return;
     __IntWidgetContainer* shared = other.__data;
     ++shared->count;
@@ -369,7 +376,8 @@ pui::Widget* __accessImpl(const Widget& widget)
     return widget._impl();
 }
 
-bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle, __IntWidgetContainer*& container)
+bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle,
+                              __IntWidgetContainer*& container)
 {
     handle = nullptr;
     container = nullptr;
@@ -383,6 +391,22 @@ bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle, __IntWidgetC
         break;
     case pui::Widget::TextFieldType:
         handle = new TextField();
+        break;
+    case pui::Widget::ColumnViewType:
+        handle = new ColumnView();
+        break;
+    case pui::Widget::ComboBoxType:
+        handle = new ComboBox();
+        break;
+    case pui::Widget::HierColumnViewType:
+        handle = new HierarchicalColumnView();
+        break;
+    // A list view's platform widget is a tree view: it comes back as a tree view handle.
+    case pui::Widget::HierarchicalViewType:
+        handle = new HierarchicalView();
+        break;
+    case pui::Widget::PopupMenuType:
+        handle = new PopupMenu();
         break;
     case pui::Widget::CheckboxType:
         handle = new Checkbox();

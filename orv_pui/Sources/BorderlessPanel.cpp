@@ -308,6 +308,12 @@ void BorderlessPanel::populateFromPanel(Panel* panel)
             if (PopupMenu* copy = dynamic_cast<PopupMenu*>(clone = source->clone()))
                 copy->setValueChangedCallback(new Forwarder(this, &BorderlessPanel::__genericPopupMenuCB));
             break;
+        case Widget::ColumnViewType:
+        case Widget::ComboBoxType:
+        case Widget::HierColumnViewType:
+        case Widget::HierarchicalViewType:
+            clone = __cloneListWidget(source);
+            break;
         case Widget::TextFieldType:
             if (TextField* copy = dynamic_cast<TextField*>(clone = source->clone()))
             {
@@ -400,6 +406,12 @@ void BorderlessPanel::__syncWidget(Widget* clone, Widget* source)
         copy->setCurrentID(original->currentID());
         break;
     }
+    case Widget::ColumnViewType:
+    case Widget::ComboBoxType:
+    case Widget::HierColumnViewType:
+    case Widget::HierarchicalViewType:
+        __syncListWidget(clone, source);
+        break;
     case Widget::TextFieldType:
     {
         TextField* copy = dynamic_cast<TextField*>(clone);

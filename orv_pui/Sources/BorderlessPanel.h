@@ -28,6 +28,8 @@ namespace orv
 namespace pui
 {
 
+class BaseTreeColumnEntryData;
+class BaseTreeEntryData;
 class CustomWidget;
 class Panel;
 class Globals;
@@ -80,8 +82,8 @@ public:
     // lower-left corner; a custom widget: 8 points below the point, in its own coordinates)
     // fitted into the screens horizontally, nests it in the pop-up the control sits in, fills
     // and shows it. A label first hides the other pop-ups.
-    static void __openForControl(BorderlessPanel*& popup, Widget* control, Panel* linked, bool fromLabel,
-                                 const aip::Point& point);
+    static void __openForControl(BorderlessPanel*& popup, Widget* control, Panel* linked,
+                                 bool fromLabel, const aip::Point& point);
     // The clock of hiding times, in seconds.
     static double __now();
 
@@ -134,6 +136,23 @@ private:
     void __genericPopupMenuCB();
     void __genericTextFieldValChangingCB();
     void __genericTextFieldValChangedCB();
+    // The list kinds: column views, combo boxes, multi-column trees and trees
+    // (BorderlessPanelLists.cpp).
+    Widget* __cloneListWidget(Widget* source);
+    void __syncListWidget(Widget* clone, Widget* source);
+    void __genericColumnViewValChangedCB();
+    void __genericColumnViewCellClickCB();
+    void __genericComboBoxValChangedCB();
+    void __genericComboBoxValChangingCB();
+    void __genericHierColumnViewValChangedCB();
+    void __genericHierColumnViewCellClickCB();
+    void __genericHierColumnViewExpansionCB();
+    void __genericHierarchicalViewValChangedCB();
+    void __genericHierarchicalViewExpansionCB();
+    // Deep copies of a row's children below its copy.
+    void __copyHierColViewChildren(BaseTreeColumnEntryData* copy,
+                                   BaseTreeColumnEntryData* source) const;
+    void __copyHierViewChildren(BaseTreeEntryData* copy, BaseTreeEntryData* source) const;
 
     Window* __window;
     k9m33mCocoaBorderlessPanel* __platformWindow;

@@ -1,6 +1,7 @@
 #include "orv_pui/Sources/EntriesWidget.h"
 
 #include "orv_pui/Sources/Globals.h"
+#include "orv_pui/Sources/RowLists.h"
 
 namespace orv
 {
@@ -21,11 +22,7 @@ void EntriesWidget::__destructCommon()
 {
     Globals* globals = liveGlobals();
     if (globals != nullptr && globals->entriesOwned)
-        for (BaseEntryData*& row : *__entries)
-        {
-            delete row;
-            row = nullptr;
-        }
+        deleteRows(*__entries);
     delete __entries;
     __entries = nullptr;
 }
@@ -60,13 +57,10 @@ std::string EntriesWidget::currentID() const
 
 bool EntriesWidget::__setCurrentIDCommon(const std::string& id)
 {
-    for (BaseEntryData* row : *__entries)
-        if (row != nullptr && row->entryID() == id)
-        {
-            __currentID = id;
-            return true;
-        }
-    return false;
+    if (findRowByID(*__entries, id) < 0)
+        return false;
+    __currentID = id;
+    return true;
 }
 
 bool EntriesWidget::setCurrentID(const std::string& id)
@@ -75,12 +69,7 @@ bool EntriesWidget::setCurrentID(const std::string& id)
         return false;
     __currentIndex = -1;
     __currentValue.clear();
-    for (size_t i = 0; i < __entries->size(); ++i)
-        if ((*__entries)[i] != nullptr && (*__entries)[i]->entryID() == id)
-        {
-            setCurrentIndex(int32_t(i));
-            break;
-        }
+    setCurrentIndex(findRowByID(*__entries, id));
     return true;
 }
 
@@ -91,12 +80,12 @@ std::string EntriesWidget::currentValue() const
 
 bool EntriesWidget::__setCurrentValueCommon(const std::string& value)
 {
-    for (BaseEntryData* row : *__entries)
-        if (row != nullptr && row->value() == value)
-        {
-            __currentValue = value;
-            return true;
-        }
+    if (findRow(*__entries, value, [](const BaseEntryData* row) { return row->value(); }) >= 0)
+    {
+        __currentValue = value;
+        return true;
+    }
+    // A combo box takes any text as free text.
     return type() == ComboBoxType;
 }
 
@@ -116,10 +105,7 @@ const utils::Vector<BaseEntryData*>* EntriesWidget::entries() const
 
 bool EntriesWidget::hasEntry(const std::string& id) const
 {
-    for (BaseEntryData* row : *__entries)
-        if (row != nullptr && row->entryID() == id)
-            return true;
-    return false;
+    return findRowByID(*__entries, id) >= 0;
 }
 
 void EntriesWidget::setEntries(const utils::Vector<BaseEntryData*>& rows, bool deleteOld)
@@ -130,13 +116,9 @@ void EntriesWidget::setEntries(const utils::Vector<BaseEntryData*>& rows, bool d
 
 void EntriesWidget::pushEntry(BaseEntryData* row)
 {
-    if (row == nullptr)
+    // A refused row stays the caller's: it may belong to a public row.
+    if (row == nullptr || hasEntry(row->entryID()))
         return;
-    if (hasEntry(row->entryID()))
-    {
-        delete row;
-        return;
-    }
     __entries->push_back(row);
     update();
 }
@@ -153,36 +135,25 @@ BaseEntryData* EntriesWidget::popEntry()
 
 bool EntriesWidget::insertEntry(BaseEntryData* row, const std::string& afterID)
 {
-    if (row == nullptr)
+    if (row == nullptr || hasEntry(row->entryID()))
         return false;
-    if (hasEntry(row->entryID()) || !hasEntry(afterID))
-    {
-        delete row;
+    const int32_t anchor = findRowByID(*__entries, afterID);
+    if (anchor < 0)
         return false;
-    }
-    for (auto it = __entries->begin(); it != __entries->end(); ++it)
-        if (*it != nullptr && (*it)->entryID() == afterID)
-        {
-            __entries->insert(it + 1, row);
-            break;
-        }
+    __entries->insert(__entries->begin() + anchor + 1, row);
     update();
     return true;
 }
 
 BaseEntryData* EntriesWidget::removeEntry(const std::string& id)
 {
-    if (__entries->empty() || !hasEntry(id))
+    const int32_t index = findRowByID(*__entries, id);
+    if (index < 0)
         return nullptr;
-    for (auto it = __entries->begin(); it != __entries->end(); ++it)
-        if (*it != nullptr && (*it)->entryID() == id)
-        {
-            BaseEntryData* row = *it;
-            __entries->erase(it);
-            update();
-            return row;
-        }
-    return nullptr;
+    BaseEntryData* row = (*__entries)[size_t(index)];
+    __entries->erase(size_t(index));
+    update();
+    return row;
 }
 
 void EntriesWidget::clearEntries(bool deleteOld)
@@ -194,15 +165,7 @@ void EntriesWidget::_setEntries() {}
 
 void EntriesWidget::_cleanupAndCopyEntries(const utils::Vector<BaseEntryData*>& rows, bool deleteOld)
 {
-    if (deleteOld)
-        for (BaseEntryData*& row : *__entries)
-        {
-            delete row;
-            row = nullptr;
-        }
-    __entries->clear();
-    for (BaseEntryData* row : rows)
-        __entries->push_back(row);
+    replaceRows(*__entries, rows, deleteOld);
 }
 
 } // namespace pui

@@ -36,11 +36,13 @@ public:
     virtual const utils::Vector<BaseEntryData*>* entries() const;
     virtual bool hasEntry(const std::string& id) const;
     virtual void setEntries(const utils::Vector<BaseEntryData*>& rows, bool deleteOld);
-    // A row whose entry ID is present already is deleted at once.
+    // Appends the row; a null row, or one whose entry ID is present already, is refused and
+    // stays the caller's.
     virtual void pushEntry(BaseEntryData* row);
     // The last row, now the caller's; null without rows.
     virtual BaseEntryData* popEntry();
-    // After the first row with the entry ID; the row is deleted when refused.
+    // After the first row with the entry ID; refused (false, the row stays the caller's) for a
+    // present entry ID or a missing anchor.
     virtual bool insertEntry(BaseEntryData* row, const std::string& afterID);
     // The first row with the entry ID, now the caller's; null when none.
     virtual BaseEntryData* removeEntry(const std::string& id);

@@ -1,6 +1,7 @@
 #include "orv_pui/Sources/PopupMenu.h"
 
 #include "aip/plugin/Illustrator.h"
+#include "aip/text/Font.h"
 #include "orv_pui/Sources/EntryData.h"
 #include "orv_pui/Sources/Fonts.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaCallback.h"
@@ -8,6 +9,9 @@
 #include "platform/cocoa/PopUpButton.h"
 #include "aip/plugin/SharedNames.h"
 #include "utils/Numeric.h"
+
+#include <memory>
+#include <set>
 
 namespace orv
 {
@@ -77,17 +81,71 @@ PopupMenu::PopupMenu(const PopupMenu& other)
     setCurrentIndex(other.currentIndex());
     if (other.valueChangedCallback() != nullptr)
         setValueChangedCallback(other.valueChangedCallback()->clone());
+    // The cloned rows point to the same fonts: the copy holds them too, so that it outlives
+    // the original safely.
+    for (aip::Font* font : other.__fonts)
+        __fonts.push_back(aip::Font::acquire(font));
 }
 
 PopupMenu::~PopupMenu()
 {
     if (k9m33mCocoaPopupMenu* view = popupView())
         view->setPopupMenuWidget(nullptr);
+    for (aip::Font* font : __fonts)
+        if (font != nullptr)
+            font->release();
 }
 
 PopupMenu* PopupMenu::FlyoutMenu(const utils::Vector<BaseEntryData*>& rows)
 {
     return new PopupMenu(aip::Point(0, 0), 0, rows, 0);
+}
+
+PopupMenu* PopupMenu::FontMenu(const aip::Point& origin, double width,
+                               const std::string& fontName)
+{
+    aip::Illustrator* facade = aip::Illustrator::instance();
+    aip::Font* font = facade != nullptr ? facade->fontWithName(fontName) : nullptr;
+    if (font == nullptr)
+        font = aip::Font::acquireDefault();
+    PopupMenu* popup = FontMenu(origin, width, font);
+    if (font != nullptr)
+        font->release();
+    return popup;
+}
+
+PopupMenu* PopupMenu::FontMenu(const aip::Point& origin, double width, aip::Font* font)
+{
+    aip::Font* selected = font != nullptr ? font : aip::Font::acquireDefault();
+    const std::string selectedName = selected != nullptr ? selected->name() : std::string();
+    std::set<std::string> names;
+    std::vector<aip::Font*> kept;
+    utils::Vector<BaseEntryData*> rows;
+    std::string selectedID;
+    aip::Illustrator* facade = aip::Illustrator::instance();
+    std::unique_ptr<utils::Vector<aip::Font*>> list(facade != nullptr ? facade->allFonts() : nullptr);
+    if (list)
+        for (aip::Font* each : *list)
+        {
+            if (each == nullptr)
+                continue;
+            const std::string name = each->name();
+            if (!names.insert(name).second)
+            {
+                each->release();
+                continue;
+            }
+            if (selected != nullptr && name == selectedName)
+                selectedID = name;
+            kept.push_back(each);
+            rows.push_back(new EntryData<aip::Font*>(name, name, false, true, each));
+        }
+    if (selected != nullptr && selected != font)
+        selected->release();
+    PopupMenu* popup = new PopupMenu(origin, width, rows, selectedID);
+    // The rows' counts are the popup's from now on; it gives them back when it goes.
+    popup->__fonts = kept;
+    return popup;
 }
 
 k9m33mCocoaPopupMenu* PopupMenu::popupView() const
@@ -152,9 +210,12 @@ void PopupMenu::_setEntries()
             separator->release();
             continue;
         }
-        view->addItemWithTitle(row->value());
-        if (cocoa::MenuItem* item = view->itemAtIndex(view->indexOfItemWithTitle(row->value())))
-            item->setEnabled(row->enabled());
+        // Appended by place, never found again by title: rows of equal values keep their own
+        // items, and item k stays row k.
+        cocoa::MenuItem* item = new cocoa::MenuItem(row->value());
+        item->setEnabled(row->enabled());
+        view->addItem(item);
+        item->release();
     }
 }
 

@@ -8,11 +8,17 @@
 #include "orv_pui/Sources/ValueChangedWidget.h"
 
 #include <string>
+#include <vector>
 
 class k9m33mCocoaPopupMenu;
 
 namespace orv
 {
+namespace aip
+{
+class Font;
+}
+
 namespace pui
 {
 
@@ -36,6 +42,15 @@ public:
 
     // A new popup (the caller owns it) at (0, 0), width 0, holding the rows, index 0.
     static PopupMenu* FlyoutMenu(const utils::Vector<BaseEntryData*>& rows);
+    // A new popup (the caller owns it) of the host's fonts, one row per font name (the first
+    // font of a name wins), entry ID and value the name, user data the host-side font. The
+    // font of that name is selected; for a name the host does not know, its default font. The
+    // popup holds one count on each font of its rows and gives it back when it goes (a copy
+    // takes counts of its own).
+    static PopupMenu* FontMenu(const aip::Point& origin, double width, const std::string& fontName);
+    // The same, that font selected; for null, the host's default font. The caller keeps its
+    // count on the font.
+    static PopupMenu* FontMenu(const aip::Point& origin, double width, aip::Font* font);
 
     int32_t currentIndex() const override;
     bool setCurrentIndex(int32_t index) override;
@@ -58,6 +73,9 @@ public:
 
 private:
     void __constructMac(const aip::Rect& frame);
+
+    // The host-side fonts the rows of a font menu point to, one count each.
+    std::vector<aip::Font*> __fonts;
 };
 
 } // namespace pui

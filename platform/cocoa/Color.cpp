@@ -1,5 +1,7 @@
 #include "platform/cocoa/Color.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 namespace cocoa
@@ -118,6 +120,20 @@ Color* Color::colorWithColorSpace(ColorSpace* space, const double* components, l
 void Color::getComponents(double* components) const
 {
     std::copy(__components, __components + numberOfComponents(), components);
+}
+
+Color* Color::colorWithDeviceHue(double hue, double saturation, double brightness, double alpha)
+{
+    // The hexcone: six sectors of hue between the primaries and the secondaries.
+    const double h = (hue - std::floor(hue)) * 6;
+    const int sector = int(h) % 6;
+    const double f = h - std::floor(h);
+    const double v = brightness;
+    const double p = v * (1 - saturation);
+    const double q = v * (1 - saturation * f);
+    const double t = v * (1 - saturation * (1 - f));
+    const double rgb[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
+    return colorWithDeviceRed(rgb[sector][0], rgb[sector][1], rgb[sector][2], alpha);
 }
 
 Color* Color::colorWithDeviceWhite(double white, double alpha)

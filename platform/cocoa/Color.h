@@ -92,6 +92,10 @@ public:
     // Autoreleased; null when the space is null, components is null or count is not the
     // space's colour components plus alpha.
     static Color* colorWithColorSpace(ColorSpace* space, const double* components, long count);
+    // Autoreleased, in the device-RGB space, from hue, saturation and brightness (each 0 to 1,
+    // a hue of 1 being red again).
+    static Color* colorWithDeviceHue(double hue, double saturation, double brightness,
+                                     double alpha);
     // Greys (autoreleased): white 0 is black, 1 white.
     static Color* colorWithDeviceWhite(double white, double alpha);
     // A device-CMYK colour (autoreleased), held as the RGB colour ((1 - c)(1 - k),

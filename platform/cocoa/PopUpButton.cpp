@@ -22,10 +22,10 @@ void PopUpButtonCell::drawBezelWithFrame(NSRect frame, View*)
     const double cx = NSMaxX(frame) - 10;
     const double cy = NSMidY(frame);
     BezierPath arrow;
-    // Pointing down in the unflipped button.
-    arrow.moveToPoint(NSMakePoint(cx - 4, cy + 2));
-    arrow.lineToPoint(NSMakePoint(cx, cy - 2));
-    arrow.lineToPoint(NSMakePoint(cx + 4, cy + 2));
+    // Pointing down in the flipped button.
+    arrow.moveToPoint(NSMakePoint(cx - 4, cy - 2));
+    arrow.lineToPoint(NSMakePoint(cx, cy + 2));
+    arrow.lineToPoint(NSMakePoint(cx + 4, cy - 2));
     Color::colorWithDeviceWhite(0.3, 1)->setStroke();
     arrow.stroke();
 }
@@ -97,6 +97,9 @@ void PopUpButton::addItem(MenuItem* item)
         return;
     item->retain();
     __items.push_back(item);
+    // As with addItemWithTitle: a pop-up shows its first item until another is chosen.
+    if (__selected < 0 && !__pullsDown && !item->isSeparatorItem())
+        __selected = long(__items.size()) - 1;
     setNeedsDisplay(true);
 }
 

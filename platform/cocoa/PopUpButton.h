@@ -55,6 +55,8 @@ public:
     ~PopUpButton() override;
 
     const char* className() const override { return "NSPopUpButton"; }
+    // As AppKit's buttons: y counts downwards from the top edge.
+    bool isFlipped() const override { return true; }
 
     bool pullsDown() const { return __pullsDown; }
     bool autoenablesItems() const { return __autoenables; }
@@ -64,7 +66,9 @@ public:
     MenuItem* itemAtIndex(long index) const;
     long indexOfItemWithTitle(const std::string& title) const;
     void addItemWithTitle(const std::string& title);
-    // Appends the item (retained), e.g. a separator.
+    // Appends the item (retained), e.g. a separator, whatever its title: items of equal
+    // titles stand side by side. The first item that is no separator is selected when nothing
+    // is.
     void addItem(MenuItem* item);
     void removeAllItems();
     // -1 selects nothing; an index outside the items changes nothing.

@@ -1,49 +1,198 @@
 #include "platform/cocoa/ScrollView.h"
 
 #include "platform/cocoa/Color.h"
+#include "platform/cocoa/OutlineView.h"
+#include "platform/cocoa/TableHeaderView.h"
+
+#include <algorithm>
 
 namespace cocoa
 {
 
-ScrollView::ScrollView(NSRect frame)
-    : View(frame), __borderType(0), __vertical(false), __horizontal(false), __documentView(nullptr)
+Scroller::Scroller(NSRect frame)
+    : Control(frame), __value(0), __proportion(1), __scrollView(nullptr)
 {
+}
+
+void Scroller::setDoubleValue(double value)
+{
+    __value = std::min(1.0, std::max(0.0, value));
+    if (__scrollView == nullptr)
+    {
+        setNeedsDisplay(true);
+        return;
+    }
+    const View* document = __scrollView->documentView();
+    const double travel = document != nullptr ? document->frame().size.height -
+                                                    __scrollView->contentView()->frame().size.height
+                                              : 0;
+    __scrollView->scrollDocumentToPoint(NSMakePoint(0, std::max(0.0, travel) * __value));
+}
+
+void Scroller::setKnobProportion(double proportion)
+{
+    __proportion = std::min(1.0, std::max(0.0, proportion));
+    setNeedsDisplay(true);
+}
+
+void Scroller::drawRect(NSRect)
+{
+    const NSRect b = bounds();
+    Color::colorWithDeviceWhite(0.96, 1)->set();
+    NSRectFill(b);
+    if (__proportion >= 1)
+        return;
+    // The knob, in unflipped coordinates: value 0 puts it at the top.
+    const double knob = std::max(12.0, b.size.height * __proportion);
+    const double top = (b.size.height - knob) * (1 - __value);
+    Color::colorWithDeviceWhite(0.70, 1)->set();
+    BezierPath::roundedRect(NSMakeRect(3, top, b.size.width - 6, knob), 3, 3).fill();
+}
+
+ClipView::ClipView(NSRect frame) : View(frame), __offset(NSMakePoint(0, 0)) {}
+
+View* ClipView::documentView() const
+{
+    return subviews().empty() ? nullptr : subviews().front();
+}
+
+void ClipView::scrollToPoint(NSPoint point)
+{
+    __offset = point;
+    __clampAndPlace();
+}
+
+void ClipView::__clampAndPlace()
+{
+    View* document = documentView();
+    if (document == nullptr)
+    {
+        __offset = NSMakePoint(0, 0);
+        return;
+    }
+    const double maxY = std::max(0.0, document->frame().size.height - frame().size.height);
+    const double maxX = std::max(0.0, document->frame().size.width - frame().size.width);
+    __offset.y = std::min(maxY, std::max(0.0, __offset.y));
+    __offset.x = std::min(maxX, std::max(0.0, __offset.x));
+    document->setFrameOrigin(NSMakePoint(-__offset.x, -__offset.y));
+    setNeedsDisplay(true);
+}
+
+ScrollView::ScrollView(NSRect frame)
+    : View(frame), __borderType(0), __hasVertical(false), __hasHorizontal(false),
+      __clipView(new ClipView(NSMakeRect(0, 0, frame.size.width, frame.size.height))),
+      __scroller(new Scroller(NSMakeRect(0, 0, Scroller::width, frame.size.height)))
+{
+    addSubview(__clipView);
+    __scroller->__setScrollView(this);
+    tile();
 }
 
 ScrollView::~ScrollView()
 {
-    releaseAndClear(__documentView);
+    __scroller->__setScrollView(nullptr);
+    releaseAndClear(__scroller);
+    releaseAndClear(__clipView);
+}
+
+void ScrollView::setBorderType(long type)
+{
+    __borderType = type;
+    tile();
+}
+
+void ScrollView::setHasVerticalScroller(bool flag)
+{
+    __hasVertical = flag;
+    tile();
 }
 
 void ScrollView::setDocumentView(View* view)
 {
-    if (view == __documentView)
-        return;
-    if (__documentView != nullptr)
-        __documentView->removeFromSuperview();
-    retained(view);
-    releaseAndClear(__documentView);
-    __documentView = view;
-    if (view == nullptr)
-        return;
-    const double inset = __borderType != 0 ? 1 : 0;
-    view->setFrameOrigin(NSMakePoint(
-        inset, isFlipped() ? inset : frame().size.height - inset - view->frame().size.height));
-    addSubview(view);
+    if (View* old = __clipView->documentView())
+        old->removeFromSuperview();
+    if (view != nullptr)
+        __clipView->addSubview(view);
+    __clipView->scrollToPoint(NSMakePoint(0, 0));
+    tile();
 }
 
 NSRect ScrollView::documentVisibleRect() const
 {
-    const double inset = __borderType != 0 ? 1 : 0;
-    return NSMakeRect(0, 0, frame().size.width - 2 * inset, frame().size.height - 2 * inset);
+    const NSPoint offset = __clipView->scrollOffset();
+    const NSSize size = __clipView->frame().size;
+    return NSMakeRect(offset.x, offset.y, size.width, size.height);
+}
+
+void ScrollView::scrollDocumentToPoint(NSPoint point)
+{
+    __clipView->scrollToPoint(point);
+    reflectScrolledClipView();
+}
+
+void ScrollView::reflectScrolledClipView()
+{
+    View* document = documentView();
+    __clipView->__clampAndPlace();
+    const double clip = __clipView->frame().size.height;
+    const double height = document != nullptr ? document->frame().size.height : 0;
+    const double travel = height - clip;
+    __scroller->__setValue(travel > 0 ? __clipView->scrollOffset().y / travel : 0);
+    __scroller->setKnobProportion(height > 0 ? clip / height : 1);
+}
+
+void ScrollView::tile()
+{
+    const NSSize size = frame().size;
+    const double border = __borderType != 0 ? 1 : 0;
+    const double scroller = __hasVertical ? Scroller::width : 0;
+    OutlineView* outline = dynamic_cast<OutlineView*>(documentView());
+    TableHeaderView* header = outline != nullptr ? outline->headerView() : nullptr;
+    const double headerHeight = header != nullptr ? TableHeaderView::height : 0;
+    const double width = std::max(0.0, size.width - 2 * border - scroller);
+    const double height = std::max(0.0, size.height - 2 * border - headerHeight);
+    __clipView->setFrame(NSMakeRect(border, border, width, height));
+    if (header != nullptr)
+    {
+        if (header->superview() != this)
+            addSubview(header);
+        header->setFrame(
+            NSMakeRect(border, size.height - border - headerHeight, width, headerHeight));
+    }
+    if (__hasVertical)
+    {
+        if (__scroller->superview() != this)
+            addSubview(__scroller);
+        __scroller->setFrame(
+            NSMakeRect(size.width - border - scroller, border, scroller, size.height - 2 * border));
+    }
+    else if (__scroller->superview() == this)
+        __scroller->removeFromSuperview();
+    if (outline != nullptr)
+        outline->tile();
+    reflectScrolledClipView();
+}
+
+void ScrollView::setFrame(NSRect frame)
+{
+    View::setFrame(frame);
+    tile();
 }
 
 void ScrollView::drawRect(NSRect)
 {
     if (__borderType == 0)
         return;
-    Color::colorWithDeviceWhite(0.6, 1)->set();
+    Color::colorWithDeviceWhite(0.55, 1)->set();
     NSFrameRect(bounds());
+}
+
+ScrollView* ScrollView::enclosingScrollView(const View* view)
+{
+    if (view == nullptr)
+        return nullptr;
+    ClipView* clip = dynamic_cast<ClipView*>(view->superview());
+    return clip != nullptr ? dynamic_cast<ScrollView*>(clip->superview()) : nullptr;
 }
 
 } // namespace cocoa

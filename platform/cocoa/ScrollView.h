@@ -1,43 +1,106 @@
-// A scroll view of the headless stand-in: a border and scrollers around one document view,
-// which it shows from the top left. Nothing scrolls by itself; the visible rectangle is the
-// document view's part the size of the scroll view's content.
+// A scroll view of the headless stand-in (NSScrollView) with its clip view and vertical
+// scroller: the document view sits in the clip view, which shows the part of it at the scroll
+// position; an outline view as document brings its header, placed above the clip view.
 //
-// Rules (platform/cocoa/README.md, Text views):
-// - The document view becomes a subview at the content's top left (inset by the border).
-// - A line border (1) or a bezel border (2) draws a one-point grey frame.
+// Rules (platform/cocoa/README.md, Scroll views):
+// - Border 1 point (line, bezel or groove; none takes no room), scroller 15 points wide at the
+//   right when shown, header 17 points high at the top; the clip view takes the rest.
+// - The scroller's value runs from 0 (top) to 1 (bottom) and follows the scroll position;
+//   setting it scrolls the document there. A document no taller than the clip view stands at
+//   the top, value 0.
 #pragma once
 
-#include "platform/cocoa/View.h"
+#include "platform/cocoa/Control.h"
 
 namespace cocoa
 {
 
+class ScrollView;
+
+class Scroller : public Control
+{
+public:
+    static constexpr double width = 15;
+
+    explicit Scroller(NSRect frame);
+    const char* className() const override { return "NSScroller"; }
+
+    double doubleValue() const { return __value; }
+    // Clamped to 0 … 1; inside a scroll view the document scrolls there.
+    void setDoubleValue(double value);
+    double knobProportion() const { return __proportion; }
+    void setKnobProportion(double proportion);
+    void drawRect(NSRect dirtyRect) override;
+
+    void __setScrollView(ScrollView* view) { __scrollView = view; }
+    void __setValue(double value) { __value = value; }
+
+private:
+    double __value;
+    double __proportion;
+    ScrollView* __scrollView;
+};
+
+class ClipView : public View
+{
+public:
+    explicit ClipView(NSRect frame);
+    const char* className() const override { return "NSClipView"; }
+    bool isFlipped() const override { return true; }
+
+    View* documentView() const;
+    // The top-left point of the document shown, clamped to the document.
+    NSPoint scrollOffset() const { return __offset; }
+    void scrollToPoint(NSPoint point);
+    // Places the document at the offset again (after it or the clip view changed size).
+    void __clampAndPlace();
+
+private:
+    NSPoint __offset;
+};
+
 class ScrollView : public View
 {
 public:
+    // initWithFrame: a new scroll view (owned by the caller) with an empty clip view and a
+    // vertical scroller.
     explicit ScrollView(NSRect frame);
     ~ScrollView() override;
     const char* className() const override { return "NSScrollView"; }
 
     // 0 none, 1 line, 2 bezel, 3 groove.
     long borderType() const { return __borderType; }
-    void setBorderType(long type) { __borderType = type; }
-    bool hasVerticalScroller() const { return __vertical; }
-    void setHasVerticalScroller(bool flag) { __vertical = flag; }
-    bool hasHorizontalScroller() const { return __horizontal; }
-    void setHasHorizontalScroller(bool flag) { __horizontal = flag; }
-    // Retained.
-    View* documentView() const { return __documentView; }
-    void setDocumentView(View* view);
-    NSRect documentVisibleRect() const;
+    void setBorderType(long type);
+    bool hasVerticalScroller() const { return __hasVertical; }
+    void setHasVerticalScroller(bool flag);
+    bool hasHorizontalScroller() const { return __hasHorizontal; }
+    void setHasHorizontalScroller(bool flag) { __hasHorizontal = flag; }
 
+    View* documentView() const { return __clipView->documentView(); }
+    // Retained by the clip view; replaces the old document.
+    void setDocumentView(View* view);
+    ClipView* contentView() const { return __clipView; }
+    Scroller* verticalScroller() const { return __scroller; }
+    // The part of the document shown, in the document's coordinates.
+    NSRect documentVisibleRect() const;
+    // Scrolls so that the document's point is at the top left (documentView scrollPoint:).
+    void scrollDocumentToPoint(NSPoint point);
+    // The scroller follows the clip view's position.
+    void reflectScrolledClipView();
+    void tile();
+
+    void setFrame(NSRect frame) override;
     void drawRect(NSRect dirtyRect) override;
+
+    // The scroll view whose clip view holds the view as its document, or null.
+    static ScrollView* enclosingScrollView(const View* view);
 
 private:
     long __borderType;
-    bool __vertical;
-    bool __horizontal;
-    View* __documentView;
+    bool __hasVertical;
+    bool __hasHorizontal;
+    ClipView* __clipView;
+    Scroller* __scroller;
 };
 
 } // namespace cocoa

@@ -101,10 +101,11 @@ bool TextViewDelegate::textViewShouldChangeTextInRange(TextView*, NSRange, const
 
 TextView::TextView(NSRect frame)
     : View(frame), __selection{0, 0}, __fieldEditor(false), __inset{0, 0}, __delegate(nullptr),
-      __textDelegate(nullptr), __editable(true), __selectable(true), __editing(false), __font(nullptr),
-      __textColor(nullptr), __backgroundColor(nullptr), __alignment(TextAlignmentNatural), __minSize{0, 0},
-      __maxSize{0, 0}, __verticallyResizable(true), __horizontallyResizable(false), __autoresizingMask(0),
-      __containerSize{0, 0}, __widthTracks(true)
+      __textDelegate(nullptr), __editable(true), __selectable(true), __editing(false),
+      __font(nullptr), __textColor(nullptr), __backgroundColor(nullptr),
+      __alignment(TextAlignmentNatural), __minSize{0, 0}, __maxSize{0, 0},
+      __verticallyResizable(true), __horizontallyResizable(false),
+      __autoresizingMask(0), __containerSize{0, 0}, __widthTracks(true)
 {
 }
 
@@ -148,7 +149,8 @@ void TextView::__typeText(const std::string& text)
 {
     if (!__editable)
         return;
-    if (__textDelegate != nullptr && !__textDelegate->textViewShouldChangeTextInRange(this, __selection, text))
+    if (__textDelegate != nullptr &&
+        !__textDelegate->textViewShouldChangeTextInRange(this, __selection, text))
         return;
     __editing = true;
     insertText(text);
@@ -157,7 +159,8 @@ void TextView::__typeText(const std::string& text)
 void TextView::paste()
 {
     Pasteboard* pasteboard = Pasteboard::generalPasteboard();
-    const std::vector<String*> strings = pasteboard != nullptr ? pasteboard->readStrings() : std::vector<String*>();
+    const std::vector<String*> strings =
+        pasteboard != nullptr ? pasteboard->readStrings() : std::vector<String*>();
     if (strings.empty() || strings.front()->UTF8String() == nullptr)
         return;
     if (__fieldEditor)
@@ -176,9 +179,15 @@ void TextView::copy() const
     pasteboard->writeObjects({String::stringWithUTF8String(text.c_str())});
 }
 
-void TextView::mouseDown(Event*)
+void TextView::mouseDown(Event* event)
 {
-    if (!__fieldEditor && __selectable && window() != nullptr && window()->firstResponder() != this)
+    // A field editor's press belongs to the field it edits (a combo box's button, say).
+    if (__fieldEditor)
+    {
+        View::mouseDown(event);
+        return;
+    }
+    if (__selectable && window() != nullptr && window()->firstResponder() != this)
         window()->makeFirstResponder(this);
 }
 
@@ -197,11 +206,14 @@ void TextView::drawRect(NSRect)
     Font* font = __font != nullptr ? __font : Font::systemFontOfSize(13);
     RGBA ink;
     if (__textColor != nullptr)
-        ink = RGBA{__textColor->redComponent(), __textColor->greenComponent(), __textColor->blueComponent(),
-                   __textColor->alphaComponent()};
-    const int placement = __alignment == TextAlignmentCenter ? 2 : __alignment == TextAlignmentRight ? 1 : 0;
-    const NSRect area = NSMakeRect(__inset.width, __inset.height, bounds().size.width - 2 * __inset.width,
-                                   bounds().size.height - 2 * __inset.height);
+        ink = RGBA{__textColor->redComponent(), __textColor->greenComponent(),
+                   __textColor->blueComponent(), __textColor->alphaComponent()};
+    const int placement = __alignment == TextAlignmentCenter  ? 2
+                          : __alignment == TextAlignmentRight ? 1
+                                                              : 0;
+    const NSRect area =
+        NSMakeRect(__inset.width, __inset.height, bounds().size.width - 2 * __inset.width,
+                   bounds().size.height - 2 * __inset.height);
     context->drawText(string(), area, font, ink, placement, true);
 }
 
@@ -310,7 +322,8 @@ void TextView::keyDown(Event* event)
         doCommandBySelector("cancelOperation:");
     else if (characters == BackspaceCharacter)
         doCommandBySelector("deleteBackward:");
-    else if ((event->modifierFlags() & (EventModifierFlagCommand | EventModifierFlagControl)) == 0 &&
+    else if ((event->modifierFlags() & (EventModifierFlagCommand | EventModifierFlagControl)) ==
+                 0 &&
              !characters.empty())
     {
         if (__fieldEditor)
@@ -329,8 +342,9 @@ void TextView::doCommandBySelector(const std::string& selector)
     {
         if (__fieldEditor)
             deleteBackward();
-        else if (__editable && (__textDelegate == nullptr ||
-                                __textDelegate->textViewShouldChangeTextInRange(this, __selection, std::string())))
+        else if (__editable &&
+                 (__textDelegate == nullptr || __textDelegate->textViewShouldChangeTextInRange(
+                                                   this, __selection, std::string())))
         {
             __editing = true;
             deleteBackward();

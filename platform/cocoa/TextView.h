@@ -40,7 +40,8 @@ public:
     virtual ~TextViewDelegate() {}
     virtual void textDidChange(TextView* textView);
     virtual void textDidEndEditing(TextView* textView);
-    virtual bool textViewShouldChangeTextInRange(TextView* textView, NSRange range, const std::string& replacement);
+    virtual bool textViewShouldChangeTextInRange(TextView* textView, NSRange range,
+                                                 const std::string& replacement);
 };
 
 class TextView : public View
@@ -71,7 +72,6 @@ public:
 
     NSSize textContainerInset() const { return __inset; }
     void setTextContainerInset(NSSize inset) { __inset = inset; }
-
     // The text field being edited through this view (not retained), or null.
     TextField* delegate() const { return __delegate; }
     void setDelegate(TextField* field) { __delegate = field; }
@@ -88,6 +88,7 @@ public:
     void setFont(Font* font);
     Color* textColor() const { return __textColor; }
     void setTextColor(Color* color);
+    // Null: none (a field editor shows its field's own background).
     Color* backgroundColor() const { return __backgroundColor; }
     void setBackgroundColor(Color* color);
     TextAlignment alignment() const { return __alignment; }

@@ -2,14 +2,19 @@
 
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Button.h"
+#include "platform/cocoa/ComboBox.h"
 #include "platform/cocoa/Drag.h"
+#include "platform/cocoa/OutlineView.h"
 #include "platform/cocoa/Pasteboard.h"
-#include "platform/cocoa/String.h"
 #include "platform/cocoa/PopUpButton.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/Screen.h"
+#include "platform/cocoa/ScrollView.h"
+#include "platform/cocoa/String.h"
 #include "platform/cocoa/View.h"
 #include "platform/cocoa/Window.h"
+
+#include <algorithm>
 
 namespace cocoa
 {
@@ -39,7 +44,8 @@ Application* app()
 
 UserDriver::UserDriver() : __steps(0), __clickCount(0)
 {
-    app()->setModalStepper([this](Window* window, long session) { return __step(window, session); });
+    app()->setModalStepper([this](Window* window, long session)
+                           { return __step(window, session); });
 }
 
 UserDriver::~UserDriver()
@@ -77,8 +83,8 @@ bool UserDriver::click(View* view, uint64_t modifiers)
     if (view == nullptr || view->window() == nullptr || view->isHiddenOrHasHiddenAncestor())
         return false;
     const NSRect b = view->bounds();
-    return clickAt(view->window(),
-                   view->convertPointToBase(NSMakePoint(NSMidX(b), NSMidY(b))), 1, modifiers);
+    return clickAt(view->window(), view->convertPointToBase(NSMakePoint(NSMidX(b), NSMidY(b))), 1,
+                   modifiers);
 }
 
 bool UserDriver::doubleClick(View* view)
@@ -139,8 +145,11 @@ NSPoint centreOf(View* view)
 std::string firstString(DraggingSession* session)
 {
     Pasteboard* pasteboard = session != nullptr ? session->draggingPasteboard() : nullptr;
-    std::vector<String*> strings = pasteboard != nullptr ? pasteboard->readStrings() : std::vector<String*>();
-    return strings.empty() || strings.front()->UTF8String() == nullptr ? std::string() : strings.front()->UTF8String();
+    std::vector<String*> strings =
+        pasteboard != nullptr ? pasteboard->readStrings() : std::vector<String*>();
+    return strings.empty() || strings.front()->UTF8String() == nullptr
+               ? std::string()
+               : strings.front()->UTF8String();
 }
 
 } // namespace
@@ -155,8 +164,9 @@ bool UserDriver::pressAt(View* view, NSPoint local, long button, uint64_t modifi
     moveMouseTo(window->convertPointToScreen(point));
     Event::setCurrentModifierFlags(modifiers);
     Event::setPressedMouseButtons(1ul << button);
-    app()->sendEvent(Event::mouseEvent(mouseType(button, EventTypeLeftMouseDown, EventTypeRightMouseDown), point,
-                                       modifiers, RunLoop::now(), window->windowNumber(), 1));
+    app()->sendEvent(
+        Event::mouseEvent(mouseType(button, EventTypeLeftMouseDown, EventTypeRightMouseDown), point,
+                          modifiers, RunLoop::now(), window->windowNumber(), 1));
     return true;
 }
 
@@ -167,8 +177,9 @@ bool UserDriver::releaseAt(View* view, NSPoint local, long button, uint64_t modi
     Window* window = view->window();
     const NSPoint point = view->convertPointToBase(local);
     Event::setPressedMouseButtons(0);
-    app()->sendEvent(Event::mouseEvent(mouseType(button, EventTypeLeftMouseUp, EventTypeRightMouseUp), point,
-                                       modifiers, RunLoop::now(), window->windowNumber(), 1));
+    app()->sendEvent(
+        Event::mouseEvent(mouseType(button, EventTypeLeftMouseUp, EventTypeRightMouseUp), point,
+                          modifiers, RunLoop::now(), window->windowNumber(), 1));
     Event::setCurrentModifierFlags(0);
     return true;
 }
@@ -180,8 +191,9 @@ bool UserDriver::dragTo(View* view, NSPoint local, long button, uint64_t modifie
     Window* window = view->window();
     const NSPoint point = view->convertPointToBase(local);
     moveMouseTo(window->convertPointToScreen(point));
-    app()->sendEvent(Event::mouseEvent(mouseType(button, EventTypeLeftMouseDragged, EventTypeRightMouseDragged),
-                                       point, modifiers, RunLoop::now(), window->windowNumber(), 0));
+    app()->sendEvent(
+        Event::mouseEvent(mouseType(button, EventTypeLeftMouseDragged, EventTypeRightMouseDragged),
+                          point, modifiers, RunLoop::now(), window->windowNumber(), 0));
     return true;
 }
 
@@ -192,14 +204,16 @@ bool UserDriver::dragMouse(View* view, NSPoint from, NSPoint to, int steps, long
     for (int i = 1; i <= steps; ++i)
     {
         const double t = double(i) / double(steps);
-        dragTo(view, NSMakePoint(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t), button);
+        dragTo(view, NSMakePoint(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t),
+               button);
     }
     return releaseAt(view, to, button);
 }
 
 bool UserDriver::rightClick(View* view, uint64_t modifiers)
 {
-    return usable(view) && pressAt(view, centreOf(view), 1, modifiers) && releaseAt(view, centreOf(view), 1, modifiers);
+    return usable(view) && pressAt(view, centreOf(view), 1, modifiers) &&
+           releaseAt(view, centreOf(view), 1, modifiers);
 }
 
 UserDriver::DragResult UserDriver::dragAndDrop(View* source, View* target)
@@ -241,8 +255,8 @@ UserDriver::DragResult UserDriver::dragOutside(View* source)
     return dragAndDrop(source, nullptr, NSMakePoint(0, 0));
 }
 
-UserDriver::DragResult UserDriver::dropFromOutside(View* target, const std::vector<std::string>& strings,
-                                                   NSPoint inTarget)
+UserDriver::DragResult
+UserDriver::dropFromOutside(View* target, const std::vector<std::string>& strings, NSPoint inTarget)
 {
     DragResult result;
     DraggingSession* session = DraggingSession::beginFromOutside(strings);
@@ -280,8 +294,8 @@ void UserDriver::moveMouseTo(NSPoint screenPoint)
 void UserDriver::clickOutside()
 {
     leave();
-    Event* down = Event::mouseEvent(EventTypeLeftMouseDown, Event::mouseLocation(), 0,
-                                    RunLoop::now(), 0, 1);
+    Event* down =
+        Event::mouseEvent(EventTypeLeftMouseDown, Event::mouseLocation(), 0, RunLoop::now(), 0, 1);
     app()->sendEvent(down);
     app()->__setKeyWindow(nullptr);
 }
@@ -291,7 +305,8 @@ void UserDriver::pressKey(const std::string& characters, uint64_t modifiers, uns
     Window* key = app()->keyWindow();
     const long number = key != nullptr ? key->windowNumber() : 0;
     Event::setCurrentModifierFlags(modifiers);
-    const std::string ignoring = characters == BackTabCharacter ? std::string(TabCharacter) : characters;
+    const std::string ignoring =
+        characters == BackTabCharacter ? std::string(TabCharacter) : characters;
     app()->sendEvent(Event::keyEvent(EventTypeKeyDown, NSMakePoint(0, 0), modifiers, RunLoop::now(),
                                      number, characters, ignoring, keyCode));
     // The key window may have changed meanwhile; the key comes up where it is now.
@@ -316,7 +331,8 @@ void UserDriver::keyPress(Key key, uint64_t modifiers)
         pressKey(EscapeCharacter, modifiers, 53);
         break;
     case Tab:
-        pressKey((modifiers & EventModifierFlagShift) ? BackTabCharacter : TabCharacter, modifiers, 48);
+        pressKey((modifiers & EventModifierFlagShift) ? BackTabCharacter : TabCharacter, modifiers,
+                 48);
         break;
     case Backspace:
         pressKey(BackspaceCharacter, modifiers, 51);
@@ -359,6 +375,20 @@ bool UserDriver::chooseItem(PopUpButton* button, long index)
     return clicked;
 }
 
+bool UserDriver::pickItem(ComboBox* comboBox, long index)
+{
+    if (comboBox == nullptr || comboBox->window() == nullptr ||
+        comboBox->isHiddenOrHasHiddenAncestor())
+        return false;
+    comboBox->chooseItemOnNextOpening(index);
+    const NSRect b = comboBox->bounds();
+    const bool clicked =
+        clickAt(comboBox->window(), comboBox->convertPointToBase(NSMakePoint(
+                                        NSMaxX(b) - ComboBox::buttonWidth / 2, NSMidY(b))));
+    comboBox->chooseItemOnNextOpening(-1);
+    return clicked;
+}
+
 void UserDriver::advance(double seconds)
 {
     RunLoop::advance(seconds);
@@ -376,7 +406,8 @@ bool UserDriver::__step(Window*, long session)
     {
         if (__scripts.empty())
             return false;
-        it = __running.emplace(session, std::make_pair(std::move(__scripts.front()), size_t(0))).first;
+        it = __running.emplace(session, std::make_pair(std::move(__scripts.front()), size_t(0)))
+                 .first;
         __scripts.pop_front();
     }
     std::vector<Step>& steps = it->second.first;
@@ -400,10 +431,97 @@ View* UserDriver::findView(Window* window, const std::function<bool(View*)>& mat
 
 Button* UserDriver::buttonTitled(Window* window, const std::string& title)
 {
-    return dynamic_cast<Button*>(findView(window, [&title](View* view) {
-        Button* button = dynamic_cast<Button*>(view);
-        return button != nullptr && button->title() == title;
-    }));
+    return dynamic_cast<Button*>(findView(window,
+                                          [&title](View* view)
+                                          {
+                                              Button* button = dynamic_cast<Button*>(view);
+                                              return button != nullptr && button->title() == title;
+                                          }));
+}
+
+bool UserDriver::__clickOutlinePoint(OutlineView* view, NSPoint point, long clickCount)
+{
+    if (view == nullptr || view->window() == nullptr || view->isHiddenOrHasHiddenAncestor())
+        return false;
+    return clickAt(view->window(), view->convertPointToBase(point), clickCount);
+}
+
+bool UserDriver::clickRow(OutlineView* view, long row)
+{
+    if (view == nullptr || view->itemAtRow(row) == nullptr)
+        return false;
+    view->scrollRowToVisible(row);
+    const NSRect r = view->rectOfRow(row);
+    double right = NSMaxX(r);
+    if (ScrollView* scroll = ScrollView::enclosingScrollView(view))
+        right = std::min(right, NSMaxX(scroll->documentVisibleRect()));
+    return __clickOutlinePoint(view, NSMakePoint(right - 1, NSMidY(r)), 1);
+}
+
+bool UserDriver::clickCell(OutlineView* view, long column, long row, long clicks)
+{
+    if (view == nullptr || view->itemAtRow(row) == nullptr)
+        return false;
+    view->scrollRowToVisible(row);
+    View* cell = view->viewAtColumnRow(column, row);
+    if (cell == nullptr)
+        return false;
+    if (cell->window() == nullptr)
+        return false;
+    // The middle of the part of the cell's content that shows (the cell clips it).
+    NSRect target = cell->bounds();
+    if (!cell->subviews().empty())
+    {
+        const NSRect shown = NSIntersectionRect(cell->subviews().front()->frame(), cell->bounds());
+        if (shown.size.width > 0 && shown.size.height > 0)
+            target = shown;
+    }
+    const NSPoint point = cell->convertPointToBase(NSMakePoint(NSMidX(target), NSMidY(target)));
+    Window* window = cell->window();
+    for (long count = 1; count <= clicks; ++count)
+        if (!clickAt(window, point, count))
+            return false;
+    return true;
+}
+
+bool UserDriver::editCell(OutlineView* view, long column, long row, const std::string& text)
+{
+    if (!clickCell(view, column, row, 2))
+        return false;
+    type(text);
+    keyPress(Return);
+    return true;
+}
+
+bool UserDriver::expandRow(OutlineView* view, long row)
+{
+    Object* item = view != nullptr ? view->itemAtRow(row) : nullptr;
+    if (item == nullptr || !view->isExpandable(item) || view->isItemExpanded(item))
+        return false;
+    view->scrollRowToVisible(row);
+    const NSRect t = view->frameOfOutlineCellAtRow(row);
+    return __clickOutlinePoint(view, NSMakePoint(NSMidX(t), NSMidY(t)), 1);
+}
+
+bool UserDriver::collapseRow(OutlineView* view, long row)
+{
+    Object* item = view != nullptr ? view->itemAtRow(row) : nullptr;
+    if (item == nullptr || !view->isItemExpanded(item))
+        return false;
+    view->scrollRowToVisible(row);
+    const NSRect t = view->frameOfOutlineCellAtRow(row);
+    return __clickOutlinePoint(view, NSMakePoint(NSMidX(t), NSMidY(t)), 1);
+}
+
+bool UserDriver::clickEmpty(OutlineView* view)
+{
+    if (view == nullptr)
+        return false;
+    const long rows = view->numberOfRows();
+    const double bottom = rows > 0 ? NSMaxY(view->rectOfRow(rows - 1)) : 0;
+    if (bottom + 1 >= view->frame().size.height)
+        return false;
+    return __clickOutlinePoint(view, NSMakePoint(1, (bottom + view->frame().size.height) / 2), 1);
 }
 
 } // namespace cocoa

@@ -29,6 +29,8 @@ namespace cocoa
 {
 
 class Button;
+class ComboBox;
+class OutlineView;
 class PopUpButton;
 class View;
 class Window;
@@ -105,6 +107,23 @@ public:
 
     // Opens the pop-up button's menu and chooses the item.
     bool chooseItem(PopUpButton* button, long index);
+    // Opens the combo box's list and picks the item.
+    bool pickItem(ComboBox* comboBox, long index);
+
+    // Outline views; each first scrolls the row into view, as a person would. False when the
+    // row (or the cell's view) is not there.
+    // A click on the row where no control of a cell sits (near its right end).
+    bool clickRow(OutlineView* view, long row);
+    // A click, or two, on the cell's content: its text or image, else its view.
+    bool clickCell(OutlineView* view, long column, long row, long clicks = 1);
+    // A double-click on the cell's text, the text typed over what it selects, then Return.
+    bool editCell(OutlineView* view, long column, long row, const std::string& text);
+    // A click on the row's disclosure triangle, when the row is collapsed (expandRow) or
+    // expanded (collapseRow); false otherwise.
+    bool expandRow(OutlineView* view, long row);
+    bool collapseRow(OutlineView* view, long row);
+    // A click below the last row; false when the rows fill the view.
+    bool clickEmpty(OutlineView* view);
 
     // Virtual time passes (main run loop, default mode).
     void advance(double seconds);
@@ -125,6 +144,7 @@ public:
 
 private:
     bool __step(Window* window, long session);
+    bool __clickOutlinePoint(OutlineView* view, NSPoint point, long clickCount);
 
     std::deque<std::vector<Step>> __scripts;
     // Scripts taken by sessions, by session serial, with the next step's index.

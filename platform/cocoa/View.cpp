@@ -4,6 +4,7 @@
 #include "platform/cocoa/Bitmap.h"
 #include "platform/cocoa/Data.h"
 #include "platform/cocoa/Drag.h"
+#include "platform/cocoa/GestureRecognizer.h"
 #include "platform/cocoa/Image.h"
 #include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/Window.h"
@@ -40,6 +41,30 @@ View::~View()
     }
     for (TrackingArea* area : __trackingAreas)
         area->release();
+    for (GestureRecognizer* recognizer : __gestureRecognizers)
+    {
+        recognizer->__setView(nullptr);
+        recognizer->release();
+    }
+}
+
+void View::addGestureRecognizer(GestureRecognizer* recognizer)
+{
+    if (recognizer == nullptr)
+        return;
+    recognizer->retain();
+    recognizer->__setView(this);
+    __gestureRecognizers.push_back(recognizer);
+}
+
+void View::removeGestureRecognizer(GestureRecognizer* recognizer)
+{
+    auto it = std::find(__gestureRecognizers.begin(), __gestureRecognizers.end(), recognizer);
+    if (it == __gestureRecognizers.end())
+        return;
+    __gestureRecognizers.erase(it);
+    recognizer->__setView(nullptr);
+    recognizer->release();
 }
 
 void View::setFrame(NSRect frame)
@@ -279,7 +304,8 @@ void View::unregisterDraggedTypes()
     __draggedTypes.clear();
 }
 
-DraggingSession* View::beginDraggingSession(const std::vector<DraggingItem*>& items, Event*, View* source)
+DraggingSession* View::beginDraggingSession(const std::vector<DraggingItem*>& items, Event*,
+                                            View* source)
 {
     DraggingSession* session = new DraggingSession(items, source);
     session->autorelease();

@@ -21,6 +21,7 @@ namespace cocoa
 {
 
 class BitmapImageRep;
+class GestureRecognizer;
 class Data;
 class DraggingInfo;
 class DraggingItem;
@@ -123,6 +124,15 @@ public:
     void removeTrackingArea(TrackingArea* area);
     const std::vector<TrackingArea*>& trackingAreas() const { return __trackingAreas; }
 
+    // Gesture recognizers (retained). A click that a click recognizer of the view takes never
+    // reaches the view's mouseDown and mouseUp (see GestureRecognizer.h).
+    void addGestureRecognizer(GestureRecognizer* recognizer);
+    void removeGestureRecognizer(GestureRecognizer* recognizer);
+    const std::vector<GestureRecognizer*>& gestureRecognizers() const
+    {
+        return __gestureRecognizers;
+    }
+
     // Whether Tab may move the keyboard focus here.
     virtual bool canBecomeKeyView() const;
 
@@ -146,12 +156,15 @@ public:
     const std::vector<std::string>& registeredDraggedTypes() const { return __draggedTypes; }
     // Begins a drag of the items from the event with the source (retained by the session,
     // which becomes the drag in progress); answers it.
-    DraggingSession* beginDraggingSession(const std::vector<DraggingItem*>& items, Event* event, View* source);
+    DraggingSession* beginDraggingSession(const std::vector<DraggingItem*>& items, Event* event,
+                                          View* source);
     // Source side: the operations allowed in the context (none by default), whether modifier
     // keys leave them alone, and the end of the drag.
-    virtual unsigned long draggingSessionSourceOperationMask(DraggingSession* session, long context);
+    virtual unsigned long draggingSessionSourceOperationMask(DraggingSession* session,
+                                                             long context);
     virtual bool ignoreModifierKeysForDraggingSession(DraggingSession* session);
-    virtual void draggingSessionEnded(DraggingSession* session, NSPoint screenPoint, unsigned long operation);
+    virtual void draggingSessionEnded(DraggingSession* session, NSPoint screenPoint,
+                                      unsigned long operation);
     // Destination side: by default none is taken, an update keeps the entered answer, and
     // preparing agrees.
     virtual unsigned long draggingEntered(DraggingInfo* info);
@@ -186,6 +199,7 @@ private:
     bool __needsDisplay;
     long __displayRequests;
     std::vector<TrackingArea*> __trackingAreas;
+    std::vector<GestureRecognizer*> __gestureRecognizers;
     std::vector<std::string> __draggedTypes;
     GraphicsContext* __focusContext = nullptr;
 };

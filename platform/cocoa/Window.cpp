@@ -3,6 +3,7 @@
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Color.h"
 #include "platform/cocoa/Event.h"
+#include "platform/cocoa/GestureRecognizer.h"
 #include "platform/cocoa/Screen.h"
 #include "platform/cocoa/TextField.h"
 #include "platform/cocoa/TextView.h"
@@ -72,6 +73,7 @@ Window::~Window()
         __contentView->__setWindow(nullptr);
         __contentView->release();
     }
+    releaseAndClear(__gestureView);
     releaseAndClear(__fieldEditor);
     releaseAndClear(__background);
 }
@@ -342,28 +344,55 @@ void Window::sendEvent(Event* event)
         View* hit = __contentView != nullptr ? __contentView->hitTest(event->locationInWindow())
                                              : nullptr;
         __mouseView = hit;
-        if (hit != nullptr)
+        if (hit == nullptr)
+            break;
+        // The view may go while it handles its own press (its handler rebuilds what holds it).
+        hit->retain();
+        if (event->type() == EventTypeLeftMouseDown && __clickRecognizer(hit) != nullptr)
         {
-            if (event->type() == EventTypeLeftMouseDown)
-                hit->mouseDown(event);
-            else
-                hit->rightMouseDown(event);
+            // The recognizer takes the click; the view hears nothing of it.
+            releaseAndClear(__gestureView);
+            __gestureView = retained(hit);
+            __mouseView = nullptr;
         }
+        else if (event->type() == EventTypeLeftMouseDown)
+            hit->mouseDown(event);
+        else
+            hit->rightMouseDown(event);
+        hit->release();
         break;
     }
     case EventTypeLeftMouseUp:
     case EventTypeRightMouseUp:
     {
+        if (event->type() == EventTypeLeftMouseUp && __gestureView != nullptr)
+        {
+            View* view = __gestureView;
+            __gestureView = nullptr;
+            const NSPoint local = view->convertPointFromBase(event->locationInWindow());
+            GestureRecognizer* recognizer = __clickRecognizer(view);
+            if (recognizer != nullptr && view->window() == this &&
+                NSPointInRect(local, view->bounds()))
+            {
+                recognizer->retain();
+                recognizer->recognize();
+                recognizer->release();
+            }
+            view->release();
+            break;
+        }
         View* target = __mouseView;
         if (target == nullptr && __contentView != nullptr)
             target = __contentView->hitTest(event->locationInWindow());
         __mouseView = nullptr;
         if (target != nullptr)
         {
+            target->retain();
             if (event->type() == EventTypeLeftMouseUp)
                 target->mouseUp(event);
             else
                 target->rightMouseUp(event);
+            target->release();
         }
         break;
     }
@@ -486,6 +515,14 @@ void Window::__viewLeaving(View* view)
     if (__firstResponder != this && dynamic_cast<View*>(__firstResponder) != nullptr &&
         dynamic_cast<View*>(__firstResponder)->isDescendantOf(view))
         __firstResponder = this;
+}
+
+GestureRecognizer* Window::__clickRecognizer(View* view)
+{
+    for (GestureRecognizer* recognizer : view->gestureRecognizers())
+        if (dynamic_cast<ClickGestureRecognizer*>(recognizer) != nullptr)
+            return recognizer;
+    return nullptr;
 }
 
 void Window::__viewDying(View* view)

@@ -647,39 +647,41 @@ ArtRecord* Document::duplicateArt(ArtRecord* art, AIPaintOrder order, ArtRecord*
 
 ArtRecord* Document::replaceByGroup(ArtRecord* art)
 {
-    if (findArt(art) == nullptr || art->layer != nullptr || art->owner != nullptr ||
-        art->parent == nullptr)
-        return nullptr;
-    ArtRecord* group = makeArt(kAIArtTypeGroup);
-    place(group, kPlaceAbove, art);
-    ArtRecord* copy = __copy(art);
-    copy->style = nullptr;
-    copy->parent = group;
-    group->children.push_back(copy);
-    group->attributes = art->attributes;
-    group->uid = art->uid;
-    if (group->uid != nullptr)
-        group->uid->art = group;
-    art->uid = nullptr;
-    disposeArt(art);
-    return group;
+    return __replaceByNewGroup(art,
+                               [this, art](ArtRecord* group)
+                               {
+                                   ArtRecord* copy = __copy(art);
+                                   copy->style = nullptr;
+                                   copy->parent = group;
+                                   group->children.push_back(copy);
+                               });
 }
 
 ArtRecord* Document::replaceByPaths(ArtRecord* art, const std::vector<AIRealRect>& paths)
+{
+    return __replaceByNewGroup(art,
+                               [this, &paths](ArtRecord* group)
+                               {
+                                   for (const AIRealRect& bounds : paths)
+                                   {
+                                       ArtRecord* path = makeArt(kAIArtTypePath);
+                                       path->bounds = bounds;
+                                       path->hasFill = true;
+                                       path->parent = group;
+                                       group->children.insert(group->children.begin(), path);
+                                   }
+                               });
+}
+
+ArtRecord* Document::__replaceByNewGroup(ArtRecord* art,
+                                         const std::function<void(ArtRecord*)>& fill)
 {
     if (findArt(art) == nullptr || art->layer != nullptr || art->owner != nullptr ||
         art->parent == nullptr)
         return nullptr;
     ArtRecord* group = makeArt(kAIArtTypeGroup);
     place(group, kPlaceAbove, art);
-    for (const AIRealRect& bounds : paths)
-    {
-        ArtRecord* path = makeArt(kAIArtTypePath);
-        path->bounds = bounds;
-        path->hasFill = true;
-        path->parent = group;
-        group->children.insert(group->children.begin(), path);
-    }
+    fill(group);
     group->attributes = art->attributes;
     group->uid = art->uid;
     if (group->uid != nullptr)

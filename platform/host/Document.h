@@ -18,6 +18,7 @@
 #include "platform/sdk/AIGrid.h"
 #include "platform/sdk/AITypes.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -254,6 +255,9 @@ private:
     LayerRecord* __newLayer(LayerRecord* parent, size_t index);
     void __forget(ArtRecord* art);
     ArtRecord* __copy(const ArtRecord* source);
+    // Puts a new group, filled by fill, in the art's place; the group takes over the art's
+    // attributes and identifier, and the art goes. Null for art that cannot be replaced.
+    ArtRecord* __replaceByNewGroup(ArtRecord* art, const std::function<void(ArtRecord*)>& fill);
     void __detach(ArtRecord* art);
     // Where new art without a reference goes, and with which order inside it.
     ArtRecord* __defaultContainer() const;

@@ -3,6 +3,7 @@
 #include "orv_pui/Sources/TextWidget.h"
 #include "orv_pui/Sources/ValueChangedWidget.h"
 #include "orv_pui/Sources/ValueChangingWidget.h"
+#include "platform/cocoa/ComboBox.h"
 
 k9m33mCocoaFieldDelegate::k9m33mCocoaFieldDelegate(orv::pui::TextWidget* widget) : __widget(widget) {}
 
@@ -26,4 +27,12 @@ bool k9m33mCocoaFieldDelegate::controlTextViewDoCommandBySelector(cocoa::Object*
     return __widget != nullptr && __widget->tabOrder() != nullptr;
 }
 
-void k9m33mCocoaFieldDelegate::comboBoxSelectionDidChange(cocoa::Object*) {}
+void k9m33mCocoaFieldDelegate::comboBoxSelectionDidChange(cocoa::Object* comboBox)
+{
+    auto* box = dynamic_cast<cocoa::ComboBox*>(comboBox);
+    if (box == nullptr || box->indexOfSelectedItem() < 0)
+        return;
+    box->setStringValue(box->objectValueOfSelectedItem());
+    if (auto* changed = dynamic_cast<orv::pui::ValueChangedWidget*>(__widget))
+        changed->valueChanged();
+}

@@ -25,7 +25,8 @@ public:
     void controlTextDidEndEditing(cocoa::Object* control) override;
     bool controlTextViewDoCommandBySelector(cocoa::Object* control, cocoa::TextView* textView,
                                             const std::string& selector) override;
-    // The combo box of the lists takes its chosen item here; nothing until it exists.
+    // A pick in a combo box's list: the picked item's text goes into the field, then the
+    // value-changed report.
     void comboBoxSelectionDidChange(cocoa::Object* comboBox) override;
 
     orv::pui::TextWidget* widget() const { return __widget; }

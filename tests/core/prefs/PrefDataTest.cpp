@@ -263,7 +263,7 @@ TEST_F(PrefDataTest, AdoptingConstructorSharesARegisteredRecord)
 
 TEST_F(PrefDataTest, FactoryMakesTheKindOfThePersistentTypeOrNothing)
 {
-    for (int type : {80, 110, 120, 1000})
+    for (int type : {110, 120, 1000})
     {
         SCOPED_TRACE(type);
         plat::PersistentData* data = new plat::PersistentData(

@@ -1,0 +1,33 @@
+// The reference-counted record that all handles on a column row (multi-column list) share, under a
+// random UUID in the framework's registry of its kind.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orv
+{
+namespace core
+{
+
+class __IntColumnEntryData;
+
+class __IntColumnEntryContainer
+{
+public:
+    // A new UUID, count 0, no data.
+    __IntColumnEntryContainer();
+    // Deletes the data record.
+    virtual ~__IntColumnEntryContainer();
+
+    std::string uuid;
+    int32_t count;
+    __IntColumnEntryData* data;
+
+private:
+    __IntColumnEntryContainer(const __IntColumnEntryContainer&) = delete;
+    __IntColumnEntryContainer& operator=(const __IntColumnEntryContainer&) = delete;
+};
+
+} // namespace core
+} // namespace orv

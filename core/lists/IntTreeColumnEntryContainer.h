@@ -1,0 +1,33 @@
+// The reference-counted record that all handles on a tree-column row (multi-column tree) share,
+// under a random UUID in the framework's registry of its kind.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orv
+{
+namespace core
+{
+
+class __IntTreeColumnEntryData;
+
+class __IntTreeColumnEntryContainer
+{
+public:
+    // A new UUID, count 0, no data.
+    __IntTreeColumnEntryContainer();
+    // Deletes the data record.
+    virtual ~__IntTreeColumnEntryContainer();
+
+    std::string uuid;
+    int32_t count;
+    __IntTreeColumnEntryData* data;
+
+private:
+    __IntTreeColumnEntryContainer(const __IntTreeColumnEntryContainer&) = delete;
+    __IntTreeColumnEntryContainer& operator=(const __IntTreeColumnEntryContainer&) = delete;
+};
+
+} // namespace core
+} // namespace orv

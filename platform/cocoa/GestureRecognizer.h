@@ -1,0 +1,46 @@
+// Gesture recognizers of the headless stand-in. A view with a click gesture recognizer does not
+// get the mouse-down and mouse-up of a click itself (AppKit delays them for the recognizer and
+// drops them once it recognises the click): the window hands the press to the recognizer,
+// which sends its action when the mouse comes up inside the view, once per click.
+#pragma once
+
+#include "platform/cocoa/RunLoop.h"
+
+namespace cocoa
+{
+
+class View;
+
+class GestureRecognizer : public Object
+{
+public:
+    // initWithTarget:action: the target is not retained. Owned by the caller.
+    GestureRecognizer(Object* target, Selector action);
+
+    Object* target() const { return __target; }
+    Selector action() const { return __action; }
+    View* view() const { return __view; }
+    // Sends the action to the target with the recognizer as argument.
+    void recognize();
+
+    // Set by the view that holds it.
+    void __setView(View* view) { __view = view; }
+
+private:
+    Object* __target;
+    Selector __action;
+    View* __view;
+};
+
+class ClickGestureRecognizer : public GestureRecognizer
+{
+public:
+    using GestureRecognizer::GestureRecognizer;
+    long numberOfClicksRequired() const { return __clicks; }
+    void setNumberOfClicksRequired(long clicks) { __clicks = clicks; }
+
+private:
+    long __clicks = 1;
+};
+
+} // namespace cocoa

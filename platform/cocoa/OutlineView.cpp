@@ -1,0 +1,709 @@
+#include "platform/cocoa/OutlineView.h"
+
+#include "platform/cocoa/Application.h"
+#include "platform/cocoa/Color.h"
+#include "platform/cocoa/Event.h"
+#include "platform/cocoa/Notification.h"
+#include "platform/cocoa/ScrollView.h"
+#include "platform/cocoa/TableColumn.h"
+#include "platform/cocoa/TableHeaderView.h"
+#include "platform/cocoa/Window.h"
+
+#include <algorithm>
+
+namespace cocoa
+{
+
+Object* OutlineViewDataSource::outlineViewObjectValue(OutlineView*, TableColumn*, Object*)
+{
+    return nullptr;
+}
+
+double OutlineViewDelegate::outlineViewHeightOfRowByItem(OutlineView*, Object*)
+{
+    return 0;
+}
+
+View* OutlineViewDelegate::outlineViewViewForTableColumn(OutlineView*, TableColumn*, Object*)
+{
+    return nullptr;
+}
+
+bool OutlineViewDelegate::selectionShouldChangeInOutlineView(OutlineView*)
+{
+    return true;
+}
+
+void OutlineViewDelegate::outlineViewSelectionDidChange(Notification*) {}
+
+void OutlineViewDelegate::outlineViewItemDidExpand(Notification*) {}
+
+void OutlineViewDelegate::outlineViewItemDidCollapse(Notification*) {}
+
+namespace
+{
+
+void releaseAll(std::vector<Object*>& objects)
+{
+    for (Object* object : objects)
+        object->release();
+    objects.clear();
+}
+
+} // namespace
+
+OutlineView::OutlineView(NSRect frame)
+    : Control(frame), __dataSource(nullptr), __delegate(nullptr), __outlineColumn(nullptr),
+      __autoresizesOutlineColumn(true), __allowsColumnResizing(true),
+      __allowsColumnReordering(true), __allowsMultipleSelection(false),
+      __allowsEmptySelection(true), __allowsTypeSelect(true), __alternating(false),
+      __highlightStyle(0), __intercellSpacing(NSMakeSize(3, 2)), __indentation(16), __rowHeight(17),
+      __autoresizingMask(0), __backgroundColor(nullptr), __headerView(nullptr), __rowsLoaded(false),
+      __loading(false), __clickedRow(-1), __clickedColumn(-1)
+{
+    __headerView = new TableHeaderView(NSMakeRect(0, 0, frame.size.width, TableHeaderView::height));
+    __headerView->__setTableView(this);
+}
+
+OutlineView::~OutlineView()
+{
+    __removeCells();
+    for (TableColumn* column : __columns)
+    {
+        column->__setTableView(nullptr);
+        column->release();
+    }
+    if (__headerView != nullptr)
+        __headerView->__setTableView(nullptr);
+    releaseAndClear(__headerView);
+    releaseAndClear(__backgroundColor);
+    releaseAll(__selected);
+    releaseAll(__expanded);
+    releaseAll(__known);
+}
+
+void OutlineView::setDataSource(OutlineViewDataSource* dataSource)
+{
+    __dataSource = dataSource;
+    __rowsLoaded = false;
+    if (dataSource == nullptr)
+    {
+        // Nothing more is asked: the rows, the cells and what they stood for go.
+        __removeCells();
+        __rows.clear();
+        __rowTops.clear();
+        __rowHeights.clear();
+        __parents.clear();
+        releaseAll(__selected);
+        releaseAll(__expanded);
+        releaseAll(__known);
+        __rowsLoaded = true;
+    }
+}
+
+void OutlineView::addTableColumn(TableColumn* column)
+{
+    if (column == nullptr ||
+        std::find(__columns.begin(), __columns.end(), column) != __columns.end())
+        return;
+    column->retain();
+    column->__setTableView(this);
+    __columns.push_back(column);
+    __columnsChanged();
+}
+
+void OutlineView::setOutlineTableColumn(TableColumn* column)
+{
+    __outlineColumn = column;
+    __columnsChanged();
+}
+
+void OutlineView::setIntercellSpacing(NSSize spacing)
+{
+    __intercellSpacing = spacing;
+    if (__rowsLoaded)
+        tile();
+}
+
+void OutlineView::setRowHeight(double height)
+{
+    __rowHeight = height;
+    if (__rowsLoaded)
+        tile();
+}
+
+void OutlineView::setBackgroundColor(Color* color)
+{
+    retained(color);
+    releaseAndClear(__backgroundColor);
+    __backgroundColor = color;
+    setNeedsDisplay(true);
+}
+
+void OutlineView::setHeaderView(TableHeaderView* header)
+{
+    if (header == __headerView)
+        return;
+    retained(header);
+    if (__headerView != nullptr)
+    {
+        __headerView->__setTableView(nullptr);
+        __headerView->removeFromSuperview();
+    }
+    releaseAndClear(__headerView);
+    __headerView = header;
+    if (header != nullptr)
+        header->__setTableView(this);
+    if (ScrollView* scroll = ScrollView::enclosingScrollView(this))
+        scroll->tile();
+}
+
+// Rows.
+
+bool OutlineView::__contains(const std::vector<Object*>& items, Object* item) const
+{
+    return item != nullptr && std::find(items.begin(), items.end(), item) != items.end();
+}
+
+bool OutlineView::__isKnown(Object* item) const
+{
+    return __contains(__known, item);
+}
+
+void OutlineView::__ensureRows()
+{
+    if (!__rowsLoaded && !__loading)
+        __loadRows(true);
+}
+
+void OutlineView::__appendChildren(Object* parent, long level, std::vector<Row>& rows,
+                                   std::vector<Object*>& known, std::map<Object*, Object*>& parents,
+                                   std::set<Object*>& path)
+{
+    const long count = __dataSource->outlineViewNumberOfChildrenOfItem(this, parent);
+    for (long i = 0; i < count; ++i)
+    {
+        Object* child = __dataSource->outlineViewChildOfItem(this, i, parent);
+        if (child == nullptr)
+            continue;
+        if (!__contains(known, child))
+            known.push_back(retained(child));
+        parents[child] = parent;
+        rows.push_back(Row{child, level});
+        // An item never shows below itself.
+        if (__contains(__expanded, child) && path.count(child) == 0 &&
+            __dataSource->outlineViewIsItemExpandable(this, child))
+        {
+            path.insert(child);
+            __appendChildren(child, level + 1, rows, known, parents, path);
+            path.erase(child);
+        }
+    }
+}
+
+void OutlineView::__loadRows(bool full)
+{
+    __loading = true;
+    std::vector<Row> rows;
+    std::vector<Object*> known;
+    std::map<Object*, Object*> parents;
+    if (!full)
+    {
+        // An expansion or collapse keeps what was met before (collapsed children included).
+        for (Object* item : __known)
+            known.push_back(retained(item));
+        parents = __parents;
+    }
+    if (__dataSource != nullptr)
+    {
+        std::set<Object*> path;
+        __appendChildren(nullptr, 0, rows, known, parents, path);
+    }
+    std::vector<Object*> oldSelection = __selected;
+    for (Object* item : oldSelection)
+        item->retain();
+    // What the data source no longer answers is forgotten: expansion and selection included.
+    std::vector<Object*> expanded;
+    for (Object* item : __expanded)
+        if (__contains(known, item))
+            expanded.push_back(retained(item));
+    std::vector<Object*> selected;
+    for (Object* item : __selected)
+        if (std::any_of(rows.begin(), rows.end(),
+                        [item](const Row& row) { return row.item == item; }))
+            selected.push_back(retained(item));
+    releaseAll(__expanded);
+    releaseAll(__selected);
+    __expanded = expanded;
+    __selected = selected;
+    __rows = rows;
+    __parents = parents;
+    std::vector<Object*> oldKnown = __known;
+    __known = known;
+    releaseAll(oldKnown);
+    // Heights.
+    __rowTops.clear();
+    __rowHeights.clear();
+    double top = 0;
+    for (const Row& row : __rows)
+    {
+        double height =
+            __delegate != nullptr ? __delegate->outlineViewHeightOfRowByItem(this, row.item) : 0;
+        if (height < 1)
+            height = __rowHeight;
+        height += __intercellSpacing.height;
+        __rowTops.push_back(top);
+        __rowHeights.push_back(height);
+        top += height;
+    }
+    __rowsLoaded = true;
+    __loading = false;
+    const bool changed = oldSelection != __selected;
+    releaseAll(oldSelection);
+    tile();
+    if (changed)
+        __tellSelectionChanged();
+}
+
+long OutlineView::numberOfRows()
+{
+    __ensureRows();
+    return long(__rows.size());
+}
+
+Object* OutlineView::itemAtRow(long row)
+{
+    __ensureRows();
+    return row >= 0 && size_t(row) < __rows.size() ? __rows[size_t(row)].item : nullptr;
+}
+
+long OutlineView::rowForItem(Object* item)
+{
+    __ensureRows();
+    if (item == nullptr)
+        return -1;
+    for (size_t i = 0; i < __rows.size(); ++i)
+        if (__rows[i].item == item)
+            return long(i);
+    return -1;
+}
+
+long OutlineView::levelForRow(long row)
+{
+    __ensureRows();
+    return row >= 0 && size_t(row) < __rows.size() ? __rows[size_t(row)].level : -1;
+}
+
+long OutlineView::levelForItem(Object* item)
+{
+    return levelForRow(rowForItem(item));
+}
+
+Object* OutlineView::parentForItem(Object* item)
+{
+    __ensureRows();
+    auto it = __parents.find(item);
+    return it != __parents.end() ? it->second : nullptr;
+}
+
+bool OutlineView::isExpandable(Object* item)
+{
+    return item != nullptr && __dataSource != nullptr &&
+           __dataSource->outlineViewIsItemExpandable(this, item);
+}
+
+bool OutlineView::isItemExpanded(Object* item)
+{
+    __ensureRows();
+    return __contains(__expanded, item);
+}
+
+void OutlineView::expandItem(Object* item)
+{
+    __ensureRows();
+    if (item == nullptr || __contains(__expanded, item) || !isExpandable(item))
+        return;
+    retain();
+    __expanded.push_back(retained(item));
+    __loadRows(false);
+    __tellExpansion(OutlineViewItemDidExpandNotification, item);
+    release();
+}
+
+void OutlineView::collapseItem(Object* item)
+{
+    __ensureRows();
+    auto it = std::find(__expanded.begin(), __expanded.end(), item);
+    if (item == nullptr || it == __expanded.end())
+        return;
+    retain();
+    item->retain();
+    __expanded.erase(it);
+    item->release();
+    __loadRows(false);
+    __tellExpansion(OutlineViewItemDidCollapseNotification, item);
+    item->release();
+    release();
+}
+
+void OutlineView::reloadData()
+{
+    __loadRows(true);
+}
+
+void OutlineView::reloadItem(Object*, bool)
+{
+    __loadRows(true);
+}
+
+void OutlineView::__tellExpansion(const char* name, Object* item)
+{
+    if (__delegate == nullptr)
+        return;
+    Notification* note = new Notification(name, this, {{"NSObject", item}});
+    if (std::string(name) == OutlineViewItemDidExpandNotification)
+        __delegate->outlineViewItemDidExpand(note);
+    else
+        __delegate->outlineViewItemDidCollapse(note);
+    note->release();
+}
+
+void OutlineView::__tellSelectionChanged()
+{
+    setNeedsDisplay(true);
+    if (__delegate == nullptr)
+        return;
+    Notification* note = new Notification(OutlineViewSelectionDidChangeNotification, this, {});
+    __delegate->outlineViewSelectionDidChange(note);
+    note->release();
+}
+
+// Geometry.
+
+NSRect OutlineView::rectOfRow(long row)
+{
+    __ensureRows();
+    if (row < 0 || size_t(row) >= __rows.size())
+        return NSMakeRect(0, 0, 0, 0);
+    return NSMakeRect(0, __rowTops[size_t(row)], frame().size.width, __rowHeights[size_t(row)]);
+}
+
+NSRect OutlineView::rectOfColumn(long column) const
+{
+    if (column < 0 || size_t(column) >= __columns.size())
+        return NSMakeRect(0, 0, 0, 0);
+    double x = 0;
+    for (long i = 0; i < column; ++i)
+        x += __columns[size_t(i)]->width() + __intercellSpacing.width;
+    double height = 0;
+    if (!__rowHeights.empty())
+        height = __rowTops.back() + __rowHeights.back();
+    return NSMakeRect(x, 0, __columns[size_t(column)]->width(), height);
+}
+
+long OutlineView::rowAtPoint(NSPoint point)
+{
+    __ensureRows();
+    for (size_t i = 0; i < __rows.size(); ++i)
+        if (point.y >= __rowTops[i] && point.y < __rowTops[i] + __rowHeights[i] && point.x >= 0 &&
+            point.x < frame().size.width)
+            return long(i);
+    return -1;
+}
+
+long OutlineView::columnAtPoint(NSPoint point) const
+{
+    for (size_t i = 0; i < __columns.size(); ++i)
+    {
+        const NSRect r = rectOfColumn(long(i));
+        if (point.x >= r.origin.x && point.x < r.origin.x + r.size.width)
+            return long(i);
+    }
+    return -1;
+}
+
+NSRect OutlineView::frameOfOutlineCellAtRow(long row)
+{
+    const NSRect r = rectOfRow(row);
+    auto it = std::find(__columns.begin(), __columns.end(), __outlineColumn);
+    if (r.size.height <= 0 || it == __columns.end())
+        return NSMakeRect(0, 0, 0, 0);
+    const NSRect column = rectOfColumn(long(it - __columns.begin()));
+    return NSMakeRect(column.origin.x + __indentation * double(levelForRow(row)), r.origin.y,
+                      __indentation, r.size.height);
+}
+
+NSRect OutlineView::frameOfCellAtColumnRow(long column, long row)
+{
+    const NSRect r = rectOfRow(row);
+    NSRect c = rectOfColumn(column);
+    if (r.size.height <= 0 || c.size.width <= 0)
+        return NSMakeRect(0, 0, 0, 0);
+    double indent = 0;
+    if (__columns[size_t(column)] == __outlineColumn)
+        indent = std::min(c.size.width, __indentation * double(levelForRow(row) + 1));
+    return NSMakeRect(c.origin.x + indent, r.origin.y + __intercellSpacing.height / 2,
+                      c.size.width - indent, r.size.height - __intercellSpacing.height);
+}
+
+View* OutlineView::viewAtColumnRow(long column, long row) const
+{
+    for (const CellView& cell : __cells)
+        if (cell.row == row && cell.column == column)
+            return cell.view;
+    return nullptr;
+}
+
+void OutlineView::sizeLastColumnToFit()
+{
+    if (__columns.empty())
+        return;
+    const NSRect last = rectOfColumn(long(__columns.size()) - 1);
+    __columns.back()->setWidth(frame().size.width - last.origin.x);
+}
+
+void OutlineView::scrollRowToVisible(long row)
+{
+    ScrollView* scroll = ScrollView::enclosingScrollView(this);
+    const NSRect r = rectOfRow(row);
+    if (scroll == nullptr || r.size.height <= 0)
+        return;
+    const NSRect visible = scroll->documentVisibleRect();
+    if (r.origin.y < visible.origin.y)
+        scroll->scrollDocumentToPoint(NSMakePoint(0, r.origin.y));
+    else if (NSMaxY(r) > NSMaxY(visible))
+        scroll->scrollDocumentToPoint(NSMakePoint(0, NSMaxY(r) - visible.size.height));
+}
+
+void OutlineView::setFrame(NSRect frame)
+{
+    const bool wider = frame.size.width != this->frame().size.width;
+    Control::setFrame(frame);
+    if (wider && __rowsLoaded && !__loading)
+        __layoutCells();
+}
+
+void OutlineView::__columnsChanged()
+{
+    if (__headerView != nullptr)
+        __headerView->setNeedsDisplay(true);
+    if (__rowsLoaded && !__loading)
+        __layoutCells();
+}
+
+void OutlineView::tile()
+{
+    double height = __rowHeights.empty() ? 0 : __rowTops.back() + __rowHeights.back();
+    if (ScrollView* scroll = ScrollView::enclosingScrollView(this))
+        height = std::max(height, scroll->contentView()->frame().size.height);
+    NSRect f = frame();
+    if (f.size.height != height)
+    {
+        f.size.height = height;
+        Control::setFrame(f);
+        if (ScrollView* scroll = ScrollView::enclosingScrollView(this))
+            scroll->reflectScrolledClipView();
+    }
+    __layoutCells();
+}
+
+void OutlineView::viewDidMoveToWindow()
+{
+    if (window() != nullptr && __rowsLoaded && !__loading)
+        __layoutCells();
+}
+
+void OutlineView::__removeCells()
+{
+    std::vector<CellView> cells;
+    std::swap(cells, __cells);
+    for (const CellView& cell : cells)
+    {
+        cell.view->removeFromSuperview();
+        cell.view->release();
+    }
+}
+
+void OutlineView::__layoutCells()
+{
+    __removeCells();
+    if (__delegate == nullptr)
+        return;
+    for (size_t r = 0; r < __rows.size(); ++r)
+        for (size_t c = 0; c < __columns.size(); ++c)
+        {
+            View* view =
+                __delegate->outlineViewViewForTableColumn(this, __columns[c], __rows[r].item);
+            if (view == nullptr)
+                continue;
+            view->setFrame(frameOfCellAtColumnRow(long(c), long(r)));
+            addSubview(view);
+            // The list keeps the one reference the delegate handed over.
+            __cells.push_back(CellView{long(r), long(c), view});
+        }
+    setNeedsDisplay(true);
+}
+
+// Selection.
+
+void OutlineView::__selectItems(const std::vector<Object*>& items)
+{
+    if (items == __selected)
+        return;
+    for (Object* item : items)
+        item->retain();
+    releaseAll(__selected);
+    __selected = items;
+    __tellSelectionChanged();
+}
+
+void OutlineView::selectRowIndexes(const std::set<long>& rows, bool extend)
+{
+    __ensureRows();
+    std::vector<Object*> items = extend ? __selected : std::vector<Object*>();
+    for (long row : rows)
+        if (Object* item = itemAtRow(row))
+        {
+            if (!__allowsMultipleSelection)
+                items.clear();
+            if (!__contains(items, item))
+                items.push_back(item);
+        }
+    if (items.empty() && !rows.empty())
+        return;
+    __selectItems(items);
+}
+
+std::set<long> OutlineView::selectedRowIndexes()
+{
+    __ensureRows();
+    std::set<long> rows;
+    for (Object* item : __selected)
+    {
+        const long row = rowForItem(item);
+        if (row >= 0)
+            rows.insert(row);
+    }
+    return rows;
+}
+
+bool OutlineView::isRowSelected(long row)
+{
+    return selectedRowIndexes().count(row) > 0;
+}
+
+long OutlineView::selectedRow()
+{
+    const std::set<long> rows = selectedRowIndexes();
+    return rows.empty() ? -1 : *rows.begin();
+}
+
+void OutlineView::deselectAll(Object*)
+{
+    __selectItems(std::vector<Object*>());
+}
+
+// Drawing and events.
+
+void OutlineView::drawRow(long row, NSRect)
+{
+    if (__highlightStyle != -1 && isRowSelected(row))
+    {
+        Color::colorWithDeviceRed(0.70, 0.82, 0.98, 1)->set();
+        NSRectFill(rectOfRow(row));
+    }
+}
+
+void OutlineView::drawRect(NSRect dirtyRect)
+{
+    __ensureRows();
+    if (__backgroundColor != nullptr)
+        __backgroundColor->set();
+    else
+        Color::whiteColor()->set();
+    NSRectFill(dirtyRect);
+    for (size_t r = 0; r < __rows.size(); ++r)
+        drawRow(long(r), dirtyRect);
+    // The disclosure triangles: right for a collapsed row, down for an expanded one.
+    Color::colorWithDeviceWhite(0.45, 1)->set();
+    for (size_t r = 0; r < __rows.size(); ++r)
+    {
+        if (!isExpandable(__rows[r].item))
+            continue;
+        const NSRect t = frameOfOutlineCellAtRow(long(r));
+        if (t.size.width <= 0)
+            continue;
+        const double cx = NSMidX(t);
+        const double cy = NSMidY(t);
+        BezierPath triangle;
+        if (__contains(__expanded, __rows[r].item))
+        {
+            triangle.moveToPoint(NSMakePoint(cx - 4, cy - 2));
+            triangle.lineToPoint(NSMakePoint(cx + 4, cy - 2));
+            triangle.lineToPoint(NSMakePoint(cx, cy + 3));
+        }
+        else
+        {
+            triangle.moveToPoint(NSMakePoint(cx - 2, cy - 4));
+            triangle.lineToPoint(NSMakePoint(cx + 3, cy));
+            triangle.lineToPoint(NSMakePoint(cx - 2, cy + 4));
+        }
+        triangle.closePath();
+        triangle.fill();
+    }
+}
+
+bool OutlineView::validateProposedFirstResponder(Responder* responder, Event*)
+{
+    // A text that could never take the focus leaves the press to the row.
+    if (TextField* field = dynamic_cast<TextField*>(responder))
+        return field->acceptsFirstResponder();
+    return true;
+}
+
+View* OutlineView::hitTest(NSPoint point)
+{
+    View* hit = Control::hitTest(point);
+    if (hit == nullptr || hit == this)
+        return hit;
+    // A text field in a cell takes a press only when the outline view lets it.
+    if (TextField* field = dynamic_cast<TextField*>(hit))
+        if (!validateProposedFirstResponder(field,
+                                            Application::sharedApplication()->currentEvent()))
+            return this;
+    return hit;
+}
+
+void OutlineView::mouseDown(Event* event)
+{
+    if (!isEnabled() || event == nullptr)
+        return;
+    retain();
+    const NSPoint point = convertPointFromBase(event->locationInWindow());
+    const long row = rowAtPoint(point);
+    Object* item = itemAtRow(row);
+    if (item != nullptr && isExpandable(item) && NSPointInRect(point, frameOfOutlineCellAtRow(row)))
+    {
+        if (isItemExpanded(item))
+            collapseItem(item);
+        else
+            expandItem(item);
+        release();
+        return;
+    }
+    __clickedRow = row;
+    __clickedColumn = columnAtPoint(point);
+    if (__delegate == nullptr || __delegate->selectionShouldChangeInOutlineView(this))
+    {
+        if (row >= 0)
+            selectRowIndexes({row}, false);
+        else if (__allowsEmptySelection)
+            deselectAll(nullptr);
+    }
+    if (window() != nullptr)
+        window()->makeFirstResponder(this);
+    sendAction(action(), target());
+    release();
+}
+
+} // namespace cocoa

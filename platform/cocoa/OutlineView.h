@@ -1,0 +1,238 @@
+// An outline view of the headless stand-in (NSOutlineView, view based): rows of items that a
+// data source answers level by level, columns, one disclosure column, a selection, cell views
+// that the delegate makes, and the notifications of expansion and selection.
+//
+// Rules (platform/cocoa/README.md, Outline views):
+// - The rows are the data source's items, depth first, the children of an item listed while
+//   the item is expanded. Expansion and selection belong to items (by identity): a reload asks
+//   the data source again and keeps both for the items it answers again; the rest is forgotten.
+//   The outline view retains the items it knows until the next full reload.
+// - expandItem and collapseItem change the state only when it differs, and then tell the
+//   delegate at once (userInfo "NSObject": the item). Selecting from code tells the delegate of
+//   a selection change only when the selection changed; a click also asks it first.
+// - After every reload, expansion, collapse, column change or move to a window, the delegate is
+//   asked for the view of every cell of every row; the delegate answers a new view (owned by
+//   the caller) that the outline view takes over and places in the cell's frame.
+// - A click on a row selects it (or, in empty space, deselects all when allowed) and sends the
+//   action, also when the row was selected already; a click in a disclosure triangle expands
+//   or collapses the row and sends nothing. A click on a text field in a cell reaches the field
+//   only when validateProposedFirstResponder lets it (by default: when the field can take the
+//   focus); otherwise the outline view takes it.
+#pragma once
+
+#include "platform/cocoa/Control.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace cocoa
+{
+
+class Color;
+class Notification;
+class OutlineView;
+class TableColumn;
+class TableHeaderView;
+
+class OutlineViewDataSource
+{
+public:
+    virtual ~OutlineViewDataSource() {}
+    // The item is null for the top level.
+    virtual long outlineViewNumberOfChildrenOfItem(OutlineView* view, Object* item) = 0;
+    virtual Object* outlineViewChildOfItem(OutlineView* view, long index, Object* item) = 0;
+    virtual bool outlineViewIsItemExpandable(OutlineView* view, Object* item) = 0;
+    // A new object (owned by the caller), or null.
+    virtual Object* outlineViewObjectValue(OutlineView* view, TableColumn* column, Object* item);
+};
+
+class OutlineViewDelegate
+{
+public:
+    virtual ~OutlineViewDelegate() {}
+    // Below 1: the outline view's own row height.
+    virtual double outlineViewHeightOfRowByItem(OutlineView* view, Object* item);
+    // A new view (owned by the caller) for the cell, or null for an empty cell.
+    virtual View* outlineViewViewForTableColumn(OutlineView* view, TableColumn* column,
+                                                Object* item);
+    virtual bool selectionShouldChangeInOutlineView(OutlineView* view);
+    virtual void outlineViewSelectionDidChange(Notification* notification);
+    virtual void outlineViewItemDidExpand(Notification* notification);
+    virtual void outlineViewItemDidCollapse(Notification* notification);
+};
+
+class OutlineView : public Control
+{
+public:
+    explicit OutlineView(NSRect frame);
+    ~OutlineView() override;
+
+    const char* className() const override { return "NSOutlineView"; }
+    bool isFlipped() const override { return true; }
+    bool acceptsFirstResponder() const override { return true; }
+
+    // Neither is retained. A new data source is asked for its rows when next needed.
+    OutlineViewDataSource* dataSource() const { return __dataSource; }
+    void setDataSource(OutlineViewDataSource* dataSource);
+    OutlineViewDelegate* delegate() const { return __delegate; }
+    void setDelegate(OutlineViewDelegate* delegate) { __delegate = delegate; }
+
+    // Columns (retained), in order; the outline column holds the triangles and the indentation.
+    void addTableColumn(TableColumn* column);
+    const std::vector<TableColumn*>& tableColumns() const { return __columns; }
+    TableColumn* outlineTableColumn() const { return __outlineColumn; }
+    void setOutlineTableColumn(TableColumn* column);
+    bool autoresizesOutlineColumn() const { return __autoresizesOutlineColumn; }
+    void setAutoresizesOutlineColumn(bool flag) { __autoresizesOutlineColumn = flag; }
+    bool allowsColumnResizing() const { return __allowsColumnResizing; }
+    void setAllowsColumnResizing(bool flag) { __allowsColumnResizing = flag; }
+    bool allowsColumnReordering() const { return __allowsColumnReordering; }
+    void setAllowsColumnReordering(bool flag) { __allowsColumnReordering = flag; }
+    bool allowsMultipleSelection() const { return __allowsMultipleSelection; }
+    void setAllowsMultipleSelection(bool flag) { __allowsMultipleSelection = flag; }
+    bool allowsEmptySelection() const { return __allowsEmptySelection; }
+    void setAllowsEmptySelection(bool flag) { __allowsEmptySelection = flag; }
+    bool allowsTypeSelect() const { return __allowsTypeSelect; }
+    void setAllowsTypeSelect(bool flag) { __allowsTypeSelect = flag; }
+    bool usesAlternatingRowBackgroundColors() const { return __alternating; }
+    void setUsesAlternatingRowBackgroundColors(bool flag) { __alternating = flag; }
+    // 0 regular (the stand-in fills selected rows light blue), -1 none.
+    long selectionHighlightStyle() const { return __highlightStyle; }
+    void setSelectionHighlightStyle(long style) { __highlightStyle = style; }
+    NSSize intercellSpacing() const { return __intercellSpacing; }
+    void setIntercellSpacing(NSSize spacing);
+    double indentationPerLevel() const { return __indentation; }
+    double rowHeight() const { return __rowHeight; }
+    void setRowHeight(double height);
+    unsigned long autoresizingMask() const { return __autoresizingMask; }
+    void setAutoresizingMask(unsigned long mask) { __autoresizingMask = mask; }
+    // Retained; null draws white.
+    Color* backgroundColor() const { return __backgroundColor; }
+    void setBackgroundColor(Color* color);
+    // The header shown above the rows in a scroll view (retained); null: no header.
+    TableHeaderView* headerView() const { return __headerView; }
+    void setHeaderView(TableHeaderView* header);
+
+    // Rows.
+    long numberOfRows();
+    Object* itemAtRow(long row);
+    long rowForItem(Object* item);
+    long levelForRow(long row);
+    long levelForItem(Object* item);
+    // The parent of an item the outline view knows; null for a top-level or unknown item.
+    Object* parentForItem(Object* item);
+    bool isExpandable(Object* item);
+    bool isItemExpanded(Object* item);
+    void expandItem(Object* item);
+    void collapseItem(Object* item);
+    void reloadData();
+    // Asks the data source again (every row, whatever the item).
+    virtual void reloadItem(Object* item, bool reloadChildren);
+
+    // Geometry in the outline view's own (flipped) coordinates.
+    NSRect rectOfRow(long row);
+    NSRect rectOfColumn(long column) const;
+    long rowAtPoint(NSPoint point);
+    long columnAtPoint(NSPoint point) const;
+    // The disclosure triangle's place in a row.
+    NSRect frameOfOutlineCellAtRow(long row);
+    NSRect frameOfCellAtColumnRow(long column, long row);
+    // The view the delegate made for the cell, or null.
+    View* viewAtColumnRow(long column, long row) const;
+    void sizeLastColumnToFit();
+    void scrollRowToVisible(long row);
+
+    // Selection (by row; kept by item).
+    void selectRowIndexes(const std::set<long>& rows, bool extend);
+    std::set<long> selectedRowIndexes();
+    bool isRowSelected(long row);
+    // The first selected row, -1 when none.
+    long selectedRow();
+    void deselectAll(Object* sender);
+    // The row and column of the last click (-1 in empty space).
+    long clickedRow() const { return __clickedRow; }
+    long clickedColumn() const { return __clickedColumn; }
+
+    // Draws the row's background (the selection, with the regular highlight style).
+    virtual void drawRow(long row, NSRect clipRect);
+    // Whether a view in a row may take a press and the keyboard focus: a text field that can
+    // become first responder, and every other view.
+    virtual bool validateProposedFirstResponder(Responder* responder, Event* event);
+
+    void drawRect(NSRect dirtyRect) override;
+    void mouseDown(Event* event) override;
+    View* hitTest(NSPoint point) override;
+    void setFrame(NSRect frame) override;
+
+    // Called by columns whose width changed.
+    void __columnsChanged();
+    // Fits the height to the rows and lays the cells out again.
+    void tile();
+
+protected:
+    void viewDidMoveToWindow() override;
+
+private:
+    struct Row
+    {
+        Object* item;
+        long level;
+    };
+    struct CellView
+    {
+        long row;
+        long column;
+        View* view;
+    };
+
+    void __ensureRows();
+    // Asks the data source for every shown row; a full reload forgets what it does not meet.
+    void __loadRows(bool full);
+    void __appendChildren(Object* parent, long level, std::vector<Row>& rows,
+                          std::vector<Object*>& known, std::map<Object*, Object*>& parents,
+                          std::set<Object*>& path);
+    void __layoutCells();
+    void __removeCells();
+    void __selectItems(const std::vector<Object*>& items);
+    void __tellSelectionChanged();
+    void __tellExpansion(const char* name, Object* item);
+    bool __isKnown(Object* item) const;
+    bool __contains(const std::vector<Object*>& items, Object* item) const;
+
+    OutlineViewDataSource* __dataSource;
+    OutlineViewDelegate* __delegate;
+    std::vector<TableColumn*> __columns;
+    TableColumn* __outlineColumn;
+    bool __autoresizesOutlineColumn;
+    bool __allowsColumnResizing;
+    bool __allowsColumnReordering;
+    bool __allowsMultipleSelection;
+    bool __allowsEmptySelection;
+    bool __allowsTypeSelect;
+    bool __alternating;
+    long __highlightStyle;
+    NSSize __intercellSpacing;
+    double __indentation;
+    double __rowHeight;
+    unsigned long __autoresizingMask;
+    Color* __backgroundColor;
+    TableHeaderView* __headerView;
+
+    bool __rowsLoaded;
+    bool __loading;
+    std::vector<Row> __rows;
+    std::vector<double> __rowTops;
+    std::vector<double> __rowHeights;
+    // Every item met since the last full reload, the expanded and the selected ones: retained.
+    std::vector<Object*> __known;
+    std::map<Object*, Object*> __parents;
+    std::vector<Object*> __expanded;
+    std::vector<Object*> __selected;
+    std::vector<CellView> __cells;
+    long __clickedRow;
+    long __clickedColumn;
+};
+
+} // namespace cocoa

@@ -1,0 +1,65 @@
+// A column of an outline view of the headless stand-in (NSTableColumn): a text identifier, a
+// header cell with the column's title, a data cell, a width (100 points at first, never below
+// 0) and whether its cells may be edited. Changing the width lays the outline view out again.
+#pragma once
+
+#include "platform/cocoa/TextField.h"
+
+#include <string>
+
+namespace cocoa
+{
+
+class OutlineView;
+
+// The title of a column, drawn by the outline view's header.
+class TableHeaderCell : public Cell
+{
+public:
+    std::string stringValue() const { return __title; }
+    void setStringValue(const std::string& title) { __title = title; }
+
+private:
+    std::string __title;
+};
+
+// The prototype cell of a column; the stand-in keeps only whether it is editable.
+class TableDataCell : public TextFieldCell
+{
+public:
+    bool isEditable() const { return __editable; }
+    void setEditable(bool editable) { __editable = editable; }
+
+private:
+    bool __editable = true;
+};
+
+class TableColumn : public Object
+{
+public:
+    // initWithIdentifier: owned by the caller.
+    explicit TableColumn(const std::string& identifier);
+    ~TableColumn() override;
+
+    const std::string& identifier() const { return __identifier; }
+    // The outline view the column was added to (not retained), or null.
+    OutlineView* tableView() const { return __tableView; }
+    TableHeaderCell* headerCell() const { return __headerCell; }
+    TableDataCell* dataCell() const { return __dataCell; }
+    double width() const { return __width; }
+    void setWidth(double width);
+    bool isEditable() const { return __editable; }
+    void setEditable(bool editable) { __editable = editable; }
+
+    void __setTableView(OutlineView* view) { __tableView = view; }
+
+private:
+    std::string __identifier;
+    OutlineView* __tableView;
+    TableHeaderCell* __headerCell;
+    TableDataCell* __dataCell;
+    double __width;
+    bool __editable;
+};
+
+} // namespace cocoa
