@@ -12,14 +12,9 @@
 #include "common/strings/SharedStrings.h"
 #include "common/strings/Tokens.h"
 #include "core/controls/Button.h"
-// The consent dialog and the About box are made of labels and radio buttons. Until those
-// controls are part of the framework, ORV_SHELL_UI stays unset: no dialog is built, the
-// consent is never asked and the About item shows nothing.
-#if ORV_SHELL_UI
 #include "core/controls/Label.h"
 #include "core/controls/RadioButton.h"
 #include "core/controls/RadioButtonGroup.h"
-#endif
 #include "core/dispatch/BuiltinMenuGroup.h"
 #include "core/dispatch/Dispatcher.h"
 #include "core/dispatch/MenuItem.h"
@@ -345,9 +340,7 @@ Plugin::~Plugin()
     __corePlugin = nullptr;
     __pqNotifiers.clear();
     __pqLinkers.clear();
-#if ORV_SHELL_UI
     __aboutVersionLabel.reset();
-#endif
     // The services look the record up on every call: it goes only after nothing of this
     // object answers for it any more.
     delete __globals;
@@ -677,15 +670,6 @@ bool Plugin::__loadMakerPrefs()
     // now) is no first run: the person answered once already. Their answer is not known, so
     // no consent is assumed until they give it again in the preferences.
     const bool unusable = existed && !answered && holdsNothing(__makerPrefs);
-#if !ORV_SHELL_UI
-    // Without the consent dialog nobody is asked, so nothing is assumed either: the missing
-    // answer reads as no consent, and the first run that can ask will.
-    if (!answered && !unusable)
-    {
-        _saveORVPrefs();
-        return false;
-    }
-#endif
     if (!answered)
         __makerPrefs.getOrCreateBoolPref(__prefSendUsageDataKey, !unusable, consent);
     _saveORVPrefs();
@@ -728,7 +712,6 @@ void Plugin::__loadPluginPrefs()
 
 void Plugin::__askUsageDataConsent()
 {
-#if ORV_SHELL_UI
     __log("M+\n");
     const core::WindowType type = core::WindowTypeModalDialog;
     const double width = 468.0;
@@ -770,7 +753,6 @@ void Plugin::__askUsageDataConsent()
     dialog.show();
     setShouldSendUsageData(share.state() == core::RadioButton::OnState);
     dialog.destroy();
-#endif
 }
 
 void Plugin::__loadMetrics()
@@ -957,7 +939,6 @@ void Plugin::postStartup()
 
 void Plugin::__buildAboutBox()
 {
-#if ORV_SHELL_UI
     const double width = __aboutBoxSpecs.size.width;
     const double height = __aboutBoxSpecs.size.height;
     const core::WindowType type = core::WindowTypeModalDialog;
@@ -991,16 +972,13 @@ void Plugin::__buildAboutBox()
     if (__corePlugin != nullptr)
         __corePlugin->setAboutBox(box);
     ok.setClickCallback(core::__Callback<Plugin>(this, &Plugin::__dismissAboutBoxCB));
-#endif
 }
 
 void Plugin::showAboutBox()
 {
-#if ORV_SHELL_UI
     if (__aboutVersionLabel)
         __aboutVersionLabel->setText(
             versionString(true, (core::modifierKeysPressed() & core::OptionModifierKey) != 0));
-#endif
     if (__corePlugin != nullptr && __corePlugin->aboutBox() != nullptr)
         __corePlugin->aboutBox()->show();
 }

@@ -14,8 +14,10 @@ namespace orv
 namespace core
 {
 class Callback;
+class Checkbox;
 class MenuGroup;
 class MenuItem;
+class PopupMenu;
 } // namespace core
 
 namespace common
@@ -43,6 +45,15 @@ bool createHelpMenuGroup(core::MenuGroup& group);
 // Adds the item to the help submenu; false, touching nothing, for an empty group.
 bool createHelpMenuItem(const core::MenuGroup& group, const std::string& text,
                         const core::Callback& callback, core::MenuItem& item);
+
+// The usage-data checkbox of a preferences dialog, at (16, 0) in the modal dialog's font; on
+// when checked, else off (never mixed).
+bool createUsageDataCheckbox(core::Checkbox& checkbox, bool checked);
+// The automatic-update checkbox, built as above, and 4 points right of it the 100-point popup of
+// the check periods (at launch, daily, weekly, monthly) showing the period's entry key. Both
+// lie at y = 0 for the caller to move.
+bool createAutoUpdateWidgets(core::Checkbox& checkbox, bool checked, core::PopupMenu& popup,
+                             const std::string& periodEntryKey);
 
 } // namespace widgets
 } // namespace common

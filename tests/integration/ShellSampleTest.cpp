@@ -46,13 +46,6 @@ std::string readFile(const std::string& path)
     return text.str();
 }
 
-// The consent dialog and the About box are made of labels and radio buttons, which the shell
-// gets with the controls; until they are built, the cases that show those dialogs are skipped.
-constexpr bool kShellDialogsBuilt = false;
-#define ORV_SKIP_WITHOUT_SHELL_DIALOGS()                                                           \
-    if (!kShellDialogsBuilt)                                                                       \
-    GTEST_SKIP() << "the consent dialog and the About box wait for labels and radio buttons"
-
 // One run of the host application with the sample loaded: it starts, the test acts, it quits
 // and closes the bundle.
 class HostRun
@@ -139,7 +132,6 @@ protected:
 
 TEST_F(ShellSampleTest, ConsentIsAskedOnceAcrossTwoRuns)
 {
-    ORV_SKIP_WITHOUT_SHELL_DIALOGS();
     int asked = 0;
     const auto answerDontShare = [&]
     {
@@ -159,7 +151,7 @@ TEST_F(ShellSampleTest, ConsentIsAskedOnceAcrossTwoRuns)
         EXPECT_TRUE(recorded("M+"));
     }
     EXPECT_EQ(asked, 1);
-    EXPECT_NE(readFile(makerFile()).find("\"SendUsageData\": false"), std::string::npos)
+    EXPECT_NE(readFile(makerFile()).find("\"SendUsageData\":false"), std::string::npos)
         << readFile(makerFile());
 
     std::remove(recordPath.c_str());
@@ -178,7 +170,6 @@ TEST_F(ShellSampleTest, ConsentIsAskedOnceAcrossTwoRuns)
 
 TEST_F(ShellSampleTest, AboutBoxShownAndDismissedWithItsPicture)
 {
-    ORV_SKIP_WITHOUT_SHELL_DIALOGS();
     HostRun run(recordPath);
     user.onNextModal({[&] { user.keyPress(cocoa::UserDriver::Return); }});
     run.driver().startApplication();
@@ -222,24 +213,18 @@ TEST_F(ShellSampleTest, ShutdownEndsEveryServiceAndTimerAndBalancesTheHost)
 {
     HostRun run(recordPath);
     // The first run's consent question, answered with the share choice as it stands.
-    if (kShellDialogsBuilt)
-        user.onNextModal({[&] { user.keyPress(cocoa::UserDriver::Return); }});
+    user.onNextModal({[&] { user.keyPress(cocoa::UserDriver::Return); }});
     run.driver().startApplication();
     ASSERT_TRUE(recorded("sample: postStartup succeeded=1"));
     run.driver().advance(30 * 60);
-    // Without the consent dialog nobody was asked, and nothing is sent.
-    ASSERT_TRUE(recorded(kShellDialogsBuilt ? "sample: checkSendUsageData send=1"
-                                            : "sample: checkSendUsageData send=0"));
+    ASSERT_TRUE(recorded("sample: checkSendUsageData send=1"));
 
     run.driver().quitApplication();
     const std::vector<std::string> lines = recordLines();
     const auto at = [&](const std::string& line)
     { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
     EXPECT_LT(at("\"M\" end"), at("sample: preShutdown succeeded=1"));
-    if (kShellDialogsBuilt)
-    {
-        EXPECT_LT(at("Cleaning up \"about\" dialog"), at("\"M\" die"));
-    }
+    EXPECT_LT(at("Cleaning up \"about\" dialog"), at("\"M\" die"));
     EXPECT_LT(at("\"U\" die"), at("sample: shutdown succeeded=1"));
     // The product deletes its object after the framework's shut-down; the shell's part of it
     // goes last.
@@ -327,23 +312,20 @@ TEST_F(ShellSampleTest, TextsInTheHostsLanguage)
         std::string title;
         bool shareShown = false;
         bool okShown = false;
-        if (kShellDialogsBuilt)
-        {
-            user.onNextModal({[&]
-                              {
-                                  title = modalWindow()->title();
-                                  shareShown = cocoa::UserDriver::buttonTitled(modalWindow(),
-                                                                               c.share) != nullptr;
-                                  user.keyPress(cocoa::UserDriver::Return);
-                              }});
-            user.onNextModal({[&]
-                              {
-                                  cocoa::Button* ok =
-                                      cocoa::UserDriver::buttonTitled(modalWindow(), c.okay);
-                                  okShown = ok != nullptr;
-                                  user.click(ok);
-                              }});
-        }
+        user.onNextModal({[&]
+                          {
+                              title = modalWindow()->title();
+                              shareShown = cocoa::UserDriver::buttonTitled(modalWindow(),
+                                                                           c.share) != nullptr;
+                              user.keyPress(cocoa::UserDriver::Return);
+                          }});
+        user.onNextModal({[&]
+                          {
+                              cocoa::Button* ok =
+                                  cocoa::UserDriver::buttonTitled(modalWindow(), c.okay);
+                              okShown = ok != nullptr;
+                              user.click(ok);
+                          }});
         {
             HostRun firstRun(recordPath, 23, c.locale);
             firstRun.driver().startApplication();
@@ -351,12 +333,9 @@ TEST_F(ShellSampleTest, TextsInTheHostsLanguage)
             ASSERT_NE(about, nullptr);
             firstRun.driver().chooseMenuItem(about->handle());
         }
-        if (kShellDialogsBuilt)
-        {
-            EXPECT_EQ(title, c.consentTitle);
-            EXPECT_TRUE(shareShown);
-            EXPECT_TRUE(okShown);
-        }
+        EXPECT_EQ(title, c.consentTitle);
+        EXPECT_TRUE(shareShown);
+        EXPECT_TRUE(okShown);
         EXPECT_EQ(cocoa::Application::sharedApplication()->modalWindow(), nullptr);
         std::filesystem::remove_all(home.preferencesFolder() + "/Orvane");
     }
@@ -364,7 +343,6 @@ TEST_F(ShellSampleTest, TextsInTheHostsLanguage)
 
 TEST_F(ShellSampleTest, CommandLineHostPaintsTheConsentDialogAndTheAboutBox)
 {
-    ORV_SKIP_WITHOUT_SHELL_DIALOGS();
     const char* keep = std::getenv("ORV_PICTURES");
     char folder[] = "/tmp/orv-shell-pictures-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);

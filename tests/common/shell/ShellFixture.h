@@ -37,13 +37,6 @@ namespace common
 namespace test
 {
 
-// The consent dialog and the About box are made of labels and radio buttons, which the shell
-// gets with the controls; until they are built, the cases that show those dialogs are skipped.
-constexpr bool kShellDialogsBuilt = false;
-#define ORV_SKIP_WITHOUT_SHELL_DIALOGS()                                                           \
-    if (!kShellDialogsBuilt)                                                                       \
-    GTEST_SKIP() << "the consent dialog and the About box wait for labels and radio buttons"
-
 // A plug-in of the maker with the product's records; it counts the timer's calls of its hook.
 class TestShell : public Plugin
 {
@@ -129,7 +122,9 @@ protected:
             if (line.find("orv_core") == std::string::npos &&
                 line.find("intermediate plugin") == std::string::npos &&
                 line.find("UI plugin") == std::string::npos &&
-                line.find("base plugin") == std::string::npos && line.find("Cleaning up") != 0)
+                line.find("base plugin") == std::string::npos && line.find("Cleaning up") != 0 &&
+                // The framework's note that the in-process plug-in has no bundle images.
+                line.find("IDToFile.txt") == std::string::npos)
                 lines.push_back(line);
         return lines;
     }

@@ -242,7 +242,6 @@ TEST_F(ShellLifeTest, WebsiteAndStoreOpenInTheBrowser)
 
 TEST_F(ShellLifeTest, PostStartupAddsTheAboutItemAndStartsTheSessionWithConsent)
 {
-    ORV_SKIP_WITHOUT_SHELL_DIALOGS();
     startWithConsent(true);
     startupLog.str("");
     shell->postStartup();
@@ -264,7 +263,6 @@ TEST_F(ShellLifeTest, PostStartupAddsTheAboutItemAndStartsTheSessionWithConsent)
 
 TEST_F(ShellLifeTest, AboutBoxShowsTheVersionAndItsButtonsWork)
 {
-    ORV_SKIP_WITHOUT_SHELL_DIALOGS();
     startWithConsent(false);
     shell->postStartup();
     host::MenuItemRecord* item = host.menus().itemByText("About Orvane Kestrin...");
@@ -288,10 +286,18 @@ TEST_F(ShellLifeTest, AboutBoxShowsTheVersionAndItsButtonsWork)
              cocoa::View* version = viewShowing("1.9.0");
              ASSERT_NE(version, nullptr);
              seen.versionFrame = version->frame();
-             seen.ok = cocoa::UserDriver::buttonTitled(box, "OK")->frame();
-             seen.website = cocoa::UserDriver::buttonTitled(box, "Website")->frame();
-             seen.acknowledgements =
-                 cocoa::UserDriver::buttonTitled(box, "Acknowledgements")->frame();
+             // A push button's view reaches 2 points beyond its frame at either side, for its
+             // bezel: the frames below are the buttons' own.
+             const auto buttonFrame = [box](const char* title)
+             {
+                 cocoa::NSRect frame = cocoa::UserDriver::buttonTitled(box, title)->frame();
+                 frame.origin.x += 2.0;
+                 frame.size.width -= 4.0;
+                 return frame;
+             };
+             seen.ok = buttonFrame("OK");
+             seen.website = buttonFrame("Website");
+             seen.acknowledgements = buttonFrame("Acknowledgements");
              EXPECT_TRUE(cocoa::Renderer::writeWindowPNG(box, picture));
          },
          [&] { user.click(cocoa::UserDriver::buttonTitled(modalWindow(), "Website")); },
@@ -329,7 +335,6 @@ TEST_F(ShellLifeTest, AboutBoxShowsTheVersionAndItsButtonsWork)
 
 TEST_F(ShellLifeTest, OptionHeldShowsTheBuildTag)
 {
-    ORV_SKIP_WITHOUT_SHELL_DIALOGS();
     startWithConsent(false);
     shell->postStartup();
     std::vector<std::string> versions;
@@ -338,7 +343,7 @@ TEST_F(ShellLifeTest, OptionHeldShowsTheBuildTag)
         versions.push_back(viewShowing("1.9.0r105") != nullptr ? "1.9.0r105"
                            : viewShowing("1.9.0") != nullptr   ? "1.9.0"
                                                                : "?");
-        user.keyPress(cocoa::UserDriver::Return);
+        user.click(cocoa::UserDriver::buttonTitled(modalWindow(), "OK"));
     };
     user.onNextModal({look});
     user.onNextModal({look});
@@ -353,6 +358,7 @@ TEST_F(ShellLifeTest, OptionHeldShowsTheBuildTag)
     driver.chooseMenuItem(item->handle());
     cocoa::Event::setCurrentModifierFlags(0);
     EXPECT_EQ(versions, (std::vector<std::string>{"1.9.0r105", "1.9.0", "1.9.0r105"}));
+    EXPECT_EQ(cocoa::Application::sharedApplication()->stalledModalSessions(), 0u);
 }
 
 TEST_F(ShellLifeTest, ShutdownEndsTheSessionWaitsASecondAndDestroysTheClients)

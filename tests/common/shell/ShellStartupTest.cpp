@@ -94,8 +94,6 @@ protected:
 TEST_P(StartupTest, HostVersionAndPreferencesFiles)
 {
     const StartupCase& c = GetParam();
-    if (c.asksConsent)
-        ORV_SKIP_WITHOUT_SHELL_DIALOGS();
     host.application().setVersion(c.hostVersion, 0, 0);
     place(makerFile(), c.maker);
     place(pluginFile(), c.plugin);
@@ -180,7 +178,6 @@ INSTANTIATE_TEST_SUITE_P(ShellStartup, StartupTest, ::testing::ValuesIn(startupC
 
 TEST_F(ShellTest, FirstRunWritesItsLinesInOrder)
 {
-    ORV_SKIP_WITHOUT_SHELL_DIALOGS();
     user.onNextModal({[&] { user.keyPress(cocoa::UserDriver::Return); }});
     startShell();
     ASSERT_TRUE(shell->startupSucceeded());
@@ -228,7 +225,6 @@ TEST_F(ShellTest, WrongHostVersionStopsAfterItsLine)
 
 TEST_F(ShellTest, ConsentDialogLaysOutItsTwoChoices)
 {
-    ORV_SKIP_WITHOUT_SHELL_DIALOGS();
     cocoa::Window* shown = nullptr;
     std::string title;
     double width = 0, height = 0;
@@ -246,7 +242,9 @@ TEST_F(ShellTest, ConsentDialogLaysOutItsTwoChoices)
                           ASSERT_NE(dontShare, nullptr);
                           EXPECT_EQ(share->state(), 1) << "sharing is chosen at first";
                           EXPECT_EQ(dontShare->state(), 0);
-                          EXPECT_EQ(share->frame().origin.x, 16.0);
+                          // A radio button's view starts 3 points left of its frame, for
+                          // its mark.
+                          EXPECT_EQ(share->frame().origin.x, 16.0 - 3.0);
                           EXPECT_EQ(cocoa::UserDriver::buttonTitled(shown, "Cancel"), nullptr);
                           EXPECT_NE(cocoa::UserDriver::buttonTitled(shown, "OK"), nullptr);
                       },
