@@ -1,6 +1,7 @@
 #include "core/controls/Button.h"
 
 #include "core/bridge/Converters.h"
+#include "core/bridge/ImageIDConverters.h"
 #include "core/controls/SVGWithRolloverIDs.h"
 #include "core/plugin/Callback.h"
 #include "core/plugin/Globals.h"
@@ -14,28 +15,6 @@ namespace orv
 {
 namespace core
 {
-
-namespace
-{
-
-pui::ImageWidget::ImageIDs platformImageIDs(const ImageWithRolloverIDs& ids, bool flag)
-{
-    pui::ImageWidget::ImageIDs result;
-    for (int i = 0; i < 10; ++i)
-    {
-        result.ids[i] = ids.ids[i];
-        result.ids[10 + i] = ids.rolloverIDs[i];
-    }
-    result.flag = flag;
-    return result;
-}
-
-pui::ImageWidget::VectorIDs platformVectorIDs(const SVGWithRolloverIDs& ids, bool flag)
-{
-    return pui::ImageWidget::VectorIDs(ids.lightID, ids.darkID, ids.lightRolloverID, ids.darkRolloverID, flag);
-}
-
-} // namespace
 
 Button::Button() : Widget() {}
 
@@ -64,13 +43,14 @@ Button::Button(const Rect& frame, const std::string& title) : Widget()
 Button::Button(const Rect& frame, const ImageWithRolloverIDs& ids) : Widget()
 {
     if (core::globals() != nullptr)
-        _bind(new pui::Button(*__accessImpl(frame), platformImageIDs(ids, false), nullptr));
+        _bind(
+            new pui::Button(*__accessImpl(frame), __pubImageIDsToIntImageIDs(ids, false), nullptr));
 }
 
 Button::Button(const Rect& frame, const SVGWithRolloverIDs& ids, const Size& svgSize) : Widget()
 {
     if (core::globals() != nullptr)
-        _bind(new pui::Button(*__accessImpl(frame), platformVectorIDs(ids, false), nullptr,
+        _bind(new pui::Button(*__accessImpl(frame), __pubSVGIDsToIntVectorIDs(ids, false), nullptr,
                               aip::Size(*__accessImpl(svgSize))));
 }
 
@@ -83,10 +63,7 @@ Button* Button::clone() const
 
 Button* Button::duplicate() const
 {
-    pui::Button* button = __button();
-    if (button == nullptr)
-        return nullptr;
-    return static_cast<Button*>(_duplicated(new Button(), new pui::Button(*button)));
+    return _duplicateAs<Button, pui::Button>();
 }
 
 Button& Button::operator=(const Button& other)
@@ -181,59 +158,42 @@ void Button::setDoubleClickCallback(const Callback& callback)
 
 std::unique_ptr<ImageWithRolloverIDs> Button::imageIDs() const
 {
-    std::unique_ptr<ImageWithRolloverIDs> result(new ImageWithRolloverIDs());
-    if (pui::Button* button = __button())
-    {
-        const pui::ImageWidget::ImageIDs ids = button->allImageIDs();
-        for (int i = 0; i < 10; ++i)
-        {
-            result->ids[i] = ids.ids[i];
-            result->rolloverIDs[i] = ids.ids[10 + i];
-        }
-    }
-    return result;
+    pui::Button* button = __button();
+    return std::unique_ptr<ImageWithRolloverIDs>(new ImageWithRolloverIDs(
+        button != nullptr ? __intImageIDsToPubImageIDs(button->allImageIDs())
+                          : ImageWithRolloverIDs()));
 }
 
 void Button::setImageIDs(const ImageWithRolloverIDs& ids)
 {
     if (pui::Button* button = __button())
-        button->setAllImageIDs(platformImageIDs(ids, button->allImageIDs().flag));
+        button->setAllImageIDs(__pubImageIDsToIntImageIDs(ids, button->allImageIDs().flag));
 }
 
 std::unique_ptr<SVGWithRolloverIDs> Button::svgIDs() const
 {
-    std::unique_ptr<SVGWithRolloverIDs> result(new SVGWithRolloverIDs());
-    if (pui::Button* button = __button())
-    {
-        const pui::ImageWidget::VectorIDs ids = button->allVectorIDs();
-        *result = SVGWithRolloverIDs(ids.light, ids.lightOver, ids.dark, ids.darkOver);
-    }
-    return result;
+    pui::Button* button = __button();
+    return std::unique_ptr<SVGWithRolloverIDs>(
+        new SVGWithRolloverIDs(button != nullptr ? __intVectorIDsToPubSVGIDs(button->allVectorIDs())
+                                                 : SVGWithRolloverIDs()));
 }
 
 void Button::setSVGIDs(const SVGWithRolloverIDs& ids)
 {
     if (pui::Button* button = __button())
-        button->setAllVectorIDs(platformVectorIDs(ids, button->allVectorIDs().flag));
+        button->setAllVectorIDs(__pubSVGIDsToIntVectorIDs(ids, button->allVectorIDs().flag));
 }
 
 bool Button::backgroundRollover() const
 {
     pui::Button* button = __button();
-    return button != nullptr && (button->allImageIDs().flag || button->allVectorIDs().flag);
+    return button != nullptr && __backgroundRollover(*button);
 }
 
 void Button::setBackgroundRollover(bool rollover)
 {
-    pui::Button* button = __button();
-    if (button == nullptr)
-        return;
-    pui::ImageWidget::ImageIDs images = button->allImageIDs();
-    images.flag = rollover;
-    button->setAllImageIDs(images);
-    pui::ImageWidget::VectorIDs vectors = button->allVectorIDs();
-    vectors.flag = rollover;
-    button->setAllVectorIDs(vectors);
+    if (pui::ImageWidget* button = __button())
+        __setBackgroundRollover(*button, rollover);
 }
 
 double Button::idealWidth(const std::string& text, double height, WindowType type)

@@ -1,9 +1,13 @@
 #include "core/controls/TextField.h"
 
+#include "core/bridge/AlignmentConverters.h"
 #include "core/bridge/Converters.h"
+#include "core/controls/Label.h"
+#include "core/controls/Utf8Selection.h"
 #include "core/plugin/Callback.h"
 #include "core/plugin/Globals.h"
 #include "core/values/Point.h"
+#include "orv_pui/Sources/Label.h"
 #include "orv_pui/Sources/TextField.h"
 
 namespace orv
@@ -30,10 +34,7 @@ TextField* TextField::clone() const
 
 TextField* TextField::duplicate() const
 {
-    pui::TextField* field = __field();
-    if (field == nullptr)
-        return nullptr;
-    return static_cast<TextField*>(_duplicated(new TextField(), new pui::TextField(*field)));
+    return _duplicateAs<TextField, pui::TextField>();
 }
 
 TextField& TextField::operator=(const TextField& other)
@@ -50,32 +51,13 @@ pui::TextField* TextField::__field() const
 TextField::Alignment TextField::alignment() const
 {
     pui::TextField* field = __field();
-    if (field == nullptr)
-        return Alignment(0);
-    switch (field->alignment())
-    {
-    case pui::TextWidget::LeftAlignment:
-        return LeftAlignment;
-    case pui::TextWidget::CenterAlignment:
-        return CenterAlignment;
-    case pui::TextWidget::RightAlignment:
-        return RightAlignment;
-    default:
-        return Alignment(0);
-    }
+    return field != nullptr ? Alignment(__intAlignmentToPubAlignment(field->alignment())) : Alignment(0);
 }
 
 void TextField::setAlignment(Alignment alignment)
 {
-    pui::TextField* field = __field();
-    if (field == nullptr)
-        return;
-    if (alignment == CenterAlignment)
-        field->setAlignment(pui::TextWidget::CenterAlignment);
-    else if (alignment == RightAlignment)
-        field->setAlignment(pui::TextWidget::RightAlignment);
-    else
-        field->setAlignment(pui::TextWidget::LeftAlignment);
+    if (pui::TextField* field = __field())
+        field->setAlignment(__pubAlignmentToIntAlignment(alignment));
 }
 
 bool TextField::bold() const
@@ -102,13 +84,48 @@ void TextField::setItalic(bool italic)
         field->setItalic(italic);
 }
 
-bool TextField::selectionRangeUTF32(long& start, long& length) const
+std::unique_ptr<Label> TextField::label() const
+{
+    pui::TextField* field = __field();
+    return field != nullptr ? __handleAs<Label>(field->linkedLabel()) : nullptr;
+}
+
+void TextField::setLabel(const Label& label)
+{
+    pui::TextField* field = __field();
+    pui::Label* platform = dynamic_cast<pui::Label*>(__accessImpl(label));
+    if (field != nullptr && platform != nullptr)
+        field->setLinkedLabel(platform);
+}
+
+void TextField::removeLabel()
+{
+    if (pui::TextField* field = __field())
+        field->setLinkedLabel(nullptr);
+}
+
+bool TextField::selectionRange(uint32_t& start, uint32_t& length) const
+{
+    uint32_t first = 0, count = 0;
+    if (!selectionRangeUTF32(first, count))
+        return false;
+    return __utf8RangeOfCharacters(text(), first, count, start, length);
+}
+
+void TextField::setSelectionRange(uint32_t start, uint32_t length)
+{
+    uint32_t first = 0, count = 0;
+    if (__charactersOfUtf8Range(text(), start, length, first, count) != __CharacterRange::None)
+        setSelectionRangeUTF32(first, count);
+}
+
+bool TextField::selectionRangeUTF32(uint32_t& start, uint32_t& length) const
 {
     pui::TextField* field = __field();
     return field != nullptr && field->selectionRangeUTF32(start, length);
 }
 
-void TextField::setSelectionRangeUTF32(long start, long length)
+void TextField::setSelectionRangeUTF32(uint32_t start, uint32_t length)
 {
     if (pui::TextField* field = __field())
         field->setSelectionRangeUTF32(start, length);

@@ -8,12 +8,16 @@ namespace core
 {
 
 __IntWidgetData::__IntWidgetData()
-    : ownsPlatformWidget(true), platformWidget(nullptr), window(nullptr), extra(nullptr)
+    : ownsPlatformWidget(true), platformWidget(nullptr), window(nullptr), extra(nullptr),
+      freeExtra(nullptr)
 {
 }
 
 __IntWidgetData::~__IntWidgetData()
 {
+    if (freeExtra != nullptr && extra != nullptr)
+        freeExtra(extra);
+    extra = nullptr;
     if (ownsPlatformWidget)
         delete platformWidget;
     platformWidget = nullptr;

@@ -27,8 +27,10 @@ public:
     // The window's own handle (kept by the window record, never a caller's temporary); the
     // window clears it when it goes.
     Window* window;
-    // The concrete class's data (radio groups, flyout rows …), not freed here.
+    // The concrete class's data (radio groups, flyout rows …); freed here only through
+    // freeExtra, which a class that wants it sets (run first, before the platform widget goes).
     void* extra;
+    void (*freeExtra)(void* extra);
 
 private:
     __IntWidgetData(const __IntWidgetData&) = delete;

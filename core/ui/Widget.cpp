@@ -1,7 +1,18 @@
 #include "core/ui/Widget.h"
 
+#include "core/controls/Box.h"
 #include "core/controls/Button.h"
+#include "core/controls/Checkbox.h"
+#include "core/controls/ColorWell.h"
+#include "core/controls/CustomWidget.h"
+#include "core/controls/Divider.h"
+#include "core/controls/Label.h"
+#include "core/controls/RadioButton.h"
+#include "core/controls/Slider.h"
+#include "core/controls/Stepper.h"
 #include "core/controls/TextField.h"
+#include "core/controls/TextView.h"
+#include "core/controls/WebView.h"
 #include "core/lists/ColumnView.h"
 #include "core/lists/ComboBox.h"
 #include "core/lists/HierarchicalColumnView.h"
@@ -10,6 +21,7 @@
 #include "core/plugin/Globals.h"
 #include "core/ui/IntWidgetContainer.h"
 #include "core/ui/IntWidgetData.h"
+#include "orv_pui/Sources/Box.h"
 #include "orv_pui/Sources/ClickWidget.h"
 #include "orv_pui/Sources/Globals.h"
 #include "orv_pui/Sources/ValueChangedWidget.h"
@@ -35,7 +47,8 @@ struct RowOwnershipOff
         tree = ui->treeEntriesOwned;
         column = ui->columnEntriesOwned;
         treeColumn = ui->treeColumnEntriesOwned;
-        ui->entriesOwned = ui->treeEntriesOwned = ui->columnEntriesOwned = ui->treeColumnEntriesOwned = false;
+        ui->entriesOwned = ui->treeEntriesOwned = ui->columnEntriesOwned =
+            ui->treeColumnEntriesOwned = false;
     }
     ~RowOwnershipOff()
     {
@@ -121,7 +134,8 @@ void Widget::_bind(pui::Widget* widget)
 
 void Widget::_assign(const Widget& other)
 {
-    if (&other == this || core::globals() == nullptr || __data == nullptr || other.__data == nullptr)
+    if (&other == this || core::globals() == nullptr || __data == nullptr ||
+        other.__data == nullptr)
         return;
     __IntWidgetContainer* shared = other.__data;
     ++shared->count;
@@ -146,6 +160,16 @@ Widget* Widget::_duplicated(Widget* fresh, pui::Widget* copy)
 {
     fresh->_bind(copy);
     return fresh;
+}
+
+std::unique_ptr<Widget> Widget::__handleOn(pui::Widget* widget)
+{
+    return handleOn(widget);
+}
+
+bool Widget::_registryLive()
+{
+    return core::globals() != nullptr;
 }
 
 pui::Widget* Widget::_impl() const
@@ -352,7 +376,8 @@ pui::Widget* __accessImpl(const Widget& widget)
     return widget._impl();
 }
 
-bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle, __IntWidgetContainer*& container)
+bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle,
+                              __IntWidgetContainer*& container)
 {
     handle = nullptr;
     container = nullptr;
@@ -382,6 +407,42 @@ bool __pubWidgetFromIntWidget(pui::Widget* widget, Widget*& handle, __IntWidgetC
         break;
     case pui::Widget::PopupMenuType:
         handle = new PopupMenu();
+        break;
+    case pui::Widget::CheckboxType:
+        handle = new Checkbox();
+        break;
+    case pui::Widget::RadioButtonType:
+        handle = new RadioButton();
+        break;
+    case pui::Widget::LabelType:
+        handle = new Label();
+        break;
+    case pui::Widget::BoxType:
+    {
+        pui::Box* box = dynamic_cast<pui::Box*>(widget);
+        if (box != nullptr && box->isLine())
+            handle = new Divider();
+        else
+            handle = new Box();
+        break;
+    }
+    case pui::Widget::SliderType:
+        handle = new Slider();
+        break;
+    case pui::Widget::CustomWidgetType:
+        handle = new CustomWidget();
+        break;
+    case pui::Widget::WebViewType:
+        handle = new WebView();
+        break;
+    case pui::Widget::StepperType:
+        handle = new Stepper();
+        break;
+    case pui::Widget::ColorWellType:
+        handle = new ColorWell();
+        break;
+    case pui::Widget::TextViewType:
+        handle = new TextView();
         break;
     default:
         // The public classes of the other widgets come with their own Parts.

@@ -104,6 +104,17 @@ public:
     static std::unique_ptr<Widget> lastClickedWidget();
     static std::unique_ptr<Widget> lastValueChangingWidget();
     static std::unique_ptr<Widget> lastValueChangedWidget();
+    // A new handle (of the right class) on the platform widget, sharing its record; null for
+    // null or when none can be made.
+    static std::unique_ptr<Widget> __handleOn(pui::Widget* widget);
+    // The same, as a handle of the class asked for (null when it is another).
+    template <class Handle> static std::unique_ptr<Handle> __handleAs(pui::Widget* widget)
+    {
+        std::unique_ptr<Widget> handle = __handleOn(widget);
+        if (dynamic_cast<Handle*>(handle.get()) == nullptr)
+            return nullptr;
+        return std::unique_ptr<Handle>(static_cast<Handle*>(handle.release()));
+    }
 
     // The platform widget, or null.
     pui::Widget* _impl() const;
@@ -128,6 +139,18 @@ protected:
     // A new handle of the concrete class (made by the caller) over a copy of the platform
     // widget, registered under the copy's own ID; the caller checked the copy's class.
     static Widget* _duplicated(Widget* fresh, pui::Widget* copy);
+    // duplicate() of a concrete class: a new handle on a copy of the platform widget, or null
+    // for an empty handle, a platform widget of another class, or once the user-interface
+    // layer (and with it the registry) is gone.
+    template <class Handle, class Platform> Handle* _duplicateAs() const
+    {
+        Platform* platform = dynamic_cast<Platform*>(_impl());
+        if (platform == nullptr || !_registryLive())
+            return nullptr;
+        return static_cast<Handle*>(_duplicated(new Handle(), new Platform(*platform)));
+    }
+    // Whether the plug-in objects and the framework's globals record exist.
+    static bool _registryLive();
 
     __IntWidgetContainer* __data;
 

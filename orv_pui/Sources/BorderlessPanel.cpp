@@ -3,6 +3,7 @@
 #include "aip/plugin/Illustrator.h"
 #include "orv_plat/Sources/Runtime.h"
 #include "orv_pui/Sources/Button.h"
+#include "orv_pui/Sources/CustomWidget.h"
 #include "orv_pui/Sources/Globals.h"
 #include "orv_pui/Sources/Label.h"
 #include "orv_pui/Sources/Panel.h"
@@ -59,7 +60,9 @@ typedef utils::__Callback<BorderlessPanel> Forwarder;
 BorderlessPanel::BorderlessPanel(bool modal, const aip::Point& origin, const aip::Size& size)
     : __skipResignKey(false), __window(nullptr), __platformWindow(nullptr), __sourcePanel(nullptr),
       __modal(modal), __lastOrigin(origin), __lastSize(size), __widgetMap(new utils::Map<Widget*, Widget*>()),
-      __tabOrders(new utils::Vector<TabOrder*>()), __timeHidden(0), __dismissLater(nullptr), __delegate(nullptr)
+      __tabOrders(new utils::Vector<TabOrder*>()), __radioGroups(new utils::Vector<RadioButtonGroup*>()),
+      __customDrawSource(nullptr), __customDrawCopy(nullptr), __timeHidden(0), __dismissLater(nullptr),
+      __delegate(nullptr)
 {
     if (Globals* globals = liveGlobals())
         globals->borderlessPanels.push_back(this);
@@ -98,6 +101,7 @@ BorderlessPanel::~BorderlessPanel()
     cocoa::releaseAndClear(__platformWindow);
     delete __widgetMap;
     delete __tabOrders;
+    delete __radioGroups;
 }
 
 double BorderlessPanel::__now()
@@ -258,14 +262,20 @@ void BorderlessPanel::__releaseTabOrders()
 void BorderlessPanel::__releaseClones()
 {
     __releaseTabOrders();
+    __releaseRadioGroups();
     const utils::List<Widget*> listed = *__window->widgetList();
     for (Widget* widget : listed)
         if (widget != nullptr)
             __window->removeWidget(widget);
+    // The map lets go first: a clone that goes can hide a pop-up of its own, and the key
+    // status that moves then may make this pop-up walk its clones.
+    std::vector<Widget*> doomed;
     for (const auto& entry : *__widgetMap)
         if (entry.second != nullptr)
-            delete entry.first;
+            doomed.push_back(entry.first);
     __widgetMap->clear();
+    for (Widget* clone : doomed)
+        delete clone;
 }
 
 void BorderlessPanel::populateFromPanel(Panel* panel)
@@ -312,7 +322,7 @@ void BorderlessPanel::populateFromPanel(Panel* panel)
             }
             break;
         default:
-            // The other widget classes are mirrored once they exist.
+            clone = __cloneControl(source);
             break;
         }
         if (clone == nullptr)
@@ -336,11 +346,18 @@ void BorderlessPanel::populateFromPanel(Panel* panel)
 
 void BorderlessPanel::__syncWidget(Widget* clone, Widget* source)
 {
+    if (clone->type() == Widget::CustomWidgetType)
+    {
+        __syncCustomWidget(dynamic_cast<CustomWidget*>(clone), dynamic_cast<CustomWidget*>(source));
+        return;
+    }
     aip::Rect frame = source->frame();
     clone->setFrame(frame);
     clone->offset(3, 3);
     const int type = clone->type();
-    if (type == Widget::ButtonType || type == Widget::LabelType || type == Widget::TextFieldType)
+    if (type == Widget::ButtonType || type == Widget::LabelType || type == Widget::TextFieldType ||
+        type == Widget::BoxType || type == Widget::CheckboxType || type == Widget::RadioButtonType ||
+        type == Widget::TextViewType)
         clone->setText(source->text());
     clone->setEnabled(source->enabled());
     clone->setVisible(source->visible());
@@ -369,6 +386,8 @@ void BorderlessPanel::__syncWidget(Widget* clone, Widget* source)
         copy->setItalic(original->italic());
         copy->setAllImageIDs(original->allImageIDs());
         copy->setAllVectorIDs(original->allVectorIDs());
+        // Its links: the panel, and the copy of a field or view it stands for.
+        __syncControl(clone, source);
         break;
     }
     case Widget::PopupMenuType:
@@ -405,6 +424,7 @@ void BorderlessPanel::__syncWidget(Widget* clone, Widget* source)
         break;
     }
     default:
+        __syncControl(clone, source);
         break;
     }
 }
@@ -412,6 +432,7 @@ void BorderlessPanel::__syncWidget(Widget* clone, Widget* source)
 void BorderlessPanel::__syncAllWidgets(bool resize)
 {
     __releaseTabOrders();
+    __releaseRadioGroups();
     // Clones are gathered per tab order of their sources, in source order.
     std::map<TabOrder*, std::vector<Widget*>> orders;
     for (const auto& entry : *__widgetMap)
@@ -430,6 +451,7 @@ void BorderlessPanel::__syncAllWidgets(bool resize)
         setSize(aip::Size(panelSize.width + widthAdjustment, panelSize.height + heightAdjustment));
         setOrigin(topLeft);
     }
+    __rebuildRadioGroups();
     for (const auto& noted : orders)
     {
         TabOrder* order = new TabOrder();
@@ -499,6 +521,9 @@ void BorderlessPanel::__genericLabelCB()
         return;
     Label* original = dynamic_cast<Label*>(source);
     if (dynamic_cast<Label*>(globals->lastClickedWidget) == nullptr || original == nullptr)
+        return;
+    // A label that opens a panel: its copy opens its own pop-up here.
+    if (original->linkedPanel() != nullptr)
         return;
     __forward([original] { original->click(); });
 }

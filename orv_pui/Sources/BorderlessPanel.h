@@ -30,7 +30,10 @@ namespace pui
 
 class BaseTreeColumnEntryData;
 class BaseTreeEntryData;
+class CustomWidget;
 class Panel;
+class Globals;
+class RadioButtonGroup;
 class TabOrder;
 class Widget;
 class Window;
@@ -79,8 +82,8 @@ public:
     // lower-left corner; a custom widget: 8 points below the point, in its own coordinates)
     // fitted into the screens horizontally, nests it in the pop-up the control sits in, fills
     // and shows it. A label first hides the other pop-ups.
-    static void __openForControl(BorderlessPanel*& popup, Widget* control, Panel* linked, bool fromLabel,
-                                 const aip::Point& point);
+    static void __openForControl(BorderlessPanel*& popup, Widget* control, Panel* linked,
+                                 bool fromLabel, const aip::Point& point);
     // The clock of hiding times, in seconds.
     static double __now();
 
@@ -99,6 +102,35 @@ private:
     // the type; then the event, a synchronisation, and the pop-up made key again.
     bool __forwardTarget(Widget* clone, int type, Widget*& source) const;
     void __forward(const std::function<void()>& event);
+    // The controls beyond buttons, labels and fields (BorderlessPanelControls.cpp).
+    Widget* __cloneControl(Widget* source);
+    void __syncControl(Widget* clone, Widget* source);
+    void __syncCustomWidget(CustomWidget* clone, CustomWidget* source);
+    void __releaseRadioGroups();
+    // Groups the clones of the radio buttons of each source group in a group of their own.
+    void __rebuildRadioGroups();
+    // The forwarding frame of custom widgets: the mouse state copied to the source, whose view
+    // is lent to an off-screen window while hidden, the event, a synchronisation.
+    void __forwardCustom(CustomWidget* Globals::*last, bool (CustomWidget::*trigger)());
+    // Draws the source's picture into the current drawing of the clone's view.
+    void __drawPicture(CustomWidget* source, CustomWidget* clone) const;
+    void __genericCheckboxCB();
+    void __genericColorWellCB();
+    void __genericRadioButtonCB();
+    void __genericSliderValChangingCB();
+    void __genericSliderClickCB();
+    void __genericStepperUpClickCB();
+    void __genericStepperDownClickCB();
+    void __genericCustomMouseOverCB();
+    void __genericCustomMouseMoveCB();
+    void __genericCustomMouseOutCB();
+    void __genericCustomMouseDownCB();
+    void __genericCustomMouseDragCB();
+    void __genericCustomMouseUpCB();
+    void __genericCustomDrawCB();
+    void __customDrawCopyMac();
+    void __genericTextViewValChangingCB();
+    void __genericTextViewValChangedCB();
     void __genericButtonCB();
     void __genericLabelCB();
     void __genericPopupMenuCB();
@@ -130,6 +162,9 @@ private:
     aip::Size __lastSize;
     utils::Map<Widget*, Widget*>* __widgetMap;
     utils::Vector<TabOrder*>* __tabOrders;
+    utils::Vector<RadioButtonGroup*>* __radioGroups;
+    CustomWidget* __customDrawSource;
+    CustomWidget* __customDrawCopy;
     double __timeHidden;
     BorderlessPanel* __dismissLater;
     k9m33mCocoaBorderlessPanelDelegate* __delegate;

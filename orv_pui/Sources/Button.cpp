@@ -4,6 +4,7 @@
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
 #include "orv_pui/Sources/Fonts.h"
+#include "orv_pui/Sources/UITheme.h"
 #include "orv_pui/Sources/Window.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaButton.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaButtonCell.h"
@@ -43,19 +44,12 @@ double scaling()
     return facade != nullptr ? facade->uiScalingFactor() : 1.0;
 }
 
-void acquireTheme()
-{
-    if (__orvplugin_sAIUserInterfaceTheme == nullptr)
-        aip::Suite::Acquire(kAIUserInterfaceThemeSuite, kAIUserInterfaceThemeSuiteVersion,
-                            __orvplugin_sAIUserInterfaceTheme);
-}
-
 } // namespace
 
 Button::Button(const aip::Rect& frame, const std::string& title, utils::Callback* click)
     : Widget(ButtonType, compensated(frame), title), __style(NormalStyle)
 {
-    acquireTheme();
+    uiThemeAcquireSuite();
     _setSizeCompensation(__sizeCompensationRect);
     __constructMac(compensated(frame));
     __imageIDs.flag = true;
@@ -67,7 +61,7 @@ Button::Button(const aip::Point& origin, double width, const std::string& title,
                utils::Callback* click)
     : Widget(ButtonType, originFrame(origin, width), title), __style(NormalStyle)
 {
-    acquireTheme();
+    uiThemeAcquireSuite();
     _setSizeCompensation(__sizeCompensationRect);
     __constructMac(originFrame(origin, width));
     __imageIDs.flag = true;
@@ -78,7 +72,7 @@ Button::Button(const aip::Point& origin, double width, const std::string& title,
 Button::Button(const aip::Rect& frame, const ImageWidget::ImageIDs& ids, utils::Callback* click)
     : Widget(ButtonType, compensated(frame), std::string()), ImageWidget(ids), __style(NormalStyle)
 {
-    acquireTheme();
+    uiThemeAcquireSuite();
     _setSizeCompensation(__sizeCompensationRect);
     __constructMac(compensated(frame));
     __constructCommon(std::string(), click);
@@ -88,7 +82,7 @@ Button::Button(const aip::Rect& frame, const ImageWidget::VectorIDs& ids, utils:
                const aip::Size& svgSize)
     : Widget(ButtonType, compensated(frame), std::string()), ImageWidget(ids), __style(NormalStyle)
 {
-    acquireTheme();
+    uiThemeAcquireSuite();
     _setSizeCompensation(__sizeCompensationRect);
     setVectorSize(svgSize);
     __constructMac(compensated(frame));
@@ -136,10 +130,7 @@ void Button::__constructCommon(const std::string& title, utils::Callback* click)
 
 void Button::__constructMac(const aip::Rect& frame)
 {
-    const double s = scaling();
-    k9m33mCocoaButton* view = new k9m33mCocoaButton(cocoa::NSMakeRect(
-        double(utils::round(frame.origin.x * s)), double(utils::round(frame.origin.y * s)),
-        double(utils::round(frame.size.width * s)), double(utils::round(frame.size.height * s))));
+    k9m33mCocoaButton* view = new k9m33mCocoaButton(_cocoaFrame(frame));
     _setView(view);
     view->release();
     view->setButtonType(cocoa::ButtonTypeMomentaryChange);
@@ -155,31 +146,15 @@ void Button::__constructMac(const aip::Rect& frame)
         view->setAlignment(cocoa::TextAlignmentCenter);
         view->setFont(panelPlainFontMac());
     }
-    __resetTracking();
+    _resetTrackingArea();
     _adjustBrightness();
     _setupClickCallback(0.001);
-}
-
-void Button::__resetTracking()
-{
-    cocoa::View* view = platformWidget();
-    if (view == nullptr)
-        return;
-    const std::vector<cocoa::TrackingArea*> areas = view->trackingAreas();
-    for (cocoa::TrackingArea* area : areas)
-        view->removeTrackingArea(area);
-    cocoa::TrackingArea* area = new cocoa::TrackingArea(
-        view->bounds(),
-        cocoa::TrackingMouseEnteredAndExited | cocoa::TrackingMouseMoved | cocoa::TrackingActiveInActiveApp,
-        view);
-    view->addTrackingArea(area);
-    area->release();
 }
 
 void Button::setFrame(const aip::Rect& frame)
 {
     Widget::setFrame(frame);
-    __resetTracking();
+    _resetTrackingArea();
 }
 
 std::string Button::text() const
@@ -298,7 +273,8 @@ double Button::idealHeight(const std::string& text, double width, double fontSiz
     scratch->setTitle(text);
     const double height = scratch->cell()->cellSizeForBounds(cocoa::NSMakeRect(0, 0, width, 99999)).height;
     scratch->release();
-    return height;
+    // In interface points, as the width is: the font was scaled up.
+    return height / scaling();
 }
 
 } // namespace pui

@@ -9,6 +9,7 @@
 #include "orv_pui/Sources/ImageWidget.h"
 #include "orv_pui/Sources/Widget.h"
 
+#include <cstdint>
 #include <string>
 
 class k9m33mCocoaButton;
@@ -21,7 +22,7 @@ namespace pui
 class Button : public Widget, public ClickWidget, public ImageWidget
 {
 public:
-    enum StyleType
+    enum StyleType : int32_t
     {
         CancelStyle = 1,
         DefaultStyle = 2,
@@ -58,7 +59,7 @@ public:
     // The width a text button needs: the cell width of a throw-away button with the title in
     // the plain font of the size, divided by the scaling factor, plus 20.
     static double idealWidth(const std::string& text, double height, double fontSize);
-    // The cell's height, not divided by the scaling factor.
+    // The cell's height, divided by the scaling factor.
     static double idealHeight(const std::string& text, double width, double fontSize);
 
     k9m33mCocoaButton* buttonView() const;
@@ -72,7 +73,6 @@ public:
 private:
     void __constructCommon(const std::string& title, utils::Callback* click);
     void __constructMac(const aip::Rect& frame);
-    void __resetTracking();
 
     StyleType __style;
     std::string __hoverText;

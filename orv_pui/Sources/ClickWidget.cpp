@@ -53,6 +53,13 @@ void ClickWidget::setClickCallback(utils::Callback* callback)
     replaceCallback(__clickCallback, callback);
 }
 
+void ClickWidget::_setSharedClickCallback(utils::Callback* callback)
+{
+    __doubleClickCallback = nullptr;
+    replaceCallback(__clickCallback, callback);
+    __doubleClickCallback = __clickCallback;
+}
+
 void ClickWidget::doubleClick()
 {
     Globals* globals = liveGlobals();

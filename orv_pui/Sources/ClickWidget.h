@@ -44,6 +44,12 @@ public:
     k9m33mCocoaCallback* clickTarget() const { return __clickTarget; }
 
 protected:
+    // Sets the click callback and makes the double-click slot hold the very same object, so
+    // that the second click of a double click reports like the first; a widget that does this
+    // calls _unshareClickCallback in its destructor, so that the object is deleted once.
+    void _setSharedClickCallback(utils::Callback* callback);
+    void _unshareClickCallback() { __doubleClickCallback = nullptr; }
+
     bool __clickRunning;
     utils::Callback* __clickCallback;
     bool __doubleClickRunning;

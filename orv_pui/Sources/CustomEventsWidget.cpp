@@ -134,6 +134,17 @@ bool CustomEventsWidget::_mouseDragTrigger()
     return false;
 }
 
+void CustomEventsWidget::__copyEventsState(const CustomEventsWidget& other)
+{
+    __willTrackMouseDown = other.__willTrackMouseDown;
+    __trackingMouseDown = other.__trackingMouseDown;
+    __mouseIsOver = other.__mouseIsOver;
+    __mouseDownPoint = other.__mouseDownPoint;
+    __latestPoint = other.__latestPoint;
+    __modifiers = other.__modifiers;
+    __clickDragState = other.__clickDragState;
+}
+
 bool CustomEventsWidget::_drawControl()
 {
     return false;

@@ -40,6 +40,12 @@ public:
     virtual bool _mouseDragTrigger();
     virtual bool _drawControl();
 
+    // Set by the widget's view as the mouse enters and leaves it.
+    void __setMouseOver(bool over) { __mouseIsOver = over; }
+    // The mouse state of another widget (all of it but the type), as pop-up mirrors forward
+    // it between a copy and the widget it mirrors.
+    void __copyEventsState(const CustomEventsWidget& other);
+
 protected:
     bool __willTrackMouseDown;
     bool __trackingMouseDown;

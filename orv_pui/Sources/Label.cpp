@@ -3,9 +3,15 @@
 #include "aip/plugin/Illustrator.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
+#include "orv_pui/Sources/BorderlessPanel.h"
 #include "orv_pui/Sources/Fonts.h"
+#include "orv_pui/Sources/UITheme.h"
+#include "orv_pui/Sources/Globals.h"
+#include "orv_pui/Sources/TextField.h"
+#include "orv_pui/Sources/TextView.h"
 #include "orv_pui/Sources/Window.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaImageLabel.h"
+#include "orv_pui/Sources/cocoa/DragSupport.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaTextLabel.h"
 #include "platform/cocoa/Color.h"
 #include "platform/cocoa/Image.h"
@@ -26,13 +32,6 @@ double scaling()
     return facade != nullptr ? facade->uiScalingFactor() : 1.0;
 }
 
-void acquireTheme()
-{
-    if (__orvplugin_sAIUserInterfaceTheme == nullptr)
-        aip::Suite::Acquire(kAIUserInterfaceThemeSuite, kAIUserInterfaceThemeSuiteVersion,
-                            __orvplugin_sAIUserInterfaceTheme);
-}
-
 ImageWidget::ImageIDs noImages()
 {
     return ImageWidget::ImageIDs();
@@ -44,9 +43,10 @@ Label::Label(const aip::Point& origin, double width, const std::string& text)
     : Widget(LabelType, aip::Rect(origin.x, origin.y, width, 18), text),
       TextWidget(LabelType, aip::Rect(origin.x, origin.y, width, 18), text, false),
       ImageWidget(noImages()), __frameShape(NoFrameShape), __frameColorLight(0, 0, 0, 1),
-      __frameColorDark(0, 0, 0, 1)
+      __frameColorDark(0, 0, 0, 1), __linkedTextField(nullptr), __linkedTextView(nullptr),
+      __linkedPanel(nullptr), __popup(nullptr)
 {
-    acquireTheme();
+    uiThemeAcquireSuite();
     __constructMac(aip::Rect(origin.x, origin.y, width, 18));
     __constructCommon(text);
 }
@@ -54,9 +54,10 @@ Label::Label(const aip::Point& origin, double width, const std::string& text)
 Label::Label(const aip::Rect& frame, const ImageWidget::ImageIDs& ids)
     : Widget(LabelType, frame, std::string()), TextWidget(LabelType, frame, std::string(), false),
       ImageWidget(ids), __frameShape(NoFrameShape), __frameColorLight(0, 0, 0, 1),
-      __frameColorDark(0, 0, 0, 1)
+      __frameColorDark(0, 0, 0, 1), __linkedTextField(nullptr), __linkedTextView(nullptr),
+      __linkedPanel(nullptr), __popup(nullptr)
 {
-    acquireTheme();
+    uiThemeAcquireSuite();
     __constructMac(frame);
     __constructCommon(std::string());
 }
@@ -64,9 +65,10 @@ Label::Label(const aip::Rect& frame, const ImageWidget::ImageIDs& ids)
 Label::Label(const aip::Rect& frame, const ImageWidget::VectorIDs& ids, const aip::Size& svgSize)
     : Widget(LabelType, frame, std::string()), TextWidget(LabelType, frame, std::string(), false),
       ImageWidget(ids), __frameShape(NoFrameShape), __frameColorLight(0, 0, 0, 1),
-      __frameColorDark(0, 0, 0, 1)
+      __frameColorDark(0, 0, 0, 1), __linkedTextField(nullptr), __linkedTextView(nullptr),
+      __linkedPanel(nullptr), __popup(nullptr)
 {
-    acquireTheme();
+    uiThemeAcquireSuite();
     setVectorSize(svgSize);
     __constructMac(frame);
     __constructCommon(std::string());
@@ -76,7 +78,8 @@ Label::Label(const Label& other)
     : Widget(LabelType, other._uiFrame(), other.text()),
       TextWidget(LabelType, other._uiFrame(), other.text(), false), ClickWidget(), DraggableWidget(),
       DroppableWidget(), ImageWidget(), __frameShape(other.__frameShape),
-      __frameColorLight(other.__frameColorLight), __frameColorDark(other.__frameColorDark)
+      __frameColorLight(other.__frameColorLight), __frameColorDark(other.__frameColorDark),
+      __linkedTextField(nullptr), __linkedTextView(nullptr), __linkedPanel(nullptr), __popup(nullptr)
 {
     if (other.__textColorLight)
     {
@@ -101,6 +104,22 @@ Label::Label(const Label& other)
 
 Label::~Label()
 {
+    if (__linkedTextField != nullptr)
+        __linkedTextField->__setLinkedLabelPointer(nullptr);
+    if (__linkedTextView != nullptr)
+        __linkedTextView->__setLinkedLabelPointer(nullptr);
+    __linkedTextField = nullptr;
+    __linkedTextView = nullptr;
+    // The pop-up may have gone with the others at pre-shut-down: only a listed one is freed.
+    if (__popup != nullptr)
+        if (Globals* globals = liveGlobals())
+            if (globals->borderlessPanels.contains(__popup))
+            {
+                __popup->hide();
+                delete __popup;
+            }
+    __popup = nullptr;
+    __linkedPanel = nullptr;
     if (auto* text = dynamic_cast<k9m33mCocoaTextLabel*>(platformWidget()))
         text->setLabelWidget(nullptr);
     if (auto* image = dynamic_cast<k9m33mCocoaImageLabel*>(platformWidget()))
@@ -125,10 +144,7 @@ void Label::__constructCommon(const std::string& text)
 
 void Label::__constructMac(const aip::Rect& frame)
 {
-    const double s = scaling();
-    const cocoa::NSRect cocoaFrame = cocoa::NSMakeRect(
-        double(utils::round(frame.origin.x * s)), double(utils::round(frame.origin.y * s)),
-        double(utils::round(frame.size.width * s)), double(utils::round(frame.size.height * s)));
+    const cocoa::NSRect cocoaFrame = _cocoaFrame(frame);
     if (hasAnyImageOrVector())
     {
         auto* view = new k9m33mCocoaImageLabel(cocoaFrame);
@@ -151,37 +167,160 @@ void Label::__constructMac(const aip::Rect& frame)
         _setView(view);
         view->release();
     }
-    __resetTracking();
+    _resetTrackingArea();
     TextWidget::_constructMac();
     _adjustBrightness();
     _setupClickCallback(0);
 }
 
-void Label::__resetTracking()
-{
-    cocoa::View* view = platformWidget();
-    if (view == nullptr)
-        return;
-    const std::vector<cocoa::TrackingArea*> areas = view->trackingAreas();
-    for (cocoa::TrackingArea* area : areas)
-        view->removeTrackingArea(area);
-    cocoa::TrackingArea* area = new cocoa::TrackingArea(
-        view->bounds(),
-        cocoa::TrackingMouseEnteredAndExited | cocoa::TrackingMouseMoved | cocoa::TrackingActiveInActiveApp,
-        view);
-    view->addTrackingArea(area);
-    area->release();
-}
-
 void Label::click()
 {
+    std::weak_ptr<int> alive = lifeToken();
     ClickWidget::click();
+    // The callback may have closed what holds the label.
+    if (alive.expired() || !enabled() || liveGlobals() == nullptr)
+        return;
+    if (__linkedTextField != nullptr)
+    {
+        __linkedTextField->focus();
+        return;
+    }
+    if (__linkedTextView != nullptr)
+    {
+        __linkedTextView->focus();
+        return;
+    }
+    if (__linkedPanel != nullptr)
+        BorderlessPanel::__openForControl(__popup, this, __linkedPanel, true, aip::Point(0, 0));
+}
+
+void Label::setDroppable(bool droppable)
+{
+    DroppableWidget::setDroppable(droppable);
+    drag::registerForStrings(platformWidget(), droppable);
+}
+
+std::string Label::tooltip() const
+{
+    return __hoverText;
+}
+
+void Label::setTooltip(const std::string& tooltip)
+{
+    __hoverText = tooltip;
+}
+
+void Label::setAllImageIDs(const ImageIDs& ids)
+{
+    if (!hasAnyImage())
+    {
+        // Only the rollover flag is taken, into both sets.
+        __imageIDs.flag = ids.flag;
+        __vectorIDs.flag = ids.flag;
+        return;
+    }
+    ImageWidget::setAllImageIDs(ids);
+}
+
+void Label::setAllVectorIDs(const VectorIDs& ids)
+{
+    if (!hasAnyVector())
+    {
+        __imageIDs.flag = ids.flag;
+        __vectorIDs.flag = ids.flag;
+        return;
+    }
+    ImageWidget::setAllVectorIDs(ids);
+}
+
+TextField* Label::linkedTextField() const
+{
+    return __linkedTextField;
+}
+
+TextView* Label::linkedTextView() const
+{
+    return __linkedTextView;
+}
+
+Panel* Label::linkedPanel() const
+{
+    return __linkedPanel;
+}
+
+void Label::__deletePopup()
+{
+    if (__popup == nullptr)
+        return;
+    __popup->populateFromPanel(nullptr);
+    delete __popup;
+    __popup = nullptr;
+}
+
+void Label::__dropLink()
+{
+    if (__linkedPanel != nullptr)
+    {
+        __linkedPanel = nullptr;
+        __deletePopup();
+        update();
+    }
+    if (__linkedTextField != nullptr)
+        __linkedTextField->__setLinkedLabelPointer(nullptr);
+    __linkedTextField = nullptr;
+    if (__linkedTextView != nullptr)
+        __linkedTextView->__setLinkedLabelPointer(nullptr);
+    __linkedTextView = nullptr;
+}
+
+void Label::setLinkedTextField(TextField* field)
+{
+    if (field != nullptr)
+    {
+        if (Label* other = field->linkedLabel())
+            if (other != this)
+                other->setLinkedTextField(nullptr);
+        field->__setLinkedLabelPointer(nullptr);
+    }
+    __dropLink();
+    __linkedTextField = field;
+    if (field != nullptr)
+        field->__setLinkedLabelPointer(this);
+}
+
+void Label::setLinkedTextView(TextView* view)
+{
+    if (view != nullptr)
+    {
+        if (Label* other = view->linkedLabel())
+            if (other != this)
+                other->setLinkedTextView(nullptr);
+        view->__setLinkedLabelPointer(nullptr);
+    }
+    __dropLink();
+    __linkedTextView = view;
+    if (view != nullptr)
+        view->__setLinkedLabelPointer(this);
+}
+
+void Label::setLinkedPanel(Panel* panel)
+{
+    if (__linkedTextView != nullptr)
+        __linkedTextView->__setLinkedLabelPointer(nullptr);
+    __linkedTextView = nullptr;
+    if (__linkedTextField != nullptr)
+        __linkedTextField->__setLinkedLabelPointer(nullptr);
+    __linkedTextField = nullptr;
+    if (__popup != nullptr && panel != __linkedPanel)
+        __deletePopup();
+    __linkedPanel = panel;
+    update();
 }
 
 void Label::setFrame(const aip::Rect& frame)
 {
     Widget::setFrame(frame);
-    __resetTracking();
+    _resetTrackingArea();
 }
 
 std::string Label::text() const

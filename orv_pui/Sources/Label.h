@@ -3,6 +3,11 @@
 // frame shape) or an image (PNG ids with rollover, or SVG ids). Its view is a
 // k9m33mCocoaTextLabel (a non-editable text field) or a k9m33mCocoaImageLabel (an image view),
 // chosen once at construction; a mouse-up on it runs its click at once.
+//
+// A label may stand for another control: linked to a text field or text view (which point
+// back at it) a click gives that control the focus; linked to a panel it is underlined and a
+// click shows the panel's widgets in a pop-up just below it (a second click hides it). It shows
+// hover help after the mouse rested on it for a second, and drags and takes plain strings.
 #pragma once
 
 #include "aip/values/Color.h"
@@ -19,6 +24,11 @@ namespace orv
 {
 namespace pui
 {
+
+class BorderlessPanel;
+class Panel;
+class TextField;
+class TextView;
 
 class Label : public TextWidget,
               public ClickWidget,
@@ -42,11 +52,15 @@ public:
     Label(const aip::Rect& frame, const ImageWidget::VectorIDs& ids, const aip::Size& svgSize);
     // A copy at the source's place with its shape, colours, ids and callbacks; no links.
     Label(const Label& other);
+    // Unlinks its partners and removes its pop-up.
     ~Label() override;
 
     Widget* clone() const override;
-    // The click callback (the label's links come with the controls of their own).
+    // The click callback, then the link's action: focus for a linked text field or text view,
+    // the pop-up of a linked panel.
     void click() override;
+    // Registers the view for string drops while droppable.
+    void setDroppable(bool droppable) override;
     void setFrame(const aip::Rect& frame) override;
     // Empty and ignored for an image label.
     std::string text() const override;
@@ -57,7 +71,23 @@ public:
     AlignmentType alignment() const override;
     void setAlignment(AlignmentType alignment) override;
     bool hasFocus() const override;
+    // The hover-help text (no system tool tip is set).
+    std::string tooltip() const override;
+    void setTooltip(const std::string& tooltip) override;
     void _adjustBrightness() override;
+    // Ids of a kind the label has replace them; otherwise only the set's rollover flag is
+    // taken, into both sets (a text label never gains images).
+    void setAllImageIDs(const ImageIDs& ids) override;
+    void setAllVectorIDs(const VectorIDs& ids) override;
+
+    // Links; at most one of the three is set, and a linked field or view points back.
+    virtual TextField* linkedTextField() const;
+    virtual void setLinkedTextField(TextField* field);
+    virtual TextView* linkedTextView() const;
+    virtual void setLinkedTextView(TextView* view);
+    virtual Panel* linkedPanel() const;
+    virtual void setLinkedPanel(Panel* panel);
+    BorderlessPanel* popup() const { return __popup; }
 
     virtual FrameShape frameShape() const;
     // 10, 20 and 30 are kept; any other value becomes 0.
@@ -78,7 +108,9 @@ public:
 private:
     void __constructCommon(const std::string& text);
     void __constructMac(const aip::Rect& frame);
-    void __resetTracking();
+    // Drops whatever link the label has (a pop-up goes with a panel link).
+    void __dropLink();
+    void __deletePopup();
 
     FrameShape __frameShape;
     aip::Color __frameColorLight;
@@ -86,6 +118,10 @@ private:
     std::unique_ptr<aip::Color> __textColorLight;
     std::unique_ptr<aip::Color> __textColorDark;
     std::string __hoverText;
+    TextField* __linkedTextField;
+    TextView* __linkedTextView;
+    Panel* __linkedPanel;
+    BorderlessPanel* __popup;
 };
 
 } // namespace pui

@@ -2,6 +2,10 @@
 
 #include "aip/plugin/Illustrator.h"
 #include "orv_pui/Sources/Fonts.h"
+#include "orv_pui/Sources/Label.h"
+#include "orv_pui/Sources/TextPositions.h"
+#include "orv_pui/Sources/UITheme.h"
+#include "orv_pui/Sources/cocoa/DragSupport.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaFieldDelegate.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaTextField.h"
 #include "platform/cocoa/Color.h"
@@ -13,34 +17,6 @@ namespace orv
 {
 namespace pui
 {
-
-namespace
-{
-
-double scaling()
-{
-    aip::Illustrator* facade = aip::Illustrator::instance();
-    return facade != nullptr ? facade->uiScalingFactor() : 1.0;
-}
-
-// Code point positions of the text and UTF-16 positions, both ways.
-unsigned long utf16Offset(const std::u16string& text, long codePoints)
-{
-    unsigned long offset = 0;
-    for (long i = 0; i < codePoints && offset < text.size(); ++i)
-        offset += text[offset] >= 0xD800 && text[offset] < 0xDC00 && offset + 1 < text.size() ? 2 : 1;
-    return offset;
-}
-
-long codePointOffset(const std::u16string& text, unsigned long units)
-{
-    long count = 0;
-    for (unsigned long offset = 0; offset < units && offset < text.size(); ++count)
-        offset += text[offset] >= 0xD800 && text[offset] < 0xDC00 && offset + 1 < text.size() ? 2 : 1;
-    return count;
-}
-
-} // namespace
 
 TextField::TextField(const aip::Point& origin, double width, const std::string& text)
     : Widget(TextFieldType, aip::Rect(origin.x, origin.y, width, 20), text),
@@ -71,6 +47,8 @@ TextField::TextField(const TextField& other)
 
 TextField::~TextField()
 {
+    if (__linkedLabel != nullptr)
+        __linkedLabel->setLinkedTextField(nullptr);
     if (k9m33mCocoaTextField* view = textFieldView())
     {
         view->setDelegate(nullptr);
@@ -90,10 +68,8 @@ k9m33mCocoaTextField* TextField::textFieldView() const
 
 void TextField::__constructMac(const aip::Rect& frame)
 {
-    const double s = scaling();
-    k9m33mCocoaTextField* view = new k9m33mCocoaTextField(cocoa::NSMakeRect(
-        double(utils::round(frame.origin.x * s)), double(utils::round(frame.origin.y * s)),
-        double(utils::round(frame.size.width * s)), double(utils::round(frame.size.height * s))));
+    uiThemeAcquireSuite();
+    k9m33mCocoaTextField* view = new k9m33mCocoaTextField(_cocoaFrame(frame));
     _setView(view);
     view->release();
     view->setTextFieldWidget(this);
@@ -109,6 +85,7 @@ void TextField::__constructMac(const aip::Rect& frame)
 void TextField::setDroppable(bool droppable)
 {
     DroppableWidget::setDroppable(droppable);
+    drag::registerForStrings(platformWidget(), droppable);
 }
 
 void TextField::valueChanging()
@@ -195,10 +172,14 @@ Label* TextField::linkedLabel() const
 
 void TextField::setLinkedLabel(Label* label)
 {
+    if (label != nullptr)
+        label->setLinkedTextField(this);
+    else if (__linkedLabel != nullptr)
+        __linkedLabel->setLinkedTextField(nullptr);
     __linkedLabel = label;
 }
 
-bool TextField::selectionRangeUTF32(long& start, long& length) const
+bool TextField::selectionRangeUTF32(uint32_t& start, uint32_t& length) const
 {
     k9m33mCocoaTextField* view = textFieldView();
     if (!hasFocus() || view == nullptr || view->window() == nullptr)
@@ -208,12 +189,12 @@ bool TextField::selectionRangeUTF32(long& start, long& length) const
         return false;
     const std::u16string text = cocoa::utf8ToUtf16(editor->string());
     const cocoa::NSRange range = editor->selectedRanges().front();
-    start = codePointOffset(text, range.location);
-    length = codePointOffset(text, range.location + range.length) - start;
+    start = codePointsBeforeUnit(text, range.location);
+    length = codePointsBeforeUnit(text, range.location + range.length) - start;
     return true;
 }
 
-void TextField::setSelectionRangeUTF32(long start, long length) const
+void TextField::setSelectionRangeUTF32(uint32_t start, uint32_t length) const
 {
     focus();
     k9m33mCocoaTextField* view = textFieldView();
@@ -223,8 +204,8 @@ void TextField::setSelectionRangeUTF32(long start, long length) const
     if (editor == nullptr)
         return;
     const std::u16string text = cocoa::utf8ToUtf16(editor->string());
-    const unsigned long from = utf16Offset(text, std::max(0L, start));
-    const unsigned long to = utf16Offset(text, std::max(0L, start) + std::max(0L, length));
+    const unsigned long from = unitOfCodePoint(text, start);
+    const unsigned long to = unitOfCodePoint(text, start + length < start ? UINT32_MAX : start + length);
     editor->setSelectedRange(cocoa::NSMakeRange(from, to - from));
 }
 

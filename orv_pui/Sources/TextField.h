@@ -33,9 +33,11 @@ public:
     // A copy at the source's place with its text and callbacks; no style, alignment, label or
     // droppability.
     TextField(const TextField& other);
+    // Unlinks its label.
     ~TextField() override;
 
     Widget* clone() const override;
+    // Registers the view for string drops while droppable.
     void setDroppable(bool droppable) override;
     // The callback, then the last key typed and its modifiers are forgotten.
     void valueChanging() override;
@@ -52,11 +54,15 @@ public:
     // Removes the key monitor, then gives the focus to the superview.
     void blur() const override;
     virtual Label* linkedLabel() const;
+    // With a label: the label links this field (and unlinks earlier partners of either). With
+    // null: the label's link and the field's pointer are cleared.
     virtual void setLinkedLabel(Label* label);
+    // The field's side of a link; the label keeps both sides.
+    void __setLinkedLabelPointer(Label* label) { __linkedLabel = label; }
     // The field editor's selection in code points; false when the field is not being edited.
-    virtual bool selectionRangeUTF32(long& start, long& length) const;
+    virtual bool selectionRangeUTF32(uint32_t& start, uint32_t& length) const;
     // Focuses the field, then selects the code points from start on.
-    virtual void setSelectionRangeUTF32(long start, long length) const;
+    virtual void setSelectionRangeUTF32(uint32_t start, uint32_t length) const;
     void _adjustBrightness() override;
     void _setupValueChangingCallback() override;
     void _setupValueChangedCallback() override;

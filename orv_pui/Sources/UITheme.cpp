@@ -40,6 +40,13 @@ aip::Color grey(double level)
 
 } // namespace
 
+void uiThemeAcquireSuite()
+{
+    if (__orvplugin_sAIUserInterfaceTheme == nullptr)
+        aip::Suite::Acquire(kAIUserInterfaceThemeSuite, kAIUserInterfaceThemeSuiteVersion,
+                            __orvplugin_sAIUserInterfaceTheme);
+}
+
 bool uiThemeGetBoxColors(AIUIThemeSelector selector, ColorThemeSet, ColorTheme_Box& colors)
 {
     const bool dark = themeDark();

@@ -61,6 +61,11 @@ bool uiThemeGetButtonColors(AIUIThemeSelector selector, ColorThemeSet set,
 bool uiThemeGetSliderColors(AIUIThemeSelector selector, ColorThemeSet set,
                             ColorTheme_Slider& colors);
 
+// Acquires the host's interface-theme suite when it is not held yet: every control that draws
+// in the theme's colours asks for it when it is made, so that the theme is known (light or
+// dark) whichever controls a window holds.
+void uiThemeAcquireSuite();
+
 // Sets red, green and blue to ((g1 - g0) * t + g0) / 255 + offset, where g0 and g1 are grey
 // levels from 0 to 255 and t blends between them; alpha is kept.
 void uiThemeSetColorTone(double t, double offset, double g0, double g1, aip::Color& color);

@@ -125,6 +125,29 @@ double Widget::_scale() const
     return scaling();
 }
 
+cocoa::NSRect Widget::_cocoaFrame(const aip::Rect& frame)
+{
+    const double s = scaling();
+    return cocoa::NSMakeRect(roundTo(frame.origin.x * s), roundTo(frame.origin.y * s),
+                             roundTo(frame.size.width * s), roundTo(frame.size.height * s));
+}
+
+void Widget::_resetTrackingArea()
+{
+    if (__view == nullptr)
+        return;
+    const std::vector<cocoa::TrackingArea*> areas = __view->trackingAreas();
+    for (cocoa::TrackingArea* area : areas)
+        __view->removeTrackingArea(area);
+    cocoa::TrackingArea* area =
+        new cocoa::TrackingArea(__view->bounds(),
+                                cocoa::TrackingMouseEnteredAndExited | cocoa::TrackingMouseMoved |
+                                    cocoa::TrackingActiveInActiveApp,
+                                __view);
+    __view->addTrackingArea(area);
+    area->release();
+}
+
 Widget::Type Widget::type() const
 {
     return __type;

@@ -13,6 +13,7 @@
 #include "aip/values/Point.h"
 #include "aip/values/Rect.h"
 #include "aip/values/Size.h"
+#include "platform/cocoa/Geometry.h"
 
 #include <memory>
 #include <string>
@@ -119,6 +120,12 @@ protected:
     void _setSizeCompensation(const aip::Rect& compensation) { __sizeCompensation = compensation; }
     const aip::Rect& _sizeCompensation() const { return __sizeCompensation; }
     double _scale() const;
+    // The Cocoa frame of a frame in interface points: each component × the interface scaling
+    // factor, rounded half away from zero.
+    static cocoa::NSRect _cocoaFrame(const aip::Rect& frame);
+    // Replaces every tracking area of the view by one over its bounds that hears the mouse
+    // enter, leave and move while the application is active (0x43).
+    void _resetTrackingArea();
 
     cocoa::View* __view;
     mutable std::string __id;

@@ -41,7 +41,7 @@ struct Application::Monitor : public Object
 
 Application::Application()
     : __currentEvent(nullptr), __orderStamp(0), __keyWindow(nullptr), __mainWindow(nullptr),
-      __keyBeforeDeactivation(nullptr), __active(true), __pumpScheduled(false), __stalled(0),
+      __keyBeforeDeactivation(nullptr), __active(true), __stalled(0),
       __sessionSerial(0), __beeps(0)
 {
 }
@@ -297,12 +297,9 @@ void Application::postEvent(Event* event, bool atStart)
         __queue.push_front(event);
     else
         __queue.push_back(event);
-    if (!__pumpScheduled)
-    {
-        __pumpScheduled = true;
-        RunLoop::mainRunLoop()->performBlock([this] { __dispatchQueued(); }, 0.0,
-                                             {RunLoopCommonModes});
-    }
+    // Every post asks for a pass (one that finds the queue empty does nothing), so that a pass
+    // a loop reset dropped never leaves later events waiting.
+    RunLoop::mainRunLoop()->performBlock([this] { __dispatchQueued(); }, 0.0, {RunLoopCommonModes});
 }
 
 void Application::clearPostedEvents()
@@ -314,7 +311,6 @@ void Application::clearPostedEvents()
 
 void Application::__dispatchQueued()
 {
-    __pumpScheduled = false;
     while (!__queue.empty())
     {
         Event* event = __queue.front();
@@ -346,6 +342,9 @@ Event* Application::nextEventMatchingMask(uint64_t mask, double untilSeconds,
                 {
                     __queue.erase(it);
                     event->autorelease();
+                    // As in AppKit, an event taken from the queue is the current event (until
+                    // the dispatch in progress puts its own back).
+                    setCurrentEvent(event);
                 }
                 return event;
             }
@@ -541,9 +540,11 @@ void Application::__mouseMovedTo(NSPoint screenPoint)
     for (const Inside& inside : now)
         if (!contains(before, inside.area) && (inside.area->options() & TrackingMouseEnteredAndExited))
             deliver(inside, EventTypeMouseEntered);
-    for (const Inside& inside : now)
-        if (inside.area->options() & TrackingMouseMoved)
-            deliver(inside, EventTypeMouseMoved);
+    // With a button held the mouse drags: the view that took the press hears dragged events.
+    if (Event::pressedMouseButtons() == 0)
+        for (const Inside& inside : now)
+            if (inside.area->options() & TrackingMouseMoved)
+                deliver(inside, EventTypeMouseMoved);
 
     for (const Inside& inside : before)
     {

@@ -164,7 +164,6 @@ private:
     bool __active;
     std::vector<Monitor*> __monitors;
     std::deque<Event*> __queue;
-    bool __pumpScheduled;
     std::vector<Event*> __posted;
     std::vector<Session*> __sessions;
     long __stalled;

@@ -5,6 +5,8 @@
 #include "platform/cocoa/Event.h"
 #include "platform/cocoa/Image.h"
 
+#include <algorithm>
+
 namespace cocoa
 {
 
@@ -15,6 +17,9 @@ Font* fontOrSystem(Font* font)
 {
     return font != nullptr ? font : Font::systemFontOfSize(13);
 }
+
+// The side of a check box's or radio button's mark without an image.
+const double markSide = 14;
 
 bool sameKey(const std::string& pressed, const std::string& equivalent)
 {
@@ -44,6 +49,22 @@ void ButtonCell::drawInteriorWithFrame(NSRect frame, View* view)
     const Button* button = dynamic_cast<const Button*>(controlView());
     if (button == nullptr)
         return;
+    if (button->imagePosition() == ImageLeft)
+    {
+        // The mark (or image) in a square at the left, the title after it.
+        const double side = button->image() != nullptr ? button->image()->size().width : markSide;
+        drawImage(button->image(),
+                  NSMakeRect(frame.origin.x + 2, frame.origin.y + (frame.size.height - side) / 2,
+                             side, side),
+                  view);
+        const double titleLeft = 2 + side + 2;
+        if (!button->title().empty())
+            drawTitle(attributedTitle(),
+                      NSMakeRect(frame.origin.x + titleLeft, frame.origin.y,
+                                 std::max(0.0, frame.size.width - titleLeft), frame.size.height),
+                      view);
+        return;
+    }
     if (button->image() != nullptr && button->imagePosition() != NoImage)
         drawImage(button->image(), frame, view);
     if (button->imagePosition() != ImageOnly && !button->title().empty())
@@ -67,10 +88,16 @@ NSRect ButtonCell::drawTitle(const AttributedString& title, NSRect frame, View*)
         return frame;
     Font* font = fontOrSystem(title.font);
     const double height = font->lineHeight();
-    const NSRect line = NSMakeRect(frame.origin.x, frame.origin.y + (frame.size.height - height) / 2,
-                                   frame.size.width, height);
-    context->drawText(title.string, line, font, title.hasColor ? title.color : RGBA{},
-                      TextAlignmentCenter, false);
+    const NSRect line =
+        NSMakeRect(frame.origin.x, frame.origin.y + (frame.size.height - height) / 2,
+                   frame.size.width, height);
+    const Button* button = dynamic_cast<const Button*>(controlView());
+    TextAlignment alignment = title.alignment;
+    if (alignment == TextAlignmentNatural || alignment == TextAlignmentJustified)
+        alignment = button != nullptr && button->imagePosition() == ImageLeft ? TextAlignmentLeft
+                                                                              : TextAlignmentCenter;
+    context->drawText(title.string, line, font, title.hasColor ? title.color : RGBA{}, alignment,
+                      false);
     return line;
 }
 
@@ -130,6 +157,16 @@ void Button::setImage(Image* image)
     releaseAndClear(__image);
     __image = image;
     setNeedsDisplay(true);
+}
+
+void Button::setButtonType(ButtonType type)
+{
+    __type = type;
+    if (type == ButtonTypeSwitch || type == ButtonTypeRadio)
+    {
+        __bordered = false;
+        __imagePosition = ImageLeft;
+    }
 }
 
 void Button::setState(long state)

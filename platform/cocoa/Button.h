@@ -9,6 +9,8 @@
 //   equivalent and whose Command, Option and Control keys are exactly the modifier mask
 //   clicks an enabled, visible button (performClick); keypad Enter counts as Return.
 // - Buttons accept the keyboard focus (the machine has full keyboard access on).
+// - A check box or radio button (image position left) draws its mark through drawImage in a
+//   square at its left edge, then its title left-aligned in the rest.
 #pragma once
 
 #include "platform/cocoa/Control.h"
@@ -62,13 +64,20 @@ public:
     virtual void drawBezelWithFrame(NSRect frame, View* view);
     // Draws the title centred in the frame; answers the rectangle drawn in.
     virtual NSRect drawTitle(const AttributedString& title, NSRect frame, View* view);
-    // Draws the image centred in the frame at its size.
+    // Draws the image centred in the frame at its size. Check boxes and radio buttons draw
+    // their mark here, with or without an image.
     virtual void drawImage(Image* image, NSRect frame, View* view);
     virtual NSRect titleRectForBounds(NSRect bounds) const;
     // Text: the title's width plus 12, the line height plus 4; image only: the image's size.
     NSSize cellSizeForBounds(NSRect bounds) const override;
     // The title with the control's font and the text colour (black, or grey when disabled).
     AttributedString attributedTitle() const;
+    // What shows the on state (AppKit's NSCellStyleMask); the stand-in only keeps it.
+    long showsStateBy() const { return __showsStateBy; }
+    void setShowsStateBy(long mask) { __showsStateBy = mask; }
+
+private:
+    long __showsStateBy = 0;
 };
 
 class Button : public Control
@@ -86,7 +95,9 @@ public:
     uint64_t keyEquivalentModifierMask() const { return __keyMask; }
     void setKeyEquivalentModifierMask(uint64_t mask) { __keyMask = mask; }
     ButtonType buttonType() const { return __type; }
-    void setButtonType(ButtonType type) { __type = type; }
+    // Check boxes and radio buttons (switch and radio types) become borderless with their
+    // mark (the image position) on the left, as AppKit sets them up.
+    void setButtonType(ButtonType type);
     long bezelStyle() const { return __bezelStyle; }
     void setBezelStyle(long style) { __bezelStyle = style; }
     bool isBordered() const { return __bordered; }
@@ -102,6 +113,8 @@ public:
     void setAllowsMixedState(bool allows) { __allowsMixed = allows; }
     bool isHighlighted() const { return __highlighted; }
 
+    // Buttons count y downwards from their top edge, as in AppKit.
+    bool isFlipped() const override { return true; }
     bool acceptsFirstResponder() const override { return isEnabled(); }
     bool performKeyEquivalent(Event* event) override;
     void mouseDown(Event* event) override;

@@ -1,7 +1,63 @@
 #include "platform/cocoa/Collections.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 namespace cocoa
 {
+
+Number* Number::numberWithDouble(double value)
+{
+    Number* number = new Number(Double, value, 0);
+    number->autorelease();
+    return number;
+}
+
+Number* Number::numberWithBool(bool value)
+{
+    Number* number = new Number(Boolean, value ? 1 : 0, value ? 1 : 0);
+    number->autorelease();
+    return number;
+}
+
+std::string Number::stringValue() const
+{
+    if (__kind != Double)
+        return std::to_string(__integer);
+    if (std::isfinite(__double) && __double == std::trunc(__double) && std::fabs(__double) < 1e15)
+        return std::to_string(int64_t(__double));
+    char text[32];
+    for (int digits = 1; digits <= 17; ++digits)
+    {
+        std::snprintf(text, sizeof text, "%.*g", digits, __double);
+        if (std::strtod(text, nullptr) == __double)
+            break;
+    }
+    return text;
+}
+
+Null* Null::null()
+{
+    static Null* one = new Null;
+    return one;
+}
+
+std::string Dictionary::description() const
+{
+    std::string out = "{\n";
+    for (const auto& entry : __values)
+        out += "    " + entry.first + " = " + entry.second->description() + ";\n";
+    return out + "}";
+}
+
+std::string Array::description() const
+{
+    std::string out = "(\n";
+    for (size_t i = 0; i < __values.size(); ++i)
+        out += "    " + __values[i]->description() + (i + 1 < __values.size() ? ",\n" : "\n");
+    return out + ")";
+}
 
 Dictionary::~Dictionary()
 {

@@ -1,5 +1,9 @@
-// Core Foundation's numbers, dictionaries and arrays in the headless stand-in, as far as
-// device matching needs them. Containers retain what they hold.
+// Foundation's numbers, null, dictionaries and arrays in the headless stand-in, as far as
+// device matching and script results need them. Containers retain what they hold.
+//
+// A number holds an integer, a double or a boolean; its string value is what Foundation
+// writes: integers and whole doubles without a fraction, other doubles in shortest form,
+// booleans as 1 and 0.
 #pragma once
 
 #include "platform/cocoa/Object.h"
@@ -16,12 +20,37 @@ class Number : public Object
 {
 public:
     // Owned by the caller.
-    static Number* create(int64_t value) { return new Number(value); }
-    int64_t intValue() const { return __value; }
+    static Number* create(int64_t value) { return new Number(Integer, double(value), value); }
+    // Autoreleased.
+    static Number* numberWithDouble(double value);
+    static Number* numberWithBool(bool value);
+    int64_t intValue() const { return __kind == Integer ? __integer : int64_t(__double); }
+    double doubleValue() const { return __double; }
+    std::string stringValue() const;
+    std::string description() const override { return stringValue(); }
 
 private:
-    explicit Number(int64_t value) : __value(value) {}
-    int64_t __value;
+    enum Kind
+    {
+        Integer,
+        Double,
+        Boolean
+    };
+    Number(Kind kind, double value, int64_t integer) : __kind(kind), __double(value), __integer(integer) {}
+    Kind __kind;
+    double __double;
+    int64_t __integer;
+};
+
+// The one null object (NSNull), never freed.
+class Null : public Object
+{
+public:
+    static Null* null();
+    std::string description() const override { return "<null>"; }
+
+private:
+    Null() = default;
 };
 
 class Dictionary : public Object
@@ -34,6 +63,8 @@ public:
     // Not owned by the caller; null when absent.
     Object* value(const std::string& key) const;
     size_t count() const { return __values.size(); }
+    // { key = value; … } with the keys in order.
+    std::string description() const override;
 
 private:
     Dictionary() = default;
@@ -48,6 +79,8 @@ public:
     void append(Object* value);
     size_t count() const { return __values.size(); }
     Object* at(size_t index) const { return index < __values.size() ? __values[index] : nullptr; }
+    // ( value, … ), one value a line, as Foundation writes it.
+    std::string description() const override;
 
 private:
     Array() = default;

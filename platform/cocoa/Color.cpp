@@ -173,6 +173,16 @@ Color* Color::clearColor()
     return colorWithDeviceWhite(0, 0);
 }
 
+Color* Color::controlTextColor()
+{
+    return colorWithDeviceWhite(0, 1);
+}
+
+Color* Color::disabledControlTextColor()
+{
+    return colorWithDeviceWhite(0.6, 1);
+}
+
 RGBA Color::rgba() const
 {
     return RGBA{__components[0], __components[1], __components[2], __components[3]};

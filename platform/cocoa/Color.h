@@ -107,6 +107,9 @@ public:
     static Color* lightGrayColor(); // white 2/3
     static Color* whiteColor();     // white 1
     static Color* clearColor();     // black, alpha 0
+    // The system's text colours of controls: black, and grey 0.6 when disabled.
+    static Color* controlTextColor();
+    static Color* disabledControlTextColor();
 
     // Makes the colour the current context's fill and stroke colour (setFill and setStroke:
     // only one of them). Nothing without a current context.

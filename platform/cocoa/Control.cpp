@@ -90,7 +90,8 @@ bool Control::sendAction(Selector action, Object* target)
 
 void Control::performClick(Object*)
 {
-    sendAction(__action, __target);
+    if (isEnabled())
+        sendAction(__action, __target);
 }
 
 Cell* Control::cell()

@@ -30,6 +30,9 @@ struct AttributedString
     bool hasColor = false;
     RGBA color;
     bool underline = false;
+    // The paragraph alignment; natural leaves it to the cell (push buttons centre their
+    // titles, check boxes and radio buttons put them left).
+    TextAlignment alignment = TextAlignmentNatural;
 };
 
 // The part of a control that draws it and measures its content.
@@ -82,7 +85,8 @@ public:
     void setAction(Selector action) { __action = action; }
     // Sends the action to the target; false when either is missing.
     bool sendAction(Selector action, Object* target);
-    // Sends the control's own action to its target, as a click would.
+    // Sends the control's own action to its target, as a click would; a disabled control
+    // sends nothing.
     void performClick(Object* sender);
 
     long tag() const { return __tag; }

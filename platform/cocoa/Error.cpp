@@ -26,6 +26,8 @@ bool Error::userInfoValue(const std::string& key, long& value) const
 
 std::string Error::localizedDescription() const
 {
+    if (!__description.empty())
+        return __description;
     if (__domain == POSIXErrorDomain)
     {
         char buffer[256];

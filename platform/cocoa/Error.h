@@ -32,12 +32,15 @@ public:
     // CFNetwork 1: "Unknown host". CFNetwork 2: the resolver's text of the failure code it
     // carries, else "Unknown server error". Anything else: "The operation couldn’t be
     // completed. (<domain> error <code>.)".
+    // A description given with the error (its NSLocalizedDescriptionKey) comes first.
     std::string localizedDescription() const;
+    void setLocalizedDescription(const std::string& text) { __description = text; }
 
 private:
     std::string __domain;
     long __code;
     std::map<std::string, long> __userInfo;
+    std::string __description;
 };
 
 } // namespace cocoa

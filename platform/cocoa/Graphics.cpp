@@ -179,11 +179,14 @@ void GraphicsContext::strokePath(const std::vector<PathElement>& path, double wi
     __record->ops.push_back(op);
 }
 
-void GraphicsContext::drawImage(std::shared_ptr<const Bitmap> image, NSRect rect)
+void GraphicsContext::drawImage(std::shared_ptr<const Bitmap> image, NSRect rect, long operation,
+                                double fraction)
 {
     DrawOp op = __op(DrawOp::DrawImage);
     op.rect = __state.transform.apply(rect);
     op.image = std::move(image);
+    op.operation = operation;
+    op.fraction = fraction;
     __record->ops.push_back(op);
 }
 

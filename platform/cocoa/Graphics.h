@@ -69,6 +69,8 @@ struct DrawOp
     double lineWidth = 1;
     std::vector<PathElement> path;
     std::shared_ptr<const Bitmap> image;
+    // DrawImage: the opacity the image is drawn with (its operation is operation below).
+    double fraction = 1;
     // DrawText: one line of text and its face.
     std::string text;
     std::string fontName;
@@ -142,7 +144,8 @@ public:
     void frameRect(NSRect rect, double width);
     void fillPath(const std::vector<PathElement>& path);
     void strokePath(const std::vector<PathElement>& path, double width);
-    void drawImage(std::shared_ptr<const Bitmap> image, NSRect rect);
+    void drawImage(std::shared_ptr<const Bitmap> image, NSRect rect,
+                   long operation = CompositingOperationSourceOver, double fraction = 1);
     // Draws the text in the rectangle, wrapped at its width when wraps is set, each line
     // placed left (0), right (1) or centred (2) in it, from its top.
     void drawText(const std::string& text, NSRect rect, const Font* font, const RGBA& color,

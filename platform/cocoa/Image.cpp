@@ -47,4 +47,17 @@ void Image::drawInRect(NSRect rect) const
         context->drawImage(__bitmap, rect);
 }
 
+void Image::drawInRect(NSRect rect, NSRect, long operation, double fraction) const
+{
+    if (GraphicsContext* context = GraphicsContext::currentContext())
+        context->drawImage(__bitmap, rect, operation, fraction);
+}
+
+void Image::drawAtPoint(NSPoint point, NSRect fromRect, long operation,
+                        double fraction) const
+{
+    drawInRect(NSMakeRect(point.x, point.y, __size.width, __size.height), fromRect, operation,
+               fraction);
+}
+
 } // namespace cocoa

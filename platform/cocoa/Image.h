@@ -5,6 +5,7 @@
 
 #include "platform/cocoa/Bitmap.h"
 #include "platform/cocoa/Geometry.h"
+#include "platform/cocoa/Graphics.h"
 #include "platform/cocoa/Object.h"
 
 #include <memory>
@@ -54,6 +55,14 @@ public:
     // Draws the image into the rectangle of the current graphics context (upright in flipped
     // and unflipped views alike).
     void drawInRect(NSRect rect) const;
+    // drawInRect:fromRect:operation:fraction: of the whole image (the source rectangle is
+    // taken as the zero rectangle: the whole image).
+    void drawInRect(NSRect rect, NSRect fromRect, long operation,
+                    double fraction) const;
+    // drawAtPoint:fromRect:operation:fraction: the whole image at its size, its origin at the
+    // point (the top left in a flipped view, the bottom left in any other).
+    void drawAtPoint(NSPoint point, NSRect fromRect, long operation,
+                     double fraction) const;
 
 private:
     Image(std::shared_ptr<const Bitmap> bitmap, NSSize size);

@@ -65,6 +65,11 @@ Object* Object::autorelease()
     return this;
 }
 
+std::string Object::description() const
+{
+    return "<NSObject>";
+}
+
 long Object::retainCount() const { return __retainCount.load(std::memory_order_relaxed); }
 
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 
 namespace cocoa
 {
@@ -31,6 +32,8 @@ public:
 
     // Equality as Foundation's isEqual:: identity unless a class says otherwise.
     virtual bool isEqual(const Object* other) const { return this == other; }
+    // What "%@" writes for the object (Foundation's description).
+    virtual std::string description() const;
 
 private:
     std::atomic<long> __retainCount;

@@ -80,6 +80,13 @@ Pasteboard* Pasteboard::generalPasteboard()
     return generalAvailable.load() ? general : nullptr;
 }
 
+Pasteboard* Pasteboard::pasteboardWithUniqueName()
+{
+    Pasteboard* pasteboard = new Pasteboard;
+    pasteboard->autorelease();
+    return pasteboard;
+}
+
 void Pasteboard::setGeneralPasteboardAvailable(bool available)
 {
     generalAvailable.store(available);

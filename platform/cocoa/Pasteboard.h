@@ -47,6 +47,8 @@ public:
     // Not owned by the caller; null while a test has taken it away.
     static Pasteboard* generalPasteboard();
     static void setGeneralPasteboardAvailable(bool available);
+    // A new, empty pasteboard of its own (autoreleased), as a drag session uses one.
+    static Pasteboard* pasteboardWithUniqueName();
 
     // Counts every clearing of the contents.
     long changeCount() const;

@@ -194,6 +194,21 @@ void drawText(cairo_t* cr, const DrawOp& op)
     g_object_unref(layout);
 }
 
+cairo_operator_t cairoOperator(long operation)
+{
+    switch (operation)
+    {
+    case CompositingOperationClear:
+        return CAIRO_OPERATOR_CLEAR;
+    case CompositingOperationCopy:
+        return CAIRO_OPERATOR_SOURCE;
+    case CompositingOperationSourceAtop:
+        return CAIRO_OPERATOR_ATOP;
+    default:
+        return CAIRO_OPERATOR_OVER;
+    }
+}
+
 void paint(cairo_t* cr, const DrawingRecord& record, double dx, double dy)
 {
     for (const DrawOp& op : record.ops)
@@ -211,6 +226,7 @@ void paint(cairo_t* cr, const DrawingRecord& record, double dx, double dy)
         {
         case DrawOp::FillRect:
             setColor(cr, op.color);
+            cairo_set_operator(cr, cairoOperator(op.operation));
             cairo_rectangle(cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
             cairo_fill(cr);
             break;
@@ -246,7 +262,8 @@ void paint(cairo_t* cr, const DrawingRecord& record, double dx, double dy)
                 cairo_set_source_surface(cr, image, 0, 0);
                 // Edge pixels stay whole when the image is scaled.
                 cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-                cairo_paint(cr);
+                cairo_set_operator(cr, cairoOperator(op.operation));
+                cairo_paint_with_alpha(cr, op.fraction);
                 cairo_surface_destroy(image);
             }
             break;

@@ -27,6 +27,12 @@ void Responder::rightMouseDown(Event* event)
         __nextResponder->rightMouseDown(event);
 }
 
+void Responder::rightMouseDragged(Event* event)
+{
+    if (__nextResponder != nullptr)
+        __nextResponder->rightMouseDragged(event);
+}
+
 void Responder::rightMouseUp(Event* event)
 {
     if (__nextResponder != nullptr)

@@ -30,6 +30,7 @@ public:
     virtual void mouseDragged(Event* event);
     virtual void rightMouseDown(Event* event);
     virtual void rightMouseUp(Event* event);
+    virtual void rightMouseDragged(Event* event);
     virtual void mouseMoved(Event* event);
     virtual void mouseEntered(Event* event);
     virtual void mouseExited(Event* event);

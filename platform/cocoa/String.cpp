@@ -260,4 +260,10 @@ const char* String::cStringUsingEncoding(StringEncoding encoding) const
     return found->second.valid ? found->second.bytes.c_str() : nullptr;
 }
 
+std::string String::description() const
+{
+    const char* text = UTF8String();
+    return text != nullptr ? text : std::string();
+}
+
 } // namespace cocoa

@@ -53,6 +53,8 @@ public:
     bool isEqualToString(const String* other) const;
 
     const char* UTF8String() const;
+    // The text itself.
+    std::string description() const override;
     const char* cStringUsingEncoding(StringEncoding encoding) const;
 
 private:

@@ -2,6 +2,9 @@
 
 #include "platform/cocoa/Color.h"
 #include "platform/cocoa/Event.h"
+#include "platform/cocoa/Font.h"
+#include "platform/cocoa/Pasteboard.h"
+#include "platform/cocoa/String.h"
 #include "platform/cocoa/TextField.h"
 #include "platform/cocoa/Window.h"
 
@@ -87,14 +90,46 @@ std::string utf16ToUtf8(const std::u16string& text)
     return out;
 }
 
+void TextViewDelegate::textDidChange(TextView*) {}
+
+void TextViewDelegate::textDidEndEditing(TextView*) {}
+
+bool TextViewDelegate::textViewShouldChangeTextInRange(TextView*, NSRange, const std::string&)
+{
+    return true;
+}
+
 TextView::TextView(NSRect frame)
-    : View(frame), __selection{0, 0}, __fieldEditor(false), __inset{0, 0}, __delegate(nullptr)
+    : View(frame), __selection{0, 0}, __fieldEditor(false), __inset{0, 0}, __delegate(nullptr),
+      __textDelegate(nullptr), __editable(true), __selectable(true), __editing(false),
+      __font(nullptr), __textColor(nullptr), __backgroundColor(nullptr),
+      __alignment(TextAlignmentNatural), __minSize{0, 0}, __maxSize{0, 0},
+      __verticallyResizable(true), __horizontallyResizable(false),
+      __autoresizingMask(0), __containerSize{0, 0}, __widthTracks(true)
 {
 }
 
 TextView::~TextView()
 {
+    releaseAndClear(__font);
+    releaseAndClear(__textColor);
     releaseAndClear(__backgroundColor);
+}
+
+void TextView::setFont(Font* font)
+{
+    retained(font);
+    releaseAndClear(__font);
+    __font = font;
+    setNeedsDisplay(true);
+}
+
+void TextView::setTextColor(Color* color)
+{
+    retained(color);
+    releaseAndClear(__textColor);
+    __textColor = color;
+    setNeedsDisplay(true);
 }
 
 void TextView::setBackgroundColor(Color* color)
@@ -102,6 +137,84 @@ void TextView::setBackgroundColor(Color* color)
     retained(color);
     releaseAndClear(__backgroundColor);
     __backgroundColor = color;
+    setNeedsDisplay(true);
+}
+
+void TextView::selectAll()
+{
+    setSelectedRange(NSMakeRange(0, __text.size()));
+}
+
+void TextView::__typeText(const std::string& text)
+{
+    if (!__editable)
+        return;
+    if (__textDelegate != nullptr &&
+        !__textDelegate->textViewShouldChangeTextInRange(this, __selection, text))
+        return;
+    __editing = true;
+    insertText(text);
+}
+
+void TextView::paste()
+{
+    Pasteboard* pasteboard = Pasteboard::generalPasteboard();
+    const std::vector<String*> strings =
+        pasteboard != nullptr ? pasteboard->readStrings() : std::vector<String*>();
+    if (strings.empty() || strings.front()->UTF8String() == nullptr)
+        return;
+    if (__fieldEditor)
+        insertText(strings.front()->UTF8String());
+    else
+        __typeText(strings.front()->UTF8String());
+}
+
+void TextView::copy() const
+{
+    Pasteboard* pasteboard = Pasteboard::generalPasteboard();
+    if (pasteboard == nullptr || __selection.length == 0)
+        return;
+    const std::string text = utf16ToUtf8(__text.substr(__selection.location, __selection.length));
+    pasteboard->clearContents();
+    pasteboard->writeObjects({String::stringWithUTF8String(text.c_str())});
+}
+
+void TextView::mouseDown(Event* event)
+{
+    // A field editor's press belongs to the field it edits (a combo box's button, say).
+    if (__fieldEditor)
+    {
+        View::mouseDown(event);
+        return;
+    }
+    if (__selectable && window() != nullptr && window()->firstResponder() != this)
+        window()->makeFirstResponder(this);
+}
+
+void TextView::drawRect(NSRect)
+{
+    if (__fieldEditor)
+        return;
+    GraphicsContext* context = GraphicsContext::currentContext();
+    if (context == nullptr)
+        return;
+    if (__backgroundColor != nullptr)
+    {
+        __backgroundColor->set();
+        NSRectFill(bounds());
+    }
+    Font* font = __font != nullptr ? __font : Font::systemFontOfSize(13);
+    RGBA ink;
+    if (__textColor != nullptr)
+        ink = RGBA{__textColor->redComponent(), __textColor->greenComponent(),
+                   __textColor->blueComponent(), __textColor->alphaComponent()};
+    const int placement = __alignment == TextAlignmentCenter  ? 2
+                          : __alignment == TextAlignmentRight ? 1
+                                                              : 0;
+    const NSRect area =
+        NSMakeRect(__inset.width, __inset.height, bounds().size.width - 2 * __inset.width,
+                   bounds().size.height - 2 * __inset.height);
+    context->drawText(string(), area, font, ink, placement, true);
 }
 
 std::string TextView::string() const
@@ -160,10 +273,18 @@ void TextView::__changed()
     setNeedsDisplay(true);
     if (__delegate != nullptr)
         __delegate->textDidChange(this);
+    else if (!__fieldEditor && __textDelegate != nullptr)
+        __textDelegate->textDidChange(this);
 }
 
 bool TextView::resignFirstResponder()
 {
+    if (!__fieldEditor && __editing)
+    {
+        __editing = false;
+        if (__textDelegate != nullptr)
+            __textDelegate->textDidEndEditing(this);
+    }
     if (__fieldEditor && __delegate != nullptr)
     {
         TextField* field = __delegate;
@@ -178,6 +299,19 @@ bool TextView::resignFirstResponder()
 void TextView::keyDown(Event* event)
 {
     const std::string& characters = event->characters();
+    const bool command = (event->modifierFlags() & EventModifierFlagCommand) != 0;
+    // What the application's Edit menu does for a text view of its own.
+    if (command && !__fieldEditor)
+    {
+        const std::string key = event->charactersIgnoringModifiers();
+        if (key == "a")
+            selectAll();
+        else if (key == "c")
+            copy();
+        else if (key == "v")
+            paste();
+        return;
+    }
     if (characters == ReturnCharacter || characters == EnterCharacter)
         doCommandBySelector("insertNewline:");
     else if (characters == TabCharacter)
@@ -188,9 +322,15 @@ void TextView::keyDown(Event* event)
         doCommandBySelector("cancelOperation:");
     else if (characters == BackspaceCharacter)
         doCommandBySelector("deleteBackward:");
-    else if ((event->modifierFlags() & (EventModifierFlagCommand | EventModifierFlagControl)) == 0 &&
+    else if ((event->modifierFlags() & (EventModifierFlagCommand | EventModifierFlagControl)) ==
+                 0 &&
              !characters.empty())
-        insertText(characters);
+    {
+        if (__fieldEditor)
+            insertText(characters);
+        else
+            __typeText(characters);
+    }
 }
 
 void TextView::doCommandBySelector(const std::string& selector)
@@ -199,7 +339,17 @@ void TextView::doCommandBySelector(const std::string& selector)
     if (field != nullptr && field->textViewDoCommandBySelector(this, selector))
         return;
     if (selector == "deleteBackward:")
-        deleteBackward();
+    {
+        if (__fieldEditor)
+            deleteBackward();
+        else if (__editable &&
+                 (__textDelegate == nullptr || __textDelegate->textViewShouldChangeTextInRange(
+                                                   this, __selection, std::string())))
+        {
+            __editing = true;
+            deleteBackward();
+        }
+    }
     else if (selector == "insertNewline:" && __fieldEditor && field != nullptr)
     {
         // The field takes the text and ends its editing; then it is edited again, all selected.
@@ -221,7 +371,9 @@ void TextView::doCommandBySelector(const std::string& selector)
             window()->selectPreviousKeyView(field);
     }
     else if (selector == "insertTab:" && !__fieldEditor)
-        insertText("\t");
+        __typeText("\t");
+    else if (selector == "insertNewline:" && !__fieldEditor)
+        __typeText("\n");
     else if (nextResponder() != nullptr && !__fieldEditor)
         View::doCommandBySelector(selector);
 }

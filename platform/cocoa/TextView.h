@@ -1,8 +1,18 @@
-// Editable text of the headless stand-in. Here it serves as a window's field editor: the one
-// text view through which every text field of the window is edited while it has the keyboard
-// focus. Positions and ranges count UTF-16 code units, as Foundation does.
+// Editable text of the headless stand-in. It serves as a window's field editor (the one text
+// view through which every text field of the window is edited while it has the keyboard focus)
+// and as a text view of its own, the document view of a scroll view. Positions and ranges
+// count UTF-16 code units, as Foundation does.
 //
-// Rules (platform/cocoa/README.md, Text fields):
+// Rules of a text view of its own (platform/cocoa/README.md, Text views):
+// - A click makes a selectable view first responder. Typing into an editable one asks the
+//   delegate whether the selection may be replaced (with the typed text; Return gives "\n"),
+//   then replaces it and tells the delegate the text changed; a view that is not editable
+//   takes no typing. The first change starts an editing; when the view resigns first
+//   responder after one, the delegate hears that the editing ended.
+// - Command-A selects all, Command-C copies the selection, Command-V pastes the first string
+//   of the general pasteboard (editable views), as the application's Edit menu would.
+//
+// Rules of the field editor (platform/cocoa/README.md, Text fields):
 // - Typed characters replace the selection and leave the caret after them; each change tells
 //   the field (textDidChange).
 // - Return and keypad Enter run "insertNewline:", Tab "insertTab:", Shift-Tab "insertBacktab:",
@@ -19,7 +29,20 @@ namespace cocoa
 {
 
 class Color;
+class Font;
 class TextField;
+class TextView;
+
+// The delegate of a text view of its own; every method does nothing (or agrees) by default.
+class TextViewDelegate
+{
+public:
+    virtual ~TextViewDelegate() {}
+    virtual void textDidChange(TextView* textView);
+    virtual void textDidEndEditing(TextView* textView);
+    virtual bool textViewShouldChangeTextInRange(TextView* textView, NSRange range,
+                                                 const std::string& replacement);
+};
 
 class TextView : public View
 {
@@ -49,28 +72,81 @@ public:
 
     NSSize textContainerInset() const { return __inset; }
     void setTextContainerInset(NSSize inset) { __inset = inset; }
-    // Retained; null: none set (the field's own background shows).
-    Color* backgroundColor() const { return __backgroundColor; }
-    void setBackgroundColor(Color* color);
-
     // The text field being edited through this view (not retained), or null.
     TextField* delegate() const { return __delegate; }
     void setDelegate(TextField* field) { __delegate = field; }
 
-    bool acceptsFirstResponder() const override { return true; }
+    // A text view of its own.
+    TextViewDelegate* textDelegate() const { return __textDelegate; }
+    void setTextDelegate(TextViewDelegate* delegate) { __textDelegate = delegate; }
+    bool isEditable() const { return __editable; }
+    void setEditable(bool editable) { __editable = editable; }
+    bool isSelectable() const { return __selectable; }
+    void setSelectable(bool selectable) { __selectable = selectable; }
+    // Retained; null: the 13-point system font, black text, no background.
+    Font* font() const { return __font; }
+    void setFont(Font* font);
+    Color* textColor() const { return __textColor; }
+    void setTextColor(Color* color);
+    // Null: none (a field editor shows its field's own background).
+    Color* backgroundColor() const { return __backgroundColor; }
+    void setBackgroundColor(Color* color);
+    TextAlignment alignment() const { return __alignment; }
+    void setAlignment(TextAlignment alignment) { __alignment = alignment; }
+    // Sizing, kept as given (the stand-in lays out by the frame's width).
+    NSSize minSize() const { return __minSize; }
+    void setMinSize(NSSize size) { __minSize = size; }
+    NSSize maxSize() const { return __maxSize; }
+    void setMaxSize(NSSize size) { __maxSize = size; }
+    bool isVerticallyResizable() const { return __verticallyResizable; }
+    void setVerticallyResizable(bool flag) { __verticallyResizable = flag; }
+    bool isHorizontallyResizable() const { return __horizontallyResizable; }
+    void setHorizontallyResizable(bool flag) { __horizontallyResizable = flag; }
+    unsigned long autoresizingMask() const { return __autoresizingMask; }
+    void setAutoresizingMask(unsigned long mask) { __autoresizingMask = mask; }
+    NSSize textContainerSize() const { return __containerSize; }
+    void setTextContainerSize(NSSize size) { __containerSize = size; }
+    bool widthTracksTextView() const { return __widthTracks; }
+    void setWidthTracksTextView(bool flag) { __widthTracks = flag; }
+    void selectAll();
+    // Replaces the selection with the first string of the general pasteboard, as typing
+    // would; nothing when the view is not editable or the pasteboard holds no string.
+    void paste();
+    void copy() const;
+
+    bool acceptsFirstResponder() const override { return __fieldEditor || __selectable; }
     bool resignFirstResponder() override;
+    void mouseDown(Event* event) override;
     void keyDown(Event* event) override;
     void doCommandBySelector(const std::string& selector) override;
+    // A text view of its own draws its background and its text wrapped at its width.
+    void drawRect(NSRect dirtyRect) override;
 
 private:
     void __changed();
+    // The typing of a text view of its own: asks the delegate, replaces, tells it.
+    void __typeText(const std::string& text);
 
     std::u16string __text;
     NSRange __selection;
     bool __fieldEditor;
     NSSize __inset;
     TextField* __delegate;
-    Color* __backgroundColor = nullptr;
+    TextViewDelegate* __textDelegate;
+    bool __editable;
+    bool __selectable;
+    bool __editing;
+    Font* __font;
+    Color* __textColor;
+    Color* __backgroundColor;
+    TextAlignment __alignment;
+    NSSize __minSize;
+    NSSize __maxSize;
+    bool __verticallyResizable;
+    bool __horizontallyResizable;
+    unsigned long __autoresizingMask;
+    NSSize __containerSize;
+    bool __widthTracks;
 };
 
 std::u16string utf8ToUtf16(const std::string& text);

@@ -3,11 +3,14 @@
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Button.h"
 #include "platform/cocoa/ComboBox.h"
+#include "platform/cocoa/Drag.h"
 #include "platform/cocoa/OutlineView.h"
+#include "platform/cocoa/Pasteboard.h"
 #include "platform/cocoa/PopUpButton.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/Screen.h"
 #include "platform/cocoa/ScrollView.h"
+#include "platform/cocoa/String.h"
 #include "platform/cocoa/View.h"
 #include "platform/cocoa/Window.h"
 
@@ -41,7 +44,8 @@ Application* app()
 
 UserDriver::UserDriver() : __steps(0), __clickCount(0)
 {
-    app()->setModalStepper([this](Window* window, long session) { return __step(window, session); });
+    app()->setModalStepper([this](Window* window, long session)
+                           { return __step(window, session); });
 }
 
 UserDriver::~UserDriver()
@@ -79,8 +83,8 @@ bool UserDriver::click(View* view, uint64_t modifiers)
     if (view == nullptr || view->window() == nullptr || view->isHiddenOrHasHiddenAncestor())
         return false;
     const NSRect b = view->bounds();
-    return clickAt(view->window(),
-                   view->convertPointToBase(NSMakePoint(NSMidX(b), NSMidY(b))), 1, modifiers);
+    return clickAt(view->window(), view->convertPointToBase(NSMakePoint(NSMidX(b), NSMidY(b))), 1,
+                   modifiers);
 }
 
 bool UserDriver::doubleClick(View* view)
@@ -119,6 +123,153 @@ bool UserDriver::mouseUp(View* view)
     return true;
 }
 
+namespace
+{
+
+EventType mouseType(long button, EventType left, EventType right)
+{
+    return button == 1 ? right : left;
+}
+
+bool usable(View* view)
+{
+    return view != nullptr && view->window() != nullptr && view->window()->isVisible();
+}
+
+NSPoint centreOf(View* view)
+{
+    const NSRect b = view->bounds();
+    return NSMakePoint(NSMidX(b), NSMidY(b));
+}
+
+std::string firstString(DraggingSession* session)
+{
+    Pasteboard* pasteboard = session != nullptr ? session->draggingPasteboard() : nullptr;
+    std::vector<String*> strings =
+        pasteboard != nullptr ? pasteboard->readStrings() : std::vector<String*>();
+    return strings.empty() || strings.front()->UTF8String() == nullptr
+               ? std::string()
+               : strings.front()->UTF8String();
+}
+
+} // namespace
+
+bool UserDriver::pressAt(View* view, NSPoint local, long button, uint64_t modifiers)
+{
+    if (!usable(view))
+        return false;
+    app()->activate();
+    Window* window = view->window();
+    const NSPoint point = view->convertPointToBase(local);
+    moveMouseTo(window->convertPointToScreen(point));
+    Event::setCurrentModifierFlags(modifiers);
+    Event::setPressedMouseButtons(1ul << button);
+    app()->sendEvent(
+        Event::mouseEvent(mouseType(button, EventTypeLeftMouseDown, EventTypeRightMouseDown), point,
+                          modifiers, RunLoop::now(), window->windowNumber(), 1));
+    return true;
+}
+
+bool UserDriver::releaseAt(View* view, NSPoint local, long button, uint64_t modifiers)
+{
+    if (!usable(view))
+        return false;
+    Window* window = view->window();
+    const NSPoint point = view->convertPointToBase(local);
+    Event::setPressedMouseButtons(0);
+    app()->sendEvent(
+        Event::mouseEvent(mouseType(button, EventTypeLeftMouseUp, EventTypeRightMouseUp), point,
+                          modifiers, RunLoop::now(), window->windowNumber(), 1));
+    Event::setCurrentModifierFlags(0);
+    return true;
+}
+
+bool UserDriver::dragTo(View* view, NSPoint local, long button, uint64_t modifiers)
+{
+    if (!usable(view))
+        return false;
+    Window* window = view->window();
+    const NSPoint point = view->convertPointToBase(local);
+    moveMouseTo(window->convertPointToScreen(point));
+    app()->sendEvent(
+        Event::mouseEvent(mouseType(button, EventTypeLeftMouseDragged, EventTypeRightMouseDragged),
+                          point, modifiers, RunLoop::now(), window->windowNumber(), 0));
+    return true;
+}
+
+bool UserDriver::dragMouse(View* view, NSPoint from, NSPoint to, int steps, long button)
+{
+    if (!pressAt(view, from, button))
+        return false;
+    for (int i = 1; i <= steps; ++i)
+    {
+        const double t = double(i) / double(steps);
+        dragTo(view, NSMakePoint(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t),
+               button);
+    }
+    return releaseAt(view, to, button);
+}
+
+bool UserDriver::rightClick(View* view, uint64_t modifiers)
+{
+    return usable(view) && pressAt(view, centreOf(view), 1, modifiers) &&
+           releaseAt(view, centreOf(view), 1, modifiers);
+}
+
+UserDriver::DragResult UserDriver::dragAndDrop(View* source, View* target)
+{
+    return dragAndDrop(source, target, target != nullptr ? centreOf(target) : NSMakePoint(0, 0));
+}
+
+UserDriver::DragResult UserDriver::dragAndDrop(View* source, View* target, NSPoint inTarget)
+{
+    DragResult result;
+    if (!usable(source))
+        return result;
+    const NSPoint start = centreOf(source);
+    pressAt(source, start);
+    dragTo(source, NSMakePoint(start.x + 3, start.y + 3));
+    DraggingSession* session = DraggingSession::current();
+    if (session == nullptr)
+    {
+        releaseAt(source, NSMakePoint(start.x + 3, start.y + 3));
+        return result;
+    }
+    // The drag takes the mouse from here on: the press ends with it.
+    Event::setPressedMouseButtons(0);
+    result.began = true;
+    result.carried = firstString(session);
+    // Over the target the drag enters, then rests a moment before it is let go.
+    for (int step = 0; step < 2; ++step)
+        if (usable(target))
+            session->moveTo(target->window(), target->convertPointToBase(inTarget));
+        else
+            session->moveTo(nullptr, NSMakePoint(-100000, -100000));
+    result.operation = session->operation();
+    result.performed = session->drop();
+    return result;
+}
+
+UserDriver::DragResult UserDriver::dragOutside(View* source)
+{
+    return dragAndDrop(source, nullptr, NSMakePoint(0, 0));
+}
+
+UserDriver::DragResult
+UserDriver::dropFromOutside(View* target, const std::vector<std::string>& strings, NSPoint inTarget)
+{
+    DragResult result;
+    DraggingSession* session = DraggingSession::beginFromOutside(strings);
+    result.began = true;
+    result.carried = firstString(session);
+    for (int step = 0; step < 2; ++step)
+        if (usable(target))
+            session->moveTo(target->window(), target->convertPointToBase(inTarget));
+    result.operation = session->operation();
+    result.performed = session->drop();
+    return result;
+}
+
 bool UserDriver::hover(View* view)
 {
     if (view == nullptr || view->window() == nullptr || !view->window()->isVisible())
@@ -143,8 +294,8 @@ void UserDriver::moveMouseTo(NSPoint screenPoint)
 void UserDriver::clickOutside()
 {
     leave();
-    Event* down = Event::mouseEvent(EventTypeLeftMouseDown, Event::mouseLocation(), 0,
-                                    RunLoop::now(), 0, 1);
+    Event* down =
+        Event::mouseEvent(EventTypeLeftMouseDown, Event::mouseLocation(), 0, RunLoop::now(), 0, 1);
     app()->sendEvent(down);
     app()->__setKeyWindow(nullptr);
 }
@@ -154,7 +305,8 @@ void UserDriver::pressKey(const std::string& characters, uint64_t modifiers, uns
     Window* key = app()->keyWindow();
     const long number = key != nullptr ? key->windowNumber() : 0;
     Event::setCurrentModifierFlags(modifiers);
-    const std::string ignoring = characters == BackTabCharacter ? std::string(TabCharacter) : characters;
+    const std::string ignoring =
+        characters == BackTabCharacter ? std::string(TabCharacter) : characters;
     app()->sendEvent(Event::keyEvent(EventTypeKeyDown, NSMakePoint(0, 0), modifiers, RunLoop::now(),
                                      number, characters, ignoring, keyCode));
     // The key window may have changed meanwhile; the key comes up where it is now.
@@ -179,7 +331,8 @@ void UserDriver::keyPress(Key key, uint64_t modifiers)
         pressKey(EscapeCharacter, modifiers, 53);
         break;
     case Tab:
-        pressKey((modifiers & EventModifierFlagShift) ? BackTabCharacter : TabCharacter, modifiers, 48);
+        pressKey((modifiers & EventModifierFlagShift) ? BackTabCharacter : TabCharacter, modifiers,
+                 48);
         break;
     case Backspace:
         pressKey(BackspaceCharacter, modifiers, 51);
@@ -253,7 +406,8 @@ bool UserDriver::__step(Window*, long session)
     {
         if (__scripts.empty())
             return false;
-        it = __running.emplace(session, std::make_pair(std::move(__scripts.front()), size_t(0))).first;
+        it = __running.emplace(session, std::make_pair(std::move(__scripts.front()), size_t(0)))
+                 .first;
         __scripts.pop_front();
     }
     std::vector<Step>& steps = it->second.first;
@@ -277,10 +431,12 @@ View* UserDriver::findView(Window* window, const std::function<bool(View*)>& mat
 
 Button* UserDriver::buttonTitled(Window* window, const std::string& title)
 {
-    return dynamic_cast<Button*>(findView(window, [&title](View* view) {
-        Button* button = dynamic_cast<Button*>(view);
-        return button != nullptr && button->title() == title;
-    }));
+    return dynamic_cast<Button*>(findView(window,
+                                          [&title](View* view)
+                                          {
+                                              Button* button = dynamic_cast<Button*>(view);
+                                              return button != nullptr && button->title() == title;
+                                          }));
 }
 
 bool UserDriver::__clickOutlinePoint(OutlineView* view, NSPoint point, long clickCount)

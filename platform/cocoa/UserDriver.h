@@ -64,6 +64,34 @@ public:
     bool clickAt(Window* window, NSPoint point, long clickCount = 1, uint64_t modifiers = 0);
     bool mouseDown(View* view);
     bool mouseUp(View* view);
+    // The mouse at a point of the view's own coordinates: a press, a release, or a move with
+    // the button held (a dragged event to the window); button 0 is the left, 1 the right.
+    bool pressAt(View* view, NSPoint local, long button = 0, uint64_t modifiers = 0);
+    bool releaseAt(View* view, NSPoint local, long button = 0, uint64_t modifiers = 0);
+    bool dragTo(View* view, NSPoint local, long button = 0, uint64_t modifiers = 0);
+    // A press at one point, moves with the button held in steps to the other, and the release
+    // there.
+    bool dragMouse(View* view, NSPoint from, NSPoint to, int steps = 4, long button = 0);
+    bool rightClick(View* view, uint64_t modifiers = 0);
+
+    // Drag and drop (Drag.h): what a drag began, the operation it had when let go and the one
+    // performed, and the first string it carried.
+    struct DragResult
+    {
+        bool began = false;
+        unsigned long operation = 0;
+        unsigned long performed = 0;
+        std::string carried;
+    };
+    // Drag A onto B: a press on the source's centre and a move of a few points begin the drag
+    // (when the source begins one), which then goes over the point of the target (its centre
+    // when none is given) and is let go there.
+    DragResult dragAndDrop(View* source, View* target);
+    DragResult dragAndDrop(View* source, View* target, NSPoint inTarget);
+    // The drag is let go outside the application.
+    DragResult dragOutside(View* source);
+    // A drag from another application carrying the strings, let go at the point of the target.
+    DragResult dropFromOutside(View* target, const std::vector<std::string>& strings, NSPoint inTarget);
     // The mouse rests on the view's centre (tracking areas hear it enter and move).
     bool hover(View* view);
     // The mouse goes away from every window.

@@ -1,6 +1,9 @@
 #include "platform/cocoa/View.h"
 
 #include "platform/cocoa/Application.h"
+#include "platform/cocoa/Bitmap.h"
+#include "platform/cocoa/Data.h"
+#include "platform/cocoa/Drag.h"
 #include "platform/cocoa/GestureRecognizer.h"
 #include "platform/cocoa/Image.h"
 #include "platform/cocoa/Renderer.h"
@@ -25,6 +28,7 @@ View::View(NSRect frame)
 
 View::~View()
 {
+    unlockFocus();
     Application::sharedApplication()->__forgetView(this);
     if (__window != nullptr)
         __window->__viewDying(this);
@@ -256,6 +260,93 @@ void View::cacheDisplayInRect(NSRect rect, BitmapImageRep* rep)
     const double scale = double(rep->pixelsWide()) / rect.size.width;
     rep->setBitmap(Renderer::renderView(this, rect, scale > 0 ? scale : 1.0));
 }
+
+void View::lockFocus()
+{
+    if (__window == nullptr || __focusContext != nullptr)
+        return;
+    __focusContext = new GraphicsContext(__window->__lastDisplayForDrawing());
+    __focusContext->setTransform(deviceTransform());
+    __focusContext->clipToRect(bounds());
+    __focusContext->setDrawer(className());
+    GraphicsContext::pushContext(__focusContext);
+}
+
+void View::unlockFocus()
+{
+    if (__focusContext == nullptr)
+        return;
+    GraphicsContext::popContext();
+    delete __focusContext;
+    __focusContext = nullptr;
+}
+
+Data* View::dataWithPDFInsideRect(NSRect rect)
+{
+    if (rect.size.width <= 0 || rect.size.height <= 0)
+        return nullptr;
+    std::shared_ptr<Bitmap> picture = Renderer::renderView(this, rect, 1.0);
+    if (!picture)
+        return nullptr;
+    const std::vector<uint8_t> png = picture->encodePNG();
+    return png.empty() ? nullptr : Data::dataWithBytes(png.data(), png.size());
+}
+
+void View::registerForDraggedTypes(const std::vector<std::string>& types)
+{
+    for (const std::string& type : types)
+        if (std::find(__draggedTypes.begin(), __draggedTypes.end(), type) == __draggedTypes.end())
+            __draggedTypes.push_back(type);
+}
+
+void View::unregisterDraggedTypes()
+{
+    __draggedTypes.clear();
+}
+
+DraggingSession* View::beginDraggingSession(const std::vector<DraggingItem*>& items, Event*,
+                                            View* source)
+{
+    DraggingSession* session = new DraggingSession(items, source);
+    session->autorelease();
+    return session;
+}
+
+unsigned long View::draggingSessionSourceOperationMask(DraggingSession*, long)
+{
+    return DragOperationNone;
+}
+
+bool View::ignoreModifierKeysForDraggingSession(DraggingSession*)
+{
+    return false;
+}
+
+void View::draggingSessionEnded(DraggingSession*, NSPoint, unsigned long) {}
+
+unsigned long View::draggingEntered(DraggingInfo*)
+{
+    return DragOperationNone;
+}
+
+unsigned long View::draggingUpdated(DraggingInfo* info)
+{
+    return info != nullptr ? info->__enteredOperation() : DragOperationNone;
+}
+
+void View::draggingExited(DraggingInfo*) {}
+
+bool View::prepareForDragOperation(DraggingInfo*)
+{
+    return true;
+}
+
+bool View::performDragOperation(DraggingInfo*)
+{
+    return false;
+}
+
+void View::concludeDragOperation(DraggingInfo*) {}
 
 bool View::acceptsFirstMouse(Event*)
 {

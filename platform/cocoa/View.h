@@ -22,6 +22,10 @@ namespace cocoa
 
 class BitmapImageRep;
 class GestureRecognizer;
+class Data;
+class DraggingInfo;
+class DraggingItem;
+class DraggingSession;
 class View;
 class Window;
 
@@ -94,6 +98,11 @@ public:
     virtual void drawRect(NSRect dirtyRect);
     // Asks the window for a display pass.
     void display();
+    // Drawing outside a display pass: between lockFocus and unlockFocus the view's drawing is
+    // added on top of its window's last display record (the next pass replaces it); nothing is
+    // recorded for a view outside a window.
+    void lockFocus();
+    void unlockFocus();
 
     // Conversions between this view's coordinates and its window's base coordinates (origin at
     // the bottom left of the content area, y up), and between two views of one window (null:
@@ -136,6 +145,35 @@ public:
     BitmapImageRep* bitmapImageRepForCachingDisplayInRect(NSRect rect) const;
     void cacheDisplayInRect(NSRect rect, BitmapImageRep* rep);
 
+    // PDF data of the view's drawing inside the rectangle (autoreleased); in the stand-in the
+    // "PDF" is a PNG picture at one pixel per point, which Image::createWithData reads. Null
+    // for an empty rectangle.
+    Data* dataWithPDFInsideRect(NSRect rect);
+
+    // Drag and drop (Drag.h). The pasteboard types the view takes drops of.
+    void registerForDraggedTypes(const std::vector<std::string>& types);
+    void unregisterDraggedTypes();
+    const std::vector<std::string>& registeredDraggedTypes() const { return __draggedTypes; }
+    // Begins a drag of the items from the event with the source (retained by the session,
+    // which becomes the drag in progress); answers it.
+    DraggingSession* beginDraggingSession(const std::vector<DraggingItem*>& items, Event* event,
+                                          View* source);
+    // Source side: the operations allowed in the context (none by default), whether modifier
+    // keys leave them alone, and the end of the drag.
+    virtual unsigned long draggingSessionSourceOperationMask(DraggingSession* session,
+                                                             long context);
+    virtual bool ignoreModifierKeysForDraggingSession(DraggingSession* session);
+    virtual void draggingSessionEnded(DraggingSession* session, NSPoint screenPoint,
+                                      unsigned long operation);
+    // Destination side: by default none is taken, an update keeps the entered answer, and
+    // preparing agrees.
+    virtual unsigned long draggingEntered(DraggingInfo* info);
+    virtual unsigned long draggingUpdated(DraggingInfo* info);
+    virtual void draggingExited(DraggingInfo* info);
+    virtual bool prepareForDragOperation(DraggingInfo* info);
+    virtual bool performDragOperation(DraggingInfo* info);
+    virtual void concludeDragOperation(DraggingInfo* info);
+
     // The view's mapping to its window's device space (what drawing records use).
     DeviceTransform deviceTransform() const;
 
@@ -162,6 +200,8 @@ private:
     long __displayRequests;
     std::vector<TrackingArea*> __trackingAreas;
     std::vector<GestureRecognizer*> __gestureRecognizers;
+    std::vector<std::string> __draggedTypes;
+    GraphicsContext* __focusContext = nullptr;
 };
 
 } // namespace cocoa

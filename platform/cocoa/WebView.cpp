@@ -1,8 +1,10 @@
 #include "platform/cocoa/WebView.h"
 
+#include "platform/cocoa/Error.h"
 #include "platform/cocoa/Image.h"
 #include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/URL.h"
 
 #include <atomic>
 #include <cmath>
@@ -16,6 +18,18 @@ namespace
 
 std::atomic<bool> stall{false};
 
+// A reference on the object for as long as a scheduled block lives: released when the block
+// has run, or when a loop reset drops it unrun.
+template <class T> std::shared_ptr<T> held(T* object)
+{
+    if (object != nullptr)
+        object->retain();
+    return std::shared_ptr<T>(object, [](T* kept) {
+        if (kept != nullptr)
+            kept->release();
+    });
+}
+
 // The number right after the marker, or -1.
 long numberAfter(const std::string& text, const std::string& marker, size_t from = 0)
 {
@@ -27,11 +41,94 @@ long numberAfter(const std::string& text, const std::string& marker, size_t from
 
 } // namespace
 
-WebView::WebView(NSRect frame) : View(frame), __loading(false), __loads(0) {}
+WebView::WebView(NSRect frame)
+    : View(frame), __loading(false), __loads(0), __url(nullptr), __pendingStep(0), __progress(0)
+{
+}
 
 WebView::~WebView()
 {
     RunLoop::mainRunLoop()->cancelPerformRequests(this);
+    releaseAndClear(__url);
+}
+
+Object* WebView::__startLoad(const std::string& text, int historyStep)
+{
+    URL* url = URL::URLWithString(text);
+    if (url == nullptr)
+        return nullptr;
+    retained(url);
+    releaseAndClear(__url);
+    __url = url;
+    __pendingStep = historyStep;
+    __html.clear();
+    __loading = true;
+    __progress = 0.1;
+    const long load = ++__loads;
+    if (!stall.load())
+    {
+        std::shared_ptr<WebView> self = held(this);
+        RunLoop::mainRunLoop()->performBlock([self, load] { self->__finishLoad(load); }, 0.0, {DefaultRunLoopMode});
+    }
+    // The navigation object stands for the load; nothing reads it but its presence.
+    Object* navigation = new Object;
+    navigation->autorelease();
+    return navigation;
+}
+
+Object* WebView::loadRequest(URLRequest* request)
+{
+    if (request == nullptr || request->url() == nullptr)
+        return nullptr;
+    return __startLoad(request->url()->absoluteString(), 0);
+}
+
+Object* WebView::goBack()
+{
+    return __back.empty() ? nullptr : __startLoad(__back.back(), -1);
+}
+
+Object* WebView::goForward()
+{
+    return __forward.empty() ? nullptr : __startLoad(__forward.back(), 1);
+}
+
+Object* WebView::reload()
+{
+    return __current.empty() ? nullptr : __startLoad(__current, 2);
+}
+
+void WebView::stopLoading()
+{
+    if (!__loading)
+        return;
+    // The pending end finds a newer load number and does nothing.
+    ++__loads;
+    __loading = false;
+}
+
+void WebView::evaluateJavaScript(const std::string& script, JavaScriptCompletion completion)
+{
+    __scripts.push_back(script);
+    Object* result = nullptr;
+    Error* error = nullptr;
+    if (__engine)
+        __engine(script, result, error);
+    else
+    {
+        error = new Error("WKErrorDomain", 4);
+        error->setLocalizedDescription("A JavaScript exception occurred");
+        error->autorelease();
+    }
+    std::shared_ptr<WebView> self = held(this);
+    std::shared_ptr<Object> keptResult = held(result);
+    std::shared_ptr<Error> keptError = held(error);
+    RunLoop::mainRunLoop()->performBlock(
+        [self, keptResult, keptError, completion] {
+            if (completion)
+                completion(keptResult.get(), keptError.get());
+        },
+        0.0, {DefaultRunLoopMode});
 }
 
 void WebView::setLoadsStall(bool value)
@@ -41,18 +138,14 @@ void WebView::setLoadsStall(bool value)
 
 void WebView::loadHTMLString(const std::string& html, const std::string&)
 {
+    releaseAndClear(__url);
     __html = html;
     __loading = true;
     const long load = ++__loads;
     if (stall.load())
         return;
-    retain();
-    RunLoop::mainRunLoop()->performBlock(
-        [this, load] {
-            __finishLoad(load);
-            release();
-        },
-        0.0, {DefaultRunLoopMode});
+    std::shared_ptr<WebView> self = held(this);
+    RunLoop::mainRunLoop()->performBlock([self, load] { self->__finishLoad(load); }, 0.0, {DefaultRunLoopMode});
 }
 
 void WebView::__finishLoad(long load)
@@ -97,6 +190,28 @@ void WebView::__finishLoad(long load)
     }
     __page = page;
     __loading = false;
+    __progress = 1.0;
+    if (__url != nullptr)
+    {
+        const std::string text = __url->absoluteString();
+        if (__pendingStep == -1 && !__back.empty())
+        {
+            __back.pop_back();
+            __forward.push_back(__current);
+        }
+        else if (__pendingStep == 1 && !__forward.empty())
+        {
+            __forward.pop_back();
+            __back.push_back(__current);
+        }
+        else if (__pendingStep == 0)
+        {
+            if (!__current.empty())
+                __back.push_back(__current);
+            __forward.clear();
+        }
+        __current = text;
+    }
     setNeedsDisplay(true);
 }
 

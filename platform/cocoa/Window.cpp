@@ -400,6 +400,10 @@ void Window::sendEvent(Event* event)
         if (__mouseView != nullptr)
             __mouseView->mouseDragged(event);
         break;
+    case EventTypeRightMouseDragged:
+        if (__mouseView != nullptr)
+            __mouseView->rightMouseDragged(event);
+        break;
     case EventTypeKeyDown:
         if (__contentView != nullptr && __contentView->performKeyEquivalent(event))
             break;

@@ -157,6 +157,8 @@ public:
     // Draws every visible view into a new record (kept as lastDisplay) and answers it.
     const DrawingRecord& display();
     const DrawingRecord& lastDisplay() const { return __lastDisplay; }
+    // The last display record, for a view that draws outside a pass (View::lockFocus).
+    DrawingRecord* __lastDisplayForDrawing() { return &__lastDisplay; }
     long displayPasses() const { return __displayPasses; }
 
     // Views call these when they leave the window or die.

@@ -71,37 +71,15 @@ void k9m33mCocoaButton::mouseExited(cocoa::Event* event)
     }
     // The rollover shade must not stay after the mouse left.
     setNeedsDisplay(true);
-    __cancelHelp();
-}
-
-void k9m33mCocoaButton::__cancelHelp()
-{
-    k9m33mCocoaHelpManager* manager = k9m33mCocoaHelpManager::shared();
-    if (manager == nullptr || __button == nullptr)
-        return;
-    if (manager->visible())
-        manager->hide();
-    k9m33mCocoaHelpManagerData* data = new k9m33mCocoaHelpManagerData;
-    data->setWidget(this);
-    data->setStr(__button->tooltip());
-    cocoa::RunLoop::currentRunLoop()->cancelPerformRequests(
-        manager, cocoa::selector(&k9m33mCocoaHelpManager::show), data);
-    data->release();
+    if (__button != nullptr)
+        k9m33mCocoaHelpManager::cancelFor(this, __button->tooltip());
 }
 
 void k9m33mCocoaButton::mouseMoved(cocoa::Event* event)
 {
     k9m33mCocoaButtonBase::mouseMoved(event);
-    k9m33mCocoaHelpManager* manager = k9m33mCocoaHelpManager::shared();
-    if (__button == nullptr || __button->tooltip().empty() || manager == nullptr || manager->visible())
-        return;
-    k9m33mCocoaHelpManagerData* data = new k9m33mCocoaHelpManagerData;
-    data->setWidget(this);
-    data->setStr(__button->tooltip());
-    cocoa::RunLoop* loop = cocoa::RunLoop::currentRunLoop();
-    loop->cancelPerformRequests(manager, cocoa::selector(&k9m33mCocoaHelpManager::show), data);
-    loop->performSelector(manager, cocoa::selector(&k9m33mCocoaHelpManager::show), data, 1.0);
-    data->release();
+    if (__button != nullptr)
+        k9m33mCocoaHelpManager::scheduleFor(this, __button->tooltip());
 }
 
 void k9m33mCocoaButton::mouseDown(cocoa::Event* event)

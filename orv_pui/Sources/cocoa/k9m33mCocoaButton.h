@@ -36,8 +36,6 @@ public:
     void setMouseOver(bool over) { __mouseOver = over; }
 
 private:
-    void __cancelHelp();
-
     orv::pui::Button* __button;
     bool __mouseOver;
 };

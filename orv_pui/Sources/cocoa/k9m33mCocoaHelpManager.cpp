@@ -113,3 +113,39 @@ void k9m33mCocoaHelpManager::fakeClick(cocoa::Object* view)
     if (control != nullptr && control->target() != nullptr && control->action() != nullptr)
         control->sendAction(control->action(), control->target());
 }
+
+namespace
+{
+k9m33mCocoaHelpManagerData* requestFor(cocoa::View* view, const std::string& text)
+{
+    k9m33mCocoaHelpManagerData* data = new k9m33mCocoaHelpManagerData;
+    data->setWidget(view);
+    data->setStr(text);
+    return data;
+}
+} // namespace
+
+void k9m33mCocoaHelpManager::scheduleFor(cocoa::View* view, const std::string& text)
+{
+    k9m33mCocoaHelpManager* manager = shared();
+    if (manager == nullptr || text.empty() || manager->visible())
+        return;
+    k9m33mCocoaHelpManagerData* data = requestFor(view, text);
+    cocoa::RunLoop* loop = cocoa::RunLoop::currentRunLoop();
+    loop->cancelPerformRequests(manager, cocoa::selector(&k9m33mCocoaHelpManager::show), data);
+    loop->performSelector(manager, cocoa::selector(&k9m33mCocoaHelpManager::show), data, 1.0);
+    data->release();
+}
+
+void k9m33mCocoaHelpManager::cancelFor(cocoa::View* view, const std::string& text)
+{
+    k9m33mCocoaHelpManager* manager = shared();
+    if (manager == nullptr)
+        return;
+    if (manager->visible())
+        manager->hide();
+    k9m33mCocoaHelpManagerData* data = requestFor(view, text);
+    cocoa::RunLoop::currentRunLoop()->cancelPerformRequests(
+        manager, cocoa::selector(&k9m33mCocoaHelpManager::show), data);
+    data->release();
+}

@@ -49,6 +49,13 @@ public:
     // fakeClick: (the argument the control's view).
     void fakeClick(cocoa::Object* view);
 
+    // What a control's view does as the mouse moves over it: unless the text is empty or help
+    // shows already, the request for this view and text is (re)scheduled a second ahead.
+    static void scheduleFor(cocoa::View* view, const std::string& text);
+    // What it does as the mouse leaves: help that shows is hidden and the pending request for
+    // this view and text cancelled.
+    static void cancelFor(cocoa::View* view, const std::string& text);
+
 private:
     void __removeMonitor();
 

@@ -3,6 +3,9 @@
 #include "aip/plugin/Illustrator.h"
 #include "orv_pui/Sources/BasePlugin.h"
 #include "orv_pui/Sources/Label.h"
+#include "orv_pui/Sources/cocoa/DragSupport.h"
+#include "orv_pui/Sources/cocoa/k9m33mCocoaHelpManager.h"
+#include "platform/cocoa/Drag.h"
 #include "platform/cocoa/Color.h"
 #include "platform/cocoa/Image.h"
 #include "platform/cocoa/Window.h"
@@ -86,11 +89,56 @@ void k9m33mCocoaImageLabel::mouseExited(cocoa::Event* event)
 {
     __mouseOver = false;
     cocoa::ImageView::mouseExited(event);
-    if (__label != nullptr && __label->enabled() && __label->hasAnyImageOrVector())
+    if (__label == nullptr)
+        return;
+    // Even when the normal image cannot be made, the hover shade and help go.
+    if (__label->enabled() && __label->hasAnyImageOrVector())
         if (cocoa::Image* image = __label->__themeImage(false))
         {
             setImage(image);
             image->release();
         }
     setNeedsDisplay(true);
+    k9m33mCocoaHelpManager::cancelFor(this, __label->tooltip());
+}
+
+void k9m33mCocoaImageLabel::mouseMoved(cocoa::Event* event)
+{
+    cocoa::ImageView::mouseMoved(event);
+    if (__label != nullptr)
+        k9m33mCocoaHelpManager::scheduleFor(this, __label->tooltip());
+}
+
+void k9m33mCocoaImageLabel::mouseDragged(cocoa::Event* event)
+{
+    cocoa::ImageView::mouseDragged(event);
+    if (__label == nullptr || !__label->draggable())
+        return;
+    const std::string data = __label->dragData();
+    orv::pui::drag::beginStringDrag(this, event, data.empty() ? __label->text() : data);
+}
+
+unsigned long k9m33mCocoaImageLabel::draggingSessionSourceOperationMask(cocoa::DraggingSession*, long context)
+{
+    return orv::pui::drag::copyWithinApplication(context);
+}
+
+bool k9m33mCocoaImageLabel::ignoreModifierKeysForDraggingSession(cocoa::DraggingSession*)
+{
+    return true;
+}
+
+unsigned long k9m33mCocoaImageLabel::draggingEntered(cocoa::DraggingInfo* info)
+{
+    return orv::pui::drag::offerCopy(this, __label, info);
+}
+
+bool k9m33mCocoaImageLabel::prepareForDragOperation(cocoa::DraggingInfo* info)
+{
+    return draggingEntered(info) == cocoa::DragOperationCopy;
+}
+
+bool k9m33mCocoaImageLabel::performDragOperation(cocoa::DraggingInfo* info)
+{
+    return orv::pui::drag::dropString(this, __label, info);
 }

@@ -6,7 +6,9 @@
 #include "orv_pui/Sources/TabOrder.h"
 #include "orv_pui/Sources/TextField.h"
 #include "orv_pui/Sources/Window.h"
+#include "orv_pui/Sources/cocoa/DragSupport.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaTextFieldCell.h"
+#include "platform/cocoa/Drag.h"
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Event.h"
 #include "platform/cocoa/Pasteboard.h"
@@ -174,4 +176,19 @@ void k9m33mCocoaTextField::__removeKeypressMonitor()
         cocoa::Application::sharedApplication()->removeMonitor(globals->textFieldKeyMonitor);
     globals->textFieldKeyMonitor = nullptr;
     globals->textFieldKeyMonitorWidget = nullptr;
+}
+
+unsigned long k9m33mCocoaTextField::draggingEntered(cocoa::DraggingInfo* info)
+{
+    return orv::pui::drag::offerCopy(this, __fieldWidget, info);
+}
+
+bool k9m33mCocoaTextField::prepareForDragOperation(cocoa::DraggingInfo* info)
+{
+    return draggingEntered(info) == cocoa::DragOperationCopy;
+}
+
+bool k9m33mCocoaTextField::performDragOperation(cocoa::DraggingInfo* info)
+{
+    return orv::pui::drag::dropString(this, __fieldWidget, info);
 }

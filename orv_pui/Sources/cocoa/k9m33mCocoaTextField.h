@@ -3,7 +3,7 @@
 // fields (one for all fields, noting the last key typed and moving the focus along the field's
 // tab order on Tab and Backtab); the end of editing removes the monitor unless Return ended it.
 // Command-A selects all and Command-V pastes the first text of the general pasteboard. Taking
-// the view out of its window fires no value callback.
+// the view out of its window fires no value callback. A droppable field takes dropped strings.
 #pragma once
 
 #include "platform/cocoa/TextField.h"
@@ -37,6 +37,11 @@ public:
     bool __pasteKeyEquivalent(cocoa::Event* event);
     // Removes the key monitor of text fields, if one is installed.
     void __removeKeypressMonitor();
+
+    // A droppable field takes a string from anywhere but itself.
+    unsigned long draggingEntered(cocoa::DraggingInfo* info) override;
+    bool prepareForDragOperation(cocoa::DraggingInfo* info) override;
+    bool performDragOperation(cocoa::DraggingInfo* info) override;
 
 private:
     orv::pui::TextField* __fieldWidget;

@@ -3,6 +3,9 @@
 #include "aip/plugin/Illustrator.h"
 #include "orv_pui/Sources/BasePlugin.h"
 #include "orv_pui/Sources/Label.h"
+#include "orv_pui/Sources/cocoa/DragSupport.h"
+#include "orv_pui/Sources/cocoa/k9m33mCocoaHelpManager.h"
+#include "platform/cocoa/Drag.h"
 #include "orv_pui/Sources/Window.h"
 #include "platform/cocoa/Color.h"
 #include "platform/cocoa/Window.h"
@@ -76,8 +79,8 @@ void k9m33mCocoaTextLabel::drawRect(cocoa::NSRect dirtyRect)
     else if (!__label->enabled())
         text = dark ? orv::aip::Color(0.67, 0.67, 0.67, 1) : orv::aip::Color(0.33, 0.33, 0.33, 1);
     setTextColor(text.toNSColor());
-    // A linked panel underlines the text (links come with the label's own Part).
-    setUnderlined(false);
+    // A label that opens a panel reads as a link.
+    setUnderlined(__label->linkedPanel() != nullptr);
     cocoa::TextField::drawRect(dirtyRect);
 }
 
@@ -107,6 +110,50 @@ void k9m33mCocoaTextLabel::mouseExited(cocoa::Event* event)
 {
     __mouseOver = false;
     cocoa::TextField::mouseExited(event);
-    if (__label != nullptr && __label->backgroundRollover())
+    if (__label == nullptr)
+        return;
+    if (__label->backgroundRollover())
         setNeedsDisplay(true);
+    k9m33mCocoaHelpManager::cancelFor(this, __label->tooltip());
+}
+
+void k9m33mCocoaTextLabel::mouseMoved(cocoa::Event* event)
+{
+    cocoa::TextField::mouseMoved(event);
+    if (__label != nullptr)
+        k9m33mCocoaHelpManager::scheduleFor(this, __label->tooltip());
+}
+
+void k9m33mCocoaTextLabel::mouseDragged(cocoa::Event* event)
+{
+    cocoa::TextField::mouseDragged(event);
+    if (__label == nullptr || !__label->draggable())
+        return;
+    const std::string data = __label->dragData();
+    orv::pui::drag::beginStringDrag(this, event, data.empty() ? __label->text() : data);
+}
+
+unsigned long k9m33mCocoaTextLabel::draggingSessionSourceOperationMask(cocoa::DraggingSession*, long context)
+{
+    return orv::pui::drag::copyWithinApplication(context);
+}
+
+bool k9m33mCocoaTextLabel::ignoreModifierKeysForDraggingSession(cocoa::DraggingSession*)
+{
+    return true;
+}
+
+unsigned long k9m33mCocoaTextLabel::draggingEntered(cocoa::DraggingInfo* info)
+{
+    return orv::pui::drag::offerCopy(this, __label, info);
+}
+
+bool k9m33mCocoaTextLabel::prepareForDragOperation(cocoa::DraggingInfo* info)
+{
+    return draggingEntered(info) == cocoa::DragOperationCopy;
+}
+
+bool k9m33mCocoaTextLabel::performDragOperation(cocoa::DraggingInfo* info)
+{
+    return orv::pui::drag::dropString(this, __label, info);
 }

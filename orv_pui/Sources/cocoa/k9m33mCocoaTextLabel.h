@@ -30,6 +30,17 @@ public:
     void mouseUp(cocoa::Event* event) override;
     void mouseEntered(cocoa::Event* event) override;
     void mouseExited(cocoa::Event* event) override;
+    // Schedules the label's hover help.
+    void mouseMoved(cocoa::Event* event) override;
+
+    // A draggable label drags its drag data (or its text) as a string, a copy within the
+    // application only; a droppable one takes a string from anywhere but itself.
+    void mouseDragged(cocoa::Event* event) override;
+    unsigned long draggingSessionSourceOperationMask(cocoa::DraggingSession* session, long context) override;
+    bool ignoreModifierKeysForDraggingSession(cocoa::DraggingSession* session) override;
+    unsigned long draggingEntered(cocoa::DraggingInfo* info) override;
+    bool prepareForDragOperation(cocoa::DraggingInfo* info) override;
+    bool performDragOperation(cocoa::DraggingInfo* info) override;
 
 private:
     orv::pui::Label* __label;

@@ -1,12 +1,12 @@
 // The font view without a host: no default font to hand out, so the face stays null until a
 // font is set, and a new object stores the empty name.
 #include "aip/prefs/PersistentFont.h"
-#include "support/PersistentTree.h"
+#include "aip/prefs/PersistentParts.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv::aip;
-using orv::plat::test::Tree;
+using persist_test::Tree;
 
 TEST(PersistentFontWithoutHost, TheFaceStaysNullAndTheNameEmpty)
 {

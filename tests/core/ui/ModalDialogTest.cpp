@@ -108,7 +108,7 @@ TEST_F(ModalDialogTest, TabAndBackTabWalkTheTabOrderWithWrapAround)
         for (TextField* field : {&first, &second, &third})
             if (field->hasFocus())
             {
-                long start = -1, length = -1;
+                uint32_t start = 0, length = 0;
                 field->selectionRangeUTF32(start, length);
                 focused.push_back(field->text() + " " + std::to_string(start) + "+" + std::to_string(length));
             }

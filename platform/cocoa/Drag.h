@@ -1,0 +1,164 @@
+// Drag and drop in the headless stand-in. A view begins a dragging session from a mouse-dragged
+// event with one or more dragging items (each a pasteboard writer, a dragging frame and the
+// image components of its drag image); the session's pasteboard holds what the items write.
+// There is no window server to move the drag: the driver (UserDriver::dragAndDrop, dropOutside,
+// dropFromOutside) moves it over a view of a window, or out of the application, and lets go.
+//
+// Rules (platform/cocoa/README.md, Drag and drop):
+// - Destinations are the views registered for a pasteboard type the drag carries: the deepest
+//   visible view under the mouse, or its nearest registered ancestor.
+// - Entering a destination asks draggingEntered; staying over it asks draggingUpdated (a view
+//   that does not answer it keeps the entered answer); leaving tells draggingExited.
+// - The source is asked for its operation mask for the context: within the application over a
+//   window of the application, outside it otherwise. A drag from another application allows
+//   every operation. The operation is the destination's answer within that mask.
+// - Letting go over a destination with an operation asks prepareForDragOperation, then
+//   performDragOperation, then tells concludeDragOperation; the source hears the end with the
+//   operation done (none when refused or dropped outside).
+#pragma once
+
+#include "platform/cocoa/Geometry.h"
+#include "platform/cocoa/Object.h"
+
+#include <functional>
+#include <vector>
+
+namespace cocoa
+{
+
+class Event;
+class Image;
+class Pasteboard;
+class View;
+class Window;
+
+enum DragOperation : unsigned long
+{
+    DragOperationNone = 0,
+    DragOperationCopy = 1,
+    DragOperationLink = 2,
+    DragOperationGeneric = 4,
+    DragOperationPrivate = 8,
+    DragOperationMove = 16,
+    DragOperationDelete = 32,
+    DragOperationEvery = ~0ul
+};
+
+enum DraggingContext : long
+{
+    DraggingContextOutsideApplication = 0,
+    DraggingContextWithinApplication = 1
+};
+
+// One piece of a drag image: a key (the icon key for the picture), the contents and its frame.
+class DraggingImageComponent : public Object
+{
+public:
+    // Owned by the caller.
+    explicit DraggingImageComponent(const std::string& key);
+    ~DraggingImageComponent() override;
+    const std::string& key() const { return __key; }
+    Image* contents() const { return __contents; }
+    // Retained.
+    void setContents(Image* image);
+    NSRect frame() const { return __frame; }
+    void setFrame(NSRect frame) { __frame = frame; }
+
+private:
+    std::string __key;
+    Image* __contents;
+    NSRect __frame;
+};
+
+extern const std::string DraggingImageComponentIconKey;
+
+class DraggingItem : public Object
+{
+public:
+    using ImageComponentsProvider = std::function<std::vector<DraggingImageComponent*>()>;
+
+    // Owned by the caller; the writer (a String) is retained.
+    explicit DraggingItem(Object* pasteboardWriter);
+    ~DraggingItem() override;
+    Object* item() const { return __writer; }
+    NSRect draggingFrame() const { return __frame; }
+    void setDraggingFrame(NSRect frame) { __frame = frame; }
+    // Components the provider makes (each with one reference, given to the caller).
+    void setImageComponentsProvider(ImageComponentsProvider provider)
+    {
+        __provider = std::move(provider);
+    }
+    std::vector<DraggingImageComponent*> imageComponents() const;
+
+private:
+    Object* __writer;
+    NSRect __frame;
+    ImageComponentsProvider __provider;
+};
+
+class DraggingSession;
+
+// What a destination learns of the drag (NSDraggingInfo).
+class DraggingInfo
+{
+public:
+    virtual ~DraggingInfo() {}
+    // The source view; null for a drag from another application.
+    virtual View* draggingSource() const = 0;
+    virtual Pasteboard* draggingPasteboard() const = 0;
+    // The mouse in the destination window's base coordinates.
+    virtual NSPoint draggingLocation() const = 0;
+    virtual Window* draggingDestinationWindow() const = 0;
+    virtual unsigned long draggingSourceOperationMask() const = 0;
+    // What the destination answered on entering (what draggingUpdated keeps by default).
+    virtual unsigned long __enteredOperation() const = 0;
+};
+
+class DraggingSession : public Object, public DraggingInfo
+{
+public:
+    // The drag in progress (begun and not yet let go), or null.
+    static DraggingSession* current();
+    // A drag from another application carrying the strings (autoreleased; it becomes the
+    // drag in progress).
+    static DraggingSession* beginFromOutside(const std::vector<std::string>& strings);
+
+    const std::vector<DraggingItem*>& items() const { return __items; }
+    View* draggingSource() const override { return __source; }
+    Pasteboard* draggingPasteboard() const override { return __pasteboard; }
+    NSPoint draggingLocation() const override { return __location; }
+    Window* draggingDestinationWindow() const override { return __window; }
+    unsigned long draggingSourceOperationMask() const override { return __mask; }
+    unsigned long __enteredOperation() const override { return __entered; }
+    // The view the drag is over (registered for its types), or null.
+    View* destination() const { return __destination; }
+    // The destination's last answer within the source's mask.
+    unsigned long operation() const { return __operation; }
+
+    // Moves the drag to the point of the window's base coordinates (null window: out of the
+    // application).
+    void moveTo(Window* window, NSPoint pointInWindow);
+    // Lets go; answers the operation performed (none when nothing took the drop). The session
+    // is over afterwards.
+    unsigned long drop();
+
+    // View::beginDraggingSession makes the session.
+    DraggingSession(const std::vector<DraggingItem*>& items, View* source);
+    ~DraggingSession() override;
+
+private:
+    View* __findDestination(Window* window, NSPoint point) const;
+    void __end(unsigned long operation);
+
+    std::vector<DraggingItem*> __items;
+    View* __source;
+    Pasteboard* __pasteboard;
+    Window* __window;
+    NSPoint __location;
+    unsigned long __mask;
+    View* __destination;
+    unsigned long __entered;
+    unsigned long __operation;
+};
+
+} // namespace cocoa

@@ -1,0 +1,58 @@
+#include "platform/cocoa/URL.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace cocoa
+{
+
+namespace
+{
+
+bool allowed(const std::string& text)
+{
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c <= 0x20 || c >= 0x7F || std::strchr("<>\"{}|\\^`", c) != nullptr)
+            return false;
+        if (c == '%' &&
+            (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
+             !std::isxdigit(static_cast<unsigned char>(text[i + 2]))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+URL* URL::URLWithString(const std::string& text)
+{
+    if (text.empty() || !allowed(text))
+        return nullptr;
+    URL* url = new URL(text);
+    url->autorelease();
+    return url;
+}
+
+bool URL::isEqual(const Object* other) const
+{
+    const URL* url = dynamic_cast<const URL*>(other);
+    return url != nullptr && url->__text == __text;
+}
+
+URLRequest::URLRequest(URL* url) : __url(retained(url)) {}
+
+URLRequest::~URLRequest()
+{
+    releaseAndClear(__url);
+}
+
+URLRequest* URLRequest::requestWithURL(URL* url)
+{
+    URLRequest* request = new URLRequest(url);
+    request->autorelease();
+    return request;
+}
+
+} // namespace cocoa
