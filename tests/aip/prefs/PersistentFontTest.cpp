@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv::aip;
-using orv::plat::test::Tree;
+using persist_test::Tree;
 
 TEST(PersistentFontWithoutHost, TheFaceStaysNullAndTheNameEmpty)
 {
