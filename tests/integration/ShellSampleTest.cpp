@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -378,8 +380,16 @@ TEST_F(ShellSampleTest, CommandLineHostPaintsTheConsentDialogAndTheAboutBox)
 
 TEST_F(ShellSampleTest, CommandLineHostShowsTheWrongBuildAlert)
 {
-    const std::string command = host::Bundle::buildFolder() + "/../bin/orv-host --quiet --home " +
-                                home.path() + " --host-version 24.1 --locale zh_TW " +
+    // This run ends while glib's font worker, started by the alert's text, may still be setting
+    // itself up; the leak checker's stop-the-world tracer crashes on such a thread (a fault of
+    // the checker, not a leak), so the leak check is off for this one short child run. The
+    // other command-line run keeps it.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string checker =
+        "ASAN_OPTIONS='" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0' ";
+    const std::string command = checker + host::Bundle::buildFolder() +
+                                "/../bin/orv-host --quiet --home " + home.path() +
+                                " --host-version 24.1 --locale zh_TW " +
                                 host::Bundle::buildFolder() + "/ShellSample.aip 2>&1";
     std::string output;
     std::FILE* pipe = popen(command.c_str(), "r");
