@@ -156,11 +156,11 @@ bool IllustratorArray::setUIDEntry(uint32_t index, const UID* uid)
 
 Art* IllustratorArray::getArtEntry(uint32_t index) const
 {
-    UID* uid = getUIDEntry(index);
-    if (uid == nullptr)
+    IllustratorEntry* entry = getEntry(index);
+    if (entry == nullptr)
         return nullptr;
-    Art* art = uid->art();
-    uid->release();
+    Art* art = entry->asArt();
+    entry->release();
     return art;
 }
 

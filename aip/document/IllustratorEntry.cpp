@@ -1,7 +1,7 @@
 #include "aip/document/IllustratorEntry.h"
 
-#include "aip/document/IllustratorArray.h"
 #include "aip/document/Art.h"
+#include "aip/document/IllustratorArray.h"
 #include "aip/document/IllustratorDictionary.h"
 #include "aip/document/UID.h"
 #include "aip/plugin/Runtime.h"
@@ -181,12 +181,22 @@ UID* IllustratorEntry::asUID() const
 
 Art* IllustratorEntry::asArt() const
 {
-    UID* uid = asUID();
-    if (uid == nullptr)
+    if (entryType() != kAIUIDReferenceEntryType || !__addHostRef())
         return nullptr;
-    Art* art = uid->art();
-    uid->release();
-    return art;
+    Suite::AcquireIfMissing(kAIUIDREFSuite, kAIUIDREFSuiteVersion, __orvplugin_sAIUIDREF);
+    Suite::AcquireIfMissing(kAIUIDUtilsSuite, kAIUIDUtilsSuiteVersion, __orvplugin_sAIUIDUtils);
+    AIUIDREFRef ref = nullptr;
+    if (entries()->ToUIDREF(__entry, &ref) != kNoErr || ref == nullptr)
+        return nullptr;
+    // The reference the conversion hands out leads to the art itself: no identifier wrapper,
+    // and no second reference, on the way (a group of layers resolves thousands at a time).
+    AIArtHandle art = nullptr;
+    const AIErr found = __orvplugin_sAIUIDUtils != nullptr
+                            ? __orvplugin_sAIUIDUtils->GetReferencedArt(ref, &art)
+                            : kBadParameterErr;
+    if (__orvplugin_sAIUIDREF != nullptr)
+        __orvplugin_sAIUIDREF->Release(ref);
+    return found == kNoErr && art != nullptr ? new Art(art) : nullptr;
 }
 
 IllustratorEntry* IllustratorEntry::FromUID(const UID* uid)

@@ -66,6 +66,12 @@ bool Metrics::logEvent(const std::string& name, const orv::core::PrefData& data)
     return __impl->logEvent(name, data);
 }
 
+bool Metrics::logEvent(const std::string& name, const orv::core::PrefData& data,
+                       std::function<void(bool accepted)> outcome)
+{
+    return __impl->logEvent(name, data, std::move(outcome));
+}
+
 bool Metrics::logEventBatch(const std::multimap<std::string, orv::core::PrefData*>& events)
 {
     return __impl->logEventBatch(events);

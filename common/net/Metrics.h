@@ -8,6 +8,7 @@
 // only with the person's consent to usage data.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -43,6 +44,11 @@ public:
     virtual bool startSessionCompleted() const;
     // Sends one event of the session; true when its request was started.
     virtual bool logEvent(const std::string& name, const orv::core::PrefData& data);
+    // The same, and once the request has ended, on the main thread, tells the outcome: whether
+    // the server accepted the event (a 2xx reply). Not told when the request never ends (the
+    // client goes first); never told when the request was not started.
+    virtual bool logEvent(const std::string& name, const orv::core::PrefData& data,
+                          std::function<void(bool accepted)> outcome);
     // Sends several events in one request, in the map's order, leaving out entries without a
     // name or without bound data; true when the request was started.
     virtual bool logEventBatch(const std::multimap<std::string, orv::core::PrefData*>& events);

@@ -51,12 +51,23 @@ std::map<uint64_t, __MetricsEvent*>& __MetricsEvent::__live()
 
 void __MetricsEvent::successCB()
 {
+    __tell(true);
     __scheduleDeletion();
 }
 
 void __MetricsEvent::failureCB()
 {
+    __tell(false);
     __scheduleDeletion();
+}
+
+void __MetricsEvent::__tell(bool accepted)
+{
+    // Taken out first: the outcome may free what holds it, and is told once only.
+    std::function<void(bool)> told = std::move(outcome);
+    outcome = nullptr;
+    if (told)
+        told(accepted);
 }
 
 void __MetricsEvent::__scheduleDeletion()

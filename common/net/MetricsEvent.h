@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 namespace orv
@@ -40,11 +41,14 @@ public:
 
     // Owned.
     orv::core::InternetPOST* request;
+    // Told once, by the first of the request's callbacks: true on success (a 2xx reply).
+    std::function<void(bool accepted)> outcome;
 
 private:
     __MetricsEvent(const __MetricsEvent&) = delete;
     __MetricsEvent& operator=(const __MetricsEvent&) = delete;
 
+    void __tell(bool accepted);
     void __scheduleDeletion();
     // The holders alive, by serial number: a scheduled deletion names its holder by number, so
     // that it never reaches a holder freed meanwhile (or another one at the same address).

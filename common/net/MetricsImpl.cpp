@@ -150,7 +150,8 @@ void __MetricsImpl::startSessionFailureCB()
     __startEnded = true;
 }
 
-bool __MetricsImpl::logEvent(const std::string& name, const orv::core::PrefData& data)
+bool __MetricsImpl::logEvent(const std::string& name, const orv::core::PrefData& data,
+                             std::function<void(bool accepted)> outcome)
 {
     ServicesRecord* record = servicesRecord();
     if (record == nullptr || !record->keyVerified || __sessionID.empty() || name.empty() ||
@@ -162,7 +163,7 @@ bool __MetricsImpl::logEvent(const std::string& name, const orv::core::PrefData&
     return __setString(document, "session", __sessionID) &&
            document.getOrCreateDictMember("event", nullptr, event) &&
            __setString(event, "name", name) && __setString(event, "data", data.stringify()) &&
-           __post("/v2/custom_event", document);
+           __post("/v2/custom_event", document, std::move(outcome));
 }
 
 bool __MetricsImpl::logEventBatch(const std::multimap<std::string, orv::core::PrefData*>& events)
@@ -203,7 +204,8 @@ bool __MetricsImpl::endSession()
     return true;
 }
 
-bool __MetricsImpl::__post(const std::string& path, const DictionaryPref& document) const
+bool __MetricsImpl::__post(const std::string& path, const DictionaryPref& document,
+                           std::function<void(bool accepted)> outcome) const
 {
     std::string envelope;
     DictionaryPref form(nullptr, "");
@@ -211,6 +213,7 @@ bool __MetricsImpl::__post(const std::string& path, const DictionaryPref& docume
         !__setString(form, "data", envelope))
         return false;
     __MetricsEvent* holder = new __MetricsEvent();
+    holder->outcome = std::move(outcome);
     holder->request = orv::core::InternetPOST::Async(
         __serverURL(metricsServerURL, path), form,
         orv::core::__Callback<__MetricsEvent>(holder, &__MetricsEvent::successCB),

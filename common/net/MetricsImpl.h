@@ -12,6 +12,7 @@
 #include "core/dispatch/Timer.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,7 +38,8 @@ public:
     bool startSession(int major, int minor, int revision);
     bool sessionStarted() const;
     bool startSessionCompleted() const;
-    bool logEvent(const std::string& name, const orv::core::PrefData& data);
+    bool logEvent(const std::string& name, const orv::core::PrefData& data,
+                  std::function<void(bool accepted)> outcome = nullptr);
     bool logEventBatch(const std::multimap<std::string, orv::core::PrefData*>& events);
     bool endSession();
 
@@ -55,7 +57,9 @@ private:
     bool __consented() const;
     // POSTs the document's envelope as the form {"data": envelope} to the path of the
     // metrics server, through a holder that frees itself.
-    bool __post(const std::string& path, const orv::core::DictionaryPref& document) const;
+    // The outcome, when given, is told when the request ends.
+    bool __post(const std::string& path, const orv::core::DictionaryPref& document,
+                std::function<void(bool accepted)> outcome = nullptr) const;
 
     bool __ready;
     orv::core::Timer __sessionTimer;

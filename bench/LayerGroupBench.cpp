@@ -1,0 +1,282 @@
+// Hiding and showing a layer group of 1,000 layers in a document of 10,000 layers: through
+// Kestrin's layer groups, as the panel does on a click (the group taken from the document's
+// group array, every member resolved through its art identifier and switched), and through the
+// bare suite calls that do the same. Both run in one process over the simulated host, and the
+// ratio of their times is printed.
+//
+//   bench_layer_groups [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
+
+#include "aip/plugin/Globals.h"
+#include "aip/plugin/Illustrator.h"
+#include "aip/plugin/Localizer.h"
+#include "aip/plugin/Suite.h"
+#include "core/document/Layer.h"
+#include "core/plugin/Globals.h"
+#include "core/plugin/Illustrator.h"
+#include "core/plugin/IntPluginSubclass.h"
+#include "core/plugin/Localizer.h"
+#include "kest/LayerGroup.h"
+#include "kest/LayerGroupStore.h"
+#include "platform/host/Document.h"
+#include "platform/host/Driver.h"
+#include "platform/host/Host.h"
+#include "platform/sdk/AIArray.h"
+#include "platform/sdk/AIArt.h"
+#include "platform/sdk/AIDictionary.h"
+#include "platform/sdk/AIDocument.h"
+#include "platform/sdk/AIEntry.h"
+#include "platform/sdk/AILayer.h"
+#include "platform/sdk/AIUID.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using namespace orv;
+
+const size_t kLayers = 10000;
+const size_t kMembers = 1000;
+
+SPErr quietEntry(const char*, const char*, void*)
+{
+    return 0;
+}
+
+// The simulated host with one plug-in and one document of kLayers layers, whose one layer
+// group holds every tenth layer.
+class Setting
+{
+public:
+    Setting()
+    {
+        host::PluginRecord* record =
+            __host.driver().attach("Bench", quietEntry, "/plugins/Bench.aip");
+        __plugin.reset(new core::__IntPluginSubclass(record->ref(), "Bench"));
+        __document = __host.driver().newDocument("Layers");
+        for (size_t i = 1; i < kLayers; ++i)
+            __document->insertLayer(i);
+
+        kest::LayerGroup group;
+        group.setName("Every tenth");
+        for (size_t i = 0; i < kLayers; i += kLayers / kMembers)
+            group.pushLayer(core::Layer(__document->layerAt(i)->handle()));
+        kest::LayerGroupStore().pushLayerGroup(group);
+    }
+
+    ~Setting()
+    {
+        if (core::Globals* record = core::globals())
+        {
+            delete record->localizer;
+            delete record->illustrator;
+        }
+        if (aip::Globals* hostGlobals = __plugin->globals())
+        {
+            delete hostGlobals->localizer;
+            hostGlobals->localizer = nullptr;
+            delete hostGlobals->illustrator;
+            hostGlobals->illustrator = nullptr;
+        }
+        aip::Suite::releaseAll();
+        __plugin.reset();
+    }
+
+    template <class Suite> const Suite* suite(const char* name, int32_t version)
+    {
+        return static_cast<const Suite*>(__host.suites().table(name, version));
+    }
+
+    // How many of the group's layers are visible: a check that both passes did the same work.
+    size_t visibleMembers() const
+    {
+        size_t visible = 0;
+        for (size_t i = 0; i < kLayers; i += kLayers / kMembers)
+            visible += __document->layerAt(i)->options.visible ? 1 : 0;
+        return visible;
+    }
+
+    size_t visibleLayers() const
+    {
+        size_t visible = 0;
+        for (size_t i = 0; i < kLayers; ++i)
+            visible += __document->layerAt(i)->options.visible ? 1 : 0;
+        return visible;
+    }
+
+private:
+    host::Host __host;
+    std::unique_ptr<core::__IntPluginSubclass> __plugin;
+    host::Document* __document = nullptr;
+};
+
+std::unique_ptr<Setting> gSetting;
+
+struct Suites
+{
+    explicit Suites(Setting& s)
+        : documents(s.suite<AIDocumentSuite>(kAIDocumentSuite, kAIDocumentSuiteVersion)),
+          dictionaries(s.suite<AIDictionarySuite>(kAIDictionarySuite, kAIDictionarySuiteVersion)),
+          entries(s.suite<AIEntrySuite>(kAIEntrySuite, kAIEntrySuiteVersion)),
+          arrays(s.suite<AIArraySuite>(kAIArraySuite, kAIArraySuiteVersion)),
+          refs(s.suite<AIUIDREFSuite>(kAIUIDREFSuite, kAIUIDREFSuiteVersion)),
+          uids(s.suite<AIUIDUtilsSuite>(kAIUIDUtilsSuite, kAIUIDUtilsSuiteVersion)),
+          arts(s.suite<AIArtSuite>(kAIArtSuite, kAIArtSuiteVersion)),
+          layers(s.suite<AILayerSuite>(kAILayerSuite, kAILayerSuiteVersion))
+    {
+    }
+
+    bool complete() const
+    {
+        return documents && dictionaries && entries && arrays && refs && uids && arts && layers;
+    }
+
+    const AIDocumentSuite* documents;
+    const AIDictionarySuite* dictionaries;
+    const AIEntrySuite* entries;
+    const AIArraySuite* arrays;
+    const AIUIDREFSuite* refs;
+    const AIUIDUtilsSuite* uids;
+    const AIArtSuite* arts;
+    const AILayerSuite* layers;
+};
+
+// Through the product: the group at index 0 of the current document, all its layers set.
+void productPass(bool visible)
+{
+    std::unique_ptr<kest::LayerGroup> group = kest::LayerGroupStore().layerGroupAtIndex(0);
+    if (group != nullptr)
+        group->setAllLayersVisible(visible);
+}
+
+// The same through the bare suite calls, with the references they hand out given back; the
+// number of layers set.
+size_t suitePass(const Suites& s, bool visible)
+{
+    AIDictionaryRef document = nullptr;
+    AIArrayRef groups = nullptr;
+    AIDictionaryRef group = nullptr;
+    AIArrayRef members = nullptr;
+    size_t set = 0;
+    if (s.documents->GetDictionary(&document) != kNoErr)
+        return 0;
+    if (s.dictionaries->GetArrayEntry(document, s.dictionaries->Key(kest::__docLayerGroupArrayKey),
+                                      &groups) == kNoErr)
+    {
+        if (s.arrays->GetDictEntry(groups, 0, &group) == kNoErr)
+        {
+            if (s.dictionaries->GetArrayEntry(
+                    group, s.dictionaries->Key(kest::__layerGroupLayersKey), &members) == kNoErr)
+            {
+                const int32_t count = s.arrays->Count(members);
+                for (int32_t i = 0; i < count; ++i)
+                {
+                    AIUIDREFRef ref = nullptr;
+                    // The conversion consumes the entry's reference.
+                    if (s.entries->ToUIDREF(s.arrays->GetEntry(members, i), &ref) != kNoErr)
+                        continue;
+                    AIArtHandle art = nullptr;
+                    const AIErr found = s.uids->GetReferencedArt(ref, &art);
+                    s.refs->Release(ref);
+                    AILayerHandle layer = nullptr;
+                    if (found != kNoErr || s.arts->GetLayerOfArt(art, &layer) != kNoErr ||
+                        s.layers->SetLayerVisible(layer, visible) != kNoErr)
+                        continue;
+                    ++set;
+                }
+                s.arrays->Release(members);
+            }
+            s.dictionaries->Release(group);
+        }
+        s.arrays->Release(groups);
+    }
+    s.dictionaries->Release(document);
+    return set;
+}
+
+void throughProduct(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        productPass(false);
+        productPass(true);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * 2 * kMembers));
+}
+
+void throughSuites(benchmark::State& state)
+{
+    const Suites suites(*gSetting);
+    for (auto _ : state)
+        if (suitePass(suites, false) != kMembers || suitePass(suites, true) != kMembers)
+        {
+            state.SkipWithError("a layer was not set");
+            return;
+        }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * 2 * kMembers));
+}
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+        {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    gSetting.reset(new Setting());
+    const Suites suites(*gSetting);
+    // Both passes must hide exactly the group's layers, and show them again.
+    productPass(false);
+    const size_t hiddenByProduct = kMembers - gSetting->visibleMembers();
+    const size_t othersAfterProduct = gSetting->visibleLayers();
+    productPass(true);
+    const size_t hiddenBySuites = suites.complete() ? suitePass(suites, false) : 0;
+    const size_t othersAfterSuites = gSetting->visibleLayers();
+    const size_t shownBySuites = suites.complete() ? suitePass(suites, true) : 0;
+    std::printf("document: %zu layers, one group of %zu\n", kLayers, kMembers);
+    if (hiddenByProduct != kMembers || othersAfterProduct != kLayers - kMembers ||
+        hiddenBySuites != kMembers || othersAfterSuites != kLayers - kMembers ||
+        shownBySuites != kMembers || gSetting->visibleLayers() != kLayers)
+    {
+        std::printf("the passes disagree: %zu and %zu hidden, %zu and %zu visible after\n",
+                    hiddenByProduct, hiddenBySuites, othersAfterProduct, othersAfterSuites);
+        return 1;
+    }
+
+    benchmark::RegisterBenchmark("group/kestrin", throughProduct)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("group/suites", throughSuites)->Unit(benchmark::kMicrosecond);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    auto product = reporter.times.find("group/kestrin");
+    auto bare = reporter.times.find("group/suites");
+    if (product != reporter.times.end() && bare != reporter.times.end())
+        std::printf("\nhide and show a group of %zu layers: Kestrin %.1f us, bare suite calls "
+                    "%.1f us, ratio %.2f\n",
+                    kMembers, product->second, bare->second, product->second / bare->second);
+    benchmark::Shutdown();
+    gSetting.reset();
+    return 0;
+}

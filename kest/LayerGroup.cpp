@@ -1,0 +1,263 @@
+#include "kest/LayerGroup.h"
+
+#include "core/document/AiArray.h"
+#include "core/document/AiEntry.h"
+#include "core/document/Art.h"
+#include "core/document/Layer.h"
+#include "core/document/UID.h"
+
+#include <cstdint>
+
+namespace orv
+{
+namespace kest
+{
+
+using orv::core::Layer;
+using orv::core::ai::Array;
+using orv::core::ai::Dictionary;
+
+const char* const __docLayerGroupArrayKey = "ORV_QWTM_KS_LAYER_GROUPS";
+const char* const __layerGroupVersionKey = "LayerGroupVersion";
+const char* const __layerGroupNameKey = "LayerGroupName";
+const char* const __layerGroupLayersKey = "LayerGroupLayers";
+const char* const __layerGroupVersion0100 = "1.0.0";
+const char* const __layerGroupVersionCurrent = __layerGroupVersion0100;
+
+namespace
+{
+
+// The layer that member entry index leads to: its identifier, the art carrying it, that art's
+// layer; null at any step that finds nothing, and for a layer that is no longer valid.
+std::unique_ptr<Layer> resolve(const Array& layers, uint32_t index)
+{
+    // The array reads the identifier and finds its art in one step.
+    orv::core::Art art;
+    if (!layers.getArtEntry(index, art) || art.isEmpty())
+        return nullptr;
+    std::unique_ptr<Layer> layer = art.layer();
+    if (layer == nullptr || !layer->valid())
+        return nullptr;
+    return layer;
+}
+
+} // namespace
+
+LayerGroup::LayerGroup()
+{
+    __record.setStringEntry(__layerGroupVersionKey, __layerGroupVersionCurrent);
+    __record.setStringEntry(__layerGroupNameKey, "");
+    __record.setArrayEntry(__layerGroupLayersKey, Array());
+}
+
+LayerGroup::LayerGroup(const Dictionary& record) : __record(record) {}
+
+LayerGroup::LayerGroup(const LayerGroup& other) : __record(other.__record) {}
+
+LayerGroup::~LayerGroup() = default;
+
+LayerGroup& LayerGroup::operator=(const LayerGroup& other)
+{
+    if (this != &other)
+        __record = other.__record;
+    return *this;
+}
+
+bool LayerGroup::operator==(const LayerGroup& other) const
+{
+    return __record == other.__record;
+}
+
+bool LayerGroup::operator!=(const LayerGroup& other) const
+{
+    return !(*this == other);
+}
+
+const Dictionary& LayerGroup::dictionary() const
+{
+    return __record;
+}
+
+std::string LayerGroup::version() const
+{
+    std::string version;
+    return __record.getStringEntry(__layerGroupVersionKey, version) ? version : std::string();
+}
+
+bool LayerGroup::setVersion(const std::string& version)
+{
+    if (!__record.setStringEntry(__layerGroupVersionKey, version))
+        return false;
+    __complete();
+    return true;
+}
+
+std::string LayerGroup::name() const
+{
+    std::string name;
+    return __record.getStringEntry(__layerGroupNameKey, name) ? name : std::string();
+}
+
+bool LayerGroup::setName(const std::string& name)
+{
+    if (!__record.setStringEntry(__layerGroupNameKey, name))
+        return false;
+    __complete();
+    return true;
+}
+
+unsigned int LayerGroup::layerCount() const
+{
+    Array layers;
+    return __layers(layers) ? layers.count() : 0;
+}
+
+std::unique_ptr<Layer> LayerGroup::layerAtIndex(unsigned int index) const
+{
+    Array layers;
+    if (!__layers(layers) || index >= layers.count())
+        return nullptr;
+    return resolve(layers, index);
+}
+
+bool LayerGroup::hasLayer(const Layer& layer) const
+{
+    if (!layer.valid())
+        return false;
+    bool found = false;
+    __forEachLayer(
+        [&](Layer& member)
+        {
+            found = member == layer;
+            return !found;
+        });
+    return found;
+}
+
+bool LayerGroup::pushLayer(const Layer& layer)
+{
+    if (!layer.valid() || hasLayer(layer))
+        return false;
+    // Refused before the layer's art is given an identifier, so that nothing changes.
+    Array layers;
+    if (__record.hasKey(__layerGroupLayersKey) && !__layers(layers))
+        return false;
+    std::unique_ptr<orv::core::Art> group = layer.group();
+    if (group == nullptr)
+        return false;
+    std::unique_ptr<orv::core::UID> uid = group->uid();
+    if (uid == nullptr || uid->isEmpty())
+        return false;
+    __complete();
+    if (!__layers(layers))
+        return false;
+    return layers.appendEntry(orv::core::ai::Entry::FromUID(*uid));
+}
+
+bool LayerGroup::removeLayer(const Layer& layer)
+{
+    if (!layer.valid())
+        return false;
+    Array layers;
+    if (!__layers(layers))
+        return false;
+    const uint32_t count = layers.count();
+    uint32_t match = count;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        std::unique_ptr<Layer> member = resolve(layers, i);
+        if (member != nullptr && *member == layer)
+            match = i;
+    }
+    if (match == count)
+        return false;
+    __complete();
+    return layers.deleteEntry(match);
+}
+
+std::unique_ptr<Layer> LayerGroup::popLayer()
+{
+    Array layers;
+    if (!__layers(layers) || layers.count() == 0)
+        return nullptr;
+    const uint32_t last = layers.count() - 1;
+    std::unique_ptr<Layer> layer = resolve(layers, last);
+    if (layer == nullptr)
+        return nullptr;
+    __complete();
+    return layers.deleteEntry(last) ? std::move(layer) : nullptr;
+}
+
+void LayerGroup::clearLayers()
+{
+    Array layers;
+    if (!__layers(layers))
+        return;
+    __complete();
+    layers.clear();
+}
+
+void LayerGroup::setAllLayersVisible(bool visible)
+{
+    __forEachLayer(
+        [visible](Layer& member)
+        {
+            member.setVisible(visible);
+            return true;
+        });
+}
+
+void LayerGroup::setAllLayersLocked(bool locked)
+{
+    __forEachLayer(
+        [locked](Layer& member)
+        {
+            member.setLocked(locked);
+            return true;
+        });
+}
+
+void LayerGroup::setAllLayersPrinted(bool printed)
+{
+    __forEachLayer(
+        [printed](Layer& member)
+        {
+            member.setPrinted(printed);
+            return true;
+        });
+}
+
+bool LayerGroup::__layers(Array& layers) const
+{
+    return __record.getArrayEntry(__layerGroupLayersKey, layers);
+}
+
+void LayerGroup::__complete()
+{
+    // hasKey tells a missing member from one of another kind, which stays as it is.
+    if (!__record.hasKey(__layerGroupVersionKey))
+        __record.setStringEntry(__layerGroupVersionKey, __layerGroupVersionCurrent);
+    if (!__record.hasKey(__layerGroupNameKey))
+        __record.setStringEntry(__layerGroupNameKey, "");
+    if (!__record.hasKey(__layerGroupLayersKey))
+        __record.setArrayEntry(__layerGroupLayersKey, Array());
+}
+
+// Calls apply with each member layer that is still there, in entry order, while it answers
+// true.
+template <class Apply> void LayerGroup::__forEachLayer(Apply apply) const
+{
+    Array layers;
+    if (!__layers(layers))
+        return;
+    const uint32_t count = layers.count();
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        std::unique_ptr<Layer> member = resolve(layers, i);
+        if (member != nullptr && !apply(*member))
+            return;
+    }
+}
+
+} // namespace kest
+} // namespace orv
