@@ -22,6 +22,8 @@
 #include "platform/cocoa/Button.h"
 #include "platform/cocoa/OutlineView.h"
 #include "platform/cocoa/Renderer.h"
+#include "platform/cocoa/TextField.h"
+#include "platform/host/Application.h"
 #include "platform/host/Document.h"
 #include "platform/host/Panels.h"
 #include "support/UiFixture.h"
@@ -639,6 +641,162 @@ TEST_F(KestPanelDocumentTest, DeleteAsksFirstAndTakesALayerOrTheGroup)
     EXPECT_EQ(panel->layerGroupCount(), 1u);
     EXPECT_EQ(panel->layerGroupAtIndex(0)->name(), "Walls");
     EXPECT_EQ(access().countLabel().text(), "1 layer group");
+}
+
+// What the user meets in the layer-group dialog: a scripted session that names the group,
+// ticks rows and presses OK, answering each alert on the way.
+class KestLayerGroupDialogTest : public KestPanelDocumentTest
+{
+protected:
+    cocoa::OutlineView* dialogOutline()
+    {
+        return dynamic_cast<pui::ColumnView*>(core::__accessImpl(access().layerList()))
+            ->outlineView();
+    }
+    cocoa::UserDriver::Step name(const std::string& text)
+    {
+        return [this, text] { access().nameField().setText(text); };
+    }
+    cocoa::UserDriver::Step tick(long row)
+    {
+        return [this, row] { ASSERT_TRUE(user.clickCell(dialogOutline(), 1, row)); };
+    }
+    cocoa::UserDriver::Step pressOK()
+    {
+        return [this] { ASSERT_TRUE(user.click(access().okButton().platformWidget())); };
+    }
+    cocoa::UserDriver::Step pressCancel()
+    {
+        return [this] { ASSERT_TRUE(user.click(access().cancelButton().platformWidget())); };
+    }
+    // The texts of the host's alerts shown so far, errors marked "error: ".
+    std::vector<std::string> alerts()
+    {
+        std::vector<std::string> texts;
+        for (const host::Application::Alert& alert : host.application().alerts)
+            texts.push_back((alert.kind == host::Application::Alert::Message ? "" : "error: ") +
+                            alert.text);
+        return texts;
+    }
+    std::vector<std::string> ticks()
+    {
+        std::vector<std::string> ticked;
+        for (const auto& row : *access().layerList().entries())
+            if (row->values().at(1).imageIDs().ids[0] == 340)
+                ticked.push_back(row->values().at(2).stringValue());
+        return ticked;
+    }
+};
+
+TEST_F(KestLayerGroupDialogTest, CreatesAGroupUnderItsTrimmedNameAfterRefusingBadInput)
+{
+    store("Walls", {0});
+    notify(core::DocumentChangedNotifierType);
+    std::string nameAfterRefusal;
+    user.onNextModal({name(" \t\n "), pressOK(), name("  Walls "), pressOK(), name("\tRoof  "),
+                      tick(2), tick(2), pressOK(),
+                      [&] { nameAfterRefusal = access().nameField().text(); }, tick(1), tick(3),
+                      pressOK()});
+    ASSERT_TRUE(user.click(access().newButton().platformWidget()));
+
+    EXPECT_EQ(alerts(), (std::vector<std::string>{
+                            "error: A layer group name must be provided.",
+                            "error: A layer group with the name \"Walls\" already exists.",
+                            "At least one layer must be present in the layer group."}));
+    EXPECT_EQ(nameAfterRefusal, "\tRoof  ");
+    ASSERT_EQ(panel->layerGroupCount(), 2u);
+    std::unique_ptr<LayerGroup> roof = panel->layerGroupAtIndex(1);
+    EXPECT_EQ(roof->name(), "Roof");
+    ASSERT_EQ(roof->layerCount(), 2u);
+    EXPECT_EQ(*roof->layerAtIndex(0), layer(1));
+    EXPECT_EQ(*roof->layerAtIndex(1), layer(3));
+    EXPECT_EQ(access().countLabel().text(), "2 layer groups");
+}
+
+TEST_F(KestLayerGroupDialogTest, RefusesInJapaneseToo)
+{
+    ASSERT_TRUE(host.application().setLocale("ja_JP"));
+    store("壁", {0});
+    notify(core::DocumentChangedNotifierType);
+    user.onNextModal(
+        {name("壁"), pressOK(), name(""), pressOK(), name("屋根"), pressOK(), pressCancel()});
+    ASSERT_TRUE(user.click(access().newButton().platformWidget()));
+    EXPECT_EQ(alerts(), (std::vector<std::string>{
+                            "error: レイヤーグループ名 \"壁\" は既に存在しています。",
+                            std::string("error: ") + ksErrorLayerGroupNameRequiredStrJPN,
+                            ksErrorLayerGroupLayersRequiredStrJPN}));
+    EXPECT_EQ(panel->layerGroupCount(), 1u);
+}
+
+TEST_F(KestLayerGroupDialogTest, EditRenamesAndRewritesMembersKeepingThoseNotOffered)
+{
+    store("Other", {4});
+    store("Walls", {0, 2, 3});
+    // Layer 4 becomes a sublayer of Layer 1: the dialog no longer offers it, but it stays a
+    // member; Layer 3 is deleted, so its entry goes.
+    host::LayerRecord* moved = document->layerAt(3);
+    host::LayerRecord* sub = document->insertLayer(document->layerAt(0), 0);
+    core::Layer(sub->handle()).setName("Sub");
+    LayerGroup walls = *panel->layerGroupAtIndex(1);
+    ASSERT_TRUE(walls.pushLayer(core::Layer(sub->handle())));
+    ASSERT_TRUE(document->deleteLayer(document->layerAt(2)));
+    (void)moved;
+    notify(core::DocumentChangedNotifierType);
+    ASSERT_TRUE(user.clickRow(outline(), rowOf("ORV_QWTM_KS_LAYERGROUP_1")));
+
+    std::vector<std::string> offered;
+    std::vector<std::string> tickedWhenOpened;
+    std::string title;
+    user.onNextModal({[&]
+                      {
+                          title = cocoa::Application::sharedApplication()->modalWindow()->title();
+                          for (const auto& row : *access().layerList().entries())
+                              offered.push_back(row->entryID());
+                          tickedWhenOpened = ticks();
+                      },
+                      name(" Outer walls "), tick(1), pressOK()});
+    ASSERT_TRUE(user.click(access().editButton().platformWidget()));
+
+    EXPECT_EQ(title, ksLayerGroupDialogTitleEditStrENG);
+    // Only top-level layers are offered.
+    EXPECT_EQ(offered, (std::vector<std::string>{"ORV_QWTM_KS_LG_ROW_0", "ORV_QWTM_KS_LG_ROW_1",
+                                                 "ORV_QWTM_KS_LG_ROW_2", "ORV_QWTM_KS_LG_ROW_3"}));
+    EXPECT_EQ(tickedWhenOpened, (std::vector<std::string>{"Layer 1", "Layer 4"}));
+    ASSERT_EQ(panel->layerGroupCount(), 2u);
+    std::unique_ptr<LayerGroup> edited = panel->layerGroupAtIndex(1);
+    EXPECT_EQ(*edited, walls);
+    EXPECT_EQ(edited->name(), "Outer walls");
+    ASSERT_EQ(edited->layerCount(), 4u);
+    EXPECT_EQ(edited->layerAtIndex(0)->name(), "Layer 1");
+    EXPECT_EQ(edited->layerAtIndex(1)->name(), "Layer 2");
+    EXPECT_EQ(edited->layerAtIndex(2)->name(), "Layer 4");
+    EXPECT_EQ(edited->layerAtIndex(3)->name(), "Sub");
+
+    // Editing again under the same name is accepted; Cancel changes nothing.
+    user.onNextModal({pressOK()});
+    ASSERT_TRUE(user.click(access().editButton().platformWidget()));
+    user.onNextModal({name("Changed"), pressCancel()});
+    ASSERT_TRUE(user.click(access().editButton().platformWidget()));
+    EXPECT_EQ(panel->layerGroupAtIndex(1)->name(), "Outer walls");
+    EXPECT_EQ(panel->layerGroupAtIndex(1)->layerCount(), 4u);
+}
+
+TEST_F(KestLayerGroupDialogTest, PictureOfThePanelWithGroups)
+{
+    layer(1).setVisible(false);
+    layer(2).setLocked(true);
+    store("Walls", {0, 1, 2});
+    store("Roof", {3});
+    notify(core::DocumentChangedNotifierType);
+    ASSERT_TRUE(user.expandRow(outline(), rowOf("ORV_QWTM_KS_LAYERGROUP_0")));
+    ASSERT_TRUE(user.clickRow(outline(), rowOf("ORV_QWTM_KS_LAYER_1")));
+    const std::string path = picturePath("kest-panel-groups.png");
+    ASSERT_TRUE(host.driver().writePanelPicture(hostPanel(panel)->handle(), path));
+    std::shared_ptr<cocoa::Bitmap> picture = cocoa::Bitmap::readPNG(path);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 280);
+    if (std::getenv("ORV_PICTURES") == nullptr)
+        std::remove(path.c_str());
 }
 
 } // namespace
