@@ -713,6 +713,22 @@ TEST_F(KestLayerGroupDialogTest, CreatesAGroupUnderItsTrimmedNameAfterRefusingBa
     EXPECT_EQ(access().countLabel().text(), "2 layer groups");
 }
 
+TEST_F(KestLayerGroupDialogTest, AGroupTheDocumentCannotHoldIsReportedWithTheDialogLeftOpen)
+{
+    // Another program left a text where the groups belong: it is kept, and the user is told.
+    ASSERT_TRUE(core::Illustrator::instance()->currentDocument()->dictionary()->setStringEntry(
+        __docLayerGroupArrayKey, "kept"));
+    notify(core::DocumentChangedNotifierType);
+    bool stillOpen = false;
+    user.onNextModal({name("Roof"), tick(0), pressOK(),
+                      [&] { stillOpen = access().dialog().visible(); }, pressCancel()});
+    ASSERT_TRUE(user.click(access().newButton().platformWidget()));
+    EXPECT_EQ(alerts(), (std::vector<std::string>{
+                            "error: The layer group could not be stored in this document."}));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(panel->layerGroupCount(), 0u);
+}
+
 TEST_F(KestLayerGroupDialogTest, RefusesInJapaneseToo)
 {
     ASSERT_TRUE(host.application().setLocale("ja_JP"));
