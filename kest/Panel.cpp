@@ -1,6 +1,7 @@
 // Kestrin's layer-groups panel: construction, layout of the panel and of its dialog, resizing.
 #include "kest/Panel.h"
 
+#include "common/shell/Widgets.h"
 #include "common/strings/SharedStrings.h"
 #include "core/dispatch/Dispatcher.h"
 #include "core/document/Layer.h"
@@ -109,15 +110,8 @@ struct StateCount
     int state() const { return with > 0 ? (without > 0 ? -1 : 1) : 0; }
 };
 
-core::ImageIDs checkboxOffImageIDs()
-{
-    return core::ImageIDs(300, 301, 302, 360, 361, 362);
-}
-
-core::ImageIDs checkboxOnImageIDs()
-{
-    return core::ImageIDs(340, 341, 342, 400, 401, 402);
-}
+using common::widgets::checkboxOffImageIDs;
+using common::widgets::checkboxOnImageIDs;
 
 // A dialog row is ticked when its checkbox shows the on images; the tick lives only there.
 bool ticked(const core::ColumnEntry& row)

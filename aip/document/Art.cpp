@@ -1,5 +1,6 @@
 #include "aip/document/Art.h"
 
+#include "aip/paint/PathArt.h"
 #include "aip/paint/Symbol.h"
 
 #include "aip/document/ArtIterator.h"
@@ -60,7 +61,7 @@ void Art::acquireSuites()
 
 // ---- life
 
-Art::Art() : __valid(false), __art(nullptr), __dictionary(nullptr), __text(nullptr)
+Art::Art() : __valid(false), __art(nullptr), __dictionary(nullptr), __text(nullptr), __path(nullptr)
 {
     acquireSuites();
     __valid = true;
@@ -120,7 +121,8 @@ Art::Art(AIArtType type, AIPaintOrder order, const Art* relative) : Art()
 }
 
 Art::Art(const Art& other)
-    : __valid(other.__valid), __art(other.__art), __dictionary(nullptr), __text(nullptr)
+    : __valid(other.__valid), __art(other.__art), __dictionary(nullptr), __text(nullptr),
+      __path(nullptr)
 {
 }
 
@@ -128,6 +130,12 @@ Art& Art::operator=(const Art& other)
 {
     if (this != &other)
     {
+        // The cached dictionary belongs to the art held before; drop it with that art.
+        if (__dictionary != nullptr && __art != other.__art)
+        {
+            __dictionary->release();
+            __dictionary = nullptr;
+        }
         __valid = other.__valid;
         __art = other.__art;
     }
@@ -136,6 +144,7 @@ Art& Art::operator=(const Art& other)
 
 Art::~Art()
 {
+    delete __path;
     delete __text;
     __text = nullptr;
     if (__dictionary != nullptr)
@@ -533,7 +542,8 @@ double Art::signedArea() const
                    ? instanceArea / sourceArea * source->signedArea()
                    : 0;
     }
-    // Paths are measured by the path facet.
+    if (type == kAIArtTypePath)
+        return path()->area();
     return 0;
 }
 
@@ -558,6 +568,8 @@ double Art::perimeter() const
     }
     if (type == kAIArtTypePlaced)
         return noStrokeBounds().perimeter();
+    if (type == kAIArtTypePath)
+        return path()->length();
     if (type == kAIArtTypePluginGroup)
     {
         AIArtHandle edit = nullptr;
@@ -588,6 +600,13 @@ Art* Art::symbolSource(double& instanceArea, double& sourceArea) const
     instanceArea = noStrokeBounds().area();
     sourceArea = source->noStrokeBounds().area();
     return source;
+}
+
+PathArt* Art::path() const
+{
+    if (__path == nullptr)
+        __path = new PathArt(this);
+    return __path;
 }
 
 // ---- place

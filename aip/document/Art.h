@@ -34,6 +34,7 @@ class TextArt;
 class Symbol;
 class IllustratorDictionary;
 class Layer;
+class PathArt;
 class UID;
 
 class Art
@@ -72,6 +73,8 @@ public:
     // The art's interned identifier with one count for the caller, made when the art has none;
     // null for a null handle.
     virtual UID* uid() const;
+    // The path facet, made on the first call for any kind of art and kept with the object.
+    virtual PathArt* path() const;
 
     virtual void select();
     virtual void deselect();
@@ -195,6 +198,7 @@ private:
     AIArtHandle __art;
     mutable IllustratorDictionary* __dictionary;
     TextArt* __text;
+    mutable PathArt* __path;
 };
 
 } // namespace aip

@@ -43,6 +43,35 @@ const AILayerSuite* layers()
     return __orvplugin_sAILayer;
 }
 
+// The component flags of a known colour made to agree with its kind: a kind with fewer than
+// four components is known only as far as all of its components are; a colour without
+// components is wholly known; pattern and gradient paints are not known as a colour at all.
+void normaliseColorMap(AIColorMap& map, AIColorTag kind)
+{
+    if (!map.kind)
+        return;
+    switch (kind)
+    {
+    case kGrayColor:
+        map.c2 = map.c3 = map.c4 = map.c1;
+        break;
+    case kFourColor:
+        break;
+    case kCustomColor:
+        map.c1 = map.c2 = map.c3 = map.c4 = (map.c1 && map.c2) ? 1 : 0;
+        break;
+    case kThreeColor:
+        map.c1 = map.c2 = map.c3 = map.c4 = (map.c1 && map.c2 && map.c3) ? 1 : 0;
+        break;
+    case kNoneColor:
+        map.c1 = map.c2 = map.c3 = map.c4 = 1;
+        break;
+    default:
+        map.kind = 0;
+        break;
+    }
+}
+
 // A count a host call fills; 0 when it fails.
 template <class Call> uint32_t counted(Call call)
 {
@@ -64,6 +93,7 @@ void CurrentDocument::__acquireSuites()
     Suite::AcquireIfMissing(kAIMatchingArtSuite, kAIMatchingArtSuiteVersion,
                             __orvplugin_sAIMatchingArt);
     Suite::AcquireIfMissing(kAIMdMemorySuite, kAIMdMemorySuiteVersion, __orvplugin_sAIMdMemory);
+    Suite::AcquireIfMissing(kAIPathStyleSuite, kAIPathStyleSuiteVersion, __orvplugin_sAIPathStyle);
     Suite::AcquireIfMissing(kAIPatternSuite, kAIPatternSuiteVersion, __orvplugin_sAIPattern);
     Suite::AcquireIfMissing(kAISymbolSuite, kAISymbolSuiteVersion, __orvplugin_sAISymbol);
     Suite::AcquireIfMissing(kAIRuntimeSuite, kAIRuntimeSuiteVersion, __orvplugin_sAIRuntime);
@@ -635,6 +665,64 @@ Gradient* CurrentDocument::gradientAtIndex(uint32_t index) const
         gradient == nullptr)
         return nullptr;
     return new Gradient(gradient);
+}
+
+bool CurrentDocument::selectedArtPathStyle(AIPathStyle& style, AIPathStyleMap* map) const
+{
+    if (__orvplugin_sAIPathStyle == nullptr)
+        return false;
+    AIPathStyle read = style;
+    AIPathStyleMap known = {};
+    AIBoolean advancedFill = 0;
+    if (__orvplugin_sAIPathStyle->GetCurrentPathStyle(&read, map != nullptr ? &known : nullptr,
+                                                      nullptr, &advancedFill) != kNoErr)
+        return false;
+    style = read;
+    if (map != nullptr)
+    {
+        normaliseColorMap(known.fill.color, read.fill.color.kind);
+        normaliseColorMap(known.stroke.color, read.stroke.color.kind);
+        *map = known;
+    }
+    return true;
+}
+
+void CurrentDocument::setSelectedArtPathStyle(const AIPathStyle& style, const AIPathStyleMap* map)
+{
+    if (__orvplugin_sAIPathStyle != nullptr)
+        __orvplugin_sAIPathStyle->SetCurrentPathStyle(&style, map, nullptr);
+}
+
+bool CurrentDocument::defaultPathStyle(AIPathStyle& style) const
+{
+    AIPathStyle read = style;
+    if (__orvplugin_sAIPathStyle == nullptr ||
+        __orvplugin_sAIPathStyle->GetInitialPathStyle(&read) != kNoErr)
+        return false;
+    style = read;
+    return true;
+}
+
+void CurrentDocument::setDefaultPathStyle(const AIPathStyle& style)
+{
+    if (__orvplugin_sAIPathStyle != nullptr)
+        __orvplugin_sAIPathStyle->SetInitialPathStyle(&style);
+}
+
+bool CurrentDocument::defaultTextStyle(AIPathStyle& style) const
+{
+    AIPathStyle read = style;
+    if (__orvplugin_sAIPathStyle == nullptr ||
+        __orvplugin_sAIPathStyle->GetInitialTextStyle(&read) != kNoErr)
+        return false;
+    style = read;
+    return true;
+}
+
+void CurrentDocument::setDefaultTextStyle(const AIPathStyle& style)
+{
+    if (__orvplugin_sAIPathStyle != nullptr)
+        __orvplugin_sAIPathStyle->SetInitialTextStyle(&style);
 }
 
 Grid* CurrentDocument::grid()

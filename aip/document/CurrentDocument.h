@@ -17,6 +17,7 @@
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIDocument.h"
 #include "platform/sdk/AIFilePath.h"
+#include "platform/sdk/AIPathStyle.h"
 #include "utils/Vector.h"
 
 #include <cstdint>
@@ -142,6 +143,17 @@ public:
     Symbol* symbolDefAtIndex(uint32_t index) const;
     uint32_t gradientCount() const;
     Gradient* gradientAtIndex(uint32_t index) const;
+
+    // Path styles through the path-style suite; a read answers false, its arguments untouched,
+    // when the host refuses. The style of the selection comes with its map of known values when
+    // a map is given, each colour's component flags made to agree with the colour's kind.
+    bool selectedArtPathStyle(AIPathStyle& style, AIPathStyleMap* map) const;
+    // Without a map every field of the style is applied.
+    void setSelectedArtPathStyle(const AIPathStyle& style, const AIPathStyleMap* map);
+    bool defaultPathStyle(AIPathStyle& style) const;
+    void setDefaultPathStyle(const AIPathStyle& style);
+    bool defaultTextStyle(AIPathStyle& style) const;
+    void setDefaultTextStyle(const AIPathStyle& style);
 
     // The grid, replaced on every call.
     Grid* grid();

@@ -5,10 +5,13 @@
 #include "aip/document/CurrentDocument.h"
 #include "aip/document/DocumentView.h"
 #include "aip/document/Layer.h"
+#include "aip/paint/Bezier.h"
+#include "aip/paint/PathArt.h"
 #include "aip/plugin/Illustrator.h"
 #include "aip/plugin/Suites.h"
 #include "aip/text/TextArt.h"
 #include "aip/text/TextRange.h"
+#include "aip/values/TrianglesAndLines.h"
 #include "platform/sdk/AIExpand.h"
 
 #include <cfloat>
@@ -106,6 +109,8 @@ HitData& HitData::operator=(const HitData& other)
     if (this == &other)
         return *this;
     delete __art;
+    delete __bezier;
+    __bezier = other.__bezier != nullptr ? new Bezier(*other.__bezier) : nullptr;
     if (__textRange != nullptr)
         __textRange->release();
     __textRange = TextRange::acquire(other.__textRange);
@@ -123,6 +128,7 @@ HitData& HitData::operator=(const HitData& other)
 HitData::~HitData()
 {
     delete __art;
+    delete __bezier;
     if (__textRange != nullptr)
         __textRange->release();
 }
@@ -137,6 +143,7 @@ void HitData::__constructCommon()
     __pointIndex = 0;
     __segIndex = 0;
     __tValue = 0;
+    __bezier = nullptr;
     __textRange = nullptr;
 }
 
@@ -195,10 +202,184 @@ bool HitData::__recursiveHitTest(const Art* art, const ArtboardPoint& point, dou
             return false;
         __record(ArtHitType, point, art);
         return true;
+    case kAIArtTypePath:
+        return __pathHitTest(art, point, tolerance, clipping);
     default:
-        // Paths need the path geometry (segment points, Béziers, containment).
         return false;
     }
+}
+
+namespace
+{
+
+// The best candidate of one kind: its distance to the query point and its index.
+struct Candidate
+{
+    bool found = false;
+    ArtboardPoint point{3.4028234663852886e38, 3.4028234663852886e38};
+    int16_t index = -1;
+    double t = 0;
+};
+
+// The point on a curved segment nearest the query point, narrowed to a short section first.
+bool nearestOnCurve(const Bezier& segment, const ArtboardPoint& q, double tolerance,
+                    const ArtboardRect& box, ArtboardPoint& best, double& bestT)
+{
+    const double shortLength = 4 * tolerance;
+    double lo = 0, mid = 0.5, hi = 1;
+    double len = segment.length();
+    while (len > shortLength && hi - lo > 1e-6)
+    {
+        std::unique_ptr<Bezier> left(segment.section(lo, mid));
+        std::unique_ptr<Bezier> right(segment.section(mid, hi));
+        len = left->length() + right->length();
+        if (len <= shortLength)
+            break;
+        const auto widened = [](ArtboardRect r)
+        {
+            if (std::fabs(r.size.width) < 1e-6)
+                r.size.width = 1e-6;
+            if (std::fabs(r.size.height) < 1e-6)
+                r.size.height = 1e-6;
+            return r;
+        };
+        ArtboardRect leftMeets, rightMeets;
+        const bool inLeft = widened(left->bounds()).intersection(box, leftMeets);
+        const bool inRight = widened(right->bounds()).intersection(box, rightMeets);
+        if (inLeft && inRight)
+            (leftMeets.area() > rightMeets.area() ? hi : lo) = mid;
+        else if (inLeft)
+            hi = mid;
+        else if (inRight)
+            lo = mid;
+        else
+            break;
+        mid = (lo + hi) / 2;
+    }
+    if (len > shortLength)
+        return false;
+    bool found = false;
+    double bestDistance = 3.4028234663852886e38;
+    for (double t = lo; t < hi; t += 9.999999999999999e-06)
+    {
+        const ArtboardPoint at = segment.evaluate(t);
+        const double distance = at | q;
+        if (distance > tolerance)
+            continue;
+        if (distance >= bestDistance)
+            break;
+        bestDistance = distance;
+        best = at;
+        bestT = t;
+        found = true;
+    }
+    return found;
+}
+
+} // namespace
+
+bool HitData::__pathHitTest(const Art* art, const ArtboardPoint& q, double tolerance, bool clipping)
+{
+    PathArt* path = art->path();
+    if (path->isGuide() && (__request & GuidesHitRequest) == 0)
+        return false;
+    Candidate anchor, in, out, segment;
+    const int16_t count = path->segPointCount();
+    if ((__request & AllPointsHitRequest) != 0)
+        for (int16_t i = 0; i < count; ++i)
+        {
+            PathSegPoint point;
+            path->segPoints(i, 1, &point);
+            const auto consider = [&](Candidate& best, const ArtboardPoint& at)
+            {
+                const double d = at | q;
+                if (d < tolerance && (best.point | q) > d)
+                {
+                    best.found = true;
+                    best.point = at;
+                    best.index = i;
+                }
+            };
+            if (__request & AnchorPointsHitRequest)
+                consider(anchor, point.anchor);
+            // A control point within the tolerance of its own anchor is never hit.
+            if ((__request & InControlPointsHitRequest) && (point.in | point.anchor) >= tolerance)
+                consider(in, point.in);
+            if ((__request & OutControlPointsHitRequest) && (point.out | point.anchor) >= tolerance)
+                consider(out, point.out);
+        }
+    if (!anchor.found && (__request & SegmentsHitRequest) != 0)
+    {
+        const ArtboardRect box = ArtboardRect(q, q).inset(-tolerance, -tolerance);
+        const int16_t segments = path->segCount();
+        for (int16_t k = 0; k < segments && !segment.found; ++k)
+        {
+            std::unique_ptr<Bezier> piece(path->bezier(k));
+            if (piece == nullptr || !piece->bounds().overlaps(box))
+                continue;
+            if (!piece->curved())
+            {
+                const ArtboardPoint normalEnd = q.move(10, piece->normalAngle(0.5));
+                ArtboardPoint foot;
+                if (!findIntersectionPoint(piece->startPoint(), piece->endPoint(), q, normalEnd,
+                                           foot) ||
+                    (foot | q) > tolerance)
+                    continue;
+                segment = {true, foot, k, piece->tAtLength(piece->startPoint() | foot)};
+            }
+            else
+            {
+                ArtboardPoint best;
+                double bestT = 0;
+                if (nearestOnCurve(*piece, q, tolerance, box, best, bestT))
+                    segment = {true, best, k, bestT};
+            }
+        }
+    }
+    bool inside = false;
+    if ((__request & FillsHitRequest) != 0 && path->style().fillPaint != 0)
+        inside = path->containsPoint(q);
+
+    HitType kind = NoHitType;
+    ArtboardPoint chosen(3.4028234663852886e38, 3.4028234663852886e38);
+    int16_t pointIndex = 0;
+    const auto choose = [&](const Candidate& c, HitType type)
+    {
+        if (c.found && (c.point | q) < (chosen | q))
+        {
+            kind = type;
+            chosen = c.point;
+            pointIndex = c.index;
+        }
+    };
+    if (out.found)
+    {
+        kind = OutControlPointHitType;
+        chosen = out.point;
+        pointIndex = out.index;
+    }
+    choose(in, InControlPointHitType);
+    choose(anchor, AnchorPointHitType);
+    choose(segment, SegmentHitType);
+    if (kind == NoHitType)
+    {
+        if (!inside)
+            return false;
+        kind = ArtHitType;
+        chosen = q;
+        pointIndex = 0;
+    }
+    if (clipping && !__clipCheck(art, q, tolerance))
+        return false;
+    __record(kind, chosen, art);
+    if (kind != ArtHitType)
+        __pointIndex = kind == SegmentHitType ? 0 : pointIndex;
+    if (kind == SegmentHitType)
+    {
+        __segIndex = segment.index;
+        __tValue = segment.t;
+    }
+    return true;
 }
 
 bool HitData::__clipCheck(const Art* art, const ArtboardPoint& point, double tolerance)
@@ -256,9 +437,9 @@ bool HitData::__recursiveClipMaskHitTest(const Art* art, const ArtboardPoint& po
                 return true;
         return false;
     }
+    case kAIArtTypePath:
+        return art->path()->containsPoint(point);
     default:
-        // A path mask needs path containment, which the path geometry gives; until then it
-        // restricts nothing.
         return true;
     }
 }
@@ -293,19 +474,50 @@ int16_t HitData::segPointIndex() const
     return __type == SegmentHitType ? __segIndex : -1;
 }
 
+namespace
+{
+bool pointKind(HitData::HitType type)
+{
+    return type == HitData::AnchorPointHitType || type == HitData::InControlPointHitType ||
+           type == HitData::OutControlPointHitType;
+}
+} // namespace
+
 int16_t HitData::segIndex() const
 {
     if (!hit())
         return -1;
-    if (__type == AnchorPointHitType || __type == InControlPointHitType ||
-        __type == OutControlPointHitType)
+    if (pointKind(__type))
+    {
+        PathArt* path = __art->path();
+        if (!path->closed() && __pointIndex >= path->segPointCount() - 1)
+            return static_cast<int16_t>(__pointIndex - 1);
         return __pointIndex;
+    }
     return __type == SegmentHitType ? __segIndex : -1;
 }
 
 double HitData::tValue() const
 {
-    return hit() && __type == SegmentHitType ? __tValue : 0;
+    if (!hit())
+        return 0;
+    if (__type == SegmentHitType)
+        return __tValue;
+    if (!pointKind(__type))
+        return 0;
+    PathArt* path = __art->path();
+    if (path->closed())
+        return 0;
+    if (__pointIndex == 0)
+        return 9.999999999999999e-05;
+    return __pointIndex >= path->segPointCount() - 1 ? 0.9999 : 0;
+}
+
+Bezier* HitData::bezier() const
+{
+    delete __bezier;
+    __bezier = hit() ? __art->path()->bezier(segIndex()) : nullptr;
+    return __bezier;
 }
 
 ArtboardPoint HitData::point() const

@@ -6,9 +6,10 @@
 // 50); art inside a clip group only where every clipping mask of its outermost clip group
 // takes the point.
 //
-// Paths (anchor, control points, segments, fills) are measured by the path geometry classes;
-// until those exist a path is never hit here, and a path used as a clipping mask restricts
-// nothing.
+// A path is hit at its nearest anchor or control point within the tolerance, else at the
+// nearest point of its first segment within it, else, when filled and asked for fills,
+// inside it; a guide only when guides are asked for. A path used as a clipping mask takes a
+// point when the point lies inside it.
 #pragma once
 
 #include "aip/values/ArtboardPoint.h"
@@ -21,6 +22,7 @@ namespace aip
 {
 
 class Art;
+class Bezier;
 class TextRange;
 
 class HitData
@@ -70,9 +72,16 @@ public:
     // The hit art, still the result's; null without one.
     virtual Art* art() const;
     virtual int16_t segPointIndex() const;
+    // For a point of a path (kinds 10 to 30): the point's index, less 1 for the last point of
+    // an open path; for a segment (40) the segment's index; -1 otherwise.
     virtual int16_t segIndex() const;
+    // For a segment, the parameter of the hit; for a point of an open path just below 0.0001
+    // at its first point and 0.9999 at its last; 0 otherwise.
     virtual double tValue() const;
     virtual ArtboardPoint point() const;
+    // The segment segIndex() of the hit path, kept by the result until the next call (which
+    // replaces it); null without a hit.
+    virtual Bezier* bezier() const;
     // The one character of hit text under the point: a range that the result keeps (one count)
     // and answers again on later calls; null without a hit, for art that is not a text frame,
     // or when no character is found. The first call expands a copy of the frame into outlines
@@ -91,6 +100,8 @@ private:
     // Whether the point passes every clipping mask of the art's outermost clip group.
     static bool __clipCheck(const Art* art, const ArtboardPoint& point, double tolerance);
     void __record(HitType type, const ArtboardPoint& point, const Art* art);
+    // The path test of __recursiveHitTest.
+    bool __pathHitTest(const Art* art, const ArtboardPoint& point, double tolerance, bool clipping);
 
     int32_t __request;
     bool __hit;
@@ -100,6 +111,7 @@ private:
     int16_t __pointIndex;
     int16_t __segIndex;
     double __tValue;
+    mutable Bezier* __bezier;
     TextRange* __textRange;
 };
 

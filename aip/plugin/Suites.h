@@ -37,16 +37,24 @@
 #include "platform/sdk/AIGroup.h"
 #include "platform/sdk/AIIsolationMode.h"
 #include "platform/sdk/AILayer.h"
+#include "platform/sdk/AIMask.h"
 #include "platform/sdk/AIMatchingArt.h"
 #include "platform/sdk/AIMdMemory.h"
 #include "platform/sdk/AIMenu.h"
+#include "platform/sdk/AIMesh.h"
 #include "platform/sdk/AINotifier.h"
 #include "platform/sdk/AIPaintStyle.h"
 #include "platform/sdk/AIPanel.h"
+#include "platform/sdk/AIPath.h"
+#include "platform/sdk/AIPathConstruction.h"
+#include "platform/sdk/AIPathStyle.h"
 #include "platform/sdk/AIPattern.h"
+#include "platform/sdk/AIPlaced.h"
 #include "platform/sdk/AIPlugin.h"
 #include "platform/sdk/AIPluginGroup.h"
 #include "platform/sdk/AIPreference.h"
+#include "platform/sdk/AIRaster.h"
+#include "platform/sdk/AIRealBezier.h"
 #include "platform/sdk/AIRuntime.h"
 #include "platform/sdk/AIStringFormatUtils.h"
 #include "platform/sdk/AISymbol.h"
@@ -114,6 +122,10 @@ extern const AIExpandSuite* __orvplugin_sAIExpand;
 extern const AIGradientSuite* __orvplugin_sAIGradient;
 extern const AIGridSuite* __orvplugin_sAIGrid;
 extern const AIGroupSuite* __orvplugin_sAIGroup;
+extern const AIPlacedSuite* __orvplugin_sAIPlaced;
+extern const AIRasterSuite* __orvplugin_sAIRaster;
+extern const AIMeshSuite* __orvplugin_sAIMesh;
+extern const AIMaskSuite* __orvplugin_sAIMask;
 extern const AIIsolationModeSuite* __orvplugin_sAIIsolationMode;
 extern const AIMatchingArtSuite* __orvplugin_sAIMatchingArt;
 extern const AIMdMemorySuite* __orvplugin_sAIMdMemory;
@@ -136,3 +148,7 @@ extern const AIControlBarSuite* __orvplugin_sAIControlBar;
 extern const AIColorConversionSuite* __orvplugin_sAIColorConversion;
 extern const AICustomColorSuite* __orvplugin_sAICustomColor;
 extern const AIPaintStyleSuite* __orvplugin_sAIPaintStyle;
+extern const AIPathSuite* __orvplugin_sAIPath;
+extern const AIPathConstructionSuite* __orvplugin_sAIPathConstruction;
+extern const AIPathStyleSuite* __orvplugin_sAIPathStyle;
+extern const AIRealBezierSuite* __orvplugin_sAIRealBezier;

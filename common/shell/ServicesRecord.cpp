@@ -18,7 +18,7 @@ ServicesRecord* current = nullptr;
 ServicesRecord::ServicesRecord()
     : keyStarted(false), keyFinished(false), keyVerified(false), keyRequest(nullptr),
       metrics(nullptr), metricsStartTicks(0), updates(nullptr), updateCheckTicks(0),
-      documentService(nullptr)
+      documentService(nullptr), unitsLocale(core::Locale_ENG_US)
 {
 }
 

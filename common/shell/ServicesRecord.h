@@ -3,16 +3,19 @@
 // globals record. The clients of the maker's servers keep here what they share: the state of
 // the server-key fetch, the product code, the server's key, the two clients themselves and
 // the timer ticks they spent waiting for the key. The document service keeps its one object
-// here. (The other shell services add their own members.)
+// here, the measurement functions the locale of their unit names, and the shell its table of
+// tool objects. (The other shell services add their own members.)
 //
 // Every operation of the network clients first looks the record up with servicesRecord() and
 // does nothing when there is none.
 #pragma once
 
 #include "core/crypto/RSAPublicKey.h"
+#include "core/values/Locale.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace orv
@@ -27,6 +30,7 @@ namespace common
 
 class CurrentDocument;
 class Metrics;
+class Tool;
 class Updates;
 
 class ServicesRecord
@@ -55,6 +59,11 @@ public:
     // Owned; made by CurrentDocument::create, freed by CurrentDocument::destroy or with the
     // record.
     CurrentDocument* documentService;
+    // The language of unit names; English (210) until the shell's start-up sets the host's.
+    core::Locale unitsLocale;
+    // The shell's tool objects by host tool number; not owned. No plug-in of this system
+    // enters one.
+    std::map<int16_t, Tool*> tools;
 
     // What the clients ask of the shell's plug-in object, which answers with its members of
     // the same names: the person's consent to usage data, saving the plug-in's preferences,

@@ -162,5 +162,27 @@ PathStyle::Map __intPathStyleMapToPubPathStyleMap(const AIPathStyleMap& host)
     return map;
 }
 
+ATE::LineCapType __pubCapStyleToIntCapStyle(StrokeStyle::CapStyle cap)
+{
+    int32_t code = 0;
+    return static_cast<ATE::LineCapType>(hostStyleCode(cap, code) ? code : 0);
+}
+
+StrokeStyle::CapStyle __intCapStyleToPubCapStyle(ATE::LineCapType cap)
+{
+    return static_cast<StrokeStyle::CapStyle>(publicStyleCode(cap));
+}
+
+ATE::LineJoinType __pubJoinStyleToIntJoinStyle(StrokeStyle::JoinStyle join)
+{
+    int32_t code = 0;
+    return static_cast<ATE::LineJoinType>(hostStyleCode(join, code) ? code : 0);
+}
+
+StrokeStyle::JoinStyle __intJoinStyleToPubJoinStyle(ATE::LineJoinType join)
+{
+    return static_cast<StrokeStyle::JoinStyle>(publicStyleCode(join));
+}
+
 } // namespace core
 } // namespace orv

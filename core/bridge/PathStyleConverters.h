@@ -11,6 +11,7 @@
 
 #include "core/paint/PathStyle.h"
 #include "platform/sdk/AIPathStyle.h"
+#include "platform/sdk/ATETypes.h"
 
 namespace orv
 {
@@ -23,6 +24,14 @@ PathStyle __intPathStyleToPubPathStyle(const AIPathStyle& style);
 // only when all five are set.
 AIPathStyleMap __pubPathStyleMapToIntPathStyleMap(const PathStyle::Map& map);
 PathStyle::Map __intPathStyleMapToPubPathStyleMap(const AIPathStyleMap& map);
+
+// The text engine's line caps and joins: round (110) and projecting or bevel (120) become
+// codes 1 and 2; anything else, butt or miter included, gives 0. Back from the engine, codes 1
+// and 2 give 110 and 120 and any other code 100.
+ATE::LineCapType __pubCapStyleToIntCapStyle(StrokeStyle::CapStyle cap);
+StrokeStyle::CapStyle __intCapStyleToPubCapStyle(ATE::LineCapType cap);
+ATE::LineJoinType __pubJoinStyleToIntJoinStyle(StrokeStyle::JoinStyle join);
+StrokeStyle::JoinStyle __intJoinStyleToPubJoinStyle(ATE::LineJoinType join);
 
 } // namespace core
 } // namespace orv

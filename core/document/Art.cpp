@@ -411,9 +411,34 @@ CustomArt* Art::customArt() const
     return __data != nullptr ? __data->custom : nullptr;
 }
 
+PathArt* Art::path() const
+{
+    return __data != nullptr ? __data->path : nullptr;
+}
+
 TextArt* Art::text() const
 {
     return __data != nullptr ? __data->text : nullptr;
+}
+
+PlacedArt* Art::placed() const
+{
+    return __data != nullptr ? __data->placed : nullptr;
+}
+
+RasterArt* Art::raster() const
+{
+    return __data != nullptr ? __data->raster : nullptr;
+}
+
+MeshArt* Art::mesh() const
+{
+    return __data != nullptr ? __data->mesh : nullptr;
+}
+
+MaskArt* Art::mask() const
+{
+    return __data != nullptr ? __data->mask : nullptr;
 }
 
 // ---- state

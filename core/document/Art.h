@@ -47,6 +47,11 @@ class CustomArt;
 class TextArt;
 class Symbol;
 class Layer;
+class PathArt;
+class PlacedArt;
+class RasterArt;
+class MeshArt;
+class MaskArt;
 class UID;
 class __IntArtData;
 class __IntArtIterData;
@@ -159,8 +164,16 @@ public:
 
     // The record's plug-in group facet; null for a handle left empty by a failed constructor.
     virtual CustomArt* customArt() const;
+    // The record's path facet; null for a handle left empty by a failed constructor.
+    virtual PathArt* path() const;
     // The record's text-frame facet; null for a handle left empty by a failed constructor.
     virtual TextArt* text() const;
+    // The record's placed, raster, mesh and opacity-mask facets; null for a handle left empty
+    // by a failed constructor.
+    virtual PlacedArt* placed() const;
+    virtual RasterArt* raster() const;
+    virtual MeshArt* mesh() const;
+    virtual MaskArt* mask() const;
 
     virtual void markDirty();
     virtual void markClean();

@@ -18,6 +18,7 @@
 #include "aip/text/TextResults.h"
 #include "aip/text/TextStory.h"
 #include "core/bridge/Converters.h"
+#include "core/bridge/PathStyleConverters.h"
 #include "core/document/AiDictionary.h"
 #include "core/document/Art.h"
 #include "core/document/Artboard.h"
@@ -525,6 +526,68 @@ uint32_t CurrentDocument::patternCount() const
 uint32_t CurrentDocument::symbolDefCount() const
 {
     return host() != nullptr ? host()->symbolDefCount() : 0;
+}
+
+PathStyle CurrentDocument::selectedArtPathStyle() const
+{
+    AIPathStyle style = __pubPathStyleToIntPathStyle(PathStyle());
+    if (host() == nullptr)
+        return PathStyle();
+    host()->selectedArtPathStyle(style, nullptr);
+    return __intPathStyleToPubPathStyle(style);
+}
+
+bool CurrentDocument::selectedArtPathStyle(PathStyle& style, PathStyle::Map& map) const
+{
+    AIPathStyle hostStyle = __pubPathStyleToIntPathStyle(PathStyle());
+    AIPathStyleMap hostMap = {};
+    if (host() == nullptr || !host()->selectedArtPathStyle(hostStyle, &hostMap))
+        return false;
+    style = __intPathStyleToPubPathStyle(hostStyle);
+    map = __intPathStyleMapToPubPathStyleMap(hostMap);
+    return true;
+}
+
+void CurrentDocument::setSelectedArtPathStyle(const PathStyle& style)
+{
+    if (host() != nullptr)
+        host()->setSelectedArtPathStyle(__pubPathStyleToIntPathStyle(style), nullptr);
+}
+
+void CurrentDocument::setSelectedArtPathStyle(const PathStyle& style, const PathStyle::Map& map)
+{
+    if (host() == nullptr)
+        return;
+    const AIPathStyleMap hostMap = __pubPathStyleMapToIntPathStyleMap(map);
+    host()->setSelectedArtPathStyle(__pubPathStyleToIntPathStyle(style), &hostMap);
+}
+
+PathStyle CurrentDocument::defaultPathStyle() const
+{
+    AIPathStyle style = {};
+    if (host() == nullptr || !host()->defaultPathStyle(style))
+        return PathStyle();
+    return __intPathStyleToPubPathStyle(style);
+}
+
+void CurrentDocument::setDefaultPathStyle(const PathStyle& style)
+{
+    if (host() != nullptr)
+        host()->setDefaultPathStyle(__pubPathStyleToIntPathStyle(style));
+}
+
+PathStyle CurrentDocument::defaultTextStyle() const
+{
+    AIPathStyle style = {};
+    if (host() == nullptr || !host()->defaultTextStyle(style))
+        return PathStyle();
+    return __intPathStyleToPubPathStyle(style);
+}
+
+void CurrentDocument::setDefaultTextStyle(const PathStyle& style)
+{
+    if (host() != nullptr)
+        host()->setDefaultTextStyle(__pubPathStyleToIntPathStyle(style));
 }
 
 std::unique_ptr<Pattern> CurrentDocument::patternAtIndex(uint32_t index) const

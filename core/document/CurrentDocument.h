@@ -13,6 +13,7 @@
 #include "core/document/DocumentTypes.h"
 #include "core/document/Grid.h"
 #include "core/document/MatchArtSpec.h"
+#include "core/paint/PathStyle.h"
 #include "core/plugin/Illustrator.h"
 #include "core/values/ArtboardPoint.h"
 #include "core/values/ArtboardRect.h"
@@ -175,6 +176,23 @@ public:
     std::unique_ptr<Pattern> patternAtIndex(uint32_t index) const;
     uint32_t symbolDefCount() const;
     std::unique_ptr<Symbol> symbolDefAtIndex(uint32_t index) const;
+
+    // Path styles. Without a document the reads answer a default style and the writes do
+    // nothing.
+    // The style of the selection (the first selected path's, else the document's default).
+    PathStyle selectedArtPathStyle() const;
+    // The style of the selection and which of its values all selected paths share; false,
+    // both arguments untouched, without a document or when the host refuses.
+    bool selectedArtPathStyle(PathStyle& style, PathStyle::Map& map) const;
+    // Applies every value of the style to the selection.
+    void setSelectedArtPathStyle(const PathStyle& style);
+    // Applies the values the map marks as known.
+    void setSelectedArtPathStyle(const PathStyle& style, const PathStyle::Map& map);
+    // The styles new paths and new text get.
+    PathStyle defaultPathStyle() const;
+    void setDefaultPathStyle(const PathStyle& style);
+    PathStyle defaultTextStyle() const;
+    void setDefaultTextStyle(const PathStyle& style);
 
     // Art queries.
     // All art under the point, topmost first, within 2 screen units.

@@ -1,5 +1,8 @@
 #include "core/document/HitData.h"
 
+#include "aip/paint/Bezier.h"
+#include "core/paint/Bezier.h"
+
 #include "aip/document/Art.h"
 #include "aip/document/HitData.h"
 #include "aip/text/TextRange.h"
@@ -85,6 +88,14 @@ bool HitData::isEmpty() const
     return __data->hit == nullptr;
 }
 
+namespace
+{
+bool sameBezier(const orv::aip::Bezier* a, const orv::aip::Bezier* b)
+{
+    return (a == nullptr && b == nullptr) || (a != nullptr && a->sameAs(b));
+}
+} // namespace
+
 bool HitData::operator==(const HitData& other) const
 {
     const HostHit* a = __data->hit;
@@ -95,7 +106,8 @@ bool HitData::operator==(const HitData& other) const
                          (a->art() != nullptr && a->art()->sameAs(b->art()));
     return request() == other.request() && a->hit() == b->hit() && hitType() == other.hitType() &&
            sameArt && a->segPointIndex() == b->segPointIndex() && a->segIndex() == b->segIndex() &&
-           a->tValue() == b->tValue() && a->point() == b->point();
+           a->tValue() == b->tValue() && a->point() == b->point() &&
+           sameBezier(a->bezier(), b->bezier());
 }
 
 bool HitData::operator!=(const HitData& other) const
@@ -124,6 +136,14 @@ std::unique_ptr<Art> HitData::art() const
         return nullptr;
     orv::aip::Art* copy = __data->hit->art()->clone();
     return std::unique_ptr<Art>(new Art(__accessCtor(copy)));
+}
+
+std::unique_ptr<Bezier> HitData::bezier() const
+{
+    orv::aip::Bezier* segment = hit() ? __data->hit->bezier() : nullptr;
+    if (segment == nullptr)
+        return nullptr;
+    return std::unique_ptr<Bezier>(new Bezier(__accessCtor(*segment)));
 }
 
 int16_t HitData::segPointIndex() const

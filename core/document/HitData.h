@@ -20,6 +20,7 @@ namespace core
 {
 
 class Art;
+class Bezier;
 class TextRange;
 
 class __IntHitData
@@ -70,6 +71,8 @@ public:
     virtual int16_t segIndex() const;
     virtual double tValue() const;
     virtual ArtboardPoint point() const;
+    // A new copy of the hit path's segment segIndex(); null without a hit.
+    virtual std::unique_ptr<Bezier> bezier() const;
     // The one character of hit text under the point: a new handle (the caller's) on the range
     // the result keeps; null without a hit, for art that is not a text frame, or when no
     // character is found. The first call briefly adds an outlined copy of the frame to the

@@ -4,8 +4,8 @@
 // so it follows the record when the host replaces the art.
 //
 // The custom-art facet is made for every record that binds art (and for the default empty
-// handle's); a record left empty by a failed constructor has none. The mask, mesh, path,
-// placed, raster and text facets belong to the paint, path and text model.
+// handle's); a record left empty by a failed constructor has none. The path, text, placed,
+// raster, mesh and mask facets are made with it.
 #pragma once
 
 #include "platform/sdk/AITypes.h"
@@ -23,6 +23,11 @@ namespace core
 {
 
 class CustomArt;
+class PathArt;
+class PlacedArt;
+class RasterArt;
+class MeshArt;
+class MaskArt;
 class TextArt;
 
 class __IntArtData
@@ -39,8 +44,13 @@ public:
     AIArtHandle handle;
     orv::aip::Art* impl;
     CustomArt* custom;
+    PathArt* path;
     // The text-frame facet.
     TextArt* text;
+    PlacedArt* placed;
+    RasterArt* raster;
+    MeshArt* mesh;
+    MaskArt* mask;
 
 private:
     __IntArtData(const __IntArtData&) = delete;

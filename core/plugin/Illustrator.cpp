@@ -165,10 +165,14 @@ std::string Illustrator::versionString(bool withRevision) const
 
 std::string Illustrator::versionDescription() const
 {
-    const int major = majorVersion();
-    if (major < 16 || major > 27)
+    return __releaseName(majorVersion());
+}
+
+std::string Illustrator::__releaseName(int majorVersion)
+{
+    if (majorVersion < 16 || majorVersion > 27)
         return std::string();
-    return releaseNames[major - 16];
+    return releaseNames[majorVersion - 16];
 }
 
 int Illustrator::bitness() const

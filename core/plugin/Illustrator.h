@@ -169,6 +169,9 @@ public:
     static Locale __hostLocaleToPubLocale(int32_t hostLocale);
     // The code of a language ("ENG_US" …); empty for a value the API does not know.
     static std::string __localeCode(Locale locale);
+    // The release name of a host major version ("CS6" for 16 … "2023" for 27); empty for
+    // any other.
+    static std::string __releaseName(int majorVersion);
 
 private:
     Illustrator();

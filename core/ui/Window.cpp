@@ -67,7 +67,14 @@ bool Window::_release()
     }
     Globals* globals = core::globals();
     if (globals == nullptr)
+    {
+        // Without the plug-in only a record that was never registered is this handle's to
+        // free; the registry's records went with the plug-in.
+        if (__data != nullptr && __data->data == nullptr && __data->count-- <= 1)
+            delete __data;
+        __data = nullptr;
         return false;
+    }
     __IntWindowContainer* container = __data;
     __data = nullptr;
     if (container == nullptr)

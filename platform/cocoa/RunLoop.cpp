@@ -289,6 +289,14 @@ void RunLoop::advance(double seconds, const RunLoopMode& mode)
     main->__popFrame();
 }
 
+void RunLoop::passTime(double seconds)
+{
+    if (!virtualClock.load())
+        throw std::logic_error("cocoa::RunLoop::passTime needs virtual time");
+    setVirtualNow(virtualNow.load() + nanoseconds(seconds));
+    __wakeAll();
+}
+
 void RunLoop::__schedule(std::unique_ptr<Entry> entry)
 {
     {

@@ -75,6 +75,10 @@ public:
     // its time, in order; then sets the clock to the end of the span. On another thread: moves
     // the clock at once. Either way every waiting loop is woken to look at the new time.
     static void advance(double seconds, const RunLoopMode& mode = DefaultRunLoopMode);
+    // Virtual time only: the clock moves on by the span while the calling thread runs none of
+    // its loop's work, as a sleeping thread would; every waiting loop is woken to look at the
+    // new time. Work that fell due meanwhile runs on the loop's next turn.
+    static void passTime(double seconds);
 
     // Sends target the selector with the argument from this loop after the delay, in the given
     // modes. Target and argument are retained until the perform has run or is cancelled.

@@ -1,5 +1,6 @@
 #include "platform/host/Art.h"
 
+#include "platform/host/BezierMath.h"
 #include "platform/host/Document.h"
 #include "platform/sdk/AITransformArt.h"
 
@@ -46,6 +47,12 @@ AIRealRect transformed(const AIRealRect& r, const AIRealMatrix& m)
     return out;
 }
 
+AIPathSegment transformedSegment(const AIPathSegment& s, const AIRealMatrix& m)
+{
+    return AIPathSegment{apply(m, s.anchor.h, s.anchor.v), apply(m, s.in.h, s.in.v),
+                         apply(m, s.out.h, s.out.v), s.corner};
+}
+
 void unite(AIRealRect& into, bool& any, const AIRealRect& r)
 {
     if (!any)
@@ -81,12 +88,25 @@ bool bounds(const ArtRecord* art, bool withStroke, const AIRealMatrix* matrix, A
         return any;
     }
     AIRealRect own = art->bounds;
+    bool transformedAlready = false;
+    if (art->type == kAIArtTypePath && !art->segments.empty())
+    {
+        std::vector<AIPathSegment> points = art->segments;
+        if (matrix != nullptr)
+            for (AIPathSegment& point : points)
+                point = transformedSegment(point, *matrix);
+        transformedAlready = true;
+        own = {points[0].anchor.h, points[0].anchor.v, points[0].anchor.h, points[0].anchor.v};
+        bool any = true;
+        for (const AIRealBezier& piece : bezier::segments(points, art->closed))
+            unite(own, any, bezier::bounds(piece));
+    }
     if (withStroke && art->hasStroke)
     {
         const AIReal half = std::fabs(art->strokeWidth) / 2;
         own = AIRealRect{own.left - half, own.top + half, own.right + half, own.bottom - half};
     }
-    out = matrix != nullptr ? transformed(own, *matrix) : own;
+    out = matrix != nullptr && !transformedAlready ? transformed(own, *matrix) : own;
     return true;
 }
 
@@ -108,7 +128,11 @@ void transform(ArtRecord* art, const AIRealMatrix& matrix, AIReal lineScale, int
         if (next->isContainer() || next->layer != nullptr || next->type == kAIArtTypePluginGroup)
             continue;
         if (flags & kTransformObjects)
+        {
             next->bounds = transformed(next->bounds, matrix);
+            for (AIPathSegment& point : next->segments)
+                point = transformedSegment(point, matrix);
+        }
         if (flags & kScaleLines)
             next->strokeWidth *= lineScale;
     }

@@ -12,6 +12,10 @@
 
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIGradient.h"
+#include "platform/sdk/AIMask.h"
+#include "platform/sdk/AIMesh.h"
+#include "platform/sdk/AIPathStyle.h"
+#include "platform/sdk/AIRaster.h"
 #include "platform/sdk/AIUnicodeString.h"
 
 #include <cstdint>
@@ -26,6 +30,7 @@ namespace host
 class Document;
 struct ArtRecord;
 struct LayerRecord;
+struct MaskRecord;
 struct DictionaryRecord;
 struct UIDRecord;
 
@@ -105,8 +110,39 @@ struct ArtRecord
     bool silent = false;
     // Symbol instances.
     AIPatternHandle symbol = nullptr;
-    // Paths: where the stroke lies (0 centre, 1 inside, 2 outside).
+    // Paths: where the stroke lies (0 centre, 1 inside, 2 outside); the segment points
+    // (artwork coordinates, vertical axis up) with their selection codes; closed and guide.
+    // A path with points takes its bounds from its curve rather than from the rectangle above.
     int32_t strokeAlignment = 0;
+    std::vector<AIPathSegment> segments;
+    std::vector<int16_t> segmentSelection;
+    bool closed = false;
+    bool guide = false;
+    // Paths: their paint. Its fill and stroke switches and stroke width are hasFill,
+    // hasStroke and strokeWidth above, which the path style suite reads and writes with it.
+    AIPathStyle pathStyle = {};
+    // Placed and raster art: the file (empty: none), the matrix that places the contents and
+    // the bounds of the contents (artwork coordinates).
+    std::string filePath;
+    AIRealMatrix placement = {1, 0, 0, 1, 0, 0};
+    AIRealRect placedBounds = {0, 0, 0, 0};
+    // Placed art: 0 a linked file, 1 an embedded one; how the contents fit the bounds (method
+    // 0 to 4, alignment 0 to 8, clipping).
+    int16_t placedType = 0;
+    int32_t placeMethod = 0;
+    int32_t placeAlignment = 4;
+    bool placeClip = false;
+    // Raster art: the image, overprinting, and a colourised one-channel image.
+    AIRasterRecord raster = {0, {0, 0, 0, 0}, 0, 0, 8, -1};
+    bool overprint = false;
+    bool colorized = false;
+    bool additiveColorization = false;
+    // Mesh art: a new mesh is polar until made cartesian with its patch counts.
+    AIMeshKind meshKind = kAIPolarMesh;
+    int32_t meshColumns = 0;
+    int32_t meshRows = 0;
+    // The opacity mask of any art; null for none.
+    MaskRecord* mask = nullptr;
 
     AIArtHandle handle() const
     {
@@ -121,11 +157,30 @@ struct ArtRecord
     long index() const;
 };
 
+// An opacity mask: its art (a group outside the layers that the mask owns), its flags and the
+// references handed out. A deleted mask stays, dead, with its document.
+struct MaskRecord
+{
+    ArtRecord* owner = nullptr;
+    ArtRecord* art = nullptr;
+    bool alive = true;
+    bool linked = true;
+    bool disabled = false;
+    bool inverted = false;
+    bool clipping = false;
+    int32_t references = 0;
+    // Releases of a mask with no reference out.
+    int32_t overReleases = 0;
+
+    AIMaskRef handle() const { return reinterpret_cast<AIMaskRef>(const_cast<MaskRecord*>(this)); }
+};
+
 namespace art
 {
 
 // The bounds of the art, without its stroke or with it (half the stroke width on every side
-// of leaf art that has a stroke), under an optional matrix applied to the corners. Groups,
+// of leaf art that has a stroke), under an optional matrix applied to the corners (to the
+// points of a path, whose bounds are those of its curve). Groups,
 // compound paths and layer groups take in their children, plug-in art its result group.
 // False (and a zero rectangle) for art that has no extent: a container with no leaf inside.
 bool bounds(const ArtRecord* art, bool withStroke, const AIRealMatrix* matrix, AIRealRect& out);

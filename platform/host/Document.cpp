@@ -358,12 +358,25 @@ ArtRecord* Document::findArtByUUID(const ai::uuid& uuid) const
     return nullptr;
 }
 
+AIPathStyle Document::defaultPathStyle()
+{
+    AIPathStyle style = {};
+    style.fill.color.kind = kNoneColor;
+    style.stroke.color.kind = kNoneColor;
+    style.stroke.width = 1;
+    style.stroke.miterLimit = 4;
+    style.resolution = 800;
+    return style;
+}
+
 ArtRecord* Document::makeArt(AIArtType type)
 {
     std::unique_ptr<ArtRecord> owned(new ArtRecord);
     ArtRecord* art = owned.get();
     art->document = this;
     art->type = type;
+    // Its fill and stroke switches are hasFill and hasStroke, off for new art.
+    art->pathStyle = initialPathStyle;
     art->uuid = nextUUID();
     __artRecords.push_back(std::move(owned));
     __liveArt.insert(art);
@@ -456,6 +469,14 @@ void Document::__forget(ArtRecord* root)
         pending.insert(pending.end(), art->children.begin(), art->children.end());
         pending.push_back(art->editArt);
         pending.push_back(art->resultArt);
+        if (MaskRecord* mask = art->mask)
+        {
+            // The mask goes with its art.
+            pending.push_back(mask->art);
+            mask->art = nullptr;
+            mask->alive = false;
+            art->mask = nullptr;
+        }
         if (art->type == kAIArtTypeTextFrame)
             if (Host* host = Host::instance())
                 host->text().artGone(art);
@@ -536,6 +557,9 @@ ArtRecord* Document::__copy(const ArtRecord* source)
     copy->layer = nullptr;
     copy->editArt = editArt;
     copy->resultArt = resultArt;
+    copy->mask = nullptr;
+    if (source->mask != nullptr)
+        copyMask(source->mask, copy);
     if (source->dictionary != nullptr)
         copy->dictionary = __dictionaries->copy(source->dictionary);
     for (const ArtRecord* child : source->children)
@@ -625,6 +649,53 @@ void Document::setResourceArt(ResourceRecord* resource, const ArtRecord* art)
     if (resource->art != nullptr)
         __forget(resource->art);
     resource->art = group;
+}
+
+MaskRecord* Document::addMask(ArtRecord* owner)
+{
+    std::unique_ptr<MaskRecord> mask(new MaskRecord);
+    mask->owner = owner;
+    mask->art = makeArt(kAIArtTypeGroup);
+    mask->art->definition = true;
+    owner->mask = mask.get();
+    masks.push_back(std::move(mask));
+    return owner->mask;
+}
+
+MaskRecord* Document::findMask(const void* handle) const
+{
+    for (const std::unique_ptr<MaskRecord>& mask : masks)
+        if (mask->alive && mask->handle() == handle)
+            return mask.get();
+    return nullptr;
+}
+
+void Document::deleteMask(ArtRecord* owner)
+{
+    MaskRecord* mask = owner->mask;
+    if (mask == nullptr)
+        return;
+    owner->mask = nullptr;
+    mask->alive = false;
+    if (mask->art != nullptr)
+        __forget(mask->art);
+    mask->art = nullptr;
+}
+
+void Document::copyMask(const MaskRecord* mask, ArtRecord* target)
+{
+    deleteMask(target);
+    MaskRecord* copy = addMask(target);
+    copy->linked = mask->linked;
+    copy->disabled = mask->disabled;
+    copy->inverted = mask->inverted;
+    copy->clipping = mask->clipping;
+    for (const ArtRecord* child : mask->art->children)
+    {
+        ArtRecord* inner = __copy(child);
+        inner->parent = copy->art;
+        copy->art->children.push_back(inner);
+    }
 }
 
 ArtRecord* Document::duplicateArt(ArtRecord* art, AIPaintOrder order, ArtRecord* prep, AIErr& err)

@@ -16,6 +16,7 @@
 #include "platform/sdk/AIColorTypes.h"
 #include "platform/sdk/AIDocument.h"
 #include "platform/sdk/AIGrid.h"
+#include "platform/sdk/AIPathStyle.h"
 #include "platform/sdk/AITypes.h"
 
 #include <functional>
@@ -114,6 +115,12 @@ public:
     int16_t colorModel = 1;
     AIDocumentSetup setup = {612, 792, 1, 800.0, 0, 0, 0, 0, 0};
     bool modified = false;
+    // The paint new paths and new text start with ("AI Path Style Suite").
+    AIPathStyle initialPathStyle = defaultPathStyle();
+    AIPathStyle initialTextStyle = defaultPathStyle();
+    // Neither filled nor stroked, no paint in either colour, stroke width 1, miter limit 4,
+    // resolution 800.
+    static AIPathStyle defaultPathStyle();
     // The edit commands, synchronisations, redraws and prints asked of the document, in order
     // ("Undo", "Redo", "Cut", "Copy", "Paste", "Sync", "Redraw", "Print <dialog status>").
     std::vector<std::string> commands;
@@ -242,6 +249,15 @@ public:
     void setResourceArt(ResourceRecord* resource, const ArtRecord* art);
     // Art made with makeArt that is not wanted after all, with everything inside it.
     void forgetArt(ArtRecord* art) { __forget(art); }
+    // The modes of the place requests the document took, oldest first.
+    std::vector<int32_t> placeRequestModes;
+    // Opacity masks. A new mask with an empty group as its art; a deleted one stays, dead,
+    // and its art goes; a copy replaces the target's own mask.
+    std::vector<std::unique_ptr<MaskRecord>> masks;
+    MaskRecord* addMask(ArtRecord* owner);
+    MaskRecord* findMask(const void* handle) const;
+    void deleteMask(ArtRecord* owner);
+    void copyMask(const MaskRecord* mask, ArtRecord* target);
     AIPatternHandle patternInEdit = nullptr;
     AIPatternHandle symbolInEdit = nullptr;
 

@@ -301,6 +301,19 @@ private:
         }
         out["fill"] = a->hasFill;
         out["stroke"] = a->hasStroke;
+        if (a->type == kAIArtTypePath)
+        {
+            // Each point as [anchor h, v, in h, v, out h, v, corner], with its selection code.
+            out["segments"] = Json::array();
+            for (size_t i = 0; i < a->segments.size(); ++i)
+            {
+                const AIPathSegment& s = a->segments[i];
+                out["segments"].push_back({s.anchor.h, s.anchor.v, s.in.h, s.in.v, s.out.h, s.out.v,
+                                           s.corner != 0, a->segmentSelection[i]});
+            }
+            out["closed"] = a->closed;
+            out["guide"] = a->guide;
+        }
         if (a->type == kAIArtTypeGroup)
             out["clipped"] = a->clipped;
         out["blendMode"] = a->blendMode;
@@ -635,6 +648,21 @@ private:
         if (bounds != nullptr && !numbers(bounds, 4))
             return fail(at + ".bounds", "not four finite numbers");
         const std::string p = at + ".";
+        if (const Json* segments = member(a, "segments"))
+        {
+            if (!segments->is_array() || segments->size() > 32767)
+                return fail(p + "segments", "not an array of at most 32767 points");
+            for (const Json& point : *segments)
+                if (!point.is_array() || point.size() != 8 ||
+                    !std::all_of(point.begin(), point.begin() + 6,
+                                 [this](const Json& n) { return number(n); }) ||
+                    !point[6].is_boolean() || !integer(point[7], 0, 4))
+                    return fail(p + "segments",
+                                "not points of six finite numbers, a corner flag and a "
+                                "selection code from 0 to 4");
+        }
+        if (!optionalFlag(a, "closed", p) || !optionalFlag(a, "guide", p))
+            return false;
         if (!optionalInteger(a, "attributes", INT32_MIN, INT32_MAX, p) ||
             !optionalNumber(a, "strokeWidth", p) || !optionalFlag(a, "fill", p) ||
             !optionalFlag(a, "stroke", p) || !optionalFlag(a, "clipped", p) ||
@@ -876,6 +904,16 @@ private:
         a->strokeWidth = j.value("strokeWidth", 0.0);
         a->hasFill = j.value("fill", false);
         a->hasStroke = j.value("stroke", false);
+        for (const Json& point : j.value("segments", Json::array()))
+        {
+            a->segments.push_back(AIPathSegment{{point[0].get<double>(), point[1].get<double>()},
+                                                {point[2].get<double>(), point[3].get<double>()},
+                                                {point[4].get<double>(), point[5].get<double>()},
+                                                static_cast<unsigned char>(point[6].get<bool>())});
+            a->segmentSelection.push_back(point[7].get<int16_t>());
+        }
+        a->closed = j.value("closed", false);
+        a->guide = j.value("guide", false);
         a->clipped = j.value("clipped", false);
         a->blendMode = j.value("blendMode", 0);
         a->opacity = j.value("opacity", 1.0);

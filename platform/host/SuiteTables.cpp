@@ -54,6 +54,10 @@ void registerSuites(SuiteRegistry& registry)
     registry.add(kAIBlendStyleSuite, kAIBlendStyleSuiteVersion, &gBlendStyleSuite);
     registry.add(kAIExpandSuite, kAIExpandSuiteVersion, &gExpandSuite);
     registry.add(kAIGroupSuite, kAIGroupSuiteVersion, &gGroupSuite);
+    registry.add(kAIPlacedSuite, kAIPlacedSuiteVersion, &gPlacedSuite);
+    registry.add(kAIRasterSuite, kAIRasterSuiteVersion, &gRasterSuite);
+    registry.add(kAIMeshSuite, kAIMeshSuiteVersion, &gMeshSuite);
+    registry.add(kAIMaskSuite, kAIMaskSuiteVersion, &gMaskSuite);
     registry.add(kAIIsolationModeSuite, kAIIsolationModeSuiteVersion, &gIsolationModeSuite);
     registry.add(kAIMatchingArtSuite, kAIMatchingArtSuiteVersion, &gMatchingArtSuite);
     registry.add(kAIMdMemorySuite, kAIMdMemorySuiteVersion, &gMdMemorySuite);
@@ -63,6 +67,11 @@ void registerSuites(SuiteRegistry& registry)
     registry.add(kAIColorConversionSuite, kAIColorConversionSuiteVersion, &gColorConversionSuite);
     registry.add(kAICustomColorSuite, kAICustomColorSuiteVersion, &gCustomColorSuite);
     registry.add(kAIPaintStyleSuite, kAIPaintStyleSuiteVersion, &gPaintStyleSuite);
+    registry.add(kAIRealBezierSuite, kAIRealBezierSuiteVersion, &gRealBezierSuite);
+    registry.add(kAIPathSuite, kAIPathSuiteVersion, &gPathSuite);
+    registry.add(kAIPathStyleSuite, kAIPathStyleSuiteVersion, &gPathStyleSuite);
+    registry.add(kAIPathConstructionSuite, kAIPathConstructionSuiteVersion,
+                 &gPathConstructionSuite);
     registry.add(kAITransformArtSuite, kAITransformArtSuiteVersion, &gTransformArtSuite);
     registry.add(kAIUUIDSuite, kAIUUIDSuiteVersion, &gUUIDSuite);
     registry.add(kAIUIDSuite, kAIUIDSuiteVersion, &gUIDSuite);

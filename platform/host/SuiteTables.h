@@ -31,16 +31,24 @@
 #include "platform/sdk/AIGroup.h"
 #include "platform/sdk/AIIsolationMode.h"
 #include "platform/sdk/AILayer.h"
+#include "platform/sdk/AIMask.h"
 #include "platform/sdk/AIMatchingArt.h"
 #include "platform/sdk/AIMdMemory.h"
 #include "platform/sdk/AIMenu.h"
+#include "platform/sdk/AIMesh.h"
 #include "platform/sdk/AINotifier.h"
 #include "platform/sdk/AIPaintStyle.h"
 #include "platform/sdk/AIPanel.h"
+#include "platform/sdk/AIPath.h"
+#include "platform/sdk/AIPathConstruction.h"
+#include "platform/sdk/AIPathStyle.h"
 #include "platform/sdk/AIPattern.h"
+#include "platform/sdk/AIPlaced.h"
 #include "platform/sdk/AIPlugin.h"
 #include "platform/sdk/AIPluginGroup.h"
 #include "platform/sdk/AIPreference.h"
+#include "platform/sdk/AIRaster.h"
+#include "platform/sdk/AIRealBezier.h"
 #include "platform/sdk/AIRuntime.h"
 #include "platform/sdk/AIStringFormatUtils.h"
 #include "platform/sdk/AISymbol.h"
@@ -112,6 +120,10 @@ extern const AIArtStyleSuite gArtStyleSuite;
 extern const AIBlendStyleSuite gBlendStyleSuite;
 extern const AIExpandSuite gExpandSuite;
 extern const AIGroupSuite gGroupSuite;
+extern const AIPlacedSuite gPlacedSuite;
+extern const AIRasterSuite gRasterSuite;
+extern const AIMeshSuite gMeshSuite;
+extern const AIMaskSuite gMaskSuite;
 extern const AIIsolationModeSuite gIsolationModeSuite;
 extern const AIMatchingArtSuite gMatchingArtSuite;
 extern const AIMdMemorySuite gMdMemorySuite;
@@ -138,6 +150,10 @@ ATE_SUITE_LIST(ORV_ATE_TABLE)
 extern const AIColorConversionSuite gColorConversionSuite;
 extern const AICustomColorSuite gCustomColorSuite;
 extern const AIPaintStyleSuite gPaintStyleSuite;
+extern const AIRealBezierSuite gRealBezierSuite;
+extern const AIPathSuite gPathSuite;
+extern const AIPathStyleSuite gPathStyleSuite;
+extern const AIPathConstructionSuite gPathConstructionSuite;
 
 // Adds every table to the registry under its name and version.
 void registerSuites(SuiteRegistry& registry);

@@ -3,7 +3,9 @@
 // notification), optionally makes a new document and opens document files, advances the clock
 // and chooses menu items, optionally saves the frontmost document to a file, then quits (the application-shutdown notification, then shut-down) and unloads the
 // bundles. It prints every message it sent with the plug-in's answer, and after each message
-// the lines the plug-ins added to the start-up log (see StartupLog.h).
+// the lines the plug-ins added to the start-up log (see StartupLog.h) and the alerts they
+// showed. The host's version (--host-version) and language (--locale) can be chosen, and the
+// home folder under which plug-ins keep their preferences (--home).
 //
 // With --pictures <folder> a person can look at what the plug-ins show: every modal dialog is
 // painted to "dialog-<n>-<title>.png" when it opens and then answered with Escape (or Return,
@@ -24,6 +26,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -36,8 +39,9 @@ void usage()
     std::fprintf(stderr,
                  "usage: orv-host [--document <title>] [--open <document file>]... "
                  "[--ticks <n>] [--menu <item text>]... [--save <document file>] "
-                 "[--pictures <folder> [--answer escape|return] [--show-panels]] [--quiet] "
-                 "<bundle.aip>...\n");
+                 "[--pictures <folder> [--answer escape|return] [--show-panels]] "
+                 "[--host-version <major>[.<minor>[.<revision>]]] [--locale <code>] "
+                 "[--home <folder>] [--quiet] <bundle.aip>...\n");
 }
 
 // A title as part of a file name.
@@ -56,7 +60,8 @@ class DialogPainter
 public:
     DialogPainter(const std::string& folder, bool answerReturn) : __folder(folder), __return(answerReturn) {}
 
-    // Each modal session takes one script: a picture, then the key.
+    // Each modal session takes one script: a picture, then the key, and should the key not
+    // close the dialog (Escape in a dialog without a Cancel button), the session is aborted.
     void expect(size_t sessions)
     {
         for (size_t i = 0; i < sessions; ++i)
@@ -64,7 +69,8 @@ public:
                                 [this] {
                                     __user.keyPress(__return ? cocoa::UserDriver::Return
                                                              : cocoa::UserDriver::Escape);
-                                }});
+                                },
+                                [] { cocoa::Application::sharedApplication()->abortModal(); }});
     }
 
 private:
@@ -181,6 +187,9 @@ int main(int argc, char** argv)
     std::string pictures;
     bool answerReturn = false;
     bool showPanels = false;
+    int hostVersion[3] = {-1, 0, 0};
+    std::string locale;
+    std::string home;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -202,6 +211,20 @@ int main(int argc, char** argv)
             answerReturn = std::string(argv[++i]) == "return";
         else if (arg == "--show-panels")
             showPanels = true;
+        else if (arg == "--host-version" && i + 1 < argc)
+        {
+            if (std::sscanf(argv[++i], "%d.%d.%d", &hostVersion[0], &hostVersion[1],
+                            &hostVersion[2]) < 1 ||
+                hostVersion[0] < 0)
+            {
+                usage();
+                return 2;
+            }
+        }
+        else if (arg == "--locale" && i + 1 < argc)
+            locale = argv[++i];
+        else if (arg == "--home" && i + 1 < argc)
+            home = argv[++i];
         else if (arg == "--help" || arg == "-h")
         {
             usage();
@@ -221,16 +244,46 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // The plug-ins keep their preferences under this home (HOME + "/Library/Preferences").
+    if (!home.empty())
+    {
+        std::error_code error;
+        std::filesystem::create_directories(home, error);
+        if (error)
+        {
+            std::fprintf(stderr, "orv-host: cannot make the home folder %s: %s\n", home.c_str(),
+                         error.message().c_str());
+            return 1;
+        }
+        setenv("HOME", home.c_str(), 1);
+    }
+
     StartupLogEcho startupLog;
     orv::host::Host host;
+    if (hostVersion[0] >= 0)
+        host.application().setVersion(hostVersion[0], hostVersion[1], hostVersion[2]);
+    if (!locale.empty() && !host.application().setLocale(locale))
+    {
+        std::fprintf(stderr, "orv-host: unknown locale %s\n", locale.c_str());
+        return 2;
+    }
     orv::host::Driver& driver = host.driver();
-    driver.onMessage = [quiet, &startupLog](const orv::host::SentMessage& sent)
+    size_t alertsShown = 0;
+    driver.onMessage = [quiet, &startupLog, &host, &alertsShown](const orv::host::SentMessage& sent)
     {
         if (!quiet)
             std::printf("%*s%s <- (%s, %s)%s%s: %d\n", sent.depth * 2, "", sent.plugin.c_str(),
                         sent.caller.c_str(), sent.selector.c_str(), sent.detail.empty() ? "" : " ",
                         sent.detail.c_str(), static_cast<int>(sent.result));
         startupLog.echo(sent.depth + 1);
+        // The alerts the plug-in showed while it handled the message.
+        const std::vector<orv::host::Application::Alert>& alerts = host.application().alerts;
+        for (; alertsShown < alerts.size(); ++alertsShown)
+            std::printf("%*salert (%s): %s\n", (sent.depth + 1) * 2, "",
+                        alerts[alertsShown].kind == orv::host::Application::Alert::Error
+                            ? "error"
+                            : "message",
+                        alerts[alertsShown].text.c_str());
     };
 
     int failures = 0;

@@ -26,6 +26,14 @@ namespace
 class ColorWellTest : public test::ControlsTest
 {
 protected:
+    // The wells go while the plug-in is still there to free them.
+    void TearDown() override
+    {
+        __wells.clear();
+        __loggers.clear();
+        test::ControlsTest::TearDown();
+    }
+
     // A well shown in the panel, reporting each change to the log as the colour it then has.
     ColorWell& well(const aip::ArtColor& color, double x = 10)
     {

@@ -149,6 +149,32 @@ TEST_F(PathStyleTest, OutOfRangeCapsJoinsAndDashCounts)
     EXPECT_EQ(__intPathStyleToPubPathStyle(host).stroke.dash.count, 0);
 }
 
+TEST_F(PathStyleTest, TextEngineCapsAndJoins)
+{
+    struct Case
+    {
+        int32_t pub;
+        int32_t engine;
+    };
+    // Towards the engine: anything but round and projecting (or bevel) is code 0.
+    for (const Case& c : {Case{100, 0}, Case{110, 1}, Case{120, 2}, Case{130, 0}, Case{2, 0}})
+    {
+        EXPECT_EQ(__pubCapStyleToIntCapStyle(static_cast<StrokeStyle::CapStyle>(c.pub)), c.engine)
+            << c.pub;
+        EXPECT_EQ(__pubJoinStyleToIntJoinStyle(static_cast<StrokeStyle::JoinStyle>(c.pub)),
+                  c.engine)
+            << c.pub;
+    }
+    // Back from the engine: unknown codes read as butt and miter.
+    for (const Case& c : {Case{100, 0}, Case{110, 1}, Case{120, 2}, Case{100, 3}, Case{100, -1}})
+    {
+        EXPECT_EQ(__intCapStyleToPubCapStyle(static_cast<ATE::LineCapType>(c.engine)), c.pub)
+            << c.engine;
+        EXPECT_EQ(__intJoinStyleToPubJoinStyle(static_cast<ATE::LineJoinType>(c.engine)), c.pub)
+            << c.engine;
+    }
+}
+
 TEST_F(PathStyleTest, MapsStandForTheFiveColourFlagsTogether)
 {
     AIPathStyleMap host = __pubPathStyleMapToIntPathStyleMap(PathStyle::Map(false));

@@ -54,6 +54,11 @@ TEST(PluginTest, WithoutAReferenceEveryOperationAnswersItsEmptyValue)
     plugin.setLoggingStream("StartupLog", &stream);
     EXPECT_EQ(plugin.loggingStream("StartupLog"), nullptr);
 
+    plugin.setAboutBox(ModalDialog());
+    plugin.setPrefsDialog(ModalDialog());
+    EXPECT_EQ(plugin.aboutBox(), nullptr);
+    EXPECT_EQ(plugin.prefsDialog(), nullptr);
+
     Counter counter;
     plugin.setStartupCallback(__Callback<Counter>(&counter, &Counter::bump));
     plugin.setToolPostEditedCallback(__Callback<Counter>(&counter, &Counter::bump));

@@ -1,4 +1,5 @@
 #include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/Thread.h"
 #include "platform/cocoa/Timer.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,28 @@ TEST_F(RunLoopTest, DelayedPerformsRunByTimeThenInOrderScheduled)
 
     receiver->release();
     EXPECT_EQ(Receiver::live, 2) << "the pending perform holds its target and argument";
+}
+
+TEST_F(RunLoopTest, ASleepingThreadLetsTimePassWithoutRunningItsLoop)
+{
+    std::vector<std::string> log;
+    auto* receiver = new Receiver(&log);
+    Receiver* argument = tag("due");
+    loop->performSelector(receiver, cocoa::selector(&Receiver::note), argument, 0.5);
+    argument->release();
+    cocoa::Thread::resetSleepCount();
+
+    cocoa::Thread::sleepForTimeInterval(1.0);
+    EXPECT_DOUBLE_EQ(RunLoop::now() - start, 1.0);
+    EXPECT_TRUE(log.empty()) << "a sleeping thread runs nothing";
+    cocoa::Thread::sleepForTimeInterval(-1.0);
+    EXPECT_EQ(cocoa::Thread::sleepCount(), 1);
+    EXPECT_DOUBLE_EQ(cocoa::Thread::sleptSeconds(), 1.0);
+
+    // What fell due meanwhile runs on the loop's next turn.
+    RunLoop::advance(0.0);
+    EXPECT_EQ(log, std::vector<std::string>{"due"});
+    receiver->release();
 }
 
 TEST_F(RunLoopTest, PerformsRunOnlyInTheirModes)

@@ -98,6 +98,8 @@ TEST(CommandLineHostTest, FailuresGiveStatusOneWithTheReason)
         EXPECT_EQ(run.status, 1) << c.arguments;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
+    EXPECT_EQ(runHost("--host-version x " + kRawBundle).status, 2);
+    EXPECT_EQ(runHost("--locale xx_XX " + kRawBundle).status, 2);
     EXPECT_EQ(runHost("").status, 2);
 }
 
