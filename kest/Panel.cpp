@@ -1,20 +1,30 @@
 // Kestrin's layer-groups panel: construction, layout of the panel and of its dialog, resizing.
 #include "kest/Panel.h"
 
+#include "common/shell/Widgets.h"
 #include "common/strings/SharedStrings.h"
 #include "core/dispatch/Dispatcher.h"
 #include "core/document/Layer.h"
 #include "core/lists/ColumnEntry.h"
+#include "core/lists/TreeColumnEntry.h"
 #include "core/messages/NotifierType.h"
 #include "core/plugin/Callback.h"
+#include "core/plugin/Illustrator.h"
 #include "core/plugin/Localizer.h"
+#include "core/ui/Alerts.h"
 #include "core/ui/Flyout.h"
 #include "core/ui/ImageIDs.h"
 #include "core/ui/ImageWithRolloverIDs.h"
 #include "core/values/Point.h"
 #include "core/values/Rect.h"
 #include "core/values/Size.h"
+#include "core/values/Strings.h"
+#include "kest/LayerGroup.h"
 #include "kest/Strings.h"
+
+#include <cstdlib>
+#include <map>
+#include <set>
 
 namespace orv
 {
@@ -52,6 +62,85 @@ constexpr double kButtonHeight = 24;
 constexpr double kDialogWidth = 300;
 constexpr double kDialogHeight = 400;
 constexpr double kDialogButtonWidth = 80;
+
+constexpr size_t kListColumns = 5;
+
+// A layer row's index word holds the group index above the member index, each 32 bits wide, so
+// that no index aliases another however many groups or members there are.
+static_assert(sizeof(void*) >= 8, "the index word needs 64-bit row data");
+constexpr unsigned kMemberBits = 32;
+constexpr uint64_t kMemberMask = 0xFFFFFFFFu;
+
+void* indexData(uint64_t group, uint64_t member)
+{
+    return reinterpret_cast<void*>(static_cast<uintptr_t>((group << kMemberBits) | member));
+}
+
+void* stateData(intptr_t state)
+{
+    return reinterpret_cast<void*>(state);
+}
+
+core::ImageIDs blankIcon()
+{
+    return core::ImageIDs(10005, 10005, 10006, 10005, 10005, 10006);
+}
+
+// The on and mixed icons of the visibility, lock and print columns.
+const struct
+{
+    core::ImageIDs on;
+    core::ImageIDs mixed;
+} kStateIcons[3] = {
+    {core::ImageIDs(10015, 10015, 10016, 10011, 10011, 10012),
+     core::ImageIDs(10017, 10017, 10018, 10013, 10013, 10014)},
+    {core::ImageIDs(10023, 10023, 10024, 10019, 10019, 10020),
+     core::ImageIDs(10025, 10025, 10026, 10021, 10021, 10022)},
+    {core::ImageIDs(10035, 10035, 10036, 10031, 10031, 10032),
+     core::ImageIDs(10037, 10037, 10038, 10033, 10033, 10034)},
+};
+
+// How many of a group's layers have a state and how many lack it.
+struct StateCount
+{
+    unsigned with = 0;
+    unsigned without = 0;
+    void add(bool state) { ++(state ? with : without); }
+    // -1 mixed, 1 all, 0 none.
+    int state() const { return with > 0 ? (without > 0 ? -1 : 1) : 0; }
+};
+
+using common::widgets::checkboxOffImageIDs;
+using common::widgets::checkboxOnImageIDs;
+
+// A dialog row is ticked when its checkbox shows the on images; the tick lives only there.
+bool ticked(const core::ColumnEntry& row)
+{
+    const std::vector<core::EntryValue> values = row.values();
+    if (values.size() < 2)
+        return false;
+    const core::ImageIDs ids = values[1].imageIDs();
+    const core::ImageIDs on = checkboxOnImageIDs();
+    return ids.ids[0] == on.ids[0] && ids.ids[5] == on.ids[5];
+}
+
+// The decimal index that follows the prefix of a row ID.
+bool indexAfter(const std::string& id, const std::string& prefix, uint64_t& index)
+{
+    if (id.size() <= prefix.size() || id.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const std::string digits = id.substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 10)
+        return false;
+    index = std::strtoull(digits.c_str(), nullptr, 10);
+    return true;
+}
+
+core::CurrentDocument* currentDocument()
+{
+    core::Illustrator* host = core::Illustrator::instance();
+    return host != nullptr ? host->currentDocument() : nullptr;
+}
 
 std::string localText(const char* key)
 {
@@ -99,7 +188,8 @@ void Panel::destroy()
     __instance = nullptr;
 }
 
-Panel::Panel(core::Dispatcher* dispatcher) : __dispatcher(dispatcher), __editedGroupIndex(-1)
+Panel::Panel(core::Dispatcher* dispatcher)
+    : __dispatcher(dispatcher), __editedGroupIndex(-1), __lastDocHandle(nullptr)
 {
     if (__dispatcher == nullptr)
         return;
@@ -297,18 +387,464 @@ void Panel::__lgDialogCancelCB()
     __lgDialog.dismiss();
 }
 
-// Not built yet: these act on the document's layer groups through the group store
-// (kest/LayerGroupStore), which this branch does not have yet; until then they do nothing.
-void Panel::__docChangedCB() {}
-void Panel::__layersChangedCB() {}
-void Panel::__groupSelectionCB() {}
-void Panel::__flyoutCB() {}
-void Panel::__groupIconClickCB() {}
-void Panel::__deleteLayerGroupCB() {}
-void Panel::__editLayerGroupCB() {}
-void Panel::__newLayerGroupCB() {}
-void Panel::__lgDialogLayerListImageCB() {}
-void Panel::__lgDialogOKCB() {}
+void Panel::updateLayerGroupList()
+{
+    const std::vector<double> widths = __groupList.columnWidths();
+    const std::vector<std::string> selectedPath = __groupList.currentIDPath();
+    std::set<std::string> expandedIDs;
+    if (const auto* shown = __groupList.entries())
+        for (const auto& row : *shown)
+            if (row != nullptr && row->expanded())
+                expandedIDs.insert(row->entryID());
+
+    __groupList.clearEntries();
+    __countLabel.setText("");
+
+    core::CurrentDocument* document = currentDocument();
+    if (document == nullptr)
+    {
+        __lastDocHandle = nullptr;
+        return;
+    }
+    const AIDocumentHandle previous = __lastDocHandle;
+    __lastDocHandle = document->aiDocumentHandle();
+    // The group array is made by the first group stored, never by looking at a document.
+    if (document->dictionary() == nullptr)
+        return;
+
+    std::vector<core::TreeColumnEntry> rows;
+    const unsigned int count = layerGroupCount();
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        std::unique_ptr<LayerGroup> group = layerGroupAtIndex(i);
+        if (group == nullptr)
+            continue;
+        const std::string name = group->name();
+        core::TreeColumnEntry groupRow(__ksListLayerGroupEntryPrefix + std::to_string(i),
+                                       {"", "", "", "", name}, {}, true, false,
+                                       std::vector<bool>(kListColumns, false));
+        StateCount counts[3];
+        const unsigned int members = group->layerCount();
+        for (unsigned int j = 0; j < members; ++j)
+        {
+            std::unique_ptr<core::Layer> layer = group->layerAtIndex(j);
+            if (layer == nullptr || !layer->valid())
+                continue;
+            const bool states[3] = {layer->visible(), layer->locked(), layer->printed()};
+            std::vector<core::EntryValue> values{""};
+            std::vector<void*> data{nullptr};
+            for (int column = 0; column < 3; ++column)
+            {
+                counts[column].add(states[column]);
+                values.emplace_back(states[column] ? kStateIcons[column].on : blankIcon());
+                data.push_back(stateData(states[column] ? 1 : 0));
+            }
+            values.emplace_back(layer->name());
+            data.push_back(indexData(i, j));
+            groupRow.pushChild(core::TreeColumnEntry(__ksListLayerEntryPrefix + std::to_string(j),
+                                                     values, data, true, false,
+                                                     std::vector<bool>(kListColumns, false)));
+        }
+        // A group is listed only while one of its members is still in the document.
+        if (groupRow.childCount() == 0)
+            continue;
+        std::vector<core::EntryValue> values{""};
+        std::vector<void*> data{nullptr};
+        for (int column = 0; column < 3; ++column)
+        {
+            const int state = counts[column].state();
+            values.emplace_back(state < 0    ? kStateIcons[column].mixed
+                                : state == 1 ? kStateIcons[column].on
+                                             : blankIcon());
+            data.push_back(stateData(state));
+        }
+        values.emplace_back(name);
+        data.push_back(indexData(i, 0));
+        groupRow.setValues(values);
+        groupRow.setUserData(data);
+        groupRow.setExpanded(expandedIDs.count(groupRow.entryID()) != 0);
+        rows.push_back(groupRow);
+    }
+
+    __groupList.setEntries(rows);
+    __groupList.setColumnWidths(widths);
+    if (__lastDocHandle == previous)
+        __groupList.setCurrentIDPath(selectedPath);
+
+    const std::string text = localText(rows.size() == 1 ? ksLayerGroupCountSingularStrKey
+                                                        : ksLayerGroupCountPluralStrKey);
+    __countLabel.setText(
+        core::strings::replaceAll(text, ksLayerGroupsCountToken, std::to_string(rows.size())));
+}
+
+std::unique_ptr<LayerGroup> Panel::__selectedGroup(uint32_t& groupIndex, int64_t& memberIndex) const
+{
+    const std::vector<std::string> path = __groupList.currentIDPath();
+    uint64_t group = 0;
+    if (path.empty() || !indexAfter(path[0], __ksListLayerGroupEntryPrefix, group) ||
+        group >= layerGroupCount())
+        return nullptr;
+    uint64_t member = 0;
+    memberIndex = -1;
+    if (path.size() > 1)
+    {
+        if (!indexAfter(path[1], __ksListLayerEntryPrefix, member))
+            return nullptr;
+        memberIndex = static_cast<int64_t>(member);
+    }
+    groupIndex = static_cast<uint32_t>(group);
+    return layerGroupAtIndex(groupIndex);
+}
+
+void Panel::__updateFlyoutEntries()
+{
+    core::PopupEntry* all[] = {&__flyoutAllShow,   &__flyoutAllHide,    &__flyoutAllLock,
+                               &__flyoutAllUnlock, &__flyoutAllPrintOn, &__flyoutAllPrintOff};
+    core::PopupEntry* others[] = {&__flyoutOthersShow,    &__flyoutOthersHide,
+                                  &__flyoutOthersLock,    &__flyoutOthersUnlock,
+                                  &__flyoutOthersPrintOn, &__flyoutOthersPrintOff};
+    const bool anyGroup = currentDocument() != nullptr && layerGroupCount() > 0;
+    uint32_t groupIndex = 0;
+    int64_t memberIndex = -1;
+    const bool selected = anyGroup && __selectedGroup(groupIndex, memberIndex) != nullptr;
+    for (core::PopupEntry* entry : all)
+        entry->setEnabled(anyGroup);
+    for (core::PopupEntry* entry : others)
+        entry->setEnabled(selected);
+    if (core::Flyout* flyout = __panel.flyoutMenu())
+        flyout->update();
+}
+
+void Panel::__enableDisableButtons()
+{
+    const bool document = currentDocument() != nullptr;
+    uint32_t groupIndex = 0;
+    int64_t memberIndex = -1;
+    const bool selected =
+        document && layerGroupCount() > 0 && __selectedGroup(groupIndex, memberIndex) != nullptr;
+    __newButton.setEnabled(document);
+    __editButton.setEnabled(selected);
+    __deleteButton.setEnabled(selected);
+}
+
+void Panel::__docChangedCB()
+{
+    updateLayerGroupList();
+    __updateFlyoutEntries();
+    __enableDisableButtons();
+}
+
+void Panel::__layersChangedCB()
+{
+    updateLayerGroupList();
+}
+
+void Panel::__groupSelectionCB()
+{
+    __updateFlyoutEntries();
+    __enableDisableButtons();
+}
+
+void Panel::__flyoutCB()
+{
+    core::Flyout* flyout = __panel.flyoutMenu();
+    if (flyout == nullptr || currentDocument() == nullptr)
+        return;
+    const unsigned int count = layerGroupCount();
+    if (count == 0)
+        return;
+    uint32_t selectedIndex = 0;
+    int64_t memberIndex = -1;
+    std::unique_ptr<LayerGroup> selected = __selectedGroup(selectedIndex, memberIndex);
+
+    // The selected group's states, put back after an action on the other groups so that a
+    // layer it shares with them ends as it was.
+    struct MemberStates
+    {
+        bool visible, locked, printed;
+    };
+    std::map<uint32_t, MemberStates> snapshot;
+    if (selected != nullptr)
+        for (unsigned int j = 0; j < selected->layerCount(); ++j)
+            if (std::unique_ptr<core::Layer> layer = selected->layerAtIndex(j))
+                if (layer->valid())
+                    snapshot[j] = {layer->visible(), layer->locked(), layer->printed()};
+
+    const struct
+    {
+        const std::string* id;
+        bool others;
+        void (LayerGroup::*apply)(bool);
+        bool value;
+    } actions[] = {
+        {&__ksFlyoutAllShowKey, false, &LayerGroup::setAllLayersVisible, true},
+        {&__ksFlyoutAllHideKey, false, &LayerGroup::setAllLayersVisible, false},
+        {&__ksFlyoutAllLockKey, false, &LayerGroup::setAllLayersLocked, true},
+        {&__ksFlyoutAllUnlockKey, false, &LayerGroup::setAllLayersLocked, false},
+        {&__ksFlyoutAllPrintOnKey, false, &LayerGroup::setAllLayersPrinted, true},
+        {&__ksFlyoutAllPrintOffKey, false, &LayerGroup::setAllLayersPrinted, false},
+        {&__ksFlyoutOthersShowKey, true, &LayerGroup::setAllLayersVisible, true},
+        {&__ksFlyoutOthersHideKey, true, &LayerGroup::setAllLayersVisible, false},
+        {&__ksFlyoutOthersLockKey, true, &LayerGroup::setAllLayersLocked, true},
+        {&__ksFlyoutOthersUnlockKey, true, &LayerGroup::setAllLayersLocked, false},
+        {&__ksFlyoutOthersPrintOnKey, true, &LayerGroup::setAllLayersPrinted, true},
+        {&__ksFlyoutOthersPrintOffKey, true, &LayerGroup::setAllLayersPrinted, false},
+    };
+    const std::string chosen = flyout->currentID();
+    for (const auto& action : actions)
+    {
+        if (chosen != *action.id)
+            continue;
+        if (action.others && selected == nullptr)
+            return;
+        for (unsigned int i = 0; i < count; ++i)
+        {
+            std::unique_ptr<LayerGroup> group = layerGroupAtIndex(i);
+            if (group != nullptr && !(action.others && *group == *selected))
+                ((*group).*action.apply)(action.value);
+        }
+        if (!action.others)
+            return;
+        for (unsigned int j = 0; j < selected->layerCount(); ++j)
+        {
+            const auto states = snapshot.find(j);
+            std::unique_ptr<core::Layer> layer = selected->layerAtIndex(j);
+            if (states == snapshot.end() || layer == nullptr || !layer->valid())
+                continue;
+            layer->setVisible(states->second.visible);
+            layer->setLocked(states->second.locked);
+            layer->setPrinted(states->second.printed);
+        }
+        return;
+    }
+}
+
+void Panel::__groupIconClickCB()
+{
+    std::unique_ptr<core::TreeColumnEntry> row = __groupList.clickedEntry();
+    const int32_t column = __groupList.clickedColumnIndex();
+    if (row == nullptr || column < 0)
+        return;
+    const std::vector<void*> data = row->userData();
+    if (static_cast<size_t>(column) >= row->values().size() ||
+        static_cast<size_t>(column) >= data.size() || data.size() < kListColumns)
+        return;
+    if (column < 1 || column > 3)
+        return;
+    const bool groupRow = row->entryID().rfind(__ksListLayerGroupEntryPrefix, 0) == 0;
+    const uint64_t word = reinterpret_cast<uintptr_t>(data[4]);
+    const uint32_t groupIndex = static_cast<uint32_t>(word >> kMemberBits);
+    const uint32_t memberIndex = static_cast<uint32_t>(word & kMemberMask);
+    if (groupIndex >= layerGroupCount())
+        return;
+    std::unique_ptr<LayerGroup> group = layerGroupAtIndex(groupIndex);
+    if (group == nullptr)
+        return;
+    const bool state = reinterpret_cast<intptr_t>(data[column]) != 1;
+    if (groupRow)
+    {
+        if (column == 1)
+            group->setAllLayersVisible(state);
+        else if (column == 2)
+            group->setAllLayersLocked(state);
+        else
+            group->setAllLayersPrinted(state);
+    }
+    else
+    {
+        std::unique_ptr<core::Layer> layer = group->layerAtIndex(memberIndex);
+        if (layer == nullptr || !layer->valid())
+            return;
+        if (column == 1)
+            layer->setVisible(state);
+        else if (column == 2)
+            layer->setLocked(state);
+        else
+            layer->setPrinted(state);
+    }
+    updateLayerGroupList();
+}
+
+void Panel::__deleteLayerGroupCB()
+{
+    if (layerGroupCount() == 0)
+        return;
+    uint32_t groupIndex = 0;
+    int64_t memberIndex = -1;
+    std::unique_ptr<LayerGroup> group = __selectedGroup(groupIndex, memberIndex);
+    if (group == nullptr)
+        return;
+    const std::string groupName = group->name();
+    if (memberIndex >= 0)
+    {
+        if (memberIndex >= static_cast<int64_t>(group->layerCount()))
+            return;
+        std::unique_ptr<core::Layer> layer =
+            group->layerAtIndex(static_cast<unsigned int>(memberIndex));
+        if (layer == nullptr || !layer->valid())
+            return;
+        std::string text = core::strings::replaceAll(localText(ksPanelConfirmDeleteLayerKey),
+                                                     ksLayerGroupNameToken, groupName);
+        text = core::strings::replaceAll(text, ksLayerNameToken, layer->name());
+        if (core::alerts::confirm(text) != core::alerts::YesResponse)
+            return;
+        group->removeLayer(*layer);
+        if (group->layerCount() == 0)
+            removeLayerGroup(*group);
+    }
+    else
+    {
+        const std::string text = core::strings::replaceAll(localText(ksPanelConfirmDeleteGroupKey),
+                                                           ksLayerGroupNameToken, groupName);
+        if (core::alerts::confirm(text) != core::alerts::YesResponse)
+            return;
+        removeLayerGroup(*group);
+    }
+    updateLayerGroupList();
+    __updateFlyoutEntries();
+}
+
+void Panel::__editLayerGroupCB()
+{
+    if (currentDocument() == nullptr || layerGroupCount() == 0)
+        return;
+    uint32_t groupIndex = 0;
+    int64_t memberIndex = -1;
+    std::unique_ptr<LayerGroup> group = __selectedGroup(groupIndex, memberIndex);
+    if (group == nullptr)
+        return;
+    __prepareLGDialog();
+    __lgDialogNameField.setText(group->name());
+    for (const auto& row : __lgDialogRows)
+        if (row->entry != nullptr && row->layer != nullptr && group->hasLayer(*row->layer))
+            row->entry->setValues({"", checkboxOnImageIDs(), row->layer->name()});
+    __editedGroup = std::move(group);
+    __editedGroupIndex = static_cast<int32_t>(groupIndex);
+    __lgDialogLayerList.update();
+    __lgDialog.setTitle(localText(ksLayerGroupDialogTitleEditStrKey));
+    __lgDialog.show();
+    __editedGroup.reset();
+    __editedGroupIndex = -1;
+}
+
+void Panel::__newLayerGroupCB()
+{
+    if (currentDocument() == nullptr)
+        return;
+    __prepareLGDialog();
+    __lgDialogLayerList.update();
+    __lgDialog.setTitle(localText(ksLayerGroupDialogTitleNewStrKey));
+    __lgDialog.show();
+}
+
+void Panel::__prepareLGDialog()
+{
+    core::CurrentDocument* document = currentDocument();
+    if (document == nullptr)
+        return;
+    __lgDialogNameField.setText("");
+    __lgDialogRows.clear();
+    __lgDialogLayerList.clearEntries();
+    std::vector<core::ColumnEntry> entries;
+    const uint32_t count = document->layerCount();
+    for (uint32_t n = 0; n < count; ++n)
+    {
+        std::unique_ptr<core::Layer> layer = document->layerAtIndex(n);
+        if (layer == nullptr)
+            continue;
+        auto row = std::make_unique<__LGDialogRow>();
+        row->entry =
+            new core::ColumnEntry(__ksDialogLayerEntryPrefix + std::to_string(n),
+                                  {"", checkboxOffImageIDs(), layer->name()},
+                                  {nullptr, nullptr, nullptr}, true, {false, false, false});
+        row->layer = layer.release();
+        entries.push_back(*row->entry);
+        __lgDialogRows.push_back(std::move(row));
+    }
+    __lgDialogLayerList.setEntries(entries);
+}
+
+void Panel::__lgDialogLayerListImageCB()
+{
+    std::unique_ptr<core::ColumnEntry> row = __lgDialogLayerList.clickedEntry();
+    if (row == nullptr || __lgDialogLayerList.clickedColumnIndex() != 1)
+        return;
+    const std::vector<core::EntryValue> values = row->values();
+    const std::string name = values.size() > 2 ? values[2].stringValue() : std::string();
+    row->setValues({"", ticked(*row) ? checkboxOffImageIDs() : checkboxOnImageIDs(), name});
+    __lgDialogLayerList.update();
+}
+
+void Panel::__lgDialogOKCB()
+{
+    const std::string name = core::strings::trim(__lgDialogNameField.text());
+    if (name.empty())
+    {
+        core::alerts::error(localText(ksErrorLayerGroupNameRequiredStrKey));
+        return;
+    }
+    const unsigned int count = layerGroupCount();
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        std::unique_ptr<LayerGroup> stored = layerGroupAtIndex(i);
+        if (stored != nullptr && static_cast<int64_t>(i) != __editedGroupIndex &&
+            stored->name() == name)
+        {
+            core::alerts::error(core::strings::replaceAll(
+                localText(ksErrorLayerGroupNameAlreadyExistsStrKey), ksLayerGroupNameToken, name));
+            return;
+        }
+    }
+    LayerGroup collected;
+    collected.setName(name);
+    for (const auto& row : __lgDialogRows)
+        if (row->entry != nullptr && row->layer != nullptr && ticked(*row->entry))
+            collected.pushLayer(*row->layer);
+    if (collected.layerCount() == 0)
+    {
+        core::alerts::message(localText(ksErrorLayerGroupLayersRequiredStrKey));
+        return;
+    }
+
+    if (__editedGroup == nullptr)
+    {
+        // The group array may be missing or of another kind: say so and keep the input.
+        if (!pushLayerGroup(collected))
+        {
+            core::alerts::error(localText(ksErrorLayerGroupNotStoredStrKey));
+            return;
+        }
+        __lgDialog.dismiss();
+    }
+    else
+    {
+        __lgDialog.dismiss();
+        // Members the dialog did not offer (layers that are no longer top-level) stay members;
+        // entries of deleted layers go.
+        std::vector<std::unique_ptr<core::Layer>> unshown;
+        for (unsigned int j = 0; j < __editedGroup->layerCount(); ++j)
+        {
+            std::unique_ptr<core::Layer> member = __editedGroup->layerAtIndex(j);
+            if (member == nullptr || !member->valid())
+                continue;
+            bool offered = false;
+            for (const auto& row : __lgDialogRows)
+                offered = offered || (row->layer != nullptr && *row->layer == *member);
+            if (!offered)
+                unshown.push_back(std::move(member));
+        }
+        __editedGroup->setName(collected.name());
+        __editedGroup->clearLayers();
+        for (unsigned int j = 0; j < collected.layerCount(); ++j)
+            if (std::unique_ptr<core::Layer> layer = collected.layerAtIndex(j))
+                if (layer->valid())
+                    __editedGroup->pushLayer(*layer);
+        for (const auto& member : unshown)
+            __editedGroup->pushLayer(*member);
+    }
+    updateLayerGroupList();
+    __updateFlyoutEntries();
+}
 
 } // namespace kest
 } // namespace orv

@@ -9,11 +9,13 @@
 #include "core/controls/Label.h"
 #include "core/controls/TextField.h"
 #include "core/dispatch/Notifier.h"
+#include "core/document/CurrentDocument.h"
 #include "core/lists/ColumnView.h"
 #include "core/lists/HierarchicalColumnView.h"
 #include "core/lists/PopupEntry.h"
 #include "core/ui/ModalDialog.h"
 #include "core/ui/Panel.h"
+#include "kest/LayerGroupStore.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,7 +54,9 @@ extern const std::string __ksListLayerGroupEntryPrefix;
 extern const std::string __ksListLayerEntryPrefix;
 extern const std::string __ksDialogLayerEntryPrefix;
 
-class Panel
+class LayerGroup;
+
+class Panel : public LayerGroupStore
 {
 public:
     // One row of the dialog's layer list: the list row and the top-level layer it offers.
@@ -77,10 +81,15 @@ public:
     static Panel* instance();
     static void destroy();
 
-    virtual ~Panel();
+    ~Panel() override;
 
     // Builds the host panel, its flyout and widgets, and the layer-group dialog.
     void populate();
+
+    // Lists the current document's groups that have a member left, each with its layers, and
+    // counts them under the list; keeps the column widths and the expanded groups, and the
+    // selection while the document stays the same. Never writes the document.
+    void updateLayerGroupList();
 
     bool visible() const;
     void show();
@@ -92,6 +101,13 @@ private:
     Panel& operator=(const Panel&) = delete;
 
     void __populateDialog();
+    void __updateFlyoutEntries();
+    void __enableDisableButtons();
+    void __prepareLGDialog();
+
+    // The stored group the list's selection leads to, with its index and, for a layer row, the
+    // member's entry index (-1 for a group row); null when the selection leads to none.
+    std::unique_ptr<LayerGroup> __selectedGroup(uint32_t& groupIndex, int64_t& memberIndex) const;
 
     void __docChangedCB();
     void __layersChangedCB();
@@ -111,7 +127,9 @@ private:
     core::Dispatcher* __dispatcher;
     std::vector<core::Notifier> __notifiers;
 
+    std::unique_ptr<LayerGroup> __editedGroup;
     int32_t __editedGroupIndex;
+    AIDocumentHandle __lastDocHandle;
 
     core::Panel __panel;
     core::PopupEntry __flyoutAllShow;

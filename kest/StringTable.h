@@ -111,6 +111,9 @@
       ksLayerGroupCountSingularStrJPN, "[[ORV_QWTM_KS_LAYER_GROUPS_COUNT]] レイヤーグループ") \
     X(ksLayerGroupCountPluralStrKey, \
       ksLayerGroupCountPluralStrENG, "[[ORV_QWTM_KS_LAYER_GROUPS_COUNT]] layer groups", \
-      ksLayerGroupCountPluralStrJPN, "[[ORV_QWTM_KS_LAYER_GROUPS_COUNT]] レイヤーグループ")
+      ksLayerGroupCountPluralStrJPN, "[[ORV_QWTM_KS_LAYER_GROUPS_COUNT]] レイヤーグループ") \
+    X(ksErrorLayerGroupNotStoredStrKey, \
+      ksErrorLayerGroupNotStoredStrENG, "The layer group could not be stored in this document.", \
+      ksErrorLayerGroupNotStoredStrJPN, "このドキュメントにレイヤーグループを保存できませんでした。")
 
 // clang-format on

@@ -6,12 +6,25 @@
 #include "common/strings/SharedStrings.h"
 #include "core/controls/Label.h"
 #include "core/dispatch/Dispatcher.h"
+#include "core/document/AiDictionary.h"
+#include "core/document/CurrentDocument.h"
+#include "core/document/Layer.h"
+#include "core/lists/TreeColumnEntry.h"
 #include "core/messages/NotifierType.h"
 #include "core/ui/ImageWithRolloverIDs.h"
 #include "core/values/Rect.h"
+#include "kest/LayerGroup.h"
 #include "kest/Strings.h"
+#include "orv_pui/Sources/ColumnView.h"
+#include "orv_pui/Sources/HierColumnView.h"
+#include "orv_pui/Sources/cocoa/k9m33mCocoaOutline.h"
 #include "platform/cocoa/Bitmap.h"
+#include "platform/cocoa/Button.h"
+#include "platform/cocoa/OutlineView.h"
 #include "platform/cocoa/Renderer.h"
+#include "platform/cocoa/TextField.h"
+#include "platform/host/Application.h"
+#include "platform/host/Document.h"
 #include "platform/host/Panels.h"
 #include "support/UiFixture.h"
 
@@ -329,6 +342,475 @@ TEST_F(KestPanelTest, DialogPictureAndCancel)
     std::shared_ptr<cocoa::Bitmap> picture = cocoa::Bitmap::readPNG(path);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width(), 300);
+    if (std::getenv("ORV_PICTURES") == nullptr)
+        std::remove(path.c_str());
+}
+
+// The panel over an open document of five top-level layers ("Layer 1" … "Layer 5"), hearing
+// the host's notifications through its dispatcher.
+class KestPanelDocumentTest : public KestPanelTest
+{
+protected:
+    void SetUp() override
+    {
+        KestPanelTest::SetUp();
+        document = host.driver().newDocument("Groups");
+        ASSERT_NE(document, nullptr);
+        for (size_t i = 1; i < 5; ++i)
+            document->insertLayer(i);
+        for (size_t i = 0; i < 5; ++i)
+            layer(i).setName("Layer " + std::to_string(i + 1));
+        panel = Panel::create(&dispatcher);
+        panel->populate();
+        panel->show();
+    }
+    void TearDown() override
+    {
+        Panel::destroy();
+        KestPanelTest::TearDown();
+    }
+
+    core::Layer layer(size_t index) { return core::Layer(document->layerAt(index)->handle()); }
+
+    // Stores a group of the given top-level layers, as the dialog would.
+    LayerGroup store(const std::string& name, const std::vector<size_t>& members)
+    {
+        LayerGroup group;
+        group.setName(name);
+        for (size_t index : members)
+            EXPECT_TRUE(group.pushLayer(layer(index)));
+        EXPECT_TRUE(panel->pushLayerGroup(group));
+        return group;
+    }
+
+    void notify(core::NotifierType type)
+    {
+        for (const auto& notifier : dispatcher.registeredNotifiersOfType(type))
+            notifier->callback()->execute();
+    }
+
+    cocoa::OutlineView* outline()
+    {
+        return dynamic_cast<pui::HierColumnView*>(core::__accessImpl(access().list()))
+            ->outlineView();
+    }
+    long rowOf(const std::string& id)
+    {
+        for (long row = 0; row < outline()->numberOfRows(); ++row)
+            if (static_cast<k9m33mCocoaTreeColumnEntryData*>(outline()->itemAtRow(row))
+                    ->entry()
+                    ->entryID() == id)
+                return row;
+        return -1;
+    }
+    const core::TreeColumnEntry& root(size_t index)
+    {
+        return *access().list().entries()->at(index);
+    }
+
+    std::vector<bool> flyoutEnabled()
+    {
+        host::FlyoutMenuRecord* flyout = host.panels().flyout(hostPanel(panel)->flyout);
+        std::vector<bool> enabled;
+        for (size_t i = 0; i < flyout->items.size(); ++i)
+            if (i != 6)
+                enabled.push_back(flyout->items[i].enabled);
+        return enabled;
+    }
+    std::vector<bool> buttonsEnabled()
+    {
+        return {access().newButton().enabled(), access().editButton().enabled(),
+                access().deleteButton().enabled()};
+    }
+
+    PanelTestAccess access() { return PanelTestAccess(panel); }
+
+    // The user looks at the modal window's text, then clicks its button titled so.
+    cocoa::UserDriver::Step clickButton(const std::string& title)
+    {
+        return [title, this]
+        {
+            cocoa::Window* window = cocoa::Application::sharedApplication()->modalWindow();
+            ASSERT_NE(cocoa::UserDriver::buttonTitled(window, title), nullptr) << title;
+            user.click(cocoa::UserDriver::buttonTitled(window, title));
+        };
+    }
+
+    core::Dispatcher dispatcher;
+    host::Document* document = nullptr;
+    Panel* panel = nullptr;
+};
+
+const core::ImageIDs kVisible(10015, 10015, 10016, 10011, 10011, 10012);
+const core::ImageIDs kVisibleMixed(10017, 10017, 10018, 10013, 10013, 10014);
+const core::ImageIDs kLocked(10023, 10023, 10024, 10019, 10019, 10020);
+const core::ImageIDs kBlank(10005, 10005, 10006, 10005, 10005, 10006);
+
+intptr_t dataAt(const core::TreeColumnEntry& row, size_t column)
+{
+    return reinterpret_cast<intptr_t>(row.userData().at(column));
+}
+
+TEST_F(KestPanelDocumentTest, EnablingFollowsTheDocumentTheGroupsAndTheSelection)
+{
+    const std::vector<bool> none(12, false);
+    // A document without groups: nothing to act on, but a group can be made.
+    notify(core::DocumentChangedNotifierType);
+    EXPECT_EQ(access().countLabel().text(), "0 layer groups");
+    EXPECT_EQ(flyoutEnabled(), none);
+    EXPECT_EQ(buttonsEnabled(), (std::vector<bool>{true, false, false}));
+    // Looking at a document never writes it: no group array appears.
+    EXPECT_FALSE(core::Illustrator::instance()->currentDocument()->dictionary()->hasKey(
+        __docLayerGroupArrayKey));
+
+    store("Walls", {0, 1});
+    notify(core::DocumentChangedNotifierType);
+    EXPECT_EQ(access().countLabel().text(), "1 layer group");
+    std::vector<bool> allOnly(12, false);
+    std::fill(allOnly.begin(), allOnly.begin() + 6, true);
+    EXPECT_EQ(flyoutEnabled(), allOnly);
+    EXPECT_EQ(buttonsEnabled(), (std::vector<bool>{true, false, false}));
+
+    ASSERT_TRUE(user.clickRow(outline(), rowOf("ORV_QWTM_KS_LAYERGROUP_0")));
+    EXPECT_EQ(flyoutEnabled(), std::vector<bool>(12, true));
+    EXPECT_EQ(buttonsEnabled(), (std::vector<bool>{true, true, true}));
+
+    host.driver().closeDocument(document);
+    notify(core::DocumentClosedNotifierType);
+    EXPECT_TRUE(access().list().entries()->empty());
+    EXPECT_EQ(access().countLabel().text(), "");
+    EXPECT_EQ(flyoutEnabled(), none);
+    EXPECT_EQ(buttonsEnabled(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(KestPanelDocumentTest, RowsShowEachGroupsLayersWithTheirStates)
+{
+    layer(1).setVisible(false);
+    layer(2).setLocked(true);
+    store("Gone", {4});
+    LayerGroup walls = store("Walls", {3, 0, 1, 2});
+    ASSERT_TRUE(document->deleteLayer(document->layerAt(4)));
+    ASSERT_TRUE(document->deleteLayer(document->layerAt(3)));
+    notify(core::LayerSetNotifierType);
+
+    // The group whose only member is gone has no row and is not counted; the other keeps its
+    // stored index, and its rows keep the entry indices of the members left.
+    ASSERT_EQ(access().list().entries()->size(), 1u);
+    EXPECT_EQ(access().countLabel().text(), "1 layer group");
+    const core::TreeColumnEntry& group = root(0);
+    EXPECT_EQ(group.entryID(), "ORV_QWTM_KS_LAYERGROUP_1");
+    EXPECT_EQ(group.values().at(1).imageIDs(), kVisibleMixed);
+    EXPECT_EQ(group.values().at(2).imageIDs(),
+              core::ImageIDs(10025, 10025, 10026, 10021, 10021, 10022));
+    EXPECT_EQ(group.values().at(3).imageIDs(),
+              core::ImageIDs(10035, 10035, 10036, 10031, 10031, 10032));
+    EXPECT_EQ(group.values().at(4).stringValue(), "Walls");
+    EXPECT_EQ((std::vector<intptr_t>{dataAt(group, 1), dataAt(group, 2), dataAt(group, 3)}),
+              (std::vector<intptr_t>{-1, -1, 1}));
+    ASSERT_EQ(group.childCount(), 3u);
+    const struct
+    {
+        const char* id;
+        const char* name;
+        core::ImageIDs visible;
+        core::ImageIDs locked;
+        uint64_t member;
+    } layers[] = {{"ORV_QWTM_KS_LAYER_1", "Layer 1", kVisible, kBlank, 1},
+                  {"ORV_QWTM_KS_LAYER_2", "Layer 2", kBlank, kBlank, 2},
+                  {"ORV_QWTM_KS_LAYER_3", "Layer 3", kVisible, kLocked, 3}};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        std::unique_ptr<core::TreeColumnEntry> child = group.childAtIndex(i);
+        EXPECT_EQ(child->entryID(), layers[i].id);
+        EXPECT_EQ(child->values().at(4).stringValue(), layers[i].name);
+        EXPECT_EQ(child->values().at(1).imageIDs(), layers[i].visible);
+        EXPECT_EQ(child->values().at(2).imageIDs(), layers[i].locked);
+        EXPECT_EQ(static_cast<uint64_t>(dataAt(*child, 4)), (uint64_t{1} << 32) | layers[i].member);
+    }
+}
+
+TEST_F(KestPanelDocumentTest, ARebuildKeepsExpansionAndSelectionWithinOneDocument)
+{
+    store("A", {0});
+    store("B", {1, 2});
+    notify(core::DocumentChangedNotifierType);
+    ASSERT_TRUE(user.expandRow(outline(), rowOf("ORV_QWTM_KS_LAYERGROUP_1")));
+    ASSERT_TRUE(user.clickRow(outline(), rowOf("ORV_QWTM_KS_LAYER_1")));
+    layer(2).setName("Renamed");
+    notify(core::LayerOptionsNotifierType);
+    EXPECT_EQ(access().list().currentIDPath(),
+              (std::vector<std::string>{"ORV_QWTM_KS_LAYERGROUP_1", "ORV_QWTM_KS_LAYER_1"}));
+    EXPECT_TRUE(root(1).expanded());
+    EXPECT_EQ(root(1).childAtIndex(1)->values().at(4).stringValue(), "Renamed");
+
+    // Another document: nothing stays selected from before.
+    host.driver().newDocument("Other");
+    notify(core::DocumentChangedNotifierType);
+    EXPECT_TRUE(access().list().currentIDPath().empty());
+}
+
+TEST_F(KestPanelDocumentTest, IconClicksToggleAGroupOrOneLayer)
+{
+    layer(1).setVisible(false);
+    store("Walls", {0, 1});
+    notify(core::DocumentChangedNotifierType);
+    ASSERT_TRUE(user.expandRow(outline(), rowOf("ORV_QWTM_KS_LAYERGROUP_0")));
+
+    // A mixed group is shown at the first click, hidden at the second.
+    ASSERT_TRUE(user.clickCell(outline(), 1, rowOf("ORV_QWTM_KS_LAYERGROUP_0")));
+    EXPECT_TRUE(layer(0).visible());
+    EXPECT_TRUE(layer(1).visible());
+    EXPECT_EQ(root(0).values().at(1).imageIDs(), kVisible);
+    ASSERT_TRUE(user.clickCell(outline(), 1, rowOf("ORV_QWTM_KS_LAYERGROUP_0")));
+    EXPECT_FALSE(layer(0).visible());
+    EXPECT_FALSE(layer(1).visible());
+
+    // A layer's lock icon locks that layer only; the name column changes nothing.
+    ASSERT_TRUE(user.clickCell(outline(), 2, rowOf("ORV_QWTM_KS_LAYER_1")));
+    EXPECT_TRUE(layer(1).locked());
+    EXPECT_FALSE(layer(0).locked());
+    EXPECT_EQ(dataAt(root(0), 2), -1);
+    ASSERT_TRUE(user.clickCell(outline(), 3, rowOf("ORV_QWTM_KS_LAYER_0")));
+    EXPECT_FALSE(layer(0).printed());
+    ASSERT_TRUE(user.clickCell(outline(), 4, rowOf("ORV_QWTM_KS_LAYER_1")));
+    ASSERT_TRUE(user.clickCell(outline(), 0, rowOf("ORV_QWTM_KS_LAYER_1")));
+    EXPECT_TRUE(layer(1).locked());
+    EXPECT_TRUE(layer(1).printed());
+}
+
+TEST_F(KestPanelDocumentTest, FlyoutActsOnAllOrOnTheOthersKeepingTheSelectedGroupsStates)
+{
+    store("A", {0, 1, 2});
+    store("B", {2, 3});
+    layer(3).setLocked(true);
+    notify(core::DocumentChangedNotifierType);
+    AIPanelRef hostRef = hostPanel(panel)->handle();
+
+    // Others with nothing selected: nothing.
+    EXPECT_FALSE(host.driver().chooseFlyoutItem(hostRef, 9));
+    ASSERT_TRUE(user.clickRow(outline(), rowOf("ORV_QWTM_KS_LAYERGROUP_1")));
+    // "Hide others": A's layers hide, but Layer 3, shared with the selected B, keeps its state.
+    ASSERT_TRUE(host.driver().chooseFlyoutItem(hostRef, 9));
+    EXPECT_FALSE(layer(0).visible());
+    EXPECT_FALSE(layer(1).visible());
+    EXPECT_TRUE(layer(2).visible());
+    EXPECT_TRUE(layer(3).visible());
+    // "Lock others": B keeps its locked and unlocked members as they were.
+    ASSERT_TRUE(host.driver().chooseFlyoutItem(hostRef, 10));
+    EXPECT_TRUE(layer(0).locked());
+    EXPECT_FALSE(layer(2).locked());
+    EXPECT_TRUE(layer(3).locked());
+    // "Show all" and "Unlock all" reach every group's layers.
+    ASSERT_TRUE(host.driver().chooseFlyoutItem(hostRef, 1));
+    ASSERT_TRUE(host.driver().chooseFlyoutItem(hostRef, 4));
+    for (size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_TRUE(layer(i).visible()) << i;
+        EXPECT_FALSE(layer(i).locked()) << i;
+    }
+    EXPECT_TRUE(layer(4).visible());
+}
+
+TEST_F(KestPanelDocumentTest, DeleteAsksFirstAndTakesALayerOrTheGroup)
+{
+    store("Walls", {0, 1});
+    store("Roof", {2});
+    notify(core::DocumentChangedNotifierType);
+    ASSERT_TRUE(user.expandRow(outline(), rowOf("ORV_QWTM_KS_LAYERGROUP_0")));
+    ASSERT_TRUE(user.clickRow(outline(), rowOf("ORV_QWTM_KS_LAYER_1")));
+
+    std::string asked;
+    auto look = [&]
+    { asked = cocoa::Application::sharedApplication()->modalWindow() != nullptr ? "shown" : ""; };
+    user.onNextModal({look, clickButton("Cancel")});
+    ASSERT_TRUE(user.click(access().deleteButton().platformWidget()));
+    EXPECT_EQ(asked, "shown");
+    EXPECT_EQ(panel->layerGroupAtIndex(0)->layerCount(), 2u);
+
+    user.onNextModal({clickButton("OK")});
+    ASSERT_TRUE(user.click(access().deleteButton().platformWidget()));
+    std::unique_ptr<LayerGroup> walls = panel->layerGroupAtIndex(0);
+    ASSERT_EQ(walls->layerCount(), 1u);
+    EXPECT_TRUE(walls->hasLayer(layer(0)));
+
+    // The last member takes its group with it, after one confirmation.
+    ASSERT_TRUE(user.clickRow(outline(), rowOf("ORV_QWTM_KS_LAYERGROUP_1")));
+    user.onNextModal({clickButton("OK")});
+    ASSERT_TRUE(user.click(access().deleteButton().platformWidget()));
+    EXPECT_EQ(panel->layerGroupCount(), 1u);
+    EXPECT_EQ(panel->layerGroupAtIndex(0)->name(), "Walls");
+    EXPECT_EQ(access().countLabel().text(), "1 layer group");
+}
+
+// What the user meets in the layer-group dialog: a scripted session that names the group,
+// ticks rows and presses OK, answering each alert on the way.
+class KestLayerGroupDialogTest : public KestPanelDocumentTest
+{
+protected:
+    cocoa::OutlineView* dialogOutline()
+    {
+        return dynamic_cast<pui::ColumnView*>(core::__accessImpl(access().layerList()))
+            ->outlineView();
+    }
+    cocoa::UserDriver::Step name(const std::string& text)
+    {
+        return [this, text] { access().nameField().setText(text); };
+    }
+    cocoa::UserDriver::Step tick(long row)
+    {
+        return [this, row] { ASSERT_TRUE(user.clickCell(dialogOutline(), 1, row)); };
+    }
+    cocoa::UserDriver::Step pressOK()
+    {
+        return [this] { ASSERT_TRUE(user.click(access().okButton().platformWidget())); };
+    }
+    cocoa::UserDriver::Step pressCancel()
+    {
+        return [this] { ASSERT_TRUE(user.click(access().cancelButton().platformWidget())); };
+    }
+    // The texts of the host's alerts shown so far, errors marked "error: ".
+    std::vector<std::string> alerts()
+    {
+        std::vector<std::string> texts;
+        for (const host::Application::Alert& alert : host.application().alerts)
+            texts.push_back((alert.kind == host::Application::Alert::Message ? "" : "error: ") +
+                            alert.text);
+        return texts;
+    }
+    std::vector<std::string> ticks()
+    {
+        std::vector<std::string> ticked;
+        for (const auto& row : *access().layerList().entries())
+            if (row->values().at(1).imageIDs().ids[0] == 340)
+                ticked.push_back(row->values().at(2).stringValue());
+        return ticked;
+    }
+};
+
+TEST_F(KestLayerGroupDialogTest, CreatesAGroupUnderItsTrimmedNameAfterRefusingBadInput)
+{
+    store("Walls", {0});
+    notify(core::DocumentChangedNotifierType);
+    std::string nameAfterRefusal;
+    user.onNextModal({name(" \t\n "), pressOK(), name("  Walls "), pressOK(), name("\tRoof  "),
+                      tick(2), tick(2), pressOK(),
+                      [&] { nameAfterRefusal = access().nameField().text(); }, tick(1), tick(3),
+                      pressOK()});
+    ASSERT_TRUE(user.click(access().newButton().platformWidget()));
+
+    EXPECT_EQ(alerts(), (std::vector<std::string>{
+                            "error: A layer group name must be provided.",
+                            "error: A layer group with the name \"Walls\" already exists.",
+                            "At least one layer must be present in the layer group."}));
+    EXPECT_EQ(nameAfterRefusal, "\tRoof  ");
+    ASSERT_EQ(panel->layerGroupCount(), 2u);
+    std::unique_ptr<LayerGroup> roof = panel->layerGroupAtIndex(1);
+    EXPECT_EQ(roof->name(), "Roof");
+    ASSERT_EQ(roof->layerCount(), 2u);
+    EXPECT_EQ(*roof->layerAtIndex(0), layer(1));
+    EXPECT_EQ(*roof->layerAtIndex(1), layer(3));
+    EXPECT_EQ(access().countLabel().text(), "2 layer groups");
+}
+
+TEST_F(KestLayerGroupDialogTest, AGroupTheDocumentCannotHoldIsReportedWithTheDialogLeftOpen)
+{
+    // Another program left a text where the groups belong: it is kept, and the user is told.
+    ASSERT_TRUE(core::Illustrator::instance()->currentDocument()->dictionary()->setStringEntry(
+        __docLayerGroupArrayKey, "kept"));
+    notify(core::DocumentChangedNotifierType);
+    bool stillOpen = false;
+    user.onNextModal({name("Roof"), tick(0), pressOK(),
+                      [&] { stillOpen = access().dialog().visible(); }, pressCancel()});
+    ASSERT_TRUE(user.click(access().newButton().platformWidget()));
+    EXPECT_EQ(alerts(), (std::vector<std::string>{
+                            "error: The layer group could not be stored in this document."}));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(panel->layerGroupCount(), 0u);
+}
+
+TEST_F(KestLayerGroupDialogTest, RefusesInJapaneseToo)
+{
+    ASSERT_TRUE(host.application().setLocale("ja_JP"));
+    store("壁", {0});
+    notify(core::DocumentChangedNotifierType);
+    user.onNextModal(
+        {name("壁"), pressOK(), name(""), pressOK(), name("屋根"), pressOK(), pressCancel()});
+    ASSERT_TRUE(user.click(access().newButton().platformWidget()));
+    EXPECT_EQ(alerts(), (std::vector<std::string>{
+                            "error: レイヤーグループ名 \"壁\" は既に存在しています。",
+                            std::string("error: ") + ksErrorLayerGroupNameRequiredStrJPN,
+                            ksErrorLayerGroupLayersRequiredStrJPN}));
+    EXPECT_EQ(panel->layerGroupCount(), 1u);
+}
+
+TEST_F(KestLayerGroupDialogTest, EditRenamesAndRewritesMembersKeepingThoseNotOffered)
+{
+    store("Other", {4});
+    store("Walls", {0, 2, 3});
+    // Layer 4 becomes a sublayer of Layer 1: the dialog no longer offers it, but it stays a
+    // member; Layer 3 is deleted, so its entry goes.
+    host::LayerRecord* moved = document->layerAt(3);
+    host::LayerRecord* sub = document->insertLayer(document->layerAt(0), 0);
+    core::Layer(sub->handle()).setName("Sub");
+    LayerGroup walls = *panel->layerGroupAtIndex(1);
+    ASSERT_TRUE(walls.pushLayer(core::Layer(sub->handle())));
+    ASSERT_TRUE(document->deleteLayer(document->layerAt(2)));
+    (void)moved;
+    notify(core::DocumentChangedNotifierType);
+    ASSERT_TRUE(user.clickRow(outline(), rowOf("ORV_QWTM_KS_LAYERGROUP_1")));
+
+    std::vector<std::string> offered;
+    std::vector<std::string> tickedWhenOpened;
+    std::string title;
+    user.onNextModal({[&]
+                      {
+                          title = cocoa::Application::sharedApplication()->modalWindow()->title();
+                          for (const auto& row : *access().layerList().entries())
+                              offered.push_back(row->entryID());
+                          tickedWhenOpened = ticks();
+                      },
+                      name(" Outer walls "), tick(1), pressOK()});
+    ASSERT_TRUE(user.click(access().editButton().platformWidget()));
+
+    EXPECT_EQ(title, ksLayerGroupDialogTitleEditStrENG);
+    // Only top-level layers are offered.
+    EXPECT_EQ(offered, (std::vector<std::string>{"ORV_QWTM_KS_LG_ROW_0", "ORV_QWTM_KS_LG_ROW_1",
+                                                 "ORV_QWTM_KS_LG_ROW_2", "ORV_QWTM_KS_LG_ROW_3"}));
+    EXPECT_EQ(tickedWhenOpened, (std::vector<std::string>{"Layer 1", "Layer 4"}));
+    ASSERT_EQ(panel->layerGroupCount(), 2u);
+    std::unique_ptr<LayerGroup> edited = panel->layerGroupAtIndex(1);
+    EXPECT_EQ(*edited, walls);
+    EXPECT_EQ(edited->name(), "Outer walls");
+    ASSERT_EQ(edited->layerCount(), 4u);
+    EXPECT_EQ(edited->layerAtIndex(0)->name(), "Layer 1");
+    EXPECT_EQ(edited->layerAtIndex(1)->name(), "Layer 2");
+    EXPECT_EQ(edited->layerAtIndex(2)->name(), "Layer 4");
+    EXPECT_EQ(edited->layerAtIndex(3)->name(), "Sub");
+
+    // Editing again under the same name is accepted; Cancel changes nothing.
+    user.onNextModal({pressOK()});
+    ASSERT_TRUE(user.click(access().editButton().platformWidget()));
+    user.onNextModal({name("Changed"), pressCancel()});
+    ASSERT_TRUE(user.click(access().editButton().platformWidget()));
+    EXPECT_EQ(panel->layerGroupAtIndex(1)->name(), "Outer walls");
+    EXPECT_EQ(panel->layerGroupAtIndex(1)->layerCount(), 4u);
+}
+
+TEST_F(KestLayerGroupDialogTest, PictureOfThePanelWithGroups)
+{
+    layer(1).setVisible(false);
+    layer(2).setLocked(true);
+    store("Walls", {0, 1, 2});
+    store("Roof", {3});
+    notify(core::DocumentChangedNotifierType);
+    ASSERT_TRUE(user.expandRow(outline(), rowOf("ORV_QWTM_KS_LAYERGROUP_0")));
+    ASSERT_TRUE(user.clickRow(outline(), rowOf("ORV_QWTM_KS_LAYER_1")));
+    const std::string path = picturePath("kest-panel-groups.png");
+    ASSERT_TRUE(host.driver().writePanelPicture(hostPanel(panel)->handle(), path));
+    std::shared_ptr<cocoa::Bitmap> picture = cocoa::Bitmap::readPNG(path);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 280);
     if (std::getenv("ORV_PICTURES") == nullptr)
         std::remove(path.c_str());
 }

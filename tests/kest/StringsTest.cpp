@@ -23,9 +23,11 @@ namespace
 
 TEST(ProductStringTable, KeysAndTexts)
 {
-    ASSERT_EQ(productStringCount(), 34u);
+    // The table's texts, and one of the panel's own: a group the document could not store.
+    ASSERT_EQ(productStringCount(), 35u);
     EXPECT_STREQ(productStrings()[0].key, "ORVQWTMpluginPrefsMenuItemStrKey");
     EXPECT_STREQ(productStrings()[33].key, "ORVQWTMksLayerGroupCountPluralStrKey");
+    EXPECT_STREQ(productStrings()[34].key, "ORVQWTMksErrorLayerGroupNotStoredStrKey");
     EXPECT_STREQ(ksPanelNameStrKey, "ORVQWTMksPanelNameStrKey");
     EXPECT_STREQ(ksPanelConfirmDeleteGroupKey, "ORVQWTMksPanelConfirmDeleteGroupKey");
     EXPECT_STREQ(ksClickToEditLayerGroupTooltipKey, "ORVQWTMksClickToEditLayerGroupTooltipKey");
