@@ -20,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
