@@ -1,6 +1,7 @@
 // The base of every plug-in of the maker. The product's plug-in class derives from it,
-// describes itself once through the specification records handed to the constructor, and
-// overrides the life-cycle operations, calling the shell's versions from its own.
+// describes itself once through the description records (the nested `…Specs`) handed to the
+// constructor, and overrides the life-cycle operations, calling the shell's versions from its
+// own.
 //
 // The shell runs its share of start-up, post-start-up, pre-shut-down and shut-down, each only
 // after the one before it succeeded; it refuses a host version the build was not made for,
