@@ -367,6 +367,8 @@ protected:
         ASSERT_TRUE(contains(readFile(makerFile()), "\"SendUsageData\":true"));
         ASSERT_TRUE(contains(readFile(productFile()), "\"AutoUpdate\":true"));
         ASSERT_TRUE(contains(readFile(productFile()), "\"AutoUpdatePeriod\":\"UpdateAtLaunch\""));
+        // Start-up stamps the product's file with its version.
+        ASSERT_TRUE(contains(readFile(productFile()), "\"__vs\":\"1.0.0\""));
     }
 
     void TearDown() override
@@ -465,6 +467,24 @@ TEST_F(KestrinPreferencesTest, CancelStoresNothingAndTheNextOpeningShowsWhatIsSt
     EXPECT_EQ(reopened.usage, 1);
     EXPECT_EQ(reopened.update, 1);
     EXPECT_EQ(reopened.period, "At launch");
+}
+
+TEST_F(KestrinPreferencesTest, OpeningShowsTheConsentAnotherPluginOfTheMakerStored)
+{
+    const std::string consent = "\"SendUsageData\":true";
+    std::string maker = readFile(makerFile());
+    const std::string::size_type at = maker.find(consent);
+    ASSERT_NE(at, std::string::npos);
+    maker.replace(at, consent.size(), "\"SendUsageData\":false");
+    std::ofstream(makerFile(), std::ios::binary) << maker;
+
+    Shown shown;
+    user.onNextModal({look(shown), click("Cancel")});
+    EXPECT_EQ(run->choose("Kestrin Preferences..."), kSPNoError);
+    EXPECT_EQ(shown.usage, 0);
+    EXPECT_EQ(shown.update, 1);
+    EXPECT_FALSE(std::filesystem::exists(makerFile() + ".corrupt"))
+        << "the file was read as written";
 }
 
 TEST_F(KestrinPreferencesTest, CheckForUpdatesClosesTheDialogStoringNothingAndStartsACheck)
