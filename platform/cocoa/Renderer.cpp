@@ -47,12 +47,12 @@ std::shared_ptr<Bitmap> fromSurface(cairo_surface_t* surface)
         {
             const uint32_t argb = row[x];
             const uint8_t a = uint8_t(argb >> 24);
-            auto unpremultiply = [a](uint32_t c) -> uint8_t
-            { return a == 0 ? 0 : uint8_t(std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
+            auto unpremultiply = [a](uint32_t c) -> uint8_t {
+                return a == 0 ? 0 : uint8_t(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
+            };
             bitmap->setPixel(x, y,
                              Pixel{unpremultiply((argb >> 16) & 0xFF),
-                                   unpremultiply((argb >> 8) & 0xFF), unpremultiply(argb & 0xFF),
-                                   a});
+                                   unpremultiply((argb >> 8) & 0xFF), unpremultiply(argb & 0xFF), a});
         }
     }
     return bitmap;
@@ -71,8 +71,7 @@ cairo_surface_t* toSurface(const Bitmap& bitmap)
         for (int x = 0; x < bitmap.width(); ++x)
         {
             const Pixel p = bitmap.pixel(x, y);
-            auto premultiply = [&p](uint8_t c) -> uint32_t
-            { return (uint32_t(c) * p.alpha + 127) / 255; };
+            auto premultiply = [&p](uint8_t c) -> uint32_t { return (uint32_t(c) * p.alpha + 127) / 255; };
             row[x] = (uint32_t(p.alpha) << 24) | (premultiply(p.red) << 16) |
                      (premultiply(p.green) << 8) | premultiply(p.blue);
         }
@@ -189,8 +188,7 @@ void drawText(cairo_t* cr, const DrawOp& op)
     watchFontMap(pango_context_get_font_map(pango_layout_get_context(layout)));
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, textFace);
-    pango_font_description_set_weight(description,
-                                      op.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_weight(description, op.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(description, op.fontSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, description);
     pango_layout_set_text(layout, op.text.c_str(), -1);
@@ -285,8 +283,7 @@ void paint(cairo_t* cr, const DrawingRecord& record, double dx, double dy)
                 cairo_rectangle(cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
                 cairo_clip(cr);
                 cairo_translate(cr, r.origin.x, r.origin.y);
-                cairo_scale(cr, r.size.width / op.image->width(),
-                            r.size.height / op.image->height());
+                cairo_scale(cr, r.size.width / op.image->width(), r.size.height / op.image->height());
                 cairo_set_source_surface(cr, image, 0, 0);
                 // Edge pixels stay whole when the image is scaled.
                 cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
@@ -303,9 +300,8 @@ void paint(cairo_t* cr, const DrawingRecord& record, double dx, double dy)
     }
 }
 
-std::shared_ptr<Bitmap>
-paintRecords(int width, int height, double scale,
-             const std::vector<std::pair<const DrawingRecord*, NSPoint>>& records)
+std::shared_ptr<Bitmap> paintRecords(int width, int height, double scale,
+                                     const std::vector<std::pair<const DrawingRecord*, NSPoint>>& records)
 {
     if (width <= 0 || height <= 0)
         return std::make_shared<Bitmap>(0, 0);
@@ -349,10 +345,9 @@ std::shared_ptr<Bitmap> Renderer::renderWindow(Window* window)
         context.setFillColor(RGBA{0.7, 0.7, 0.7, 1});
         context.fillRect(NSMakeRect(0, bar - 1, content.size.width, 1));
         Font* font = Font::boldSystemFontOfSize(13);
-        context.drawText(
-            window->title(),
-            NSMakeRect(0, (bar - font->lineHeight()) / 2, content.size.width, font->lineHeight()),
-            font, RGBA{0.2, 0.2, 0.2, 1}, 2, false);
+        context.drawText(window->title(), NSMakeRect(0, (bar - font->lineHeight()) / 2,
+                                                     content.size.width, font->lineHeight()),
+                         font, RGBA{0.2, 0.2, 0.2, 1}, 2, false);
     }
     return paintRecords(pixels(chrome.size.width, chrome.backingScale),
                         pixels(chrome.size.height, chrome.backingScale), chrome.backingScale,
