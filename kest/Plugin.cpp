@@ -352,7 +352,8 @@ void Plugin::checkSendUsageData() const
     // The consent is read afresh from the maker's file on every tick.
     if (!shouldSendUsageData())
         return;
-    // The panel's counters are sent from here once the panel keeps them.
+    if (Panel* panel = Panel::instance())
+        panel->checkSendMetrics();
 }
 
 // The host's units.
