@@ -1,9 +1,6 @@
 #include "scenario/PanelOnScreen.h"
 
-#include "platform/cocoa/Application.h"
-#include "platform/cocoa/Button.h"
 #include "platform/cocoa/OutlineView.h"
-#include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/TextField.h"
 #include "platform/cocoa/UserDriver.h"
 #include "platform/cocoa/View.h"
@@ -11,6 +8,7 @@
 #include "platform/host/Driver.h"
 #include "platform/host/Host.h"
 #include "platform/host/Panels.h"
+#include "scenario/OutlineText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,34 +17,6 @@ namespace orv
 {
 namespace scenario
 {
-
-namespace
-{
-
-// The first text field in the view or beneath it, in drawing order.
-cocoa::TextField* firstTextField(cocoa::View* view)
-{
-    if (view == nullptr)
-        return nullptr;
-    if (auto* field = dynamic_cast<cocoa::TextField*>(view))
-        return field;
-    for (cocoa::View* subview : view->subviews())
-        if (cocoa::TextField* field = firstTextField(subview))
-            return field;
-    return nullptr;
-}
-
-} // namespace
-
-std::string cellText(cocoa::OutlineView* outline, long column, long row)
-{
-    if (outline == nullptr || row < 0 || row >= outline->numberOfRows())
-        return std::string();
-    // Cells are made for the rows in view, as a person scrolls to them.
-    outline->scrollRowToVisible(row);
-    cocoa::TextField* field = firstTextField(outline->viewAtColumnRow(column, row));
-    return field != nullptr ? field->stringValue() : std::string();
-}
 
 PanelOnScreen::PanelOnScreen(host::Host& host, cocoa::UserDriver& user, const std::string& title)
     : __host(host), __user(user), __title(title)
@@ -204,82 +174,6 @@ bool PanelOnScreen::writePicture(const std::string& path) const
 {
     host::PanelRecord* panel = record();
     return panel != nullptr && __host.driver().writePanelPicture(panel->handle(), path);
-}
-
-GroupDialogOnScreen::GroupDialogOnScreen(cocoa::UserDriver& user) : __user(user) {}
-
-cocoa::Window* GroupDialogOnScreen::window() const
-{
-    return cocoa::Application::sharedApplication()->modalWindow();
-}
-
-cocoa::OutlineView* GroupDialogOnScreen::list() const
-{
-    cocoa::Window* dialog = window();
-    return dialog != nullptr ? cocoa::UserDriver::findViewOfClass<cocoa::OutlineView>(dialog)
-                             : nullptr;
-}
-
-bool GroupDialogOnScreen::open() const
-{
-    return window() != nullptr && window()->isVisible() && list() != nullptr;
-}
-
-std::string GroupDialogOnScreen::title() const
-{
-    return window() != nullptr ? window()->title() : std::string();
-}
-
-bool GroupDialogOnScreen::typeName(const std::string& name)
-{
-    cocoa::Window* dialog = window();
-    if (dialog == nullptr)
-        return false;
-    cocoa::View* field =
-        cocoa::UserDriver::findView(dialog,
-                                    [](cocoa::View* view)
-                                    {
-                                        auto* text = dynamic_cast<cocoa::TextField*>(view);
-                                        return text != nullptr && text->isEditable();
-                                    });
-    if (field == nullptr || !__user.click(field))
-        return false;
-    __user.type(name);
-    return static_cast<cocoa::TextField*>(field)->stringValue() == name;
-}
-
-// The layer's name is in the last of the three columns, its checkbox in the middle one.
-bool GroupDialogOnScreen::tick(const std::string& layer)
-{
-    cocoa::OutlineView* outline = list();
-    if (outline == nullptr)
-        return false;
-    for (long row = 0; row < outline->numberOfRows(); ++row)
-        if (cellText(outline, 2, row) == layer)
-            return __user.clickCell(outline, 1, row);
-    return false;
-}
-
-std::vector<std::string> GroupDialogOnScreen::offeredLayers() const
-{
-    std::vector<std::string> layers;
-    cocoa::OutlineView* outline = list();
-    for (long row = 0; outline != nullptr && row < outline->numberOfRows(); ++row)
-        layers.push_back(cellText(outline, 2, row));
-    return layers;
-}
-
-bool GroupDialogOnScreen::press(const std::string& buttonTitle)
-{
-    cocoa::Window* dialog = window();
-    cocoa::Button* button =
-        dialog != nullptr ? cocoa::UserDriver::buttonTitled(dialog, buttonTitle) : nullptr;
-    return button != nullptr && __user.click(button);
-}
-
-bool GroupDialogOnScreen::writePicture(const std::string& path) const
-{
-    return window() != nullptr && cocoa::Renderer::writeWindowPNG(window(), path);
 }
 
 } // namespace scenario

@@ -27,9 +27,6 @@ struct PanelRecord;
 namespace scenario
 {
 
-// The text a row shows in a column of an outline view; empty when the cell shows none.
-std::string cellText(cocoa::OutlineView* outline, long column, long row);
-
 class PanelOnScreen
 {
 public:
@@ -75,30 +72,6 @@ private:
     host::Host& __host;
     cocoa::UserDriver& __user;
     std::string __title;
-};
-
-// The modal layer-group dialog while it is open.
-class GroupDialogOnScreen
-{
-public:
-    explicit GroupDialogOnScreen(cocoa::UserDriver& user);
-
-    bool open() const;
-    std::string title() const;
-    // Clicks into the name field and types the name.
-    bool typeName(const std::string& name);
-    // Clicks the checkbox of the layer's row.
-    bool tick(const std::string& layer);
-    // The names of the layers the dialog offers, in its order.
-    std::vector<std::string> offeredLayers() const;
-    bool press(const std::string& buttonTitle);
-    bool writePicture(const std::string& path) const;
-
-private:
-    cocoa::Window* window() const;
-    cocoa::OutlineView* list() const;
-
-    cocoa::UserDriver& __user;
 };
 
 } // namespace scenario

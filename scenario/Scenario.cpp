@@ -11,6 +11,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/Menus.h"
 #include "platform/host/Panels.h"
+#include "scenario/GroupDialogOnScreen.h"
 #include "scenario/PanelOnScreen.h"
 
 #include <cstdlib>
@@ -195,6 +196,8 @@ void Scenario::__makeGroup(const std::string& name, const std::vector<std::strin
     __user->onNextModal({[&]
                          {
                              shown = dialog.open();
+                             __check(dialog.offeredLayers() == __expected.titles(),
+                                     "the dialog offers the drawing's top-level layers, top first");
                              __check(dialog.title() == "New Layer Group",
                                      "the dialog is titled \"New Layer Group\" (it says \"" +
                                          dialog.title() + "\")");
