@@ -3,8 +3,8 @@
 // stand-in delivered on the thread of the manager's run loop.
 #include "platform/cocoa/Bitmap.h"
 #include "platform/cocoa/Button.h"
-#include "platform/cocoa/Color.h"
 #include "platform/cocoa/Collections.h"
+#include "platform/cocoa/Color.h"
 #include "platform/cocoa/HIDManager.h"
 #include "platform/cocoa/Image.h"
 #include "platform/cocoa/ImageView.h"
@@ -135,6 +135,12 @@ TEST(CocoaPictures, ImagesFromPNGAndSVGAreDrawnWhereTheyAreAsked)
     std::shared_ptr<Bitmap> picture = Renderer::renderWindow(window);
     EXPECT_EQ(picture->pixel(12, 12), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(picture->pixel(5, 5), (Pixel{255, 255, 255, 255}));
+    // Disabled, it shows the image at half strength over what lies beneath.
+    view->setEnabled(false);
+    const Pixel dimmed = Renderer::renderWindow(window)->pixel(12, 12);
+    EXPECT_EQ(dimmed.red, 255);
+    EXPECT_NEAR(dimmed.green, 128, 1);
+    EXPECT_NEAR(dimmed.blue, 128, 1);
     image->release();
     view->release();
     window->release();
@@ -155,7 +161,8 @@ TEST(CocoaPictures, TheWebViewDrawsAPageOfOneSVGOnTheNextPass)
     RunLoop::mainRunLoop()->reset();
     WebView* web = new WebView(NSMakeRect(0, 0, 30, 30));
     web->loadHTMLString("<html><body style=\"background-color:rgb(0,255,0);\"><div style=\"width:"
-                        "10px; height:10px;\">" + std::string(squareSVG) + "</div></body></html>",
+                        "10px; height:10px;\">" +
+                            std::string(squareSVG) + "</div></body></html>",
                         "");
     EXPECT_TRUE(web->isLoading());
     RunLoop::mainRunLoop()->runInMode(DefaultRunLoopMode, 0, true);
@@ -195,26 +202,28 @@ TEST(CocoaKeyboards, InjectedKeysReachTheManagersThreadInOrder)
         std::vector<int> seen;
     } listener;
 
-    std::thread reader([&listener] {
-        listener.thread = std::this_thread::get_id();
-        IOHIDManagerRef manager = IOHIDManagerCreate(nullptr, 0);
-        Dictionary* keyboards = Dictionary::create();
-        Number* six = Number::create(6);
-        keyboards->setValue(kIOHIDPrimaryUsageKey, six);
-        Array* matching = Array::create();
-        matching->append(keyboards);
-        IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
-        IOHIDManagerScheduleWithRunLoop(manager, RunLoop::currentRunLoop(), DefaultRunLoopMode);
-        IOHIDManagerOpen(manager, 0);
-        IOHIDManagerRegisterInputValueCallback(manager, &Listener::callback, &listener);
-        listener.ready = true;
-        RunLoop::currentRunLoop()->runInMode(DefaultRunLoopMode, 10, false);
-        IOHIDManagerClose(manager, 0);
-        six->release();
-        keyboards->release();
-        matching->release();
-        manager->release();
-    });
+    std::thread reader(
+        [&listener]
+        {
+            listener.thread = std::this_thread::get_id();
+            IOHIDManagerRef manager = IOHIDManagerCreate(nullptr, 0);
+            Dictionary* keyboards = Dictionary::create();
+            Number* six = Number::create(6);
+            keyboards->setValue(kIOHIDPrimaryUsageKey, six);
+            Array* matching = Array::create();
+            matching->append(keyboards);
+            IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
+            IOHIDManagerScheduleWithRunLoop(manager, RunLoop::currentRunLoop(), DefaultRunLoopMode);
+            IOHIDManagerOpen(manager, 0);
+            IOHIDManagerRegisterInputValueCallback(manager, &Listener::callback, &listener);
+            listener.ready = true;
+            RunLoop::currentRunLoop()->runInMode(DefaultRunLoopMode, 10, false);
+            IOHIDManagerClose(manager, 0);
+            six->release();
+            keyboards->release();
+            matching->release();
+            manager->release();
+        });
     while (!listener.ready)
         std::this_thread::yield();
     EXPECT_EQ(HIDManager::openManagers(), 1);
