@@ -3,8 +3,8 @@
 // stand-in delivered on the thread of the manager's run loop.
 #include "platform/cocoa/Bitmap.h"
 #include "platform/cocoa/Button.h"
-#include "platform/cocoa/Collections.h"
 #include "platform/cocoa/Color.h"
+#include "platform/cocoa/Collections.h"
 #include "platform/cocoa/HIDManager.h"
 #include "platform/cocoa/Image.h"
 #include "platform/cocoa/ImageView.h"
@@ -161,8 +161,7 @@ TEST(CocoaPictures, TheWebViewDrawsAPageOfOneSVGOnTheNextPass)
     RunLoop::mainRunLoop()->reset();
     WebView* web = new WebView(NSMakeRect(0, 0, 30, 30));
     web->loadHTMLString("<html><body style=\"background-color:rgb(0,255,0);\"><div style=\"width:"
-                        "10px; height:10px;\">" +
-                            std::string(squareSVG) + "</div></body></html>",
+                        "10px; height:10px;\">" + std::string(squareSVG) + "</div></body></html>",
                         "");
     EXPECT_TRUE(web->isLoading());
     RunLoop::mainRunLoop()->runInMode(DefaultRunLoopMode, 0, true);
@@ -202,28 +201,26 @@ TEST(CocoaKeyboards, InjectedKeysReachTheManagersThreadInOrder)
         std::vector<int> seen;
     } listener;
 
-    std::thread reader(
-        [&listener]
-        {
-            listener.thread = std::this_thread::get_id();
-            IOHIDManagerRef manager = IOHIDManagerCreate(nullptr, 0);
-            Dictionary* keyboards = Dictionary::create();
-            Number* six = Number::create(6);
-            keyboards->setValue(kIOHIDPrimaryUsageKey, six);
-            Array* matching = Array::create();
-            matching->append(keyboards);
-            IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
-            IOHIDManagerScheduleWithRunLoop(manager, RunLoop::currentRunLoop(), DefaultRunLoopMode);
-            IOHIDManagerOpen(manager, 0);
-            IOHIDManagerRegisterInputValueCallback(manager, &Listener::callback, &listener);
-            listener.ready = true;
-            RunLoop::currentRunLoop()->runInMode(DefaultRunLoopMode, 10, false);
-            IOHIDManagerClose(manager, 0);
-            six->release();
-            keyboards->release();
-            matching->release();
-            manager->release();
-        });
+    std::thread reader([&listener] {
+        listener.thread = std::this_thread::get_id();
+        IOHIDManagerRef manager = IOHIDManagerCreate(nullptr, 0);
+        Dictionary* keyboards = Dictionary::create();
+        Number* six = Number::create(6);
+        keyboards->setValue(kIOHIDPrimaryUsageKey, six);
+        Array* matching = Array::create();
+        matching->append(keyboards);
+        IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
+        IOHIDManagerScheduleWithRunLoop(manager, RunLoop::currentRunLoop(), DefaultRunLoopMode);
+        IOHIDManagerOpen(manager, 0);
+        IOHIDManagerRegisterInputValueCallback(manager, &Listener::callback, &listener);
+        listener.ready = true;
+        RunLoop::currentRunLoop()->runInMode(DefaultRunLoopMode, 10, false);
+        IOHIDManagerClose(manager, 0);
+        six->release();
+        keyboards->release();
+        matching->release();
+        manager->release();
+    });
     while (!listener.ready)
         std::this_thread::yield();
     EXPECT_EQ(HIDManager::openManagers(), 1);
