@@ -6,6 +6,7 @@
 #include "common/net/UpdatesTestSupport.h"
 #include "core/controls/Button.h"
 #include "core/prefs/StringPref.h"
+#include "core/values/Strings.h"
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Bitmap.h"
 #include "platform/cocoa/Button.h"
@@ -245,6 +246,78 @@ protected:
         EXPECT_EQ(window.size.height, 560);
     }
 
+    // Pictures of both dialogs offering 2.0.1 to an installed 1.9.0, with their notes loaded.
+    void expectPictures(const LanguageTexts& language)
+    {
+        const auto filled = [](std::string text, const std::string& installed)
+        {
+            text = core::strings::replaceAll(text, "[[ORV_CMN_PLG_NAME_FULL]]", "Orvane Kestrin");
+            text = core::strings::replaceAll(text, "[[ORV_CMN_PLG_NAME_SHORT]]", "Kestrin");
+            text = core::strings::replaceAll(text, "[[ORV_CMN_UPDATE_OLD_VERS]]", installed);
+            text = core::strings::replaceAll(text, "[[ORV_CMN_UPDATE_NEW_VERS]]", "2.0.1");
+            return core::strings::replaceAll(text, "[[ORV_CMN_UPGRADE_NEW_VERS]]", "2.0.1");
+        };
+        __UpdateDialogs dialogs;
+        dialogs.buildDialogs();
+        const std::string notes = "https://updates.orvane.example/versions.php?product=kestrin";
+        const struct
+        {
+            std::string file;
+            std::function<int32_t()> show;
+            std::string dismiss;
+            int32_t answer;
+        } cases[] = {
+            {"update-dialog-" + std::string(language.locale) + ".png",
+             [&] {
+                 return dialogs.showUpdateDialog(filled(language.update.templateText, "1.9.0"),
+                                                 notes);
+             },
+             language.update.cancel, 2},
+            {"upgrade-dialog-" + std::string(language.locale) + ".png",
+             [&] {
+                 return dialogs.showUpgradeDialog(filled(language.upgrade.templateText, "1"),
+                                                  notes);
+             },
+             language.upgrade.remindLater, 0},
+        };
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.file);
+            const std::string path = picturePath(c.file);
+            bool written = false;
+            // The notes' page loads while the dialog runs; the picture is taken once it has.
+            bool loaded = false;
+            user.onNextModal(
+                {[] {},
+                 [&]
+                 {
+                     loaded = !cocoa::UserDriver::findViewOfClass<cocoa::WebView>(modalWindow())
+                                   ->isLoading();
+                     written = cocoa::Renderer::writeWindowPNG(modalWindow(), path);
+                 },
+                 [&] { user.click(cocoa::UserDriver::buttonTitled(modalWindow(), c.dismiss)); }});
+            EXPECT_EQ(c.show(), c.answer);
+            EXPECT_TRUE(loaded);
+            ASSERT_TRUE(written);
+            std::shared_ptr<cocoa::Bitmap> picture = cocoa::Bitmap::readPNG(path);
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->width(), 500);
+            EXPECT_EQ(picture->height(), 22 + 560);
+            // The notes page draws white; the dialog around it does not.
+            const cocoa::Pixel page = picture->pixel(250, 22 + 300);
+            EXPECT_EQ(page, (cocoa::Pixel{255, 255, 255, 255}));
+            EXPECT_NE(picture->pixel(4, 22 + 300), page);
+            // The label's first line holds dark ink.
+            int darkest = 255;
+            for (int x = 8; x < 300; ++x)
+                for (int y = 22 + 10; y < 22 + 26; ++y)
+                    darkest = std::min(darkest, int(picture->pixel(x, y).red));
+            EXPECT_LT(darkest, 100);
+            if (std::getenv("ORV_PICTURES") == nullptr)
+                std::remove(path.c_str());
+        }
+    }
+
     cocoa::UserDriver user;
 
 private:
@@ -391,57 +464,12 @@ TEST_F(UpdateDialogsTest, MessagesAreTheHostsAlerts)
 
 TEST_F(UpdateDialogsTest, PicturesOfBothDialogs)
 {
-    __UpdateDialogs dialogs;
-    dialogs.buildDialogs();
-    const std::string notes = "https://updates.orvane.example/versions.php?product=kestrin";
-    const struct
-    {
-        const char* file;
-        std::function<int32_t()> show;
-        const char* dismiss;
-    } cases[] = {
-        {"update-dialog.png",
-         [&] { return dialogs.showUpdateDialog(updateOffer("2.0.1").text, notes); }, "Cancel"},
-        {"upgrade-dialog.png",
-         [&] { return dialogs.showUpgradeDialog(upgradeOffer("2.0.1").text, notes); },
-         "Remind me later"},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.file);
-        const std::string path = picturePath(c.file);
-        bool written = false;
-        // The notes' page loads while the dialog runs; the picture is taken once it has.
-        bool loaded = false;
-        user.onNextModal(
-            {[] {},
-             [&]
-             {
-                 loaded = !cocoa::UserDriver::findViewOfClass<cocoa::WebView>(modalWindow())
-                               ->isLoading();
-                 written = cocoa::Renderer::writeWindowPNG(modalWindow(), path);
-             },
-             [&] { user.click(cocoa::UserDriver::buttonTitled(modalWindow(), c.dismiss)); }});
-        c.show();
-        EXPECT_TRUE(loaded);
-        ASSERT_TRUE(written);
-        std::shared_ptr<cocoa::Bitmap> picture = cocoa::Bitmap::readPNG(path);
-        ASSERT_TRUE(picture);
-        EXPECT_EQ(picture->width(), 500);
-        EXPECT_EQ(picture->height(), 22 + 560);
-        // The notes page draws white; the dialog around it does not.
-        const cocoa::Pixel page = picture->pixel(250, 22 + 300);
-        EXPECT_EQ(page, (cocoa::Pixel{255, 255, 255, 255}));
-        EXPECT_NE(picture->pixel(4, 22 + 300), page);
-        // The label's first line holds dark ink.
-        int darkest = 255;
-        for (int x = 8; x < 300; ++x)
-            for (int y = 22 + 10; y < 22 + 26; ++y)
-                darkest = std::min(darkest, int(picture->pixel(x, y).red));
-        EXPECT_LT(darkest, 100);
-        if (std::getenv("ORV_PICTURES") == nullptr)
-            std::remove(path.c_str());
-    }
+    expectPictures(english);
+}
+
+TEST_F(JapaneseUpdateDialogsTest, PicturesOfBothDialogs)
+{
+    expectPictures(japanese);
 }
 
 } // namespace
