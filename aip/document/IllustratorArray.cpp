@@ -156,12 +156,11 @@ bool IllustratorArray::setUIDEntry(uint32_t index, const UID* uid)
 
 Art* IllustratorArray::getArtEntry(uint32_t index) const
 {
-    IllustratorEntry* entry = getEntry(index);
-    if (entry == nullptr)
+    if (__array == nullptr || arrays() == nullptr)
         return nullptr;
-    Art* art = entry->asArt();
-    entry->release();
-    return art;
+    // The reference the host hands out goes straight into the conversion: a group of layers
+    // resolves its members this way, thousands at a time, and needs no entry wrapper.
+    return IllustratorEntry::__artOfOwnedEntry(arrays()->GetEntry(__array, hostIndex(index)));
 }
 
 bool IllustratorArray::setArtEntry(uint32_t index, const Art* art)

@@ -183,10 +183,23 @@ Art* IllustratorEntry::asArt() const
 {
     if (entryType() != kAIUIDReferenceEntryType || !__addHostRef())
         return nullptr;
+    return __artOfOwnedEntry(__entry);
+}
+
+Art* IllustratorEntry::__artOfOwnedEntry(AIEntryRef owned)
+{
+    acquireEntrySuite();
+    if (owned == nullptr || entries() == nullptr)
+        return nullptr;
+    if (entries()->GetType(owned) != kAIUIDReferenceEntryType)
+    {
+        entries()->Release(owned);
+        return nullptr;
+    }
     Suite::AcquireIfMissing(kAIUIDREFSuite, kAIUIDREFSuiteVersion, __orvplugin_sAIUIDREF);
     Suite::AcquireIfMissing(kAIUIDUtilsSuite, kAIUIDUtilsSuiteVersion, __orvplugin_sAIUIDUtils);
     AIUIDREFRef ref = nullptr;
-    if (entries()->ToUIDREF(__entry, &ref) != kNoErr || ref == nullptr)
+    if (entries()->ToUIDREF(owned, &ref) != kNoErr || ref == nullptr)
         return nullptr;
     // The reference the conversion hands out leads to the art itself: no identifier wrapper,
     // and no second reference, on the way (a group of layers resolves thousands at a time).

@@ -47,6 +47,10 @@ public:
     // it leads to (a new object for the caller, or null).
     UID* asUID() const;
     Art* asArt() const;
+    // The art that a host entry of kind 18 leads to, for a caller that owns one reference of
+    // the entry and hands it over (the conversion consumes it): no wrapper is made on the way.
+    // Null for another kind or when the art is not found.
+    static Art* __artOfOwnedEntry(AIEntryRef owned);
 
     static IllustratorEntry* FromBool(bool value);
     // Null for a value outside the 32-bit range the host keeps.
