@@ -48,7 +48,7 @@ IllustratorArray::~IllustratorArray()
     if (__array == nullptr)
         return;
     __unregister(__array);
-    if (arrays() != nullptr && IllustratorDictionary::__documentOpen())
+    if (arrays() != nullptr)
         arrays()->Release(__array);
     __array = nullptr;
 }
@@ -117,12 +117,15 @@ bool IllustratorArray::__set(uint32_t index, const IllustratorEntry* entry, bool
     if (entry == nullptr || entry->entryRef() == nullptr || __array == nullptr ||
         arrays() == nullptr)
         return false;
-    // The host's setter consumes one reference of the entry; the wrapper keeps its own.
-    if (__orvplugin_sAIEntry == nullptr || __orvplugin_sAIEntry->AddRef(entry->entryRef()) < 0)
-        return false;
-    const AIErr err = append ? arrays()->AppendEntry(__array, entry->entryRef())
-                             : arrays()->SetEntry(__array, hostIndex(index), entry->entryRef());
-    return err == kNoErr;
+    // The host's setter takes over one reference of the entry; the wrapper keeps its own.
+    const AIEntryRef ref = entry->entryRef();
+    return IllustratorEntry::__handOver(ref,
+                                        [&]
+                                        {
+                                            return append ? arrays()->AppendEntry(__array, ref)
+                                                          : arrays()->SetEntry(
+                                                                __array, hostIndex(index), ref);
+                                        });
 }
 
 bool IllustratorArray::setEntry(uint32_t index, const IllustratorEntry* entry)
