@@ -5,6 +5,16 @@
 // ratio of their times is printed.
 //
 //   bench_layer_groups [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
+//
+// With --passes=N the program runs N hide-and-show rounds through each path and no timed
+// benchmark, for counting instructions where no hardware counter is at hand:
+//
+//   valgrind --tool=callgrind --toggle-collect='*measuredProductRounds*' \
+//            --toggle-collect='*measuredSuiteRounds*' bench_layer_groups --passes=20
+//   callgrind_annotate --inclusive=yes callgrind.out.<pid> | grep Rounds
+//
+// Each round sets 2 × 1,000 layers; the two inclusive counts divided by 2,000 × N are the
+// instructions per layer of each path.
 
 #include "aip/plugin/Globals.h"
 #include "aip/plugin/Illustrator.h"
@@ -31,6 +41,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -199,6 +210,42 @@ size_t suitePass(const Suites& s, bool visible)
     return set;
 }
 
+// Kept out of line so that a profiler can collect exactly these rounds.
+__attribute__((noinline)) void measuredProductRounds(size_t rounds)
+{
+    for (size_t i = 0; i < rounds; ++i)
+    {
+        productPass(false);
+        productPass(true);
+    }
+}
+
+__attribute__((noinline)) size_t measuredSuiteRounds(const Suites& suites, size_t rounds)
+{
+    size_t set = 0;
+    for (size_t i = 0; i < rounds; ++i)
+        set += suitePass(suites, false) + suitePass(suites, true);
+    return set;
+}
+
+// Takes "--passes=N" out of the arguments; 0 without it.
+size_t takePassesArgument(int& argc, char** argv)
+{
+    const std::string flag = "--passes=";
+    size_t passes = 0;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i)
+    {
+        const std::string argument = argv[i];
+        if (i > 0 && argument.compare(0, flag.size(), flag) == 0)
+            passes = std::strtoul(argument.c_str() + flag.size(), nullptr, 10);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return passes;
+}
+
 void throughProduct(benchmark::State& state)
 {
     for (auto _ : state)
@@ -241,6 +288,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    const size_t passes = takePassesArgument(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -263,6 +311,16 @@ int main(int argc, char** argv)
         std::printf("the passes disagree: %zu and %zu hidden, %zu and %zu visible after\n",
                     hiddenByProduct, hiddenBySuites, othersAfterProduct, othersAfterSuites);
         return 1;
+    }
+
+    if (passes > 0)
+    {
+        measuredProductRounds(passes);
+        const size_t set = measuredSuiteRounds(suites, passes);
+        std::printf("%zu rounds through each path; %zu layers set by the bare calls\n", passes,
+                    set);
+        gSetting.reset();
+        return set == 2 * kMembers * passes ? 0 : 1;
     }
 
     benchmark::RegisterBenchmark("group/kestrin", throughProduct)->Unit(benchmark::kMicrosecond);

@@ -48,7 +48,7 @@ IllustratorArray::~IllustratorArray()
     if (__array == nullptr)
         return;
     __unregister(__array);
-    if (arrays() != nullptr && IllustratorDictionary::__documentOpen())
+    if (arrays() != nullptr)
         arrays()->Release(__array);
     __array = nullptr;
 }
@@ -117,12 +117,15 @@ bool IllustratorArray::__set(uint32_t index, const IllustratorEntry* entry, bool
     if (entry == nullptr || entry->entryRef() == nullptr || __array == nullptr ||
         arrays() == nullptr)
         return false;
-    // The host's setter consumes one reference of the entry; the wrapper keeps its own.
-    if (__orvplugin_sAIEntry == nullptr || __orvplugin_sAIEntry->AddRef(entry->entryRef()) < 0)
-        return false;
-    const AIErr err = append ? arrays()->AppendEntry(__array, entry->entryRef())
-                             : arrays()->SetEntry(__array, hostIndex(index), entry->entryRef());
-    return err == kNoErr;
+    // The host's setter takes over one reference of the entry; the wrapper keeps its own.
+    const AIEntryRef ref = entry->entryRef();
+    return IllustratorEntry::__handOver(ref,
+                                        [&]
+                                        {
+                                            return append ? arrays()->AppendEntry(__array, ref)
+                                                          : arrays()->SetEntry(
+                                                                __array, hostIndex(index), ref);
+                                        });
 }
 
 bool IllustratorArray::setEntry(uint32_t index, const IllustratorEntry* entry)
@@ -156,12 +159,11 @@ bool IllustratorArray::setUIDEntry(uint32_t index, const UID* uid)
 
 Art* IllustratorArray::getArtEntry(uint32_t index) const
 {
-    IllustratorEntry* entry = getEntry(index);
-    if (entry == nullptr)
+    if (__array == nullptr || arrays() == nullptr)
         return nullptr;
-    Art* art = entry->asArt();
-    entry->release();
-    return art;
+    // The reference the host hands out goes straight into the conversion: a group of layers
+    // resolves its members this way, thousands at a time, and needs no entry wrapper.
+    return IllustratorEntry::__artOfOwnedEntry(arrays()->GetEntry(__array, hostIndex(index)));
 }
 
 bool IllustratorArray::setArtEntry(uint32_t index, const Art* art)

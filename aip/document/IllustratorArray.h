@@ -3,8 +3,9 @@
 // calls the host's array suite.
 //
 // Wrappers are interned (Interned.h) in the arrays map of the globals record; like a
-// dictionary wrapper, one gives its host reference back only while a document is open. An array
-// fetched from a dictionary or array is the stored one: changing it changes the document's data.
+// dictionary wrapper, one gives its host reference back when it is destroyed, document or not.
+// An array fetched from a dictionary or array is the stored one: changing it changes the
+// document's data.
 //
 // Indexes count from 0. Apart from swapEntries and the swaps of quickSort, nothing checks an
 // index against the count; the host refuses an index past the end and the operation answers

@@ -1,10 +1,10 @@
 #include "aip/document/IllustratorDictionary.h"
 
-#include "aip/plugin/BasePlugin.h"
-#include "aip/plugin/Illustrator.h"
 #include "aip/document/IllustratorArray.h"
 #include "aip/document/IllustratorEntry.h"
 #include "aip/document/UID.h"
+#include "aip/plugin/BasePlugin.h"
+#include "aip/plugin/Illustrator.h"
 #include "aip/plugin/Runtime.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
@@ -79,14 +79,6 @@ void IllustratorDictionary::__acquireSuites()
                        __orvplugin_sAIUnicodeString);
 }
 
-bool IllustratorDictionary::__documentOpen()
-{
-    if (__orvplugin_sAIDocument == nullptr)
-        return false;
-    AIDocumentHandle document = nullptr;
-    return __orvplugin_sAIDocument->GetDocument(&document) == kNoErr && document != nullptr;
-}
-
 bool IllustratorDictionary::__pluginUp()
 {
     return liveGlobals() != nullptr;
@@ -114,7 +106,7 @@ IllustratorDictionary::~IllustratorDictionary()
     if (__dictionary == nullptr)
         return;
     __unregister(__dictionary);
-    if (dicts() != nullptr && __documentOpen())
+    if (dicts() != nullptr)
         dicts()->Release(__dictionary);
     __dictionary = nullptr;
 }
@@ -180,10 +172,24 @@ bool IllustratorDictionary::hasKey(const std::string& key) const
     return dicts()->IsKnown(__dictionary, __key(key)) != 0;
 }
 
-bool IllustratorDictionary::__prepareSet(AIDictKey key)
+template <class Store> bool IllustratorDictionary::__set(AIDictKey key, Store store)
 {
-    return __dictionary != nullptr && dicts() != nullptr &&
-           dicts()->DeleteEntry(__dictionary, key) == kNoErr;
+    if (__dictionary == nullptr || dicts() == nullptr)
+        return false;
+    // The present entry, with a reference of ours, outlives its deletion until the new value
+    // is in; null when there is none.
+    const AIEntryRef previous = dicts()->GetEntry(__dictionary, key);
+    bool stored = false;
+    if (dicts()->DeleteEntry(__dictionary, key) == kNoErr)
+    {
+        stored = store();
+        if (!stored && previous != nullptr)
+            IllustratorEntry::__handOver(
+                previous, [&] { return dicts()->SetEntry(__dictionary, key, previous); });
+    }
+    if (previous != nullptr && __orvplugin_sAIEntry != nullptr)
+        __orvplugin_sAIEntry->Release(previous);
+    return stored;
 }
 
 bool IllustratorDictionary::clear()
@@ -228,12 +234,14 @@ bool IllustratorDictionary::setEntry(const std::string& key, const IllustratorEn
     if (entry == nullptr || entry->entryRef() == nullptr || !__validKey(key))
         return false;
     const AIDictKey hostKey = __key(key);
-    if (!__prepareSet(hostKey))
-        return false;
-    // The host's setter consumes one reference of the entry; the wrapper keeps its own.
-    if (__orvplugin_sAIEntry == nullptr || __orvplugin_sAIEntry->AddRef(entry->entryRef()) < 0)
-        return false;
-    return dicts()->SetEntry(__dictionary, hostKey, entry->entryRef()) == kNoErr;
+    // The host's setter takes over one reference of the entry; the wrapper keeps its own.
+    const AIEntryRef ref = entry->entryRef();
+    return __set(hostKey,
+                 [&]
+                 {
+                     return IllustratorEntry::__handOver(
+                         ref, [&] { return dicts()->SetEntry(__dictionary, hostKey, ref); });
+                 });
 }
 
 UID* IllustratorDictionary::getUIDEntry(const std::string& key) const
@@ -248,7 +256,7 @@ UID* IllustratorDictionary::getUIDEntry(const std::string& key) const
 
 bool IllustratorDictionary::setUIDEntry(const std::string& key, const UID* uid)
 {
-    if (uid == nullptr || !__validKey(key) || !__prepareSet(__key(key)))
+    if (uid == nullptr || !__validKey(key))
         return false;
     IllustratorEntry* entry = IllustratorEntry::FromUID(uid);
     const bool stored = setEntry(key, entry);
@@ -269,7 +277,7 @@ Art* IllustratorDictionary::getArtEntry(const std::string& key) const
 
 bool IllustratorDictionary::setArtEntry(const std::string& key, const Art* art)
 {
-    if (art == nullptr || !__validKey(key) || !__prepareSet(__key(key)))
+    if (art == nullptr || !__validKey(key))
         return false;
     IllustratorEntry* entry = IllustratorEntry::FromArt(art);
     const bool stored = setEntry(key, entry);
@@ -290,9 +298,9 @@ bool IllustratorDictionary::setArrayEntry(const std::string& key, const Illustra
     if (array == nullptr || array->arrayRef() == nullptr || !__validKey(key))
         return false;
     const AIDictKey hostKey = __key(key);
-    if (!__prepareSet(hostKey))
-        return false;
-    return dicts()->SetArrayEntry(__dictionary, hostKey, array->arrayRef()) == kNoErr;
+    return __set(
+        hostKey,
+        [&] { return dicts()->SetArrayEntry(__dictionary, hostKey, array->arrayRef()) == kNoErr; });
 }
 
 IllustratorDictionary* IllustratorDictionary::getDictEntry(const std::string& key) const
@@ -310,9 +318,11 @@ bool IllustratorDictionary::setDictEntry(const std::string& key,
     if (dictionary == nullptr || dictionary->dictionaryRef() == nullptr || !__validKey(key))
         return false;
     const AIDictKey hostKey = __key(key);
-    if (!__prepareSet(hostKey))
-        return false;
-    return dicts()->SetDictEntry(__dictionary, hostKey, dictionary->dictionaryRef()) == kNoErr;
+    return __set(hostKey,
+                 [&] {
+                     return dicts()->SetDictEntry(__dictionary, hostKey,
+                                                  dictionary->dictionaryRef()) == kNoErr;
+                 });
 }
 
 bool IllustratorDictionary::getBoolEntry(const std::string& key) const
@@ -329,9 +339,9 @@ bool IllustratorDictionary::setBoolEntry(const std::string& key, bool value)
     if (!__validKey(key))
         return false;
     const AIDictKey hostKey = __key(key);
-    if (!__prepareSet(hostKey))
-        return false;
-    return dicts()->SetBooleanEntry(__dictionary, hostKey, value ? 1 : 0) == kNoErr;
+    return __set(
+        hostKey,
+        [&] { return dicts()->SetBooleanEntry(__dictionary, hostKey, value ? 1 : 0) == kNoErr; });
 }
 
 int64_t IllustratorDictionary::getIntEntry(const std::string& key) const
@@ -349,9 +359,9 @@ bool IllustratorDictionary::setIntEntry(const std::string& key, int64_t value)
     if (!__validKey(key) || !__fitsInt32(value))
         return false;
     const AIDictKey hostKey = __key(key);
-    if (!__prepareSet(hostKey))
-        return false;
-    return dicts()->SetIntegerEntry(__dictionary, hostKey, int32_t(value)) == kNoErr;
+    return __set(
+        hostKey,
+        [&] { return dicts()->SetIntegerEntry(__dictionary, hostKey, int32_t(value)) == kNoErr; });
 }
 
 double IllustratorDictionary::getDoubleEntry(const std::string& key) const
@@ -368,9 +378,9 @@ bool IllustratorDictionary::setDoubleEntry(const std::string& key, double value)
     if (!__validKey(key))
         return false;
     const AIDictKey hostKey = __key(key);
-    if (!__prepareSet(hostKey))
-        return false;
-    return dicts()->SetRealEntry(__dictionary, hostKey, __storableReal(value)) == kNoErr;
+    return __set(
+        hostKey, [&]
+        { return dicts()->SetRealEntry(__dictionary, hostKey, __storableReal(value)) == kNoErr; });
 }
 
 std::string IllustratorDictionary::getStringEntry(const std::string& key) const
@@ -391,10 +401,12 @@ bool IllustratorDictionary::setStringEntry(const std::string& key, const std::st
     if (!__validKey(key))
         return false;
     const AIDictKey hostKey = __key(key);
-    if (!__prepareSet(hostKey))
-        return false;
-    return dicts()->SetUnicodeStringEntry(__dictionary, hostKey, stdStringToUString(text)) ==
-           kNoErr;
+    return __set(hostKey,
+                 [&]
+                 {
+                     return dicts()->SetUnicodeStringEntry(__dictionary, hostKey,
+                                                           stdStringToUString(text)) == kNoErr;
+                 });
 }
 
 int32_t IllustratorDictionary::__internalRefCount() const
@@ -454,8 +466,7 @@ void IllustratorDictionary::Iterator::__copyFrom(const Iterator& other)
 
 void IllustratorDictionary::Iterator::__giveUp()
 {
-    // Like the wrappers, a host iterator goes back only while a document is open.
-    if (__iterator != nullptr && iters() != nullptr && __documentOpen())
+    if (__iterator != nullptr && iters() != nullptr)
         iters()->Release(__iterator);
     __iterator = nullptr;
     if (__ownsCount && __dictionary != nullptr)

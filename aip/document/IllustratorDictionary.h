@@ -3,8 +3,8 @@
 // calls the host's dictionary and dictionary-iterator suites.
 //
 // Wrappers are interned (Interned.h) in the dictionaries map of the globals record. A wrapper
-// gives its host reference back when it is destroyed, but only while a document is open: the
-// host drops a document's data with the document.
+// gives its host reference back when it is destroyed, whether or not a document is open: a
+// document gives back only its own reference when it closes, and the plug-in's outlive it.
 //
 // Keys are UTF-8 text. A key is valid when it is not empty and does not begin with "-"; keys
 // beginning with "-" are reserved: nothing here reads, writes or deletes them, and forward
@@ -128,9 +128,6 @@ public:
     static bool __fitsInt32(int64_t value);
     // Acquires the suites the wrappers call, each only while its pointer is empty.
     static void __acquireSuites();
-    // Whether the host reports a frontmost document (the wrappers give host references back
-    // only then).
-    static bool __documentOpen();
     // Whether the plug-in base and its globals record exist.
     static bool __pluginUp();
 
@@ -141,8 +138,11 @@ private:
     IllustratorDictionary(const IllustratorDictionary&) = delete;
     IllustratorDictionary& operator=(const IllustratorDictionary&) = delete;
 
-    // Deletes the present entry under a valid key first; false when the host refuses.
-    bool __prepareSet(AIDictKey key);
+    // The rule every setter follows: the present entry under the key is deleted first (false,
+    // and nothing stored, when the host refuses), then store() makes the host call that stores
+    // the new value. When that call fails, the old entry is put back, so a refused set loses
+    // nothing (the host may list the key last then).
+    template <class Store> bool __set(AIDictKey key, Store store);
 
     AIDictionaryRef __dictionary;
 };

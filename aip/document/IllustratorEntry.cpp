@@ -48,7 +48,7 @@ IllustratorEntry::~IllustratorEntry()
         return;
     __unregister(__entry);
     IllustratorDictionary::__acquireSuites();
-    if (entries() != nullptr && IllustratorDictionary::__documentOpen())
+    if (entries() != nullptr)
     {
         // A stored dictionary or array is looked at once more before the entry goes. The
         // conversion consumes a reference of the entry and hands out one of the object, so
@@ -183,10 +183,23 @@ Art* IllustratorEntry::asArt() const
 {
     if (entryType() != kAIUIDReferenceEntryType || !__addHostRef())
         return nullptr;
+    return __artOfOwnedEntry(__entry);
+}
+
+Art* IllustratorEntry::__artOfOwnedEntry(AIEntryRef owned)
+{
+    acquireEntrySuite();
+    if (owned == nullptr || entries() == nullptr)
+        return nullptr;
+    if (entries()->GetType(owned) != kAIUIDReferenceEntryType)
+    {
+        entries()->Release(owned);
+        return nullptr;
+    }
     Suite::AcquireIfMissing(kAIUIDREFSuite, kAIUIDREFSuiteVersion, __orvplugin_sAIUIDREF);
     Suite::AcquireIfMissing(kAIUIDUtilsSuite, kAIUIDUtilsSuiteVersion, __orvplugin_sAIUIDUtils);
     AIUIDREFRef ref = nullptr;
-    if (entries()->ToUIDREF(__entry, &ref) != kNoErr || ref == nullptr)
+    if (entries()->ToUIDREF(owned, &ref) != kNoErr || ref == nullptr)
         return nullptr;
     // The reference the conversion hands out leads to the art itself: no identifier wrapper,
     // and no second reference, on the way (a group of layers resolves thousands at a time).
@@ -197,6 +210,25 @@ Art* IllustratorEntry::asArt() const
     if (__orvplugin_sAIUIDREF != nullptr)
         __orvplugin_sAIUIDREF->Release(ref);
     return found == kNoErr && art != nullptr ? new Art(art) : nullptr;
+}
+
+bool IllustratorEntry::__handOver(AIEntryRef entry, const std::function<AIErr()>& call)
+{
+    acquireEntrySuite();
+    if (entry == nullptr || entries() == nullptr)
+        return false;
+    // The caller's reference and the one added: anything less means nothing was added.
+    const int32_t withAdded = entries()->AddRef(entry);
+    if (withAdded < 2)
+        return false;
+    if (call() == kNoErr)
+        return true;
+    const int32_t now = entries()->AddRef(entry);
+    if (now >= 0)
+        entries()->Release(entry);
+    if (now - 1 == withAdded)
+        entries()->Release(entry);
+    return false;
 }
 
 IllustratorEntry* IllustratorEntry::FromUID(const UID* uid)

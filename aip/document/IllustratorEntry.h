@@ -12,6 +12,7 @@
 #include "platform/sdk/AIDictionaryTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace orv
@@ -47,6 +48,15 @@ public:
     // it leads to (a new object for the caller, or null).
     UID* asUID() const;
     Art* asArt() const;
+    // The art that a host entry of kind 18 leads to, for a caller that owns one reference of
+    // the entry and hands it over (the conversion consumes it): no wrapper is made on the way.
+    // Null for another kind or when the art is not found.
+    static Art* __artOfOwnedEntry(AIEntryRef owned);
+    // Runs a host call that takes over one reference of the entry (a setter, an append) for a
+    // caller that keeps its own: one is added for the call, and given back when the call
+    // fails without having taken it, as a call that does nothing at all leaves it (the host
+    // spends it on a refusal of its own). True when the call succeeds.
+    static bool __handOver(AIEntryRef entry, const std::function<AIErr()>& call);
 
     static IllustratorEntry* FromBool(bool value);
     // Null for a value outside the 32-bit range the host keeps.

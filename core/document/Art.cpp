@@ -408,37 +408,37 @@ std::unique_ptr<UID> Art::uid() const
 
 CustomArt* Art::customArt() const
 {
-    return __data != nullptr ? __data->custom : nullptr;
+    return __data != nullptr ? __data->custom() : nullptr;
 }
 
 PathArt* Art::path() const
 {
-    return __data != nullptr ? __data->path : nullptr;
+    return __data != nullptr ? __data->path() : nullptr;
 }
 
 TextArt* Art::text() const
 {
-    return __data != nullptr ? __data->text : nullptr;
+    return __data != nullptr ? __data->text() : nullptr;
 }
 
 PlacedArt* Art::placed() const
 {
-    return __data != nullptr ? __data->placed : nullptr;
+    return __data != nullptr ? __data->placed() : nullptr;
 }
 
 RasterArt* Art::raster() const
 {
-    return __data != nullptr ? __data->raster : nullptr;
+    return __data != nullptr ? __data->raster() : nullptr;
 }
 
 MeshArt* Art::mesh() const
 {
-    return __data != nullptr ? __data->mesh : nullptr;
+    return __data != nullptr ? __data->mesh() : nullptr;
 }
 
 MaskArt* Art::mask() const
 {
-    return __data != nullptr ? __data->mask : nullptr;
+    return __data != nullptr ? __data->mask() : nullptr;
 }
 
 // ---- state

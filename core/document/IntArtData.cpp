@@ -15,29 +15,21 @@ namespace core
 {
 
 __IntArtData::__IntArtData(bool facets)
-    : refCount(1), handle(nullptr), impl(nullptr), custom(nullptr), path(nullptr), text(nullptr),
-      placed(nullptr), raster(nullptr), mesh(nullptr), mask(nullptr)
+    : refCount(1), handle(nullptr), impl(nullptr), __hasFacets(facets), __custom(nullptr),
+      __path(nullptr), __text(nullptr), __placed(nullptr), __raster(nullptr), __mesh(nullptr),
+      __mask(nullptr)
 {
-    if (facets)
-        makeFacets();
 }
 
 __IntArtData::~__IntArtData()
 {
-    delete custom;
-    custom = nullptr;
-    delete path;
-    path = nullptr;
-    delete text;
-    text = nullptr;
-    delete placed;
-    placed = nullptr;
-    delete raster;
-    raster = nullptr;
-    delete mesh;
-    mesh = nullptr;
-    delete mask;
-    mask = nullptr;
+    delete __custom;
+    delete __path;
+    delete __text;
+    delete __placed;
+    delete __raster;
+    delete __mesh;
+    delete __mask;
     delete impl;
     impl = nullptr;
     handle = nullptr;
@@ -45,20 +37,49 @@ __IntArtData::~__IntArtData()
 
 void __IntArtData::makeFacets()
 {
-    if (custom == nullptr)
-        custom = new CustomArt(this);
-    if (path == nullptr)
-        path = new PathArt(this);
-    if (text == nullptr)
-        text = new TextArt(this);
-    if (placed == nullptr)
-        placed = new PlacedArt(this);
-    if (raster == nullptr)
-        raster = new RasterArt(this);
-    if (mesh == nullptr)
-        mesh = new MeshArt(this);
-    if (mask == nullptr)
-        mask = new MaskArt(this);
+    __hasFacets = true;
+}
+
+template <class Facet> Facet* __IntArtData::__facet(Facet*& slot)
+{
+    if (slot == nullptr && __hasFacets)
+        slot = new Facet(this);
+    return slot;
+}
+
+CustomArt* __IntArtData::custom()
+{
+    return __facet(__custom);
+}
+
+PathArt* __IntArtData::path()
+{
+    return __facet(__path);
+}
+
+TextArt* __IntArtData::text()
+{
+    return __facet(__text);
+}
+
+PlacedArt* __IntArtData::placed()
+{
+    return __facet(__placed);
+}
+
+RasterArt* __IntArtData::raster()
+{
+    return __facet(__raster);
+}
+
+MeshArt* __IntArtData::mesh()
+{
+    return __facet(__mesh);
+}
+
+MaskArt* __IntArtData::mask()
+{
+    return __facet(__mask);
 }
 
 } // namespace core

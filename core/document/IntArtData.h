@@ -3,9 +3,10 @@
 // typed facets made with it. A facet finds the host-side art through the record on every call,
 // so it follows the record when the host replaces the art.
 //
-// The custom-art facet is made for every record that binds art (and for the default empty
-// handle's); a record left empty by a failed constructor has none. The path, text, placed,
-// raster, mesh and mask facets are made with it.
+// Records that bind art (and the default empty handle's) have facets; a record left empty by a
+// failed constructor has none. Each facet is made on its first use and lives as long as the
+// record: most handles, such as those a layer group makes for every member it resolves, never
+// ask for one.
 #pragma once
 
 #include "platform/sdk/AITypes.h"
@@ -35,26 +36,40 @@ class __IntArtData
 public:
     // Count 1, no art; with facets when asked.
     explicit __IntArtData(bool facets);
-    // Deletes the facets, then the host-side art.
+    // Deletes the facets made, then the host-side art.
     virtual ~__IntArtData();
 
+    // Gives the record its facets (each made when first asked for).
     void makeFacets();
+
+    // The facets, made on first use; null for a record without facets.
+    CustomArt* custom();
+    PathArt* path();
+    // The text-frame facet.
+    TextArt* text();
+    PlacedArt* placed();
+    RasterArt* raster();
+    MeshArt* mesh();
+    MaskArt* mask();
 
     int32_t refCount;
     AIArtHandle handle;
     orv::aip::Art* impl;
-    CustomArt* custom;
-    PathArt* path;
-    // The text-frame facet.
-    TextArt* text;
-    PlacedArt* placed;
-    RasterArt* raster;
-    MeshArt* mesh;
-    MaskArt* mask;
 
 private:
     __IntArtData(const __IntArtData&) = delete;
     __IntArtData& operator=(const __IntArtData&) = delete;
+
+    template <class Facet> Facet* __facet(Facet*& slot);
+
+    bool __hasFacets;
+    CustomArt* __custom;
+    PathArt* __path;
+    TextArt* __text;
+    PlacedArt* __placed;
+    RasterArt* __raster;
+    MeshArt* __mesh;
+    MaskArt* __mask;
 };
 
 } // namespace core

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace orv
@@ -73,6 +74,29 @@ TEST_F(ArrayWrappers, ClearDeletesUntilEmptyAndStopsOnARefusal)
     EXPECT_TRUE(list.array->clear());
     EXPECT_EQ(list.array->count(), 0u);
     EXPECT_TRUE(list.array->clear());
+}
+
+// The host's setter and append take over one reference of the entry; a call that does nothing
+// at all (failed by an injected fault) takes none, and the one added for it must come back.
+TEST_F(ArrayWrappers, ASetOrAppendThatFailsKeepsNoExtraReference)
+{
+    StoredArray list({4, 5});
+    Held<IllustratorEntry> entry(IllustratorEntry::FromInt(6));
+    for (const char* function : {"SetEntry", "AppendEntry"})
+    {
+        SCOPED_TRACE(function);
+        host.faults().failFunction(kAIArraySuite, function, host::FaultMode::Once);
+        EXPECT_FALSE(std::string(function) == "SetEntry" ? list.array->setEntry(0, entry.get())
+                                                         : list.array->appendEntry(entry.get()));
+        EXPECT_EQ(store().references(entry->entryRef()), 1);
+        EXPECT_EQ(list.values(), (std::vector<int64_t>{4, 5}));
+    }
+    // A refusal by the host itself (an index past the end) spends the reference it was given.
+    EXPECT_FALSE(list.array->setEntry(2, entry.get()));
+    EXPECT_EQ(store().references(entry->entryRef()), 1);
+    EXPECT_TRUE(list.array->appendEntry(entry.get()));
+    EXPECT_EQ(store().references(entry->entryRef()), 2);
+    EXPECT_EQ(list.values(), (std::vector<int64_t>{4, 5, 6}));
 }
 
 TEST_F(ArrayWrappers, IndexesPastTheEndGiveFailureValues)

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -52,21 +53,29 @@ TEST_F(DictionaryWrappers, WithoutDocumentThereIsNoDocumentDictionary)
     EXPECT_EQ(IllustratorDictionary::CurrentDocumentDictionary(), nullptr);
 }
 
-// The host drops a document's data with the document, so a wrapper that dies while no
-// document is open keeps its host reference rather than give it back.
-TEST_F(DictionaryWrappers, WithoutDocumentWrappersKeepTheirHostReference)
+// A plug-in's references outlive the document: the document gives back only its own when it
+// closes, so wrappers and iterators let go after that must give back theirs (the fixture's
+// audit finds anything left alive).
+TEST_F(DictionaryWrappers, WrappersLetGoAfterTheDocumentClosedGiveTheirReferencesBack)
 {
     IllustratorDictionary* dict = IllustratorDictionary::CurrentDocumentDictionary();
     ASSERT_NE(dict, nullptr);
-    host::DictionaryRecord* record = documentRecord();
+    ASSERT_TRUE(dict->setIntEntry("n", 1));
+    IllustratorDictionary::Iterator* walk = dict->begin();
+    IllustratorEntry* entry = dict->getEntry("n");
+    IllustratorArray* array = new IllustratorArray();
+    ASSERT_NE(entry, nullptr);
+    const AIDictionaryRef ref = dict->dictionaryRef();
     ASSERT_TRUE(host.driver().closeDocument(document));
     document = nullptr;
-    EXPECT_EQ(store().references(record->handle()), 1);
+    EXPECT_EQ(store().references(ref), 2) << "the wrapper's and the iterator's";
+
+    delete walk;
+    entry->release();
+    array->release();
     dict->release();
-    EXPECT_EQ(store().references(record->handle()), 1);
+    EXPECT_EQ(store().references(ref), 0);
     EXPECT_TRUE(base->globals()->refMaps.dictionaries.empty());
-    // What the simulated host would otherwise keep until it goes.
-    store().release(record);
 }
 
 TEST_F(DictionaryWrappers, InvalidKeysAreRefusedWithoutTouchingTheData)
@@ -192,6 +201,45 @@ TEST_F(DictionaryWrappers, SettersReplaceAndFailWhenTheHostRefusesTheDeletion)
     host.faults().failFunction(kAIDictionarySuite, "DeleteEntry");
     EXPECT_FALSE(dict->setIntEntry("k", 9));
     EXPECT_EQ(dict->getStringEntry("k"), "now text");
+}
+
+// Each setter deletes the present entry before it stores; when the host then refuses the new
+// value, the old one must still be there, and nothing may be left holding a reference.
+TEST_F(DictionaryWrappers, ASetTheHostRefusesLeavesTheOldValue)
+{
+    Held<IllustratorDictionary> dict(IllustratorDictionary::CurrentDocumentDictionary());
+    Held<IllustratorDictionary> other(new IllustratorDictionary());
+    Held<IllustratorArray> array(new IllustratorArray());
+    Held<IllustratorEntry> entry(IllustratorEntry::FromString("new"));
+    ASSERT_TRUE(dict->setIntEntry("before", 1));
+    ASSERT_TRUE(dict->setIntEntry("after", 3));
+
+    struct Case
+    {
+        const char* hostSetter;
+        std::function<bool()> set;
+    };
+    const std::vector<Case> cases = {
+        {"SetBooleanEntry", [&] { return dict->setBoolEntry("k", true); }},
+        {"SetIntegerEntry", [&] { return dict->setIntEntry("k", 9); }},
+        {"SetRealEntry", [&] { return dict->setDoubleEntry("k", 2.5); }},
+        {"SetUnicodeStringEntry", [&] { return dict->setStringEntry("k", "text"); }},
+        {"SetDictEntry", [&] { return dict->setDictEntry("k", other.get()); }},
+        {"SetArrayEntry", [&] { return dict->setArrayEntry("k", array.get()); }},
+        {"SetEntry", [&] { return dict->setEntry("k", entry.get()); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.hostSetter);
+        ASSERT_TRUE(dict->setIntEntry("k", 7));
+        host.faults().failFunction(kAIDictionarySuite, c.hostSetter, host::FaultMode::Once);
+        EXPECT_FALSE(c.set());
+        EXPECT_EQ(dict->getIntEntry("k"), 7);
+        ASSERT_TRUE(dict->deleteEntry("k"));
+    }
+    EXPECT_EQ(documentRecord()->keys(), (std::vector<std::string>{"before", "after"}));
+    // The entry handed to the refused setter keeps only its wrapper's reference.
+    EXPECT_EQ(store().references(entry->entryRef()), 1);
 }
 
 TEST_F(DictionaryWrappers, NestedDictionariesAreSharedAndReleasedOnce)
