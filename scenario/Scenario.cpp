@@ -65,13 +65,11 @@ bool Scenario::run()
     const std::function<void()> steps[] = {
         [this] { __openDrawing(); },
         [this] { __openPanel(); },
-        [this]
-        {
-            __makeGroup("Artwork", {"Ink", "Colour", "Characters", "Foreground"},
-                        "03-dialog-new-group-Artwork.png");
+        [this] {
+            __makeGroup("Artwork", {"Ink", "Colour", "Characters", "Foreground"});
         },
         [this] {
-            __makeGroup("Lettering", {"Text", "Annotations"}, "05-dialog-new-group-Lettering.png");
+            __makeGroup("Lettering", {"Text", "Annotations"});
         },
         [this] { __hideGroup("Lettering"); },
         [this] { __lockOtherGroups("Lettering"); },
@@ -178,11 +176,10 @@ void Scenario::__openPanel()
     __check(__panel->groups().empty(), "the drawing has no layer groups yet");
     __check(__panel->countText() == "0 layer groups", "the panel counts 0 layer groups");
     __report();
-    __panelPicture("01-panel-empty.png");
+    __panelPicture("panel-empty");
 }
 
-void Scenario::__makeGroup(const std::string& name, const std::vector<std::string>& layers,
-                           const std::string& picture)
+void Scenario::__makeGroup(const std::string& name, const std::vector<std::string>& layers)
 {
     std::string ticked;
     for (const std::string& layer : layers)
@@ -210,7 +207,7 @@ void Scenario::__makeGroup(const std::string& name, const std::vector<std::strin
                          },
                          [&]
                          {
-                             const std::string path = __picturePath(picture);
+                             const std::string path = __picturePath("dialog-new-group-" + name);
                              if (__check(dialog.writePicture(path), "picture of the dialog"))
                                  std::cout << "   picture: " << path << "\n";
                          },
@@ -229,8 +226,7 @@ void Scenario::__makeGroup(const std::string& name, const std::vector<std::strin
             "the panel lists \"" + name + "\" with its " + std::to_string(layers.size()) +
                 " layers");
     __report();
-    __panelPicture(picture.substr(0, 2) == "03" ? "04-panel-with-Artwork.png"
-                                                : "06-panel-with-two-groups.png");
+    __panelPicture("panel-with-" + name);
 }
 
 void Scenario::__hideGroup(const std::string& name)
@@ -245,7 +241,7 @@ void Scenario::__hideGroup(const std::string& name)
     for (const std::string& layer : __groups[name])
         __expected[layer].visible = !allVisible;
     __report();
-    __panelPicture("07-panel-Lettering-hidden.png");
+    __panelPicture("panel-" + name + "-hidden");
 }
 
 void Scenario::__lockOtherGroups(const std::string& name)
@@ -265,7 +261,7 @@ void Scenario::__lockOtherGroups(const std::string& name)
     for (const auto& layer : kept)
         __expected[layer.first] = layer.second;
     __report();
-    __panelPicture("08-panel-others-locked.png");
+    __panelPicture("panel-others-than-" + name + "-locked");
 }
 
 void Scenario::__switchOffPrinting(const std::string& group, const std::string& layer)
@@ -277,7 +273,7 @@ void Scenario::__switchOffPrinting(const std::string& group, const std::string& 
             "click the printer of \"" + layer + "\"");
     __expected[layer].printed = false;
     __report();
-    __panelPicture("09-panel-Colour-not-printed.png");
+    __panelPicture("panel-" + layer + "-not-printed");
 }
 
 void Scenario::__saveCloseAndReopen()
@@ -293,7 +289,7 @@ void Scenario::__saveCloseAndReopen()
     __check(__panel->groups().empty() && __panel->countText().empty(),
             "with no drawing open the panel lists nothing");
     std::cout << "   closed: the panel lists " << __panel->groups().size() << " groups\n";
-    __panelPicture("10-panel-no-drawing.png");
+    __panelPicture("panel-no-drawing");
 
     __document = __host->driver().openDocument(__copy, &error);
     if (!__check(__document != nullptr, "open the drawing again: " + error))
@@ -303,7 +299,7 @@ void Scenario::__saveCloseAndReopen()
     for (const auto& group : __panel->groups())
         __panel->expand(__panel->groupRow(group.first));
     __report();
-    __panelPicture("11-panel-reopened.png");
+    __panelPicture("panel-reopened");
 }
 
 void Scenario::__quit()
@@ -362,9 +358,12 @@ void Scenario::__panelPicture(const std::string& name)
         std::cout << "   picture: " << path << "\n";
 }
 
-std::string Scenario::__picturePath(const std::string& name) const
+std::string Scenario::__picturePath(const std::string& name)
 {
-    return __options.folder + "/pictures/" + name;
+    // Numbered in the order they are taken, so that a folder listing tells the story.
+    const std::string number = std::to_string(++__pictures);
+    return __options.folder + "/pictures/" + (number.size() < 2 ? "0" : "") + number + "-" + name +
+           ".png";
 }
 
 } // namespace scenario

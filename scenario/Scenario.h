@@ -59,8 +59,7 @@ private:
     bool __start();
     void __openDrawing();
     void __openPanel();
-    void __makeGroup(const std::string& name, const std::vector<std::string>& layers,
-                     const std::string& picture);
+    void __makeGroup(const std::string& name, const std::vector<std::string>& layers);
     void __hideGroup(const std::string& name);
     void __lockOtherGroups(const std::string& name);
     void __switchOffPrinting(const std::string& group, const std::string& layer);
@@ -73,7 +72,8 @@ private:
     // expected ones.
     void __report();
     void __panelPicture(const std::string& name);
-    std::string __picturePath(const std::string& name) const;
+    // The next picture's file: its number, then the name.
+    std::string __picturePath(const std::string& name);
 
     Options __options;
     std::string __copy;
@@ -85,6 +85,7 @@ private:
     // The groups made, with their layers.
     std::map<std::string, std::vector<std::string>> __groups;
     int __steps = 0;
+    int __pictures = 0;
     std::vector<std::string> __failures;
 };
 
