@@ -145,12 +145,18 @@ protected:
 
 TEST_F(PanelCountersTest, TheCountersJoinTheMetricsFileAtStartKeepingWhatItHolds)
 {
-    startPanel(R"({"Kestrin": {"VisToggle": 4, "LockToggle": "seven"}, "Other": {"Runs": 2}})");
+    startPanel(R"({"Kestrin": {"VisToggle": 4, "LockToggle": "seven", "PrintToggle": 5000000000},
+                   "Other": {"Runs": 2}})");
     const Json file = Json::parse(readFile(metricsFile()), nullptr, false);
     EXPECT_EQ(file, Json::parse(R"({"Kestrin": {"VisToggle": 4, "LockToggle": "seven",
-                                                "LayerGroupCreated": 1, "LayerGroupEdited": 0,
-                                                "PrintToggle": 0},
+                                                "PrintToggle": 5000000000,
+                                                "LayerGroupCreated": 1, "LayerGroupEdited": 0},
                                     "Other": {"Runs": 2}})"));
+
+    // A count beyond what the counters read (32 bits) is never lowered by a click.
+    clickIcon(3, "ORV_QWTM_KS_LAYERGROUP_0");
+    EXPECT_FALSE(layer(0).printed());
+    EXPECT_EQ(countsOnFile()["PrintToggle"], 5000000000LL);
 }
 
 TEST_F(PanelCountersTest, ClicksAndTheDialogRaiseTheirCountersAndSaveEachTime)
