@@ -135,6 +135,12 @@ TEST(CocoaPictures, ImagesFromPNGAndSVGAreDrawnWhereTheyAreAsked)
     std::shared_ptr<Bitmap> picture = Renderer::renderWindow(window);
     EXPECT_EQ(picture->pixel(12, 12), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(picture->pixel(5, 5), (Pixel{255, 255, 255, 255}));
+    // Disabled, it shows the image at half strength over what lies beneath.
+    view->setEnabled(false);
+    const Pixel dimmed = Renderer::renderWindow(window)->pixel(12, 12);
+    EXPECT_EQ(dimmed.red, 255);
+    EXPECT_NEAR(dimmed.green, 128, 1);
+    EXPECT_NEAR(dimmed.blue, 128, 1);
     image->release();
     view->release();
     window->release();
