@@ -2,14 +2,14 @@
 // Kestrin's layer groups, as the panel does on a click (the group taken from the document's
 // group array, every member resolved through its art identifier and switched), and through the
 // bare suite calls that do the same. Both run in one process over the simulated host, and the
-// ratio of their times is printed.
+// ratio of their fastest times is printed.
 //
 //   bench_layer_groups [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
 //
 // With --passes=N the program runs N hide-and-show rounds through each path and no timed
 // benchmark, for counting instructions where no hardware counter is at hand:
 //
-//   valgrind --tool=callgrind --toggle-collect='*measuredProductRounds*' \
+//   valgrind --tool=callgrind --toggle-collect='*measuredProductRounds*'
 //            --toggle-collect='*measuredSuiteRounds*' bench_layer_groups --passes=20
 //   callgrind_annotate --inclusive=yes callgrind.out.<pid> | grep Rounds
 //
@@ -268,20 +268,31 @@ void throughSuites(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * 2 * kMembers));
 }
 
+// Keeps the fastest CPU time of each benchmark over its repetitions (the one least disturbed
+// by whatever else the machine runs) and prints the aggregates of repeated runs.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        std::vector<Run> shown;
         for (const Run& run : runs)
         {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1)
+                shown.push_back(run);
+            if (run.error_occurred || run.run_type == Run::RT_Aggregate)
+                continue;
+            const std::string name = run.run_name.function_name;
+            const double time = run.GetAdjustedCPUTime();
+            auto known = fastest.find(name);
+            if (known == fastest.end() || time < known->second)
+                fastest[name] = time;
         }
-        ConsoleReporter::ReportRuns(runs);
+        if (!shown.empty())
+            ConsoleReporter::ReportRuns(shown);
     }
 
-    std::map<std::string, double> times;
+    std::map<std::string, double> fastest;
 };
 
 } // namespace
@@ -323,17 +334,25 @@ int main(int argc, char** argv)
         return set == 2 * kMembers * passes ? 0 : 1;
     }
 
-    benchmark::RegisterBenchmark("group/kestrin", throughProduct)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("group/suites", throughSuites)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("group/kestrin", throughProduct)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5);
+    benchmark::RegisterBenchmark("group/suites", throughSuites)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    auto product = reporter.times.find("group/kestrin");
-    auto bare = reporter.times.find("group/suites");
-    if (product != reporter.times.end() && bare != reporter.times.end())
-        std::printf("\nhide and show a group of %zu layers: Kestrin %.1f us, bare suite calls "
-                    "%.1f us, ratio %.2f\n",
-                    kMembers, product->second, bare->second, product->second / bare->second);
+    auto product = reporter.fastest.find("group/kestrin");
+    auto bare = reporter.fastest.find("group/suites");
+    if (product != reporter.fastest.end() && bare != reporter.fastest.end())
+        std::printf("\nhide and show a group of %zu layers, fastest of 5 (CPU time):\n"
+                    "  Kestrin          %8.1f us  %6.1f ns a layer\n"
+                    "  bare suite calls %8.1f us  %6.1f ns a layer\n"
+                    "  ratio            %8.2f (aim: 3 or less)\n",
+                    kMembers, product->second, product->second * 1000.0 / (2 * kMembers),
+                    bare->second, bare->second * 1000.0 / (2 * kMembers),
+                    product->second / bare->second);
     benchmark::Shutdown();
     gSetting.reset();
     return 0;

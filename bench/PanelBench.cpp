@@ -1,7 +1,9 @@
 // Rebuilding the layer-groups panel's list for a document of 1,000 groups of four layers each,
 // as the panel does on every document and layer notification: every group read from the
 // document, its members resolved through their art identifiers, their states counted and the
-// rows handed to the list. The time of one rebuild is printed.
+// rows handed to the list. Beside it run the same reads of the document alone, through
+// Kestrin's layer groups and through the bare suite calls, so that the ratios printed at the
+// end tell the document's part of a rebuild from the list's.
 //
 //   bench_panel [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
 
@@ -15,17 +17,30 @@
 #include "core/plugin/IntPluginSubclass.h"
 #include "core/plugin/Localizer.h"
 #include "kest/LayerGroup.h"
+#include "kest/LayerGroupStore.h"
 #include "kest/Panel.h"
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/host/Document.h"
 #include "platform/host/Driver.h"
 #include "platform/host/Host.h"
+#include "platform/sdk/AIArray.h"
+#include "platform/sdk/AIArt.h"
+#include "platform/sdk/AIDictionary.h"
+#include "platform/sdk/AIDocument.h"
+#include "platform/sdk/AIEntry.h"
+#include "platform/sdk/AILayer.h"
+#include "platform/sdk/AIUID.h"
+#include "platform/sdk/AIUnicodeString.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -100,17 +115,239 @@ private:
     kest::Panel* __panel = nullptr;
 };
 
+// What a rebuild reads of the document, summed up so that the passes can be compared.
+struct Reading
+{
+    size_t layers = 0;
+    size_t visible = 0;
+    size_t locked = 0;
+    size_t printed = 0;
+    size_t nameBytes = 0;
+
+    bool operator==(const Reading& other) const
+    {
+        return layers == other.layers && visible == other.visible && locked == other.locked &&
+               printed == other.printed && nameBytes == other.nameBytes;
+    }
+};
+
+// The document's part of a rebuild through Kestrin: every group, every member resolved, its
+// states and name read.
+Reading productReads()
+{
+    Reading reading;
+    const kest::LayerGroupStore store;
+    const unsigned int groups = store.layerGroupCount();
+    for (unsigned int i = 0; i < groups; ++i)
+    {
+        std::unique_ptr<kest::LayerGroup> group = store.layerGroupAtIndex(i);
+        if (group == nullptr)
+            continue;
+        reading.nameBytes += group->name().size();
+        const unsigned int members = group->layerCount();
+        for (unsigned int j = 0; j < members; ++j)
+        {
+            std::unique_ptr<core::Layer> layer = group->layerAtIndex(j);
+            if (layer == nullptr || !layer->valid())
+                continue;
+            ++reading.layers;
+            reading.visible += layer->visible() ? 1 : 0;
+            reading.locked += layer->locked() ? 1 : 0;
+            reading.printed += layer->printed() ? 1 : 0;
+            reading.nameBytes += layer->name().size();
+        }
+    }
+    return reading;
+}
+
+struct Suites
+{
+    Suites()
+        : documents(suite<AIDocumentSuite>(kAIDocumentSuite, kAIDocumentSuiteVersion)),
+          dictionaries(suite<AIDictionarySuite>(kAIDictionarySuite, kAIDictionarySuiteVersion)),
+          entries(suite<AIEntrySuite>(kAIEntrySuite, kAIEntrySuiteVersion)),
+          arrays(suite<AIArraySuite>(kAIArraySuite, kAIArraySuiteVersion)),
+          refs(suite<AIUIDREFSuite>(kAIUIDREFSuite, kAIUIDREFSuiteVersion)),
+          uids(suite<AIUIDUtilsSuite>(kAIUIDUtilsSuite, kAIUIDUtilsSuiteVersion)),
+          arts(suite<AIArtSuite>(kAIArtSuite, kAIArtSuiteVersion)),
+          layers(suite<AILayerSuite>(kAILayerSuite, kAILayerSuiteVersion))
+    {
+    }
+
+    template <class Suite> static const Suite* suite(const char* name, int32_t version)
+    {
+        return static_cast<const Suite*>(host::Host::instance()->suites().table(name, version));
+    }
+
+    bool complete() const
+    {
+        return documents && dictionaries && entries && arrays && refs && uids && arts && layers;
+    }
+
+    const AIDocumentSuite* documents;
+    const AIDictionarySuite* dictionaries;
+    const AIEntrySuite* entries;
+    const AIArraySuite* arrays;
+    const AIUIDREFSuite* refs;
+    const AIUIDUtilsSuite* uids;
+    const AIArtSuite* arts;
+    const AILayerSuite* layers;
+};
+
+// The same reads through the bare suite calls, with every reference they hand out given back.
+Reading suiteReads(const Suites& s)
+{
+    Reading reading;
+    AIDictionaryRef document = nullptr;
+    AIArrayRef groups = nullptr;
+    if (s.documents->GetDictionary(&document) != kNoErr)
+        return reading;
+    const AIDictKey nameKey = s.dictionaries->Key(kest::__layerGroupNameKey);
+    const AIDictKey layersKey = s.dictionaries->Key(kest::__layerGroupLayersKey);
+    if (s.dictionaries->GetArrayEntry(document, s.dictionaries->Key(kest::__docLayerGroupArrayKey),
+                                      &groups) == kNoErr)
+    {
+        const int32_t groupCount = s.arrays->Count(groups);
+        for (int32_t i = 0; i < groupCount; ++i)
+        {
+            AIDictionaryRef group = nullptr;
+            if (s.arrays->GetDictEntry(groups, i, &group) != kNoErr)
+                continue;
+            ai::UnicodeString name;
+            if (s.dictionaries->GetUnicodeStringEntry(group, nameKey, name) == kNoErr)
+                reading.nameBytes += name.as_UTF8().size();
+            AIArrayRef members = nullptr;
+            if (s.dictionaries->GetArrayEntry(group, layersKey, &members) == kNoErr)
+            {
+                const int32_t count = s.arrays->Count(members);
+                for (int32_t j = 0; j < count; ++j)
+                {
+                    AIUIDREFRef ref = nullptr;
+                    // The conversion consumes the entry's reference.
+                    if (s.entries->ToUIDREF(s.arrays->GetEntry(members, j), &ref) != kNoErr)
+                        continue;
+                    AIArtHandle art = nullptr;
+                    const AIErr found = s.uids->GetReferencedArt(ref, &art);
+                    s.refs->Release(ref);
+                    AILayerHandle layer = nullptr;
+                    if (found != kNoErr || s.arts->GetLayerOfArt(art, &layer) != kNoErr)
+                        continue;
+                    AIBoolean visible = false, editable = false, printed = false;
+                    s.layers->GetLayerVisible(layer, &visible);
+                    s.layers->GetLayerEditable(layer, &editable);
+                    s.layers->GetLayerPrinted(layer, &printed);
+                    ai::UnicodeString title;
+                    s.layers->GetLayerTitle(layer, title);
+                    ++reading.layers;
+                    reading.visible += visible ? 1 : 0;
+                    reading.locked += editable ? 0 : 1;
+                    reading.printed += printed ? 1 : 0;
+                    reading.nameBytes += title.as_UTF8().size();
+                }
+                s.arrays->Release(members);
+            }
+            s.dictionaries->Release(group);
+        }
+        s.arrays->Release(groups);
+    }
+    s.dictionaries->Release(document);
+    return reading;
+}
+
+std::unique_ptr<Setting> gSetting;
+
 void BM_PanelRebuild(benchmark::State& state)
 {
-    Setting setting;
     for (auto _ : state)
-        setting.panel()->updateLayerGroupList();
-    if (setting.panel()->layerGroupCount() != kGroups)
+        gSetting->panel()->updateLayerGroupList();
+    if (gSetting->panel()->layerGroupCount() != kGroups)
         state.SkipWithError("the groups were not stored");
     state.counters["groups"] = static_cast<double>(kGroups);
 }
-BENCHMARK(BM_PanelRebuild)->Unit(benchmark::kMillisecond);
+
+void BM_KestrinReads(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(productReads());
+    state.counters["groups"] = static_cast<double>(kGroups);
+}
+
+void BM_SuiteReads(benchmark::State& state)
+{
+    const Suites suites;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(suiteReads(suites));
+    state.counters["groups"] = static_cast<double>(kGroups);
+}
+
+// Keeps the fastest CPU time of each benchmark over its repetitions (the one least disturbed
+// by whatever else the machine runs) and prints the aggregates of repeated runs.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        std::vector<Run> shown;
+        for (const Run& run : runs)
+        {
+            if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1)
+                shown.push_back(run);
+            if (run.error_occurred || run.run_type == Run::RT_Aggregate)
+                continue;
+            const std::string name = run.run_name.function_name;
+            const double time = run.GetAdjustedCPUTime();
+            auto known = fastest.find(name);
+            if (known == fastest.end() || time < known->second)
+                fastest[name] = time;
+        }
+        if (!shown.empty())
+            ConsoleReporter::ReportRuns(shown);
+    }
+
+    std::map<std::string, double> fastest;
+};
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    gSetting.reset(new Setting());
+    // Both ways of reading must find the same layers in the same states.
+    const Suites suites;
+    const Reading product = productReads();
+    const Reading bare = suites.complete() ? suiteReads(suites) : Reading();
+    std::printf("document: %zu groups of %zu layers\n", kGroups, kMembersPerGroup);
+    if (!(product == bare) || product.layers != kGroups * kMembersPerGroup)
+    {
+        std::printf("the reads disagree: %zu and %zu layers\n", product.layers, bare.layers);
+        return 1;
+    }
+
+    for (auto bench : {std::make_pair("BM_PanelRebuild", BM_PanelRebuild),
+                       std::make_pair("BM_KestrinReads", BM_KestrinReads),
+                       std::make_pair("BM_SuiteReads", BM_SuiteReads)})
+        benchmark::RegisterBenchmark(bench.first, bench.second)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(3);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    auto rebuild = reporter.fastest.find("BM_PanelRebuild");
+    auto reads = reporter.fastest.find("BM_KestrinReads");
+    auto bareReads = reporter.fastest.find("BM_SuiteReads");
+    if (rebuild != reporter.fastest.end() && reads != reporter.fastest.end() &&
+        bareReads != reporter.fastest.end())
+        std::printf("\nthe panel's rebuild for %zu groups, fastest of 3 (CPU time):\n"
+                    "  whole rebuild                    %8.2f ms  %6.2f x the bare reads\n"
+                    "  document reads through Kestrin   %8.2f ms  %6.2f x the bare reads\n"
+                    "  document reads, bare suite calls %8.2f ms\n",
+                    kGroups, rebuild->second, rebuild->second / bareReads->second, reads->second,
+                    reads->second / bareReads->second, bareReads->second);
+    benchmark::Shutdown();
+    gSetting.reset();
+    return 0;
+}

@@ -644,18 +644,20 @@ void Panel::__flyoutCB()
             if (group != nullptr && !(action.others && *group == *selected))
                 ((*group).*action.apply)(action.value);
         }
-        if (!action.others)
-            return;
-        for (unsigned int j = 0; j < selected->layerCount(); ++j)
-        {
-            const auto states = snapshot.find(j);
-            std::unique_ptr<core::Layer> layer = selected->layerAtIndex(j);
-            if (states == snapshot.end() || layer == nullptr || !layer->valid())
-                continue;
-            layer->setVisible(states->second.visible);
-            layer->setLocked(states->second.locked);
-            layer->setPrinted(states->second.printed);
-        }
+        if (action.others)
+            for (unsigned int j = 0; j < selected->layerCount(); ++j)
+            {
+                const auto states = snapshot.find(j);
+                std::unique_ptr<core::Layer> layer = selected->layerAtIndex(j);
+                if (states == snapshot.end() || layer == nullptr || !layer->valid())
+                    continue;
+                layer->setVisible(states->second.visible);
+                layer->setLocked(states->second.locked);
+                layer->setPrinted(states->second.printed);
+            }
+        // The host does not report a plug-in's own changes of layer options: the icons would
+        // show the states from before the action until the next notification.
+        updateLayerGroupList();
         return;
     }
 }

@@ -10,6 +10,7 @@
 // the host's orientation. Every object answered as a pointer is new and the caller's.
 #pragma once
 
+#include "aip/document/Recycled.h"
 #include "aip/values/ArtboardPoint.h"
 #include "aip/values/ArtboardRect.h"
 #include "aip/values/BoundsPinPointType.h"
@@ -37,7 +38,7 @@ class Layer;
 class PathArt;
 class UID;
 
-class Art
+class Art : public Recycled<Art>
 {
 public:
     // No art (a null handle); the valid flag is set.

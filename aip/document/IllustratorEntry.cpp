@@ -191,11 +191,7 @@ Art* IllustratorEntry::__artOfOwnedEntry(AIEntryRef owned)
     acquireEntrySuite();
     if (owned == nullptr || entries() == nullptr)
         return nullptr;
-    if (entries()->GetType(owned) != kAIUIDReferenceEntryType)
-    {
-        entries()->Release(owned);
-        return nullptr;
-    }
+    // The conversion refuses an entry of another kind, and spends the reference all the same.
     Suite::AcquireIfMissing(kAIUIDREFSuite, kAIUIDREFSuiteVersion, __orvplugin_sAIUIDREF);
     Suite::AcquireIfMissing(kAIUIDUtilsSuite, kAIUIDUtilsSuiteVersion, __orvplugin_sAIUIDUtils);
     AIUIDREFRef ref = nullptr;

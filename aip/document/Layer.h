@@ -6,6 +6,7 @@
 // answers false, 0, "", black or null without asking the host.
 #pragma once
 
+#include "aip/document/Recycled.h"
 #include "aip/values/Color.h"
 #include "platform/sdk/AILayer.h"
 
@@ -19,7 +20,7 @@ namespace aip
 class Art;
 class LayerIterator;
 
-class Layer
+class Layer : public Recycled<Layer>
 {
 public:
     explicit Layer(AILayerHandle layer);

@@ -9,6 +9,7 @@
 // ask for one.
 #pragma once
 
+#include "aip/document/Recycled.h"
 #include "platform/sdk/AITypes.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ class MeshArt;
 class MaskArt;
 class TextArt;
 
-class __IntArtData
+class __IntArtData : public orv::aip::Recycled<__IntArtData>
 {
 public:
     // Count 1, no art; with facets when asked.

@@ -65,9 +65,12 @@ Layer::Layer(AILayerHandle layer) : __data(new __IntLayerData())
 
 Layer::Layer(HostLayer*& layer) : __data(new __IntLayerData())
 {
-    if (globals() == nullptr || layer == nullptr || layer->layerHandle() == nullptr)
+    if (globals() == nullptr || layer == nullptr)
         return;
-    LayerRecord::bindOrJoin(__data, layer, layer->layerHandle());
+    // The host-side layer asks the host for its handle on every call: once is enough here.
+    AILayerHandle handle = layer->layerHandle();
+    if (handle != nullptr)
+        LayerRecord::bindOrJoin(__data, layer, handle);
 }
 
 Layer::Layer(PaintOrder order, const Layer* relative) : __data(new __IntLayerData())

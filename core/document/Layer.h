@@ -9,6 +9,7 @@
 // answered as unique pointers the caller owns. Main thread only.
 #pragma once
 
+#include "aip/document/Recycled.h"
 #include "core/document/DocumentTypes.h"
 #include "core/values/Color.h"
 #include "platform/sdk/AITypes.h"
@@ -31,7 +32,7 @@ class Art;
 class __IntLayerData;
 class __IntLayerIterData;
 
-class __IntLayerData
+class __IntLayerData : public orv::aip::Recycled<__IntLayerData>
 {
 public:
     __IntLayerData();

@@ -10,6 +10,7 @@
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -240,7 +241,10 @@ void drawText(cairo_t* cr, const DrawOp& op)
         pango_layout_get_extents(layout, nullptr, &extents);
         const double drawn = double(extents.width) / PANGO_SCALE;
         const double cell = column * double(run.columns);
-        const double scale = drawn > cell && drawn > 0 ? cell / drawn : 1;
+        // The fixed face's own advance is within a few thousandths of a column: such runs are
+        // drawn as they are, so Latin pictures keep their exact pixels.
+        const double allowed = run.wide ? cell : cell * 1.05;
+        const double scale = drawn > allowed ? cell / drawn : 1;
         const double inset = run.wide ? (cell - drawn * scale) / 2 : 0;
         cairo_save(cr);
         cairo_translate(cr, x + inset, top + baseline);

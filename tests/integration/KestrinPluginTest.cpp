@@ -426,6 +426,14 @@ protected:
         { user.click(cocoa::UserDriver::buttonTitled(modalWindow(), button)); };
     }
 
+    // How often the file was saved, as it says itself.
+    static int saveCount(const std::string& text)
+    {
+        const std::string key = "\"SaveCount\":";
+        const std::string::size_type at = text.find(key);
+        return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + key.size());
+    }
+
     std::unique_ptr<KestrinRun> run;
 };
 
@@ -450,6 +458,19 @@ TEST_F(KestrinPreferencesTest, OkStoresTheConsentAndTheUpdateSettingsInTheirFile
     EXPECT_EQ(after.usage, 0);
     EXPECT_EQ(after.update, 0);
     EXPECT_EQ(after.period, "Weekly");
+}
+
+TEST_F(KestrinPreferencesTest, OkWithNothingChangedSavesBothFilesWithTheSameValues)
+{
+    const int makerSaves = saveCount(readFile(makerFile()));
+    const int productSaves = saveCount(readFile(productFile()));
+    user.onNextModal({click("OK")});
+    EXPECT_EQ(run->choose("Kestrin Preferences..."), kSPNoError);
+    EXPECT_GT(saveCount(readFile(makerFile())), makerSaves);
+    EXPECT_GT(saveCount(readFile(productFile())), productSaves);
+    EXPECT_TRUE(contains(readFile(makerFile()), "\"SendUsageData\":true"));
+    EXPECT_TRUE(contains(readFile(productFile()), "\"AutoUpdate\":true"));
+    EXPECT_TRUE(contains(readFile(productFile()), "\"AutoUpdatePeriod\":\"UpdateAtLaunch\""));
 }
 
 TEST_F(KestrinPreferencesTest, CancelStoresNothingAndTheNextOpeningShowsWhatIsStored)
@@ -506,31 +527,42 @@ TEST_F(KestrinPreferencesTest, CheckForUpdatesClosesTheDialogStoringNothingAndSt
     EXPECT_EQ(readFile(productFile()), product);
 }
 
-// The About box's Website button opens the company address, which the product chooses by the
-// host's language when it starts.
-struct AddressCase
+// The product's texts and addresses follow the host's language: the Window submenu's items, and
+// the company address behind the About box's Website button, chosen when the product starts.
+struct LanguageCase
 {
     const char* locale;
+    const char* panelItem;
+    const char* tutorialsItem;
+    const char* supportItem;
     const char* aboutItem;
     const char* websiteButton;
     const char* address;
 };
 
-const AddressCase addresses[] = {
-    {"en_US", "About Orvane Kestrin...", "Website", "https://www.orvane.example/tarnwell/kestrin"},
-    {"ja_JP", "Orvane Kestrinについて...", "orvane-japan.example",
-     "https://www.orvane-japan.example"},
+const LanguageCase languages[] = {
+    {"en_US", "Kestrin", "Online Tutorials...", "Technical Support...", "About Orvane Kestrin...",
+     "Website", "https://www.orvane.example/tarnwell/kestrin"},
+    {"ja_JP", "ケストリン", "オンラインチュートリアル...", "テクニカルサポート...",
+     "Orvane Kestrinについて...", "orvane-japan.example", "https://www.orvane-japan.example"},
 };
 
-TEST_F(KestrinPluginTest, TheAboutBoxOpensTheAddressOfTheHostsLanguage)
+TEST_F(KestrinPluginTest, TextsAndAddressesFollowTheHostsLanguage)
 {
-    for (const AddressCase& c : addresses)
+    for (const LanguageCase& c : languages)
     {
         SCOPED_TRACE(c.locale);
         std::filesystem::remove_all(home.preferencesFolder() + "/Orvane");
         answerConsent();
         KestrinRun run(23, c.locale);
         run.driver().startApplication();
+        std::vector<std::string> texts;
+        for (host::MenuItemRecord* item : run.windowSubmenuItems())
+            if ((item->options & 4) == 0)
+                texts.push_back(item->text);
+        EXPECT_EQ(texts, (std::vector<std::string>{c.panelItem, c.tutorialsItem, c.supportItem}));
+        EXPECT_NE(windowTitled(c.panelItem), nullptr) << "the panel takes the same name";
+
         // Return does not close the About box: its OK is no default button.
         user.onNextModal({[&]
                           {

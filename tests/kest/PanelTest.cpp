@@ -566,6 +566,12 @@ TEST_F(KestPanelDocumentTest, FlyoutActsOnAllOrOnTheOthersKeepingTheSelectedGrou
     EXPECT_TRUE(layer(0).locked());
     EXPECT_FALSE(layer(2).locked());
     EXPECT_TRUE(layer(3).locked());
+    // The icons show the new states at once (A is mixed: its Layer 3 kept B's states), and the
+    // selection stays.
+    EXPECT_EQ(dataAt(root(0), 2), -1);
+    EXPECT_EQ(dataAt(root(0), 1), -1);
+    EXPECT_EQ(access().list().currentIDPath(),
+              std::vector<std::string>{"ORV_QWTM_KS_LAYERGROUP_1"});
     // "Show all" and "Unlock all" reach every group's layers.
     ASSERT_TRUE(host.driver().chooseFlyoutItem(hostRef, 1));
     ASSERT_TRUE(host.driver().chooseFlyoutItem(hostRef, 4));

@@ -3,8 +3,8 @@
 // stand-in delivered on the thread of the manager's run loop.
 #include "platform/cocoa/Bitmap.h"
 #include "platform/cocoa/Button.h"
-#include "platform/cocoa/Color.h"
 #include "platform/cocoa/Collections.h"
+#include "platform/cocoa/Color.h"
 #include "platform/cocoa/HIDManager.h"
 #include "platform/cocoa/Image.h"
 #include "platform/cocoa/ImageView.h"
@@ -74,6 +74,46 @@ TEST(CocoaPictures, AWindowBecomesAPictureAtItsBackingScale)
     AutoreleasePool::drainImplicitPool();
 }
 
+// Characters of a fallback face stay within the space laid out for their text: a Japanese
+// title, centred in its button, is inked inside its measured width.
+TEST(CocoaPictures, WideCharactersAreDrawnWithinTheirMeasuredWidth)
+{
+    Screen::setScreens({NSMakeRect(0, 0, 1920, 1080)}, {1.0});
+    Window* window = new Window(NSMakeRect(0, 0, 240, 40), WindowStyleMaskTitled, 2, false);
+    window->setBackgroundColor(Color::colorWithDeviceRed(1, 1, 1, 1));
+    Button* button = new Button(NSMakeRect(0, 10, 240, 21));
+    button->setBordered(false);
+    // Eight wide characters of two columns of 0.6 x 13 points: 124.8 points, centred from
+    // 57.6 to 182.4.
+    button->setTitle("匿名の使用状況デ");
+    window->contentView()->addSubview(button);
+
+    const std::string path = "/tmp/orv-cocoa-wide-" + std::to_string(getpid()) + ".png";
+    ASSERT_TRUE(Renderer::writeWindowPNG(window, path));
+    std::shared_ptr<Bitmap> picture = Bitmap::readPNG(path);
+    std::remove(path.c_str());
+    ASSERT_TRUE(picture);
+    const auto inked = [&](int fromX, int toX)
+    {
+        for (int y = 22; y < picture->height(); ++y)
+            for (int x = fromX; x < toX; ++x)
+            {
+                const Pixel p = picture->pixel(x, y);
+                if (p.red + p.green + p.blue < 384)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(inked(58, 182)) << "the text is there";
+    EXPECT_FALSE(inked(0, 56)) << "nothing left of its measured width";
+    EXPECT_FALSE(inked(184, 240)) << "nothing right of its measured width";
+
+    button->release();
+    window->release();
+    Screen::resetScreens();
+    AutoreleasePool::drainImplicitPool();
+}
+
 TEST(CocoaPictures, ImagesFromPNGAndSVGAreDrawnWhereTheyAreAsked)
 {
     auto bitmap = std::make_shared<Bitmap>(2, 2);
@@ -96,6 +136,12 @@ TEST(CocoaPictures, ImagesFromPNGAndSVGAreDrawnWhereTheyAreAsked)
     std::shared_ptr<Bitmap> picture = Renderer::renderWindow(window);
     EXPECT_EQ(picture->pixel(12, 12), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(picture->pixel(5, 5), (Pixel{255, 255, 255, 255}));
+    // Disabled, it shows the image at half strength over what lies beneath.
+    view->setEnabled(false);
+    const Pixel dimmed = Renderer::renderWindow(window)->pixel(12, 12);
+    EXPECT_EQ(dimmed.red, 255);
+    EXPECT_NEAR(dimmed.green, 128, 1);
+    EXPECT_NEAR(dimmed.blue, 128, 1);
     image->release();
     view->release();
     window->release();
@@ -116,7 +162,8 @@ TEST(CocoaPictures, TheWebViewDrawsAPageOfOneSVGOnTheNextPass)
     RunLoop::mainRunLoop()->reset();
     WebView* web = new WebView(NSMakeRect(0, 0, 30, 30));
     web->loadHTMLString("<html><body style=\"background-color:rgb(0,255,0);\"><div style=\"width:"
-                        "10px; height:10px;\">" + std::string(squareSVG) + "</div></body></html>",
+                        "10px; height:10px;\">" +
+                            std::string(squareSVG) + "</div></body></html>",
                         "");
     EXPECT_TRUE(web->isLoading());
     RunLoop::mainRunLoop()->runInMode(DefaultRunLoopMode, 0, true);
@@ -156,26 +203,28 @@ TEST(CocoaKeyboards, InjectedKeysReachTheManagersThreadInOrder)
         std::vector<int> seen;
     } listener;
 
-    std::thread reader([&listener] {
-        listener.thread = std::this_thread::get_id();
-        IOHIDManagerRef manager = IOHIDManagerCreate(nullptr, 0);
-        Dictionary* keyboards = Dictionary::create();
-        Number* six = Number::create(6);
-        keyboards->setValue(kIOHIDPrimaryUsageKey, six);
-        Array* matching = Array::create();
-        matching->append(keyboards);
-        IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
-        IOHIDManagerScheduleWithRunLoop(manager, RunLoop::currentRunLoop(), DefaultRunLoopMode);
-        IOHIDManagerOpen(manager, 0);
-        IOHIDManagerRegisterInputValueCallback(manager, &Listener::callback, &listener);
-        listener.ready = true;
-        RunLoop::currentRunLoop()->runInMode(DefaultRunLoopMode, 10, false);
-        IOHIDManagerClose(manager, 0);
-        six->release();
-        keyboards->release();
-        matching->release();
-        manager->release();
-    });
+    std::thread reader(
+        [&listener]
+        {
+            listener.thread = std::this_thread::get_id();
+            IOHIDManagerRef manager = IOHIDManagerCreate(nullptr, 0);
+            Dictionary* keyboards = Dictionary::create();
+            Number* six = Number::create(6);
+            keyboards->setValue(kIOHIDPrimaryUsageKey, six);
+            Array* matching = Array::create();
+            matching->append(keyboards);
+            IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
+            IOHIDManagerScheduleWithRunLoop(manager, RunLoop::currentRunLoop(), DefaultRunLoopMode);
+            IOHIDManagerOpen(manager, 0);
+            IOHIDManagerRegisterInputValueCallback(manager, &Listener::callback, &listener);
+            listener.ready = true;
+            RunLoop::currentRunLoop()->runInMode(DefaultRunLoopMode, 10, false);
+            IOHIDManagerClose(manager, 0);
+            six->release();
+            keyboards->release();
+            matching->release();
+            manager->release();
+        });
     while (!listener.ready)
         std::this_thread::yield();
     EXPECT_EQ(HIDManager::openManagers(), 1);
