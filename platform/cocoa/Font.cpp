@@ -1,6 +1,7 @@
 #include "platform/cocoa/Font.h"
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 
 namespace cocoa
@@ -28,6 +29,42 @@ bool isInstalled(const std::string& name)
     std::lock_guard<std::mutex> lock(fontsMutex);
     const std::vector<std::string>& names = installed();
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// East Asian wide and full-width code points, first and last of each range, in order.
+constexpr std::pair<char32_t, char32_t> wideRanges[] = {
+    {0x1100, 0x115F},   // Hangul Jamo leading consonants
+    {0x2E80, 0x303E},   // CJK radicals, Kangxi radicals, CJK symbols and punctuation
+    {0x3041, 0x33FF},   // kana, Bopomofo, Hangul compatibility Jamo, enclosed and CJK compat
+    {0x3400, 0x4DBF},   // CJK extension A
+    {0x4E00, 0x9FFF},   // CJK unified ideographs
+    {0xA000, 0xA4CF},   // Yi
+    {0xA960, 0xA97F},   // Hangul Jamo extended A
+    {0xAC00, 0xD7A3},   // Hangul syllables
+    {0xF900, 0xFAFF},   // CJK compatibility ideographs
+    {0xFE10, 0xFE19},   // vertical forms
+    {0xFE30, 0xFE6F},   // CJK compatibility forms, small form variants
+    {0xFF00, 0xFF60},   // full-width ASCII forms (the half-width katakana after them are narrow)
+    {0xFFE0, 0xFFE6},   // full-width signs
+    {0x1B000, 0x1B2FF}, // kana supplement and extensions
+    {0x1F200, 0x1F2FF}, // enclosed ideographic supplement
+    {0x20000, 0x3FFFD}, // CJK extensions B and later, compatibility supplement
+};
+
+// Wide punctuation that never starts a line (closing marks, the long vowel mark) and that never
+// ends one (opening brackets).
+constexpr char32_t closingMarks[] = {0x3001, 0x3002, 0x3009, 0x300B, 0x300D, 0x300F, 0x3011,
+                                     0x30FC, 0xFF01, 0xFF09, 0xFF0C, 0xFF0E, 0xFF1F};
+constexpr char32_t openingMarks[] = {0x3008, 0x300A, 0x300C, 0x300E, 0x3010, 0xFF08};
+
+template <size_t N> bool isOneOf(char32_t codePoint, const char32_t (&set)[N])
+{
+    return std::find(std::begin(set), std::end(set), codePoint) != std::end(set);
+}
+
+bool isContinuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
 }
 
 bool endsWith(const std::string& text, const std::string& suffix)
@@ -128,12 +165,72 @@ size_t Font::codePoints(const std::string& text)
     return count;
 }
 
+unsigned Font::columnsOfCodePoint(char32_t codePoint)
+{
+    if (codePoint < wideRanges[0].first)
+        return 1;
+    for (const auto& range : wideRanges)
+        if (codePoint >= range.first && codePoint <= range.second)
+            return 2;
+    return 1;
+}
+
+char32_t Font::nextCodePoint(const std::string& text, size_t& at)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    size_t end = at + 1;
+    while (end < text.size() && isContinuation(static_cast<unsigned char>(text[end])))
+        ++end;
+    const size_t length = end - at;
+    const size_t expected = lead < 0x80    ? 1
+                            : lead >= 0xF0 ? 4
+                            : lead >= 0xE0 ? 3
+                            : lead >= 0xC0 ? 2
+                                           : 0;
+    char32_t value = 0xFFFD;
+    if (expected == length)
+    {
+        value = expected == 1 ? lead : lead & (0x7F >> expected);
+        for (size_t i = at + 1; i < end; ++i)
+            value = (value << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    }
+    at = end;
+    return value;
+}
+
+size_t Font::columns(const std::string& text)
+{
+    size_t count = 0;
+    size_t at = 0;
+    // Bytes before the first lead byte belong to no code point.
+    while (at < text.size() && isContinuation(static_cast<unsigned char>(text[at])))
+        ++at;
+    while (at < text.size())
+        count += columnsOfCodePoint(nextCodePoint(text, at));
+    return count;
+}
+
 CGFloat Font::widthOfString(const std::string& text) const
 {
     CGFloat widest = 0;
     for (const std::string& line : lines(text, 0))
-        widest = std::max(widest, 0.6 * __size * CGFloat(codePoints(line)));
+        widest = std::max(widest, columnWidth() * CGFloat(columns(line)));
     return widest;
+}
+
+// A line may break at a space, and on either side of a wide character, as Japanese text runs
+// without spaces; but not before a closing mark nor after an opening one.
+bool Font::breaksBetween(const std::string& before, const std::string& after)
+{
+    if (before == " " || after == " ")
+        return true;
+    size_t at = 0;
+    const char32_t first = nextCodePoint(before, at);
+    at = 0;
+    const char32_t second = nextCodePoint(after, at);
+    if (columnsOfCodePoint(first) < 2 && columnsOfCodePoint(second) < 2)
+        return false;
+    return !isOneOf(second, closingMarks) && !isOneOf(first, openingMarks);
 }
 
 std::vector<std::string> Font::lines(const std::string& text, CGFloat width) const
@@ -154,8 +251,7 @@ std::vector<std::string> Font::lines(const std::string& text, CGFloat width) con
     if (width <= 0)
         return paragraphs;
 
-    const CGFloat advance = 0.6 * __size;
-    const size_t perLine = std::max<size_t>(1, size_t(width / advance + 1e-9));
+    const size_t perLine = std::max<size_t>(1, size_t(width / columnWidth() + 1e-9));
     std::vector<std::string> out;
     for (const std::string& paragraph : paragraphs)
     {
@@ -163,7 +259,7 @@ std::vector<std::string> Font::lines(const std::string& text, CGFloat width) con
         std::vector<std::string> points;
         for (unsigned char c : paragraph)
         {
-            if ((c & 0xC0) != 0x80 || points.empty())
+            if (!isContinuation(c) || points.empty())
                 points.emplace_back();
             points.back() += char(c);
         }
@@ -175,12 +271,16 @@ std::vector<std::string> Font::lines(const std::string& text, CGFloat width) con
         size_t start = 0;
         while (start < points.size())
         {
-            size_t end = std::min(points.size(), start + perLine);
+            // As many code points as fit in the line's columns, and at least one.
+            size_t end = start + 1;
+            size_t used = columns(points[start]);
+            while (end < points.size() && used + columns(points[end]) <= perLine)
+                used += columns(points[end++]);
             if (end < points.size())
             {
-                // Break after the last space that fits, when there is one.
+                // Break at the last opportunity that fits, when there is one.
                 size_t breakAt = end;
-                while (breakAt > start && points[breakAt] != " " && points[breakAt - 1] != " ")
+                while (breakAt > start && !breaksBetween(points[breakAt - 1], points[breakAt]))
                     --breakAt;
                 if (breakAt > start)
                     end = breakAt;
@@ -205,7 +305,7 @@ NSSize Font::sizeOfText(const std::string& text, CGFloat width) const
     const std::vector<std::string> all = lines(text, width);
     CGFloat widest = 0;
     for (const std::string& line : all)
-        widest = std::max(widest, 0.6 * __size * CGFloat(codePoints(line)));
+        widest = std::max(widest, columnWidth() * CGFloat(columns(line)));
     return NSMakeSize(widest, lineHeight() * CGFloat(all.size()));
 }
 

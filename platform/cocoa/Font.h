@@ -3,14 +3,17 @@
 // computed from text come out exactly as a test expects.
 //
 // Metrics (all in points, for a font of size s):
-// - every code point is 0.6 s wide (tabs and spaces included); a text is as wide as its
-//   widest line;
+// - every code point takes one column of 0.6 s (tabs and spaces included), except East Asian
+//   wide and full-width characters (CJK ideographs, kana, Hangul, full-width forms, CJK
+//   punctuation), which take two columns, 1.2 s; a text is as wide as its widest line;
 // - a line is 1.2 s high: ascender 0.9 s, descender 0.3 s below the baseline;
-// - wrapping breaks a paragraph after the last space that keeps the line within the width,
-//   or, for a word longer than the width, between code points; "\n", "\r" and "\r\n" end
-//   paragraphs.
+// - wrapping breaks a paragraph at the last opportunity that keeps the line within the width
+//   (after a space, or on either side of a wide character, but not before a closing mark such
+//   as "。" nor after an opening one such as "「"), or, for a word longer than the width,
+//   between code points; "\n", "\r" and "\r\n" end paragraphs.
 // The renderer draws every font in one fixed-pitch face, DejaVu Sans Mono, whose glyphs are
-// 0.6 s wide, so pictures line up with these metrics.
+// 0.6 s wide, and each wide character in a cell of two columns, so pictures line up with
+// these metrics.
 #pragma once
 
 #include "platform/cocoa/Geometry.h"
@@ -94,9 +97,22 @@ public:
 
     // Number of code points of UTF-8 text.
     static size_t codePoints(const std::string& text);
+    // Columns of UTF-8 text: two for each wide character, one for any other code point.
+    static size_t columns(const std::string& text);
+    // 2 for an East Asian wide or full-width character, 1 for any other code point.
+    static unsigned columnsOfCodePoint(char32_t codePoint);
+    // The code point whose bytes start at `at`, moving `at` past them (and past any stray
+    // continuation bytes that follow, which belong to no code point of their own, as
+    // codePoints counts). A malformed sequence reads as U+FFFD.
+    static char32_t nextCodePoint(const std::string& text, size_t& at);
+    // The width of one column: 0.6 × the size.
+    static CGFloat columnWidthForSize(CGFloat size) { return 0.6 * size; }
+    CGFloat columnWidth() const { return columnWidthForSize(__size); }
 
 private:
     friend class FontManager;
+    // Whether a line may break between these two code points (UTF-8 each).
+    static bool breaksBetween(const std::string& before, const std::string& after);
     Font(const std::string& name, CGFloat size, bool bold, bool italic, CGFloat slant);
     static Font* __make(const std::string& name, CGFloat size, bool bold, bool italic,
                         CGFloat slant);

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace cocoa
 {
@@ -47,12 +48,12 @@ std::shared_ptr<Bitmap> fromSurface(cairo_surface_t* surface)
         {
             const uint32_t argb = row[x];
             const uint8_t a = uint8_t(argb >> 24);
-            auto unpremultiply = [a](uint32_t c) -> uint8_t {
-                return a == 0 ? 0 : uint8_t(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
-            };
+            auto unpremultiply = [a](uint32_t c) -> uint8_t
+            { return a == 0 ? 0 : uint8_t(std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
             bitmap->setPixel(x, y,
                              Pixel{unpremultiply((argb >> 16) & 0xFF),
-                                   unpremultiply((argb >> 8) & 0xFF), unpremultiply(argb & 0xFF), a});
+                                   unpremultiply((argb >> 8) & 0xFF), unpremultiply(argb & 0xFF),
+                                   a});
         }
     }
     return bitmap;
@@ -71,7 +72,8 @@ cairo_surface_t* toSurface(const Bitmap& bitmap)
         for (int x = 0; x < bitmap.width(); ++x)
         {
             const Pixel p = bitmap.pixel(x, y);
-            auto premultiply = [&p](uint8_t c) -> uint32_t { return (uint32_t(c) * p.alpha + 127) / 255; };
+            auto premultiply = [&p](uint8_t c) -> uint32_t
+            { return (uint32_t(c) * p.alpha + 127) / 255; };
             row[x] = (uint32_t(p.alpha) << 24) | (premultiply(p.red) << 16) |
                      (premultiply(p.green) << 8) | premultiply(p.blue);
         }
@@ -166,57 +168,97 @@ void releaseTextCaches()
     FcFini();
 }
 
-// The width the stand-in's metrics give the text: its longest line, 0.6 x the size a code point.
-double claimedWidth(const std::string& text, double size)
+// A piece of a line drawn as one: a run of narrow code points, or one wide character.
+struct TextRun
 {
-    size_t widest = 0;
-    size_t start = 0;
-    while (start <= text.size())
+    std::string text;
+    size_t columns = 0;
+    bool wide = false;
+};
+
+std::vector<TextRun> splitRuns(const std::string& line)
+{
+    std::vector<TextRun> runs;
+    size_t at = 0;
+    while (at < line.size())
     {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        widest = std::max(widest, Font::codePoints(text.substr(start, end - start)));
-        start = end + 1;
+        const size_t start = at;
+        const unsigned columns = Font::columnsOfCodePoint(Font::nextCodePoint(line, at));
+        const bool wide = columns == 2;
+        if (wide || runs.empty() || runs.back().wide)
+            runs.push_back(TextRun{std::string(), 0, wide});
+        runs.back().text.append(line, start, at - start);
+        runs.back().columns += columns;
     }
-    return 0.6 * size * double(widest);
+    return runs;
 }
 
+PangoLayout* createTextLayout(cairo_t* cr, const PangoFontDescription* description,
+                              const std::string& text)
+{
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    watchFontMap(pango_context_get_font_map(pango_layout_get_context(layout)));
+    pango_layout_set_font_description(layout, description);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    return layout;
+}
+
+// Draws the line so that it takes exactly the width the font's metrics give it: each run in
+// the columns it was measured at, a wide character centred in its two columns. Glyphs wider
+// than their columns (a fallback face's, a wide face's) are narrowed to fit, never let out.
 void drawText(cairo_t* cr, const DrawOp& op)
 {
     static const bool registered = std::atexit(releaseTextCaches) == 0;
     (void)registered;
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    watchFontMap(pango_context_get_font_map(pango_layout_get_context(layout)));
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, textFace);
-    pango_font_description_set_weight(description, op.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_weight(description,
+                                      op.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(description, op.fontSize * PANGO_SCALE);
-    pango_layout_set_font_description(layout, description);
-    pango_layout_set_text(layout, op.text.c_str(), -1);
+
+    // The whole line sets the baseline every run sits on.
+    PangoLayout* line = createTextLayout(cr, description, op.text);
     PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
+    pango_layout_get_extents(line, nullptr, &logical);
     const double height = double(logical.height) / PANGO_SCALE;
-    const double baseline = double(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+    const double baseline = double(pango_layout_get_baseline(line)) / PANGO_SCALE;
     const double top = op.rect.origin.y + (op.rect.size.height - height) / 2;
+    const double column = Font::columnWidthForSize(op.fontSize);
+
     cairo_save(cr);
     // Slanted text leans right about its baseline.
     cairo_matrix_t shear;
     cairo_matrix_init(&shear, 1, 0, -op.slant, 1, op.slant * (top + baseline), 0);
     cairo_transform(cr, &shear);
-    // Characters the fixed face lacks come from a fallback face, the Japanese and Chinese ones
-    // about twice as wide as the metrics claim: such a text is narrowed to its claimed width, so
-    // that it stays within the space laid out for it. Texts of the fixed face are drawn as they
-    // are.
-    const double drawn = double(logical.width) / PANGO_SCALE;
-    const double claimed = claimedWidth(op.text, op.fontSize);
-    cairo_translate(cr, op.rect.origin.x, 0);
-    if (claimed > 0 && drawn > claimed * 1.05)
-        cairo_scale(cr, claimed / drawn, 1);
-    cairo_move_to(cr, 0, top);
     setColor(cr, op.color);
-    pango_cairo_show_layout(cr, layout);
+    const std::vector<TextRun> runs = splitRuns(op.text);
+    double x = op.rect.origin.x;
+    for (const TextRun& run : runs)
+    {
+        PangoLayout* layout = runs.size() == 1 ? PANGO_LAYOUT(g_object_ref(line))
+                                               : createTextLayout(cr, description, run.text);
+        PangoRectangle extents;
+        pango_layout_get_extents(layout, nullptr, &extents);
+        const double drawn = double(extents.width) / PANGO_SCALE;
+        const double cell = column * double(run.columns);
+        // The fixed face's own advance is within a few thousandths of a column: such runs are
+        // drawn as they are, so Latin pictures keep their exact pixels.
+        const double allowed = run.wide ? cell : cell * 1.05;
+        const double scale = drawn > allowed ? cell / drawn : 1;
+        const double inset = run.wide ? (cell - drawn * scale) / 2 : 0;
+        cairo_save(cr);
+        cairo_translate(cr, x + inset, top + baseline);
+        cairo_scale(cr, scale, 1);
+        cairo_move_to(cr, -double(extents.x) / PANGO_SCALE,
+                      -double(pango_layout_get_baseline(layout)) / PANGO_SCALE);
+        pango_cairo_show_layout(cr, layout);
+        cairo_restore(cr);
+        g_object_unref(layout);
+        x += cell;
+    }
     cairo_restore(cr);
+    g_object_unref(line);
     pango_font_description_free(description);
-    g_object_unref(layout);
 }
 
 cairo_operator_t cairoOperator(long operation)
@@ -283,7 +325,8 @@ void paint(cairo_t* cr, const DrawingRecord& record, double dx, double dy)
                 cairo_rectangle(cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
                 cairo_clip(cr);
                 cairo_translate(cr, r.origin.x, r.origin.y);
-                cairo_scale(cr, r.size.width / op.image->width(), r.size.height / op.image->height());
+                cairo_scale(cr, r.size.width / op.image->width(),
+                            r.size.height / op.image->height());
                 cairo_set_source_surface(cr, image, 0, 0);
                 // Edge pixels stay whole when the image is scaled.
                 cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
@@ -300,8 +343,9 @@ void paint(cairo_t* cr, const DrawingRecord& record, double dx, double dy)
     }
 }
 
-std::shared_ptr<Bitmap> paintRecords(int width, int height, double scale,
-                                     const std::vector<std::pair<const DrawingRecord*, NSPoint>>& records)
+std::shared_ptr<Bitmap>
+paintRecords(int width, int height, double scale,
+             const std::vector<std::pair<const DrawingRecord*, NSPoint>>& records)
 {
     if (width <= 0 || height <= 0)
         return std::make_shared<Bitmap>(0, 0);
@@ -345,9 +389,10 @@ std::shared_ptr<Bitmap> Renderer::renderWindow(Window* window)
         context.setFillColor(RGBA{0.7, 0.7, 0.7, 1});
         context.fillRect(NSMakeRect(0, bar - 1, content.size.width, 1));
         Font* font = Font::boldSystemFontOfSize(13);
-        context.drawText(window->title(), NSMakeRect(0, (bar - font->lineHeight()) / 2,
-                                                     content.size.width, font->lineHeight()),
-                         font, RGBA{0.2, 0.2, 0.2, 1}, 2, false);
+        context.drawText(
+            window->title(),
+            NSMakeRect(0, (bar - font->lineHeight()) / 2, content.size.width, font->lineHeight()),
+            font, RGBA{0.2, 0.2, 0.2, 1}, 2, false);
     }
     return paintRecords(pixels(chrome.size.width, chrome.backingScale),
                         pixels(chrome.size.height, chrome.backingScale), chrome.backingScale,

@@ -8,7 +8,10 @@
 //   record's backing scale; a window's picture adds its title bar (22 points, grey, with the
 //   title centred) above the content.
 // - Frames are one line of their width inside their rectangle; texts sit in their line boxes,
-//   centred vertically.
+//   centred vertically, and take the width the font measures: runs of narrow characters their
+//   columns, each wide character (a Japanese face's, about one em) centred in its two columns,
+//   glyphs wider than their columns narrowed to fit (narrow runs only when more than 5 % wider,
+//   so the fixed face's own texts are drawn as they are).
 #pragma once
 
 #include "platform/cocoa/Bitmap.h"

@@ -3,8 +3,8 @@
 // stand-in delivered on the thread of the manager's run loop.
 #include "platform/cocoa/Bitmap.h"
 #include "platform/cocoa/Button.h"
-#include "platform/cocoa/Color.h"
 #include "platform/cocoa/Collections.h"
+#include "platform/cocoa/Color.h"
 #include "platform/cocoa/HIDManager.h"
 #include "platform/cocoa/Image.h"
 #include "platform/cocoa/ImageView.h"
@@ -74,16 +74,17 @@ TEST(CocoaPictures, AWindowBecomesAPictureAtItsBackingScale)
     AutoreleasePool::drainImplicitPool();
 }
 
-// Characters of a fallback face wider than the metrics claim stay within the space laid out
-// for their text: a Japanese title, centred in its button, is inked inside its claimed width.
-TEST(CocoaPictures, WideCharactersAreDrawnWithinTheWidthTheirMetricsClaim)
+// Characters of a fallback face stay within the space laid out for their text: a Japanese
+// title, centred in its button, is inked inside its measured width.
+TEST(CocoaPictures, WideCharactersAreDrawnWithinTheirMeasuredWidth)
 {
     Screen::setScreens({NSMakeRect(0, 0, 1920, 1080)}, {1.0});
     Window* window = new Window(NSMakeRect(0, 0, 240, 40), WindowStyleMaskTitled, 2, false);
     window->setBackgroundColor(Color::colorWithDeviceRed(1, 1, 1, 1));
     Button* button = new Button(NSMakeRect(0, 10, 240, 21));
     button->setBordered(false);
-    // Eight code points of 0.6 x 13 points: 62.4 points, centred from 88.8 to 151.2.
+    // Eight wide characters of two columns of 0.6 x 13 points: 124.8 points, centred from
+    // 57.6 to 182.4.
     button->setTitle("匿名の使用状況デ");
     window->contentView()->addSubview(button);
 
@@ -103,9 +104,9 @@ TEST(CocoaPictures, WideCharactersAreDrawnWithinTheWidthTheirMetricsClaim)
             }
         return false;
     };
-    EXPECT_TRUE(inked(89, 151)) << "the text is there";
-    EXPECT_FALSE(inked(0, 87)) << "nothing left of its claimed width";
-    EXPECT_FALSE(inked(153, 240)) << "nothing right of its claimed width";
+    EXPECT_TRUE(inked(58, 182)) << "the text is there";
+    EXPECT_FALSE(inked(0, 56)) << "nothing left of its measured width";
+    EXPECT_FALSE(inked(184, 240)) << "nothing right of its measured width";
 
     button->release();
     window->release();
@@ -161,7 +162,8 @@ TEST(CocoaPictures, TheWebViewDrawsAPageOfOneSVGOnTheNextPass)
     RunLoop::mainRunLoop()->reset();
     WebView* web = new WebView(NSMakeRect(0, 0, 30, 30));
     web->loadHTMLString("<html><body style=\"background-color:rgb(0,255,0);\"><div style=\"width:"
-                        "10px; height:10px;\">" + std::string(squareSVG) + "</div></body></html>",
+                        "10px; height:10px;\">" +
+                            std::string(squareSVG) + "</div></body></html>",
                         "");
     EXPECT_TRUE(web->isLoading());
     RunLoop::mainRunLoop()->runInMode(DefaultRunLoopMode, 0, true);
@@ -201,26 +203,28 @@ TEST(CocoaKeyboards, InjectedKeysReachTheManagersThreadInOrder)
         std::vector<int> seen;
     } listener;
 
-    std::thread reader([&listener] {
-        listener.thread = std::this_thread::get_id();
-        IOHIDManagerRef manager = IOHIDManagerCreate(nullptr, 0);
-        Dictionary* keyboards = Dictionary::create();
-        Number* six = Number::create(6);
-        keyboards->setValue(kIOHIDPrimaryUsageKey, six);
-        Array* matching = Array::create();
-        matching->append(keyboards);
-        IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
-        IOHIDManagerScheduleWithRunLoop(manager, RunLoop::currentRunLoop(), DefaultRunLoopMode);
-        IOHIDManagerOpen(manager, 0);
-        IOHIDManagerRegisterInputValueCallback(manager, &Listener::callback, &listener);
-        listener.ready = true;
-        RunLoop::currentRunLoop()->runInMode(DefaultRunLoopMode, 10, false);
-        IOHIDManagerClose(manager, 0);
-        six->release();
-        keyboards->release();
-        matching->release();
-        manager->release();
-    });
+    std::thread reader(
+        [&listener]
+        {
+            listener.thread = std::this_thread::get_id();
+            IOHIDManagerRef manager = IOHIDManagerCreate(nullptr, 0);
+            Dictionary* keyboards = Dictionary::create();
+            Number* six = Number::create(6);
+            keyboards->setValue(kIOHIDPrimaryUsageKey, six);
+            Array* matching = Array::create();
+            matching->append(keyboards);
+            IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
+            IOHIDManagerScheduleWithRunLoop(manager, RunLoop::currentRunLoop(), DefaultRunLoopMode);
+            IOHIDManagerOpen(manager, 0);
+            IOHIDManagerRegisterInputValueCallback(manager, &Listener::callback, &listener);
+            listener.ready = true;
+            RunLoop::currentRunLoop()->runInMode(DefaultRunLoopMode, 10, false);
+            IOHIDManagerClose(manager, 0);
+            six->release();
+            keyboards->release();
+            matching->release();
+            manager->release();
+        });
     while (!listener.ready)
         std::this_thread::yield();
     EXPECT_EQ(HIDManager::openManagers(), 1);
