@@ -1,6 +1,7 @@
 // Kestrin's layer-groups panel: construction, layout of the panel and of its dialog, resizing.
 #include "kest/Panel.h"
 
+#include "common/shell/Plugin.h"
 #include "common/shell/Widgets.h"
 #include "common/strings/SharedStrings.h"
 #include "core/dispatch/Dispatcher.h"
@@ -20,9 +21,12 @@
 #include "core/values/Size.h"
 #include "core/values/Strings.h"
 #include "kest/LayerGroup.h"
+#include "kest/Metrics.h"
+#include "kest/MetricsSender.h"
 #include "kest/Strings.h"
 
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -44,6 +48,8 @@ const std::string __ksFlyoutOthersLockKey = "ORV_QWTM_KS_FO_OTHERS_LOCK";
 const std::string __ksFlyoutOthersUnlockKey = "ORV_QWTM_KS_FO_OTHERS_UNLOCK";
 const std::string __ksFlyoutOthersPrintOnKey = "ORV_QWTM_KS_FO_OTHERS_PRINTON";
 const std::string __ksFlyoutOthersPrintOffKey = "ORV_QWTM_KS_FO_OTHERS_PRINTOFF";
+
+const char* const __metricsPanelKey = "Kestrin";
 
 const std::string __ksListLayerGroupEntryPrefix = "ORV_QWTM_KS_LAYERGROUP_";
 const std::string __ksListLayerEntryPrefix = "ORV_QWTM_KS_LAYER_";
@@ -148,6 +154,12 @@ std::string localText(const char* key)
     return localizer != nullptr ? localizer->getLocalString(key) : std::string();
 }
 
+bool saveMetricsFile()
+{
+    common::Plugin* shell = common::Plugin::baseInstance();
+    return shell != nullptr && shell->saveMetrics();
+}
+
 core::Label imageButton(const core::Rect& frame, int16_t light, int16_t dark,
                         const char* tooltipKey)
 {
@@ -189,8 +201,21 @@ void Panel::destroy()
 }
 
 Panel::Panel(core::Dispatcher* dispatcher)
-    : __dispatcher(dispatcher), __editedGroupIndex(-1), __lastDocHandle(nullptr)
+    : __metricsSender(new MetricsSender(saveMetricsFile)), __dispatcher(dispatcher),
+      __editedGroupIndex(-1), __lastDocHandle(nullptr)
 {
+    if (common::Plugin* shell = common::Plugin::baseInstance())
+    {
+        core::DictionaryPref file = shell->metrics();
+        core::DictionaryPref counters;
+        // A member of another kind under the key is left alone: the panel then counts nothing.
+        if (file.getOrCreateDictMember(__metricsPanelKey, nullptr, counters))
+        {
+            __metrics.reset(new Metrics(counters));
+            shell->saveMetrics();
+        }
+    }
+
     if (__dispatcher == nullptr)
         return;
     const struct
@@ -256,7 +281,7 @@ void Panel::populate()
     {
         if (row.member == nullptr)
         {
-            rows.emplace_back(*row.id, "-", nullptr, true);
+            rows.emplace_back(*row.id, core::ListEntry::separatorValue, nullptr, true);
             continue;
         }
         *row.member = core::PopupEntry(*row.id, localText(row.textKey), nullptr, false);
@@ -385,6 +410,22 @@ void Panel::__resizeCB()
 void Panel::__lgDialogCancelCB()
 {
     __lgDialog.dismiss();
+}
+
+void Panel::checkSendMetrics() const
+{
+    __metricsSender->check(__metrics.get());
+}
+
+void Panel::__raiseCounter(int (Metrics::*count)() const, void (Metrics::*setCount)(int))
+{
+    if (__metrics == nullptr)
+        return;
+    // A count read at the 32-bit limit may stand for a larger one in the file: never lower it.
+    const int current = ((*__metrics).*count)();
+    if (current < std::numeric_limits<int>::max())
+        ((*__metrics).*setCount)(current + 1);
+    saveMetricsFile();
 }
 
 void Panel::updateLayerGroupList()
@@ -603,18 +644,20 @@ void Panel::__flyoutCB()
             if (group != nullptr && !(action.others && *group == *selected))
                 ((*group).*action.apply)(action.value);
         }
-        if (!action.others)
-            return;
-        for (unsigned int j = 0; j < selected->layerCount(); ++j)
-        {
-            const auto states = snapshot.find(j);
-            std::unique_ptr<core::Layer> layer = selected->layerAtIndex(j);
-            if (states == snapshot.end() || layer == nullptr || !layer->valid())
-                continue;
-            layer->setVisible(states->second.visible);
-            layer->setLocked(states->second.locked);
-            layer->setPrinted(states->second.printed);
-        }
+        if (action.others)
+            for (unsigned int j = 0; j < selected->layerCount(); ++j)
+            {
+                const auto states = snapshot.find(j);
+                std::unique_ptr<core::Layer> layer = selected->layerAtIndex(j);
+                if (states == snapshot.end() || layer == nullptr || !layer->valid())
+                    continue;
+                layer->setVisible(states->second.visible);
+                layer->setLocked(states->second.locked);
+                layer->setPrinted(states->second.printed);
+            }
+        // The host does not report a plug-in's own changes of layer options: the icons would
+        // show the states from before the action until the next notification.
+        updateLayerGroupList();
         return;
     }
 }
@@ -662,6 +705,12 @@ void Panel::__groupIconClickCB()
         else
             layer->setPrinted(state);
     }
+    if (column == 1)
+        __raiseCounter(&Metrics::visToggle, &Metrics::setVisToggle);
+    else if (column == 2)
+        __raiseCounter(&Metrics::lockToggle, &Metrics::setLockToggle);
+    else
+        __raiseCounter(&Metrics::printToggle, &Metrics::setPrintToggle);
     updateLayerGroupList();
 }
 
@@ -815,6 +864,7 @@ void Panel::__lgDialogOKCB()
             return;
         }
         __lgDialog.dismiss();
+        __raiseCounter(&Metrics::layerGroupCreated, &Metrics::setLayerGroupCreated);
     }
     else
     {
@@ -841,6 +891,7 @@ void Panel::__lgDialogOKCB()
                     __editedGroup->pushLayer(*layer);
         for (const auto& member : unshown)
             __editedGroup->pushLayer(*member);
+        __raiseCounter(&Metrics::layerGroupEdited, &Metrics::setLayerGroupEdited);
     }
     updateLayerGroupList();
     __updateFlyoutEntries();

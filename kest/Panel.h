@@ -49,12 +49,17 @@ extern const std::string __ksFlyoutOthersUnlockKey;
 extern const std::string __ksFlyoutOthersPrintOnKey;
 extern const std::string __ksFlyoutOthersPrintOffKey;
 
+// The member of the shell's metrics file that holds the panel's usage counters ("Kestrin").
+extern const char* const __metricsPanelKey;
+
 // Row ID prefixes; the stored group or member index follows in decimal.
 extern const std::string __ksListLayerGroupEntryPrefix;
 extern const std::string __ksListLayerEntryPrefix;
 extern const std::string __ksDialogLayerEntryPrefix;
 
 class LayerGroup;
+class Metrics;
+class MetricsSender;
 
 class Panel : public LayerGroupStore
 {
@@ -76,7 +81,9 @@ public:
 
     // Makes the singleton on the first call and subscribes it, through the dispatcher, to the
     // document and layer notifications that rebuild its list (no dispatcher: no
-    // subscriptions). Later calls return the same panel.
+    // subscriptions). The panel keeps its usage counters in the shell plug-in's metrics file,
+    // adding the counters the file lacks and saving it at once; without a shell plug-in it
+    // counts nothing. Later calls return the same panel.
     static Panel* create(core::Dispatcher* dispatcher);
     static Panel* instance();
     static void destroy();
@@ -94,6 +101,11 @@ public:
     bool visible() const;
     void show();
     void hide();
+
+    // Run by the shell's usage-data timer while the person consents: once a metrics session
+    // runs and one counter has reached 100, sends every counter above 0 as one usage event.
+    // The counts sent leave the counters only when the server has accepted them.
+    void checkSendMetrics() const;
 
 private:
     explicit Panel(core::Dispatcher* dispatcher);
@@ -122,7 +134,13 @@ private:
     void __lgDialogOKCB();
     void __lgDialogCancelCB();
 
+    // Adds one to a counter and saves the metrics file.
+    void __raiseCounter(int (Metrics::*count)() const, void (Metrics::*setCount)(int));
+
     static Panel* __instance;
+
+    std::unique_ptr<Metrics> __metrics;
+    std::unique_ptr<MetricsSender> __metricsSender;
 
     core::Dispatcher* __dispatcher;
     std::vector<core::Notifier> __notifiers;

@@ -1,8 +1,8 @@
 // What the update client shows the person: its two offer dialogs and its message alerts. The
 // client decides what is shown (the texts with their tokens replaced, the address of the
 // version notes) and acts on the answer; a presenter only shows, modally, and reports the
-// button chosen. The dialogs of the shell implement it; until a presenter is given to the
-// client, nothing can be shown, every offer counts as declined and messages go unseen.
+// button chosen. The client starts with the shell's own dialogs (UpdateDialogs.h); tests
+// give it a presenter of their own.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,11 @@ public:
     // An informational alert with one button.
     virtual void showMessage(const std::string& text) = 0;
 };
+
+// The shell's text of the key in the host's language, as it stands and with the plug-in's full
+// name put in.
+std::string __sharedText(const std::string& key);
+std::string __updateText(const std::string& key);
 
 } // namespace common
 } // namespace orv

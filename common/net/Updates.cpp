@@ -1,8 +1,8 @@
 #include "common/net/Updates.h"
 
-#include "common/shell/ServicesRecord.h"
-#include "common/net/UpdatePresenter.h"
+#include "common/net/UpdateDialogs.h"
 #include "common/net/UpdatesImpl.h"
+#include "common/shell/ServicesRecord.h"
 
 namespace orv
 {
@@ -38,6 +38,8 @@ void Updates::destroy()
 Updates::Updates(const std::string& productCode, const orv::core::Preferences& prefs)
     : __impl(new __UpdatesImpl(productCode, prefs))
 {
+    // A plug-in built on the shell shows the shell's own dialogs.
+    __impl->__setPresenter(std::unique_ptr<UpdatePresenter>(new __UpdateDialogs()));
 }
 
 Updates::~Updates()

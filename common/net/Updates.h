@@ -7,7 +7,8 @@
 // asks it for the server key at once; its automatic and manual update checks call
 // checkForUpdates. A manual check tells the person about failures and about having nothing
 // to offer; an automatic one stays silent unless it has something to offer, a malformed
-// reply (always reported) aside. Everything the person sees goes through the presenter.
+// reply (always reported) aside. Everything the person sees goes through the presenter, the
+// shell's own dialogs unless another is set.
 #pragma once
 
 #include <memory>

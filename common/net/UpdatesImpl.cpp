@@ -1,17 +1,16 @@
 #include "common/net/UpdatesImpl.h"
 
 #include "common/net/ServerURLs.h"
-#include "common/shell/ServicesRecord.h"
 #include "common/net/UpdateInstaller.h"
 #include "common/net/UpdateOffer.h"
 #include "common/net/UpdatePresenter.h"
+#include "common/shell/ServicesRecord.h"
 #include "common/strings/SharedStrings.h"
 #include "core/crypto/Crypt.h"
 #include "core/dispatch/Dispatcher.h"
 #include "core/net/InternetGET.h"
 #include "core/plugin/Callback.h"
 #include "core/plugin/Illustrator.h"
-#include "core/plugin/Localizer.h"
 #include "core/plugin/Plugin.h"
 #include "core/prefs/DictionaryPref.h"
 #include "core/prefs/StringPref.h"
@@ -31,19 +30,12 @@ using orv::core::DictionaryPref;
 using orv::core::strings::replaceAll;
 
 // Tokens of the texts.
-const char* const fullNameToken = "[[ORV_CMN_PLG_NAME_FULL]]";
 const char* const shortNameToken = "[[ORV_CMN_PLG_NAME_SHORT]]";
 const char* const oldVersionToken = "[[ORV_CMN_UPDATE_OLD_VERS]]";
 const char* const newVersionToken = "[[ORV_CMN_UPDATE_NEW_VERS]]";
 const char* const upgradeVersionToken = "[[ORV_CMN_UPGRADE_NEW_VERS]]";
 
 const char* const skipVersionPref = "AutoUpdateSkipVersion";
-
-std::string pluginName()
-{
-    orv::core::Plugin* plugin = orv::core::Plugin::instance();
-    return plugin != nullptr ? plugin->name() : std::string();
-}
 
 } // namespace
 
@@ -203,9 +195,7 @@ void __UpdatesImpl::updateCheckSuccessCB()
 
 std::string __UpdatesImpl::__text(const std::string& key) const
 {
-    orv::core::Localizer* localizer = orv::core::Localizer::instance();
-    const std::string text = localizer != nullptr ? localizer->getLocalString(key) : std::string();
-    return replaceAll(text, fullNameToken, pluginName());
+    return __updateText(key);
 }
 
 void __UpdatesImpl::__tell(const std::string& key) const

@@ -1,5 +1,6 @@
 #include "core/lists/ListEntry.h"
 
+#include "aip/plugin/SharedNames.h"
 #include "core/lists/IntListEntryContainer.h"
 #include "core/lists/IntListEntryData.h"
 #include "core/plugin/Globals.h"
@@ -9,6 +10,9 @@ namespace orv
 {
 namespace core
 {
+
+// The same text the menus and the platform rows take for a divider.
+const std::string ListEntry::separatorValue = aip::menuItemSeparator;
 
 ListEntry::ListEntry() : __data(new __IntListEntryContainer)
 {

@@ -24,6 +24,9 @@ pui::EntryData<void*>* __accessImpl(const ListEntry& entry);
 class ListEntry
 {
 public:
+    // The value that makes a row a separator line in popup and flyout menus.
+    static const std::string separatorValue;
+
     ListEntry();
     ListEntry(const ListEntry& other);
     ListEntry(const std::string& entryID, const std::string& value, void* userData, bool enabled,

@@ -1,5 +1,6 @@
 #include "platform/cocoa/ImageView.h"
 
+#include "platform/cocoa/Graphics.h"
 #include "platform/cocoa/Image.h"
 
 #include <algorithm>
@@ -48,8 +49,10 @@ NSRect ImageView::imageRect() const
 
 void ImageView::drawRect(NSRect)
 {
+    // A disabled image view shows its image dimmed, as AppKit's image cell does.
     if (__image != nullptr)
-        __image->drawInRect(imageRect());
+        __image->drawInRect(imageRect(), NSMakeRect(0, 0, 0, 0), CompositingOperationSourceOver,
+                            isEnabled() ? 1.0 : 0.5);
 }
 
 } // namespace cocoa

@@ -10,11 +10,13 @@
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
 namespace cocoa
 {
@@ -164,6 +166,20 @@ void releaseTextCaches()
     FcFini();
 }
 
+// The width the stand-in's metrics give the text: its longest line, 0.6 x the size a code point.
+double claimedWidth(const std::string& text, double size)
+{
+    size_t widest = 0;
+    size_t start = 0;
+    while (start <= text.size())
+    {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        widest = std::max(widest, Font::codePoints(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return 0.6 * size * double(widest);
+}
+
 void drawText(cairo_t* cr, const DrawOp& op)
 {
     static const bool registered = std::atexit(releaseTextCaches) == 0;
@@ -186,7 +202,16 @@ void drawText(cairo_t* cr, const DrawOp& op)
     cairo_matrix_t shear;
     cairo_matrix_init(&shear, 1, 0, -op.slant, 1, op.slant * (top + baseline), 0);
     cairo_transform(cr, &shear);
-    cairo_move_to(cr, op.rect.origin.x, top);
+    // Characters the fixed face lacks come from a fallback face, the Japanese and Chinese ones
+    // about twice as wide as the metrics claim: such a text is narrowed to its claimed width, so
+    // that it stays within the space laid out for it. Texts of the fixed face are drawn as they
+    // are.
+    const double drawn = double(logical.width) / PANGO_SCALE;
+    const double claimed = claimedWidth(op.text, op.fontSize);
+    cairo_translate(cr, op.rect.origin.x, 0);
+    if (claimed > 0 && drawn > claimed * 1.05)
+        cairo_scale(cr, claimed / drawn, 1);
+    cairo_move_to(cr, 0, top);
     setColor(cr, op.color);
     pango_cairo_show_layout(cr, layout);
     cairo_restore(cr);

@@ -68,7 +68,7 @@ Object* WebView::__startLoad(const std::string& text, int historyStep)
     if (!stall.load())
     {
         std::shared_ptr<WebView> self = held(this);
-        RunLoop::mainRunLoop()->performBlock([self, load] { self->__finishLoad(load); }, 0.0, {DefaultRunLoopMode});
+        RunLoop::mainRunLoop()->performBlock([self, load] { self->__finishLoad(load); }, 0.0, {RunLoopCommonModes});
     }
     // The navigation object stands for the load; nothing reads it but its presence.
     Object* navigation = new Object;
@@ -145,7 +145,7 @@ void WebView::loadHTMLString(const std::string& html, const std::string&)
     if (stall.load())
         return;
     std::shared_ptr<WebView> self = held(this);
-    RunLoop::mainRunLoop()->performBlock([self, load] { self->__finishLoad(load); }, 0.0, {DefaultRunLoopMode});
+    RunLoop::mainRunLoop()->performBlock([self, load] { self->__finishLoad(load); }, 0.0, {RunLoopCommonModes});
 }
 
 void WebView::__finishLoad(long load)

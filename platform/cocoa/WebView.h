@@ -5,7 +5,8 @@
 //
 // Rules (platform/cocoa/README.md, Web views):
 // - loadHTMLString starts a load: isLoading is true until the main run loop's next pass in the
-//   default mode, which draws the page and ends the load. setLoadsStall(true) makes every
+//   default or the modal-panel mode (a page loads while a modal dialog runs), which draws the
+//   page and ends the load. setLoadsStall(true) makes every
 //   later load run forever (tests of time limits).
 // - The page is drawn at one pixel per point of the view, from the view's top left.
 // - loadRequest starts loading a URL the same way: the view's URL is the new one at once, the

@@ -2,6 +2,7 @@
 // image buttons where they belong, following the panel's corner when it is dragged; and the
 // layer-group dialog's widgets, in English and in Japanese.
 #include "kest/Panel.h"
+#include "kest/PanelTestAccess.h"
 
 #include "common/strings/SharedStrings.h"
 #include "core/controls/Label.h"
@@ -15,9 +16,6 @@
 #include "core/values/Rect.h"
 #include "kest/LayerGroup.h"
 #include "kest/Strings.h"
-#include "orv_pui/Sources/ColumnView.h"
-#include "orv_pui/Sources/HierColumnView.h"
-#include "orv_pui/Sources/cocoa/k9m33mCocoaOutline.h"
 #include "platform/cocoa/Bitmap.h"
 #include "platform/cocoa/Button.h"
 #include "platform/cocoa/OutlineView.h"
@@ -38,27 +36,6 @@ namespace orv
 {
 namespace kest
 {
-
-class PanelTestAccess
-{
-public:
-    explicit PanelTestAccess(Panel* panel) : p(panel) {}
-    core::Panel& panel() { return p->__panel; }
-    core::HierarchicalColumnView& list() { return p->__groupList; }
-    core::Label& countLabel() { return p->__countLabel; }
-    core::Label& newButton() { return p->__newButton; }
-    core::Label& editButton() { return p->__editButton; }
-    core::Label& deleteButton() { return p->__deleteButton; }
-    core::ModalDialog& dialog() { return p->__lgDialog; }
-    core::Label& nameLabel() { return p->__lgDialogNameLabel; }
-    core::TextField& nameField() { return p->__lgDialogNameField; }
-    core::ColumnView& layerList() { return p->__lgDialogLayerList; }
-    core::Button& okButton() { return p->__lgDialogOKButton; }
-    core::Button& cancelButton() { return p->__lgDialogCancelButton; }
-
-private:
-    Panel* p;
-};
 
 namespace
 {
@@ -389,20 +366,8 @@ protected:
             notifier->callback()->execute();
     }
 
-    cocoa::OutlineView* outline()
-    {
-        return dynamic_cast<pui::HierColumnView*>(core::__accessImpl(access().list()))
-            ->outlineView();
-    }
-    long rowOf(const std::string& id)
-    {
-        for (long row = 0; row < outline()->numberOfRows(); ++row)
-            if (static_cast<k9m33mCocoaTreeColumnEntryData*>(outline()->itemAtRow(row))
-                    ->entry()
-                    ->entryID() == id)
-                return row;
-        return -1;
-    }
+    cocoa::OutlineView* outline() { return access().listOutline(); }
+    long rowOf(const std::string& id) { return access().rowOf(id); }
     const core::TreeColumnEntry& root(size_t index)
     {
         return *access().list().entries()->at(index);
@@ -601,6 +566,12 @@ TEST_F(KestPanelDocumentTest, FlyoutActsOnAllOrOnTheOthersKeepingTheSelectedGrou
     EXPECT_TRUE(layer(0).locked());
     EXPECT_FALSE(layer(2).locked());
     EXPECT_TRUE(layer(3).locked());
+    // The icons show the new states at once (A is mixed: its Layer 3 kept B's states), and the
+    // selection stays.
+    EXPECT_EQ(dataAt(root(0), 2), -1);
+    EXPECT_EQ(dataAt(root(0), 1), -1);
+    EXPECT_EQ(access().list().currentIDPath(),
+              std::vector<std::string>{"ORV_QWTM_KS_LAYERGROUP_1"});
     // "Show all" and "Unlock all" reach every group's layers.
     ASSERT_TRUE(host.driver().chooseFlyoutItem(hostRef, 1));
     ASSERT_TRUE(host.driver().chooseFlyoutItem(hostRef, 4));
@@ -648,11 +619,7 @@ TEST_F(KestPanelDocumentTest, DeleteAsksFirstAndTakesALayerOrTheGroup)
 class KestLayerGroupDialogTest : public KestPanelDocumentTest
 {
 protected:
-    cocoa::OutlineView* dialogOutline()
-    {
-        return dynamic_cast<pui::ColumnView*>(core::__accessImpl(access().layerList()))
-            ->outlineView();
-    }
+    cocoa::OutlineView* dialogOutline() { return access().layerListOutline(); }
     cocoa::UserDriver::Step name(const std::string& text)
     {
         return [this, text] { access().nameField().setText(text); };

@@ -1,25 +1,30 @@
 // orv-host: runs plug-in bundles in the simulated host from the command line. It loads each
 // bundle, starts the application (start-up of every plug-in, then the application-started
 // notification), optionally makes a new document and opens document files, advances the clock
-// and chooses menu items, optionally saves the frontmost document to a file, then quits (the application-shutdown notification, then shut-down) and unloads the
-// bundles. It prints every message it sent with the plug-in's answer, and after each message
-// the lines the plug-ins added to the start-up log (see StartupLog.h) and the alerts they
-// showed. The host's version (--host-version) and language (--locale) can be chosen, and the
-// home folder under which plug-ins keep their preferences (--home).
+// and chooses menu items, optionally saves the frontmost document to a file, then quits (the
+// application-shutdown notification, then shut-down) and unloads the bundles. It prints every
+// message it sent with the plug-in's answer, and after each message the lines the plug-ins added to
+// the start-up log (see StartupLog.h) and the alerts they showed. The host's version
+// (--host-version) and language (--locale) can be chosen, and the home folder under which plug-ins
+// keep their preferences (--home).
 //
-// With --pictures <folder> a person can look at what the plug-ins show: every modal dialog is
-// painted to "dialog-<n>-<title>.png" when it opens and then answered with Escape (or Return,
-// --answer return), and every panel that is shown before quitting (--show-panels shows them
-// all) to "panel-<title>.png".
-#include "platform/host/Bundle.h"
-#include "platform/host/Driver.h"
-#include "platform/host/Host.h"
-#include "platform/host/Panels.h"
-#include "platform/host/StartupLog.h"
+// Nobody sits at this host: every modal dialog is answered with Escape (or Return, --answer
+// return) so that the run goes on. With --pictures <folder> a person can look at what the
+// plug-ins show: every modal dialog is painted to "dialog-<n>-<title>.png" before it is
+// answered, and every panel that is shown before quitting (--show-panels shows them all) to
+// "panel-<title>.png". With --layers the layers of every open document are printed with their
+// states before quitting.
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/UserDriver.h"
 #include "platform/cocoa/Window.h"
+#include "platform/host/Bundle.h"
+#include "platform/host/Document.h"
+#include "platform/host/Documents.h"
+#include "platform/host/Driver.h"
+#include "platform/host/Host.h"
+#include "platform/host/Panels.h"
+#include "platform/host/StartupLog.h"
 
 #include <cctype>
 #include <memory>
@@ -39,7 +44,7 @@ void usage()
     std::fprintf(stderr,
                  "usage: orv-host [--document <title>] [--open <document file>]... "
                  "[--ticks <n>] [--menu <item text>]... [--save <document file>] "
-                 "[--pictures <folder> [--answer escape|return] [--show-panels]] "
+                 "[--pictures <folder>] [--answer escape|return] [--show-panels] [--layers] "
                  "[--host-version <major>[.<minor>[.<revision>]]] [--locale <code>] "
                  "[--home <folder>] [--quiet] <bundle.aip>...\n");
 }
@@ -53,12 +58,15 @@ std::string fileNamePart(const std::string& title)
     return part.empty() ? std::string("untitled") : part;
 }
 
-// Paints every modal dialog when it opens, then answers it as a person would, so that the run
-// goes on.
-class DialogPainter
+// Answers every modal dialog as a person would, so that the run goes on; with a folder, paints
+// it first.
+class DialogAnswerer
 {
 public:
-    DialogPainter(const std::string& folder, bool answerReturn) : __folder(folder), __return(answerReturn) {}
+    DialogAnswerer(const std::string& folder, bool answerReturn)
+        : __folder(folder), __return(answerReturn)
+    {
+    }
 
     // Each modal session takes one script: a picture, then the key, and should the key not
     // close the dialog (Escape in a dialog without a Cancel button), the session is aborted.
@@ -77,10 +85,10 @@ private:
     void paint()
     {
         cocoa::Window* window = cocoa::Application::sharedApplication()->modalWindow();
-        if (window == nullptr)
+        if (window == nullptr || __folder.empty())
             return;
-        const std::string path =
-            __folder + "/dialog-" + std::to_string(++__count) + "-" + fileNamePart(window->title()) + ".png";
+        const std::string path = __folder + "/dialog-" + std::to_string(++__count) + "-" +
+                                 fileNamePart(window->title()) + ".png";
         if (cocoa::Renderer::writeWindowPNG(window, path))
             std::printf("picture: %s\n", path.c_str());
         else
@@ -92,6 +100,17 @@ private:
     bool __return;
     int __count = 0;
 };
+
+// A layer and its sublayers, one line each, two blanks deeper per level.
+void printLayer(const orv::host::LayerRecord* layer, int depth)
+{
+    const orv::host::LayerOptions& options = layer->options;
+    std::printf("  %*s%s: %s, %s, %s\n", depth * 2, "", options.title.c_str(),
+                options.visible ? "visible" : "hidden", options.editable ? "unlocked" : "locked",
+                options.printed ? "printed" : "not printed");
+    for (const orv::host::LayerRecord* sublayer : layer->sublayers)
+        printLayer(sublayer, depth + 1);
+}
 
 // The start-up log file: the one ORV_STARTUP_LOG names, or a temporary file this run makes,
 // names in ORV_STARTUP_LOG for the plug-ins and removes at the end. Only what is written
@@ -187,6 +206,7 @@ int main(int argc, char** argv)
     std::string pictures;
     bool answerReturn = false;
     bool showPanels = false;
+    bool layers = false;
     int hostVersion[3] = {-1, 0, 0};
     std::string locale;
     std::string home;
@@ -211,6 +231,8 @@ int main(int argc, char** argv)
             answerReturn = std::string(argv[++i]) == "return";
         else if (arg == "--show-panels")
             showPanels = true;
+        else if (arg == "--layers")
+            layers = true;
         else if (arg == "--host-version" && i + 1 < argc)
         {
             if (std::sscanf(argv[++i], "%d.%d.%d", &hostVersion[0], &hostVersion[1],
@@ -305,12 +327,8 @@ int main(int argc, char** argv)
     if (host.plugins().size() == 0)
         return 1;
 
-    std::unique_ptr<DialogPainter> painter;
-    if (!pictures.empty())
-    {
-        painter.reset(new DialogPainter(pictures, answerReturn));
-        painter->expect(256);
-    }
+    DialogAnswerer answerer(pictures, answerReturn);
+    answerer.expect(256);
 
     driver.startApplication();
     if (!document.empty())
@@ -336,6 +354,14 @@ int main(int argc, char** argv)
             ++failures;
         }
     }
+    if (layers)
+        for (size_t i = 0; i < host.documents().size(); ++i)
+        {
+            const orv::host::Document* open = host.documents().at(i);
+            std::printf("layers of %s:\n", open->title().c_str());
+            for (const orv::host::LayerRecord* layer : open->layers())
+                printLayer(layer, 0);
+        }
     if (!pictures.empty())
         for (orv::host::PanelRecord* panel : host.panels().panels())
         {

@@ -2,7 +2,7 @@
 // bundle, with nothing that could unpack outside its folder, passes.
 #include "common/net/UpdateArchive.h"
 
-#include "common/net/ZipWriter.h"
+#include "support/ZipWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace common
 namespace
 {
 
-using namespace test;
+using namespace orvtest;
 
 const std::string bundle = "Kestrin.aip";
 

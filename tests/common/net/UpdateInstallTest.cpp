@@ -4,7 +4,7 @@
 #include "common/net/UpdateInstaller.h"
 
 #include "common/net/UpdatesTestSupport.h"
-#include "common/net/ZipWriter.h"
+#include "support/ZipWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@ namespace
 {
 
 using namespace test;
+using namespace orvtest;
 namespace fs = std::filesystem;
 
 const std::string downloadPath = "/files/Kestrin-2.0.0.zip";

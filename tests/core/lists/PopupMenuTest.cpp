@@ -88,7 +88,7 @@ TEST_F(PopupMenuTest, AnUnboundHandleAnswersEmpty)
 TEST_F(PopupMenuTest, SeparatorsDisabledRowsAndEqualTitlesKeepTheirPlaces)
 {
     std::vector<PopupEntry> rows = {PopupEntry("a", "Same", reinterpret_cast<void*>(1), true),
-                                    PopupEntry("s", "-", nullptr, true),
+                                    PopupEntry("s", ListEntry::separatorValue, nullptr, true),
                                     PopupEntry("b", "Same", reinterpret_cast<void*>(2), false),
                                     PopupEntry("c", "Other", nullptr, true)};
     show(PopupMenu(Point(10, 20), 100, rows, "c"));

@@ -2,6 +2,7 @@
 #include "ShellSample.h"
 
 #include "common/shell/Plugin.h"
+#include "core/dispatch/MenuItem.h"
 #include "core/plugin/Callback.h"
 #include "core/plugin/Plugin.h"
 #include "orv_plat/Sources/URLRequest.h"
@@ -9,7 +10,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -108,11 +111,15 @@ public:
             // save writes it.
             autoUpdate();
             savePrefs();
+            __checkForUpdatesItem = orv::core::MenuItem(
+                orv::core::ApplicationUtilitiesMenuGroup, kShellCheckForUpdatesItem,
+                orv::core::__Callback<ShellSample>(this, &ShellSample::__checkCB));
         }
         record("postStartup succeeded=" + bit(postStartupSucceeded()));
     }
     void preShutdown() override
     {
+        __checkForUpdatesItem.destroy();
         Plugin::preShutdown();
         record("preShutdown succeeded=" + bit(preShutdownSucceeded()));
     }
@@ -126,7 +133,27 @@ public:
         record("checkSendUsageData send=" + bit(shouldSendUsageData()));
     }
     ~ShellSample() override { record("destroyed"); }
+
+private:
+    void __checkCB() { checkUpdates(); }
+
+    orv::core::MenuItem __checkForUpdatesItem;
 };
+
+// The routes of the environment's list, or those to the closed port.
+std::vector<std::string> serverRoutes()
+{
+    const char* given = std::getenv(kShellServerRoutesVariable);
+    if (given == nullptr || *given == '\0')
+        return {"keys.orvane.example:443:127.0.0.1:1", "metrics.orvane.example:443:127.0.0.1:1",
+                "updates.orvane.example:443:127.0.0.1:1"};
+    std::vector<std::string> routes;
+    std::istringstream list(given);
+    for (std::string route; std::getline(list, route, ',');)
+        if (!route.empty())
+            routes.push_back(route);
+    return routes;
+}
 
 ShellSample* gSample = nullptr;
 
@@ -142,12 +169,12 @@ void pluginLoaded() {}
 bool pluginSetup(core::Plugin* plugin)
 {
     plugin->setLoggingStream("StartupLog", Recorder::instance().stream());
-    // The maker's servers are never reached from a test: their names lead to a closed port of
-    // the loopback interface, so every request fails at once.
-    plat::__setInternetTestRouting({"keys.orvane.example:443:127.0.0.1:1",
-                                    "metrics.orvane.example:443:127.0.0.1:1",
-                                    "updates.orvane.example:443:127.0.0.1:1"},
-                                   "");
+    // The maker's servers are never reached from a test: their names lead to the test's own
+    // servers or to nothing.
+    const char* authority = std::getenv(kShellServerAuthorityVariable);
+    plat::__setInternetTestRouting(serverRoutes(), authority != nullptr ? authority : "");
+    if (const char* timeout = std::getenv(kShellRequestTimeoutVariable))
+        plat::__setInternetRequestTimeout(std::atof(timeout));
     gSample = new ShellSample(plugin);
     plugin->setStartupCallback(__Callback<ShellSample>(gSample, &ShellSample::startup));
     plugin->setPostStartupCallback(__Callback<ShellSample>(gSample, &ShellSample::postStartup));

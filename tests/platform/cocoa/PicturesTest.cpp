@@ -74,6 +74,45 @@ TEST(CocoaPictures, AWindowBecomesAPictureAtItsBackingScale)
     AutoreleasePool::drainImplicitPool();
 }
 
+// Characters of a fallback face wider than the metrics claim stay within the space laid out
+// for their text: a Japanese title, centred in its button, is inked inside its claimed width.
+TEST(CocoaPictures, WideCharactersAreDrawnWithinTheWidthTheirMetricsClaim)
+{
+    Screen::setScreens({NSMakeRect(0, 0, 1920, 1080)}, {1.0});
+    Window* window = new Window(NSMakeRect(0, 0, 240, 40), WindowStyleMaskTitled, 2, false);
+    window->setBackgroundColor(Color::colorWithDeviceRed(1, 1, 1, 1));
+    Button* button = new Button(NSMakeRect(0, 10, 240, 21));
+    button->setBordered(false);
+    // Eight code points of 0.6 x 13 points: 62.4 points, centred from 88.8 to 151.2.
+    button->setTitle("匿名の使用状況デ");
+    window->contentView()->addSubview(button);
+
+    const std::string path = "/tmp/orv-cocoa-wide-" + std::to_string(getpid()) + ".png";
+    ASSERT_TRUE(Renderer::writeWindowPNG(window, path));
+    std::shared_ptr<Bitmap> picture = Bitmap::readPNG(path);
+    std::remove(path.c_str());
+    ASSERT_TRUE(picture);
+    const auto inked = [&](int fromX, int toX)
+    {
+        for (int y = 22; y < picture->height(); ++y)
+            for (int x = fromX; x < toX; ++x)
+            {
+                const Pixel p = picture->pixel(x, y);
+                if (p.red + p.green + p.blue < 384)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(inked(89, 151)) << "the text is there";
+    EXPECT_FALSE(inked(0, 87)) << "nothing left of its claimed width";
+    EXPECT_FALSE(inked(153, 240)) << "nothing right of its claimed width";
+
+    button->release();
+    window->release();
+    Screen::resetScreens();
+    AutoreleasePool::drainImplicitPool();
+}
+
 TEST(CocoaPictures, ImagesFromPNGAndSVGAreDrawnWhereTheyAreAsked)
 {
     auto bitmap = std::make_shared<Bitmap>(2, 2);
@@ -96,6 +135,12 @@ TEST(CocoaPictures, ImagesFromPNGAndSVGAreDrawnWhereTheyAreAsked)
     std::shared_ptr<Bitmap> picture = Renderer::renderWindow(window);
     EXPECT_EQ(picture->pixel(12, 12), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(picture->pixel(5, 5), (Pixel{255, 255, 255, 255}));
+    // Disabled, it shows the image at half strength over what lies beneath.
+    view->setEnabled(false);
+    const Pixel dimmed = Renderer::renderWindow(window)->pixel(12, 12);
+    EXPECT_EQ(dimmed.red, 255);
+    EXPECT_NEAR(dimmed.green, 128, 1);
+    EXPECT_NEAR(dimmed.blue, 128, 1);
     image->release();
     view->release();
     window->release();

@@ -1,4 +1,4 @@
-// Zip archives made byte by byte for the update tests, so that they can hold what no tidy
+// Zip archives made byte by byte for the tests of updates, so that they can hold what no tidy
 // archiver writes: links, names with "..", absolute names, names that differ between the
 // central directory and the local entry, wrong checksums, encryption flags. Entries are
 // stored uncompressed.
@@ -8,11 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace orv
-{
-namespace common
-{
-namespace test
+namespace orvtest
 {
 
 struct ZipEntry
@@ -45,6 +41,4 @@ std::string makeZip(const std::vector<ZipEntry>& entries, const std::string& com
 // Contents/MacOS/<name without ".aip"> holding the text.
 std::vector<ZipEntry> bundleEntries(const std::string& bundleName, const std::string& program);
 
-} // namespace test
-} // namespace common
-} // namespace orv
+} // namespace orvtest

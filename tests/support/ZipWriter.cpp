@@ -1,12 +1,8 @@
-#include "common/net/ZipWriter.h"
+#include "support/ZipWriter.h"
 
 #include <zlib.h>
 
-namespace orv
-{
-namespace common
-{
-namespace test
+namespace orvtest
 {
 
 namespace
@@ -128,6 +124,4 @@ std::vector<ZipEntry> bundleEntries(const std::string& bundleName, const std::st
             zipFile(bundleName + "/Contents/Resources/notes.txt", "resources of " + program)};
 }
 
-} // namespace test
-} // namespace common
-} // namespace orv
+} // namespace orvtest
