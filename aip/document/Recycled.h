@@ -32,8 +32,8 @@ template <class T, std::size_t Keep = 64> class Recycled
 public:
     static void* operator new(std::size_t size)
     {
-        if (ORV_RECYCLE_BLOCKS && size == sizeof(T) && __kept > 0)
-            return __blocks[--__kept];
+        if (ORV_RECYCLE_BLOCKS && size == sizeof(T) && !__closed && __shelf.kept > 0)
+            return __shelf.blocks[--__shelf.kept];
         return ::operator new(size);
     }
 
@@ -41,9 +41,9 @@ public:
     {
         if (block == nullptr)
             return;
-        if (ORV_RECYCLE_BLOCKS && size == sizeof(T) && __kept < Keep)
+        if (ORV_RECYCLE_BLOCKS && size == sizeof(T) && !__closed && __shelf.kept < Keep)
         {
-            __blocks[__kept++] = block;
+            __shelf.blocks[__shelf.kept++] = block;
             return;
         }
         ::operator delete(block);
@@ -54,8 +54,23 @@ protected:
     ~Recycled() = default;
 
 private:
-    static inline void* __blocks[Keep] = {};
-    static inline std::size_t __kept = 0;
+    // The kept blocks go back to the allocator when the module that holds them is unloaded;
+    // objects that die later (in other static destructors) go straight to the allocator.
+    struct Shelf
+    {
+        ~Shelf()
+        {
+            __closed = true;
+            while (kept > 0)
+                ::operator delete(blocks[--kept]);
+        }
+
+        void* blocks[Keep] = {};
+        std::size_t kept = 0;
+    };
+
+    static inline Shelf __shelf;
+    static inline bool __closed = false;
 };
 
 } // namespace aip

@@ -1,12 +1,12 @@
 #include "support/DocumentModelFixture.h"
 
 #include "aip/document/Art.h"
-#include "platform/sdk/AITransformArt.h"
 #include "core/document/AiDictionary.h"
 #include "core/document/Artboard.h"
 #include "core/document/CustomArt.h"
 #include "core/document/Layer.h"
 #include "core/values/Angle.h"
+#include "platform/sdk/AITransformArt.h"
 
 #include <cmath>
 #include <functional>
@@ -52,6 +52,10 @@ TEST_F(ArtTest, HandlesOnOneArtShareARecordAndADisposedArtIsInvalidInEveryHandle
         Art b(path->handle());
         EXPECT_EQ(globals()->artRegistry.size(), 1u) << "one record for both";
         EXPECT_EQ(__accessImpl(a), __accessImpl(b));
+        // Facets belong to the record: made on first use, then the same for every handle.
+        EXPECT_NE(b.text(), nullptr);
+        EXPECT_EQ(a.text(), b.text());
+        EXPECT_EQ(a.path(), b.path());
         EXPECT_TRUE(a == b);
         EXPECT_EQ(a.uuid().size(), 36u);
         Art byUUID(a.uuid());
@@ -93,7 +97,8 @@ TEST_F(ArtTest, NewArtIsPlacedByThePaintOrderAndItsFixUp)
     host::ArtRecord* path = make(kAIArtTypePath, group);
     host::ArtRecord* locked = make(kAIArtTypeGroup, top->group);
     locked->attributes = kAIArtAttrLocked;
-    const Art groupHandle(group->handle()), pathHandle(path->handle()), lockedHandle(locked->handle());
+    const Art groupHandle(group->handle()), pathHandle(path->handle()),
+        lockedHandle(locked->handle());
 
     struct Case
     {
@@ -172,7 +177,9 @@ TEST_F(ArtTest, TransformsMoveTheArtInArtworkCoordinates)
              art.move(to, art.noStrokeBounds().origin, false);
          },
          rect(100, 100, 10, 20)},
-        {"move a pin point", [&] {
+        {"move a pin point",
+         [&]
+         {
              ArtboardPoint to;
              to.x = 0;
              to.y = 0;
