@@ -8,6 +8,8 @@
 #include "core/values/Rect.h"
 #include "core/values/Size.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace orv
@@ -24,7 +26,6 @@ using orv::core::ModalDialog;
 const orv::core::WindowType dialogType = orv::core::WindowTypeModalDialog;
 const double dialogSide = 500.0;
 const double margin = 8.0;
-const double contentWidth = 484.0;
 // The height at which a standard button's ideal width is measured.
 const double buttonHeight = 25.0;
 
@@ -66,31 +67,44 @@ void __UpdateDialogs::__build(Offer& offer, const char* titleKey, const char* ok
         ModalDialog(__updateText(titleKey), orv::core::Size(dialogSide, dialogSide),
                     standardButton(__updateText(okKey)), standardButton(__updateText(cancelKey)));
 
-    // The standard buttons as wide as their texts need, right-aligned, Cancel left of OK.
+    // The standard buttons as wide as their texts need, right-aligned, Cancel left of OK, and
+    // the upgrade's third button at the band's left. Texts that need more than the standard
+    // width (Japanese ones, for instance) widen the dialog rather than let its buttons overlap.
     std::unique_ptr<Button> ok = offer.dialog.okButton();
+    std::unique_ptr<Button> cancel = offer.dialog.cancelButton();
     const double okTop = ok ? ok->frame().top() : 470.0;
+    const double okWidth = ok ? Button::idealWidth(ok->text(), buttonHeight, dialogType) : 0.0;
+    const double cancelWidth =
+        cancel ? Button::idealWidth(cancel->text(), buttonHeight, dialogType) : 0.0;
+    std::unique_ptr<Button> later;
+    if (remindLater)
+        later.reset(new Button(orv::core::Point(margin, okTop),
+                               __updateText(updateRemindLaterBtnStrKey), dialogType));
+    const double laterRight = later ? later->frame().right() + margin : margin;
+    const double width =
+        std::max(dialogSide, std::ceil(laterRight + cancelWidth + margin + okWidth + 16.0));
+    if (width > dialogSide)
+        offer.dialog.setSize(orv::core::Size(width, dialogSide));
+    const double contentWidth = width - 2 * margin;
+
     if (ok)
     {
-        const double width = Button::idealWidth(ok->text(), buttonHeight, dialogType);
-        ok->setWidth(width);
-        ok->setOrigin(orv::core::Point(dialogSide - 16.0 - width, okTop));
+        ok->setWidth(okWidth);
+        ok->setOrigin(orv::core::Point(width - 16.0 - okWidth, okTop));
     }
-    if (std::unique_ptr<Button> cancel = offer.dialog.cancelButton())
+    if (cancel)
     {
-        const double width = Button::idealWidth(cancel->text(), buttonHeight, dialogType);
-        cancel->setWidth(width);
-        const double left = ok ? ok->frame().left() - width - margin : 300.0;
+        cancel->setWidth(cancelWidth);
+        const double left = ok ? ok->frame().left() - cancelWidth - margin : 300.0;
         cancel->setOrigin(orv::core::Point(left, cancel->frame().top()));
     }
     double notesEnd = okTop;
-    if (remindLater)
+    if (later)
     {
-        Button later(orv::core::Point(margin, okTop), __updateText(updateRemindLaterBtnStrKey),
-                     dialogType);
-        later.setClickCallback(
+        later->setClickCallback(
             orv::core::__Callback<__UpdateDialogs>(this, &__UpdateDialogs::__remindLaterCB));
-        offer.dialog.addWidget(later);
-        notesEnd = later.frame().top();
+        offer.dialog.addWidget(*later);
+        notesEnd = later->frame().top();
     }
 
     // The label keeps the height of the template text, whatever an offer puts in it later.

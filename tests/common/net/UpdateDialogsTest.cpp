@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orv
@@ -165,10 +166,27 @@ protected:
     {
         const core::ModalDialog& dialog = offer.dialog;
         EXPECT_EQ(dialog.title(), texts.title);
-        EXPECT_EQ(dialog.size(), core::Size(500, 500));
         std::unique_ptr<core::Button> ok = dialog.okButton();
         std::unique_ptr<core::Button> cancel = dialog.cancelButton();
         ASSERT_TRUE(ok && cancel);
+        // 500 points square, unless the row of buttons needs more width: then wider.
+        const double later = texts.remindLater.empty()
+                                 ? 0
+                                 : std::round(core::Button::idealWidth(texts.remindLater, 20,
+                                                                       WindowTypeModalDialog)) +
+                                       8;
+        const double row =
+            8 + later +
+            std::round(core::Button::idealWidth(texts.cancel, 25, WindowTypeModalDialog)) + 8 +
+            std::round(core::Button::idealWidth(texts.ok, 25, WindowTypeModalDialog)) + 16;
+        const double width = dialog.size().width;
+        EXPECT_EQ(dialog.size().height, 500);
+        EXPECT_GE(width, 500);
+        EXPECT_GE(width, row);
+        if (width > 500)
+        {
+            EXPECT_LE(width, row + 1) << "no wider than its buttons need";
+        }
         EXPECT_EQ(ok->text(), texts.ok);
         EXPECT_EQ(cancel->text(), texts.cancel);
 
@@ -179,7 +197,7 @@ protected:
                          std::round(core::Button::idealWidth(texts.ok, 25, WindowTypeModalDialog)));
         EXPECT_DOUBLE_EQ(cancelFrame.size.width, std::round(core::Button::idealWidth(
                                                      texts.cancel, 25, WindowTypeModalDialog)));
-        EXPECT_DOUBLE_EQ(okFrame.right(), 484);
+        EXPECT_DOUBLE_EQ(okFrame.right(), width - 16);
         EXPECT_DOUBLE_EQ(cancelFrame.right(), okFrame.left() - 8);
         // In the band below the 500 points, where the dialog put them.
         EXPECT_DOUBLE_EQ(okFrame.top(), 524);
@@ -188,15 +206,16 @@ protected:
 
         const core::Rect label = offer.label.frame();
         EXPECT_EQ(label.origin, core::Point(8, 10));
-        EXPECT_DOUBLE_EQ(label.size.width, 484);
-        EXPECT_DOUBLE_EQ(label.size.height, std::round(core::Label::idealHeight(
-                                                texts.templateText, 484, WindowTypeModalDialog)));
+        EXPECT_DOUBLE_EQ(label.size.width, width - 16);
+        EXPECT_DOUBLE_EQ(label.size.height,
+                         std::round(core::Label::idealHeight(texts.templateText, width - 16,
+                                                             WindowTypeModalDialog)));
         EXPECT_GT(label.size.height, 18) << "the template text takes more than one line";
         EXPECT_EQ(offer.label.text(), texts.templateText);
 
         const core::Rect notes = offer.notes.frame();
         EXPECT_EQ(notes.origin, core::Point(8, label.bottom() + 8));
-        EXPECT_DOUBLE_EQ(notes.size.width, 484);
+        EXPECT_DOUBLE_EQ(notes.size.width, width - 16);
         EXPECT_DOUBLE_EQ(notes.bottom(), okFrame.top() - 8);
     }
 
@@ -218,7 +237,8 @@ protected:
             << "the third button stays clear of the standard ones";
     }
 
-    void expectLanguage(const LanguageTexts& language)
+    // Answers the widths of the update and the upgrade dialog.
+    std::pair<double, double> expectLanguage(const LanguageTexts& language)
     {
         __UpdateDialogs dialogs;
         dialogs.buildDialogs();
@@ -242,8 +262,10 @@ protected:
                                   modalWindow(), language.upgrade.remindLater));
                           }});
         EXPECT_EQ(dialogs.showUpgradeDialog("text", "https://updates.orvane.example/notes"), 0);
-        EXPECT_EQ(window.size.width, 500);
+        EXPECT_EQ(window.size.width, dialogs.__upgradeOffer().dialog.size().width);
         EXPECT_EQ(window.size.height, 560);
+        return {dialogs.__updateOffer().dialog.size().width,
+                dialogs.__upgradeOffer().dialog.size().width};
     }
 
     // Pictures of both dialogs offering 2.0.1 to an installed 1.9.0, with their notes loaded.
@@ -287,12 +309,14 @@ protected:
             bool written = false;
             // The notes' page loads while the dialog runs; the picture is taken once it has.
             bool loaded = false;
+            double modalWidth = 0;
             user.onNextModal(
                 {[] {},
                  [&]
                  {
                      loaded = !cocoa::UserDriver::findViewOfClass<cocoa::WebView>(modalWindow())
                                    ->isLoading();
+                     modalWidth = modalWindow()->contentView()->frame().size.width;
                      written = cocoa::Renderer::writeWindowPNG(modalWindow(), path);
                  },
                  [&] { user.click(cocoa::UserDriver::buttonTitled(modalWindow(), c.dismiss)); }});
@@ -301,7 +325,7 @@ protected:
             ASSERT_TRUE(written);
             std::shared_ptr<cocoa::Bitmap> picture = cocoa::Bitmap::readPNG(path);
             ASSERT_TRUE(picture);
-            EXPECT_EQ(picture->width(), 500);
+            EXPECT_EQ(picture->width(), int(std::lround(modalWidth)));
             EXPECT_EQ(picture->height(), 22 + 560);
             // The notes page draws white; the dialog around it does not.
             const cocoa::Pixel page = picture->pixel(250, 22 + 300);
@@ -332,12 +356,16 @@ protected:
 
 TEST_F(UpdateDialogsTest, LaidOutForTheirEnglishTexts)
 {
-    expectLanguage(english);
+    // The English buttons fit the standard 500 points.
+    EXPECT_EQ(expectLanguage(english), std::make_pair(500.0, 500.0));
 }
 
 TEST_F(JapaneseUpdateDialogsTest, LaidOutForTheirJapaneseTexts)
 {
-    expectLanguage(japanese);
+    // The upgrade's three Japanese buttons need more than 500 points; the dialog widens for them.
+    const std::pair<double, double> widths = expectLanguage(japanese);
+    EXPECT_EQ(widths.first, 500.0);
+    EXPECT_GT(widths.second, 500.0);
 }
 
 TEST_F(UpdateDialogsTest, TheUpdateOfferShowsItsTextAndNotesAndDownloadsOnlyWhenAccepted)
