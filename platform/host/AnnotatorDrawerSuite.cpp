@@ -1,6 +1,7 @@
 // "AI Annotator Drawer Suite": nothing reaches a screen; every drawing is recorded with the
 // drawer's state (Annotators::drawings()). Text is measured with fixed metrics, so that
 // layouts computed from them are the same on every machine.
+#include "platform/cocoa/Font.h"
 #include "platform/host/HostObjects.h"
 #include "platform/host/SuiteSupport.h"
 #include "platform/host/SuiteTables.h"
@@ -245,7 +246,8 @@ AIErr GetTextBounds(AIAnnotatorDrawer* drawer, const ai::UnicodeString& text, co
         const bool breaks = points[i] == U'\r' || points[i] == U'\n';
         if (singleLine || !breaks)
         {
-            ++current;
+            // Measured as the Cocoa stand-in measures text: wide characters take two columns.
+            current += cocoa::Font::columnsOfCodePoint(points[i]);
             continue;
         }
         if (points[i] == U'\r' && i + 1 < points.size() && points[i + 1] == U'\n')

@@ -17,7 +17,7 @@ namespace
 {
 
 AIAnnotatorDrawer* gKeptDrawer = nullptr;
-AIRect gBounds[3];
+AIRect gBounds[4];
 
 const AIAnnotatorDrawerSuite* drawerSuite(void* message)
 {
@@ -48,6 +48,7 @@ SPErr drawingEntry(const char* caller, const char* selector, void* message)
     draw->GetTextBounds(drawer, ai::UnicodeString("abc"), nullptr, true, false, &gBounds[0]);
     draw->GetTextBounds(drawer, ai::UnicodeString("ab\r\ncd\nwxyz"), &at, false, true, &gBounds[1]);
     draw->GetTextBounds(drawer, ai::UnicodeString("ab\r\ncd"), nullptr, true, false, &gBounds[2]);
+    draw->GetTextBounds(drawer, ai::UnicodeString("ab設定"), nullptr, true, false, &gBounds[3]);
     draw->DrawTextAligned(drawer, ai::UnicodeString("Größe"), kAIAnnotatorTextAlignCenter, 0, &box,
                           true);
     static_cast<SPMessageData*>(message)->basic->ReleaseSuite(kAIAnnotatorDrawerSuite,
@@ -117,7 +118,8 @@ TEST_F(HostAnnotatorDrawerTest, DrawingsAreRecordedWithTheStateOfTheirMoment)
 TEST_F(HostAnnotatorDrawerTest, TextIsMeasuredWithFixedMetrics)
 {
     driver.annotate();
-    // 0.6 of the size per code point; a line is the size high, 1.25 of it with the descent.
+    // 0.6 of the size per column, two for a wide character; a line is the size high, 1.25 of it
+    // with the descent.
     struct Case
     {
         AIRect bounds;
@@ -128,6 +130,8 @@ TEST_F(HostAnnotatorDrawerTest, TextIsMeasuredWithFixedMetrics)
         {gBounds[1], {100, 200, 124, 200 + 3 * 13}},
         // Single-line: the break counts as two more characters.
         {gBounds[2], {0, 0, 36, 10}},
+        // Two narrow and two wide characters: six columns.
+        {gBounds[3], {0, 0, 36, 10}},
     };
     for (const Case& c : cases)
     {
