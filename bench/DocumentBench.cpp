@@ -10,6 +10,7 @@
 #include "aip/plugin/Illustrator.h"
 #include "aip/plugin/Localizer.h"
 #include "aip/plugin/Suite.h"
+#include "bench/HostBench.h"
 #include "core/document/AiArray.h"
 #include "core/document/AiDictionary.h"
 #include "core/document/AiEntry.h"
@@ -49,11 +50,6 @@ const size_t kLayers = 10000;
 const size_t kWatched = 1000;
 const char* const kKey = "watched";
 
-SPErr quietEntry(const char*, const char*, void*)
-{
-    return 0;
-}
-
 // The simulated host with one plug-in and one document of kLayers layers; every tenth layer's
 // art identifier is in the document dictionary's "watched" array.
 class Setting
@@ -62,7 +58,7 @@ public:
     Setting()
     {
         host::PluginRecord* record =
-            __host.driver().attach("Bench", quietEntry, "/plugins/Bench.aip");
+            __host.driver().attach("Bench", orvbench::quietEntry, "/plugins/Bench.aip");
         __plugin.reset(new core::__IntPluginSubclass(record->ref(), "Bench"));
         __document = __host.driver().newDocument("Layers");
         for (size_t i = 1; i < kLayers; ++i)
@@ -82,25 +78,8 @@ public:
 
     ~Setting()
     {
-        if (core::Globals* record = core::globals())
-        {
-            delete record->localizer;
-            delete record->illustrator;
-        }
-        if (aip::Globals* hostGlobals = __plugin->globals())
-        {
-            delete hostGlobals->localizer;
-            hostGlobals->localizer = nullptr;
-            delete hostGlobals->illustrator;
-            hostGlobals->illustrator = nullptr;
-        }
-        aip::Suite::releaseAll();
+        orvbench::releaseFramework(*__plugin);
         __plugin.reset();
-    }
-
-    template <class Suite> const Suite* suite(const char* name, int32_t version)
-    {
-        return static_cast<const Suite*>(__host.suites().table(name, version));
     }
 
     // How many watched layers are visible: a check that both passes did the same work.
@@ -119,36 +98,6 @@ private:
 };
 
 std::unique_ptr<Setting> gSetting;
-
-// The host's suite tables the bare pass calls.
-struct Suites
-{
-    explicit Suites(Setting& s)
-        : documents(s.suite<AIDocumentSuite>(kAIDocumentSuite, kAIDocumentSuiteVersion)),
-          dictionaries(s.suite<AIDictionarySuite>(kAIDictionarySuite, kAIDictionarySuiteVersion)),
-          entries(s.suite<AIEntrySuite>(kAIEntrySuite, kAIEntrySuiteVersion)),
-          arrays(s.suite<AIArraySuite>(kAIArraySuite, kAIArraySuiteVersion)),
-          refs(s.suite<AIUIDREFSuite>(kAIUIDREFSuite, kAIUIDREFSuiteVersion)),
-          uids(s.suite<AIUIDUtilsSuite>(kAIUIDUtilsSuite, kAIUIDUtilsSuiteVersion)),
-          arts(s.suite<AIArtSuite>(kAIArtSuite, kAIArtSuiteVersion)),
-          layers(s.suite<AILayerSuite>(kAILayerSuite, kAILayerSuiteVersion))
-    {
-    }
-
-    bool complete() const
-    {
-        return documents && dictionaries && entries && arrays && refs && uids && arts && layers;
-    }
-
-    const AIDocumentSuite* documents;
-    const AIDictionarySuite* dictionaries;
-    const AIEntrySuite* entries;
-    const AIArraySuite* arrays;
-    const AIUIDREFSuite* refs;
-    const AIUIDUtilsSuite* uids;
-    const AIArtSuite* arts;
-    const AILayerSuite* layers;
-};
 
 // One pass through orv::core; the number of layers switched.
 size_t frameworkPass()
@@ -174,7 +123,7 @@ size_t frameworkPass()
 }
 
 // The same pass through the bare suite calls, with the references they hand out given back.
-size_t suitePass(const Suites& s)
+size_t suitePass(const orvbench::HostSuites& s)
 {
     AIDictionaryRef dictionary = nullptr;
     AIArrayRef watched = nullptr;
@@ -224,7 +173,7 @@ void throughFramework(benchmark::State& state)
 
 void throughSuites(benchmark::State& state)
 {
-    const Suites suites(*gSetting);
+    const orvbench::HostSuites suites;
     for (auto _ : state)
         if (suitePass(suites) != kWatched)
         {
@@ -260,7 +209,7 @@ int main(int argc, char** argv)
         return 1;
 
     gSetting.reset(new Setting());
-    const Suites suites(*gSetting);
+    const orvbench::HostSuites suites;
     // Both passes must switch every watched layer, and only those.
     const size_t before = gSetting->visibleWatched();
     const size_t byFramework = frameworkPass();

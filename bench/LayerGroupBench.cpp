@@ -20,6 +20,7 @@
 #include "aip/plugin/Illustrator.h"
 #include "aip/plugin/Localizer.h"
 #include "aip/plugin/Suite.h"
+#include "bench/HostBench.h"
 #include "core/document/Layer.h"
 #include "core/plugin/Globals.h"
 #include "core/plugin/Illustrator.h"
@@ -54,11 +55,6 @@ using namespace orv;
 const size_t kLayers = 10000;
 const size_t kMembers = 1000;
 
-SPErr quietEntry(const char*, const char*, void*)
-{
-    return 0;
-}
-
 // The simulated host with one plug-in and one document of kLayers layers, whose one layer
 // group holds every tenth layer.
 class Setting
@@ -67,7 +63,7 @@ public:
     Setting()
     {
         host::PluginRecord* record =
-            __host.driver().attach("Bench", quietEntry, "/plugins/Bench.aip");
+            __host.driver().attach("Bench", orvbench::quietEntry, "/plugins/Bench.aip");
         __plugin.reset(new core::__IntPluginSubclass(record->ref(), "Bench"));
         __document = __host.driver().newDocument("Layers");
         for (size_t i = 1; i < kLayers; ++i)
@@ -82,25 +78,8 @@ public:
 
     ~Setting()
     {
-        if (core::Globals* record = core::globals())
-        {
-            delete record->localizer;
-            delete record->illustrator;
-        }
-        if (aip::Globals* hostGlobals = __plugin->globals())
-        {
-            delete hostGlobals->localizer;
-            hostGlobals->localizer = nullptr;
-            delete hostGlobals->illustrator;
-            hostGlobals->illustrator = nullptr;
-        }
-        aip::Suite::releaseAll();
+        orvbench::releaseFramework(*__plugin);
         __plugin.reset();
-    }
-
-    template <class Suite> const Suite* suite(const char* name, int32_t version)
-    {
-        return static_cast<const Suite*>(__host.suites().table(name, version));
     }
 
     // How many of the group's layers are visible: a check that both passes did the same work.
@@ -128,35 +107,6 @@ private:
 
 std::unique_ptr<Setting> gSetting;
 
-struct Suites
-{
-    explicit Suites(Setting& s)
-        : documents(s.suite<AIDocumentSuite>(kAIDocumentSuite, kAIDocumentSuiteVersion)),
-          dictionaries(s.suite<AIDictionarySuite>(kAIDictionarySuite, kAIDictionarySuiteVersion)),
-          entries(s.suite<AIEntrySuite>(kAIEntrySuite, kAIEntrySuiteVersion)),
-          arrays(s.suite<AIArraySuite>(kAIArraySuite, kAIArraySuiteVersion)),
-          refs(s.suite<AIUIDREFSuite>(kAIUIDREFSuite, kAIUIDREFSuiteVersion)),
-          uids(s.suite<AIUIDUtilsSuite>(kAIUIDUtilsSuite, kAIUIDUtilsSuiteVersion)),
-          arts(s.suite<AIArtSuite>(kAIArtSuite, kAIArtSuiteVersion)),
-          layers(s.suite<AILayerSuite>(kAILayerSuite, kAILayerSuiteVersion))
-    {
-    }
-
-    bool complete() const
-    {
-        return documents && dictionaries && entries && arrays && refs && uids && arts && layers;
-    }
-
-    const AIDocumentSuite* documents;
-    const AIDictionarySuite* dictionaries;
-    const AIEntrySuite* entries;
-    const AIArraySuite* arrays;
-    const AIUIDREFSuite* refs;
-    const AIUIDUtilsSuite* uids;
-    const AIArtSuite* arts;
-    const AILayerSuite* layers;
-};
-
 // Through the product: the group at index 0 of the current document, all its layers set.
 void productPass(bool visible)
 {
@@ -167,7 +117,7 @@ void productPass(bool visible)
 
 // The same through the bare suite calls, with the references they hand out given back; the
 // number of layers set.
-size_t suitePass(const Suites& s, bool visible)
+size_t suitePass(const orvbench::HostSuites& s, bool visible)
 {
     AIDictionaryRef document = nullptr;
     AIArrayRef groups = nullptr;
@@ -220,7 +170,8 @@ __attribute__((noinline)) void measuredProductRounds(size_t rounds)
     }
 }
 
-__attribute__((noinline)) size_t measuredSuiteRounds(const Suites& suites, size_t rounds)
+__attribute__((noinline)) size_t measuredSuiteRounds(const orvbench::HostSuites& suites,
+                                                     size_t rounds)
 {
     size_t set = 0;
     for (size_t i = 0; i < rounds; ++i)
@@ -258,7 +209,7 @@ void throughProduct(benchmark::State& state)
 
 void throughSuites(benchmark::State& state)
 {
-    const Suites suites(*gSetting);
+    const orvbench::HostSuites suites;
     for (auto _ : state)
         if (suitePass(suites, false) != kMembers || suitePass(suites, true) != kMembers)
         {
@@ -267,33 +218,6 @@ void throughSuites(benchmark::State& state)
         }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * 2 * kMembers));
 }
-
-// Keeps the fastest CPU time of each benchmark over its repetitions (the one least disturbed
-// by whatever else the machine runs) and prints the aggregates of repeated runs.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        std::vector<Run> shown;
-        for (const Run& run : runs)
-        {
-            if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1)
-                shown.push_back(run);
-            if (run.error_occurred || run.run_type == Run::RT_Aggregate)
-                continue;
-            const std::string name = run.run_name.function_name;
-            const double time = run.GetAdjustedCPUTime();
-            auto known = fastest.find(name);
-            if (known == fastest.end() || time < known->second)
-                fastest[name] = time;
-        }
-        if (!shown.empty())
-            ConsoleReporter::ReportRuns(shown);
-    }
-
-    std::map<std::string, double> fastest;
-};
 
 } // namespace
 
@@ -305,7 +229,7 @@ int main(int argc, char** argv)
         return 1;
 
     gSetting.reset(new Setting());
-    const Suites suites(*gSetting);
+    const orvbench::HostSuites suites;
     // Both passes must hide exactly the group's layers, and show them again.
     productPass(false);
     const size_t hiddenByProduct = kMembers - gSetting->visibleMembers();
@@ -340,7 +264,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("group/suites", throughSuites)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(5);
-    RatioReporter reporter;
+    orvbench::FastestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     auto product = reporter.fastest.find("group/kestrin");

@@ -11,6 +11,7 @@
 #include "aip/plugin/Illustrator.h"
 #include "aip/plugin/Localizer.h"
 #include "aip/plugin/Suite.h"
+#include "bench/HostBench.h"
 #include "core/document/Layer.h"
 #include "core/plugin/Globals.h"
 #include "core/plugin/Illustrator.h"
@@ -50,11 +51,6 @@ using namespace orv;
 const size_t kGroups = 1000;
 const size_t kMembersPerGroup = 4;
 
-SPErr quietEntry(const char*, const char*, void*)
-{
-    return 0;
-}
-
 // The simulated host with one plug-in, the panel built and shown, and a document whose
 // layers are shared out among kGroups groups.
 class Setting
@@ -66,7 +62,7 @@ public:
         cocoa::RunLoop::setVirtualTime(true);
         cocoa::Application::sharedApplication()->activate();
         host::PluginRecord* record =
-            __host.driver().attach("Bench", quietEntry, "/plugins/Bench.aip");
+            __host.driver().attach("Bench", orvbench::quietEntry, "/plugins/Bench.aip");
         __plugin.reset(new core::__IntPluginSubclass(record->ref(), "Bench"));
         host::Document* document = __host.driver().newDocument("Groups");
         const size_t layers = kGroups * kMembersPerGroup;
@@ -89,19 +85,7 @@ public:
     ~Setting()
     {
         kest::Panel::destroy();
-        if (core::Globals* record = core::globals())
-        {
-            delete record->localizer;
-            delete record->illustrator;
-        }
-        if (aip::Globals* hostGlobals = __plugin->globals())
-        {
-            delete hostGlobals->localizer;
-            hostGlobals->localizer = nullptr;
-            delete hostGlobals->illustrator;
-            hostGlobals->illustrator = nullptr;
-        }
-        aip::Suite::releaseAll();
+        orvbench::releaseFramework(*__plugin);
         __plugin.reset();
         cocoa::RunLoop::mainRunLoop()->reset();
         cocoa::RunLoop::setVirtualTime(false);
@@ -160,42 +144,8 @@ Reading productReads()
     return reading;
 }
 
-struct Suites
-{
-    Suites()
-        : documents(suite<AIDocumentSuite>(kAIDocumentSuite, kAIDocumentSuiteVersion)),
-          dictionaries(suite<AIDictionarySuite>(kAIDictionarySuite, kAIDictionarySuiteVersion)),
-          entries(suite<AIEntrySuite>(kAIEntrySuite, kAIEntrySuiteVersion)),
-          arrays(suite<AIArraySuite>(kAIArraySuite, kAIArraySuiteVersion)),
-          refs(suite<AIUIDREFSuite>(kAIUIDREFSuite, kAIUIDREFSuiteVersion)),
-          uids(suite<AIUIDUtilsSuite>(kAIUIDUtilsSuite, kAIUIDUtilsSuiteVersion)),
-          arts(suite<AIArtSuite>(kAIArtSuite, kAIArtSuiteVersion)),
-          layers(suite<AILayerSuite>(kAILayerSuite, kAILayerSuiteVersion))
-    {
-    }
-
-    template <class Suite> static const Suite* suite(const char* name, int32_t version)
-    {
-        return static_cast<const Suite*>(host::Host::instance()->suites().table(name, version));
-    }
-
-    bool complete() const
-    {
-        return documents && dictionaries && entries && arrays && refs && uids && arts && layers;
-    }
-
-    const AIDocumentSuite* documents;
-    const AIDictionarySuite* dictionaries;
-    const AIEntrySuite* entries;
-    const AIArraySuite* arrays;
-    const AIUIDREFSuite* refs;
-    const AIUIDUtilsSuite* uids;
-    const AIArtSuite* arts;
-    const AILayerSuite* layers;
-};
-
 // The same reads through the bare suite calls, with every reference they hand out given back.
-Reading suiteReads(const Suites& s)
+Reading suiteReads(const orvbench::HostSuites& s)
 {
     Reading reading;
     AIDictionaryRef document = nullptr;
@@ -274,38 +224,11 @@ void BM_KestrinReads(benchmark::State& state)
 
 void BM_SuiteReads(benchmark::State& state)
 {
-    const Suites suites;
+    const orvbench::HostSuites suites;
     for (auto _ : state)
         benchmark::DoNotOptimize(suiteReads(suites));
     state.counters["groups"] = static_cast<double>(kGroups);
 }
-
-// Keeps the fastest CPU time of each benchmark over its repetitions (the one least disturbed
-// by whatever else the machine runs) and prints the aggregates of repeated runs.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        std::vector<Run> shown;
-        for (const Run& run : runs)
-        {
-            if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1)
-                shown.push_back(run);
-            if (run.error_occurred || run.run_type == Run::RT_Aggregate)
-                continue;
-            const std::string name = run.run_name.function_name;
-            const double time = run.GetAdjustedCPUTime();
-            auto known = fastest.find(name);
-            if (known == fastest.end() || time < known->second)
-                fastest[name] = time;
-        }
-        if (!shown.empty())
-            ConsoleReporter::ReportRuns(shown);
-    }
-
-    std::map<std::string, double> fastest;
-};
 
 } // namespace
 
@@ -317,7 +240,7 @@ int main(int argc, char** argv)
 
     gSetting.reset(new Setting());
     // Both ways of reading must find the same layers in the same states.
-    const Suites suites;
+    const orvbench::HostSuites suites;
     const Reading product = productReads();
     const Reading bare = suites.complete() ? suiteReads(suites) : Reading();
     std::printf("document: %zu groups of %zu layers\n", kGroups, kMembersPerGroup);
@@ -333,7 +256,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(bench.first, bench.second)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(3);
-    RatioReporter reporter;
+    orvbench::FastestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     auto rebuild = reporter.fastest.find("BM_PanelRebuild");
