@@ -2,6 +2,7 @@
 // panel item's check mark following the panel, the refusal to run from outside the plug-ins
 // folder or under a host it was not built for, the preferences dialog (its size in English and
 // Japanese, OK, Cancel and "Check for updates") and the addresses it opens in each language.
+#include "integration/BundleRun.h"
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Bitmap.h"
 #include "platform/cocoa/Button.h"
@@ -86,33 +87,15 @@ Box boxInContent(cocoa::View* view)
 
 // One run of the host with Kestrin loaded from the build's bundles folder, which is the host's
 // plug-ins folder unless the run says otherwise.
-class KestrinRun
+class KestrinRun : public BundleRun
 {
 public:
     explicit KestrinRun(int hostVersion = 23, const std::string& locale = "en_US",
                         const std::string& pluginsFolder = host::Bundle::buildFolder())
+        : BundleRun("Kestrin.aip", hostVersion, locale, pluginsFolder)
     {
-        host.reset(new host::Host());
-        host->application().setVersion(hostVersion, 0, 0);
-        host->application().setLocale(locale);
-        host->application().setFolder(1, pluginsFolder);
-        std::string error;
-        plugin = host->driver().load(host::Bundle::buildFolder() + "/Kestrin.aip", &error);
-        EXPECT_NE(plugin, nullptr) << error;
-    }
-    ~KestrinRun() { quit(); }
-
-    void quit()
-    {
-        if (!host)
-            return;
-        host->driver().quitApplication();
-        for (host::PluginRecord* loaded : host->plugins().all())
-            host->driver().unload(loaded);
-        host.reset();
     }
 
-    host::Driver& driver() { return host->driver(); }
     host::Menus& menus() { return host->menus(); }
     std::vector<host::Application::Alert>& alerts() { return host->application().alerts; }
 
@@ -127,9 +110,6 @@ public:
         host::MenuItemRecord* item = menus().itemByText(itemText);
         return item != nullptr ? driver().chooseMenuItem(item->handle()) : kNotFoundErr;
     }
-
-    std::unique_ptr<host::Host> host;
-    host::PluginRecord* plugin = nullptr;
 };
 
 class KestrinPluginTest : public ::testing::Test

@@ -4,6 +4,7 @@
 // leaves the host's counts balanced, and the host's four languages.
 #include "integration/shellbundle/ShellSample.h"
 
+#include "integration/BundleRun.h"
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Bitmap.h"
 #include "platform/cocoa/Button.h"
@@ -46,38 +47,24 @@ std::string readFile(const std::string& path)
     return text.str();
 }
 
-// One run of the host application with the sample loaded: it starts, the test acts, it quits
-// and closes the bundle.
-class HostRun
+// One run of the host application with the sample loaded, recording into recordPath: it
+// starts, the test acts, it quits and closes the bundle.
+class HostRun : public BundleRun
 {
 public:
     HostRun(const std::string& recordPath, int hostVersion = 23,
             const std::string& locale = "en_US")
+        : BundleRun(recordingInto(recordPath), hostVersion, locale)
+    {
+    }
+
+private:
+    // The sample reads where to record when it loads.
+    static std::string recordingInto(const std::string& recordPath)
     {
         setenv(kShellRecordVariable, recordPath.c_str(), 1);
-        host.reset(new host::Host());
-        host->application().setVersion(hostVersion, 0, 0);
-        host->application().setLocale(locale);
-        std::string error;
-        plugin = host->driver().load(host::Bundle::buildFolder() + "/ShellSample.aip", &error);
-        EXPECT_NE(plugin, nullptr) << error;
+        return "ShellSample.aip";
     }
-    ~HostRun() { quit(); }
-
-    void quit()
-    {
-        if (!host)
-            return;
-        host->driver().quitApplication();
-        for (host::PluginRecord* loaded : host->plugins().all())
-            host->driver().unload(loaded);
-        host.reset();
-    }
-
-    host::Driver& driver() { return host->driver(); }
-
-    std::unique_ptr<host::Host> host;
-    host::PluginRecord* plugin = nullptr;
 };
 
 class ShellSampleTest : public ::testing::Test
