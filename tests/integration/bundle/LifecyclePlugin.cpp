@@ -11,9 +11,9 @@
 #include "core/ui/ModalDialog.h"
 #include "core/ui/Panel.h"
 #include "core/values/Point.h"
+#include "integration/BundleRecorder.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,49 +27,17 @@ bool flag(const char* variable)
     return value != nullptr && std::string(value) == "1";
 }
 
-// The record file, reopened whenever the test names another one. Built on first use: the
-// load-time initialiser runs before this unit's static initialisers.
-class Recorder
+// The record file, built on first use: the load-time initialiser runs before this unit's
+// static initialisers.
+orv::integration::BundleRecorder& recorder()
 {
-public:
-    static Recorder& instance()
-    {
-        static Recorder recorder;
-        return recorder;
-    }
-
-    std::ostream* stream()
-    {
-        const char* path = std::getenv(kLifecycleRecordVariable);
-        if (path == nullptr)
-            return nullptr;
-        if (path != __path || !__file.is_open())
-        {
-            __file.close();
-            __file.clear();
-            __file.open(path, std::ios::app);
-            __path = path;
-        }
-        return __file.is_open() ? &__file : nullptr;
-    }
-
-    void record(const std::string& line)
-    {
-        if (std::ostream* out = stream())
-        {
-            *out << kProductPrefix << line << "\n";
-            out->flush();
-        }
-    }
-
-private:
-    std::ofstream __file;
-    std::string __path;
-};
+    static orv::integration::BundleRecorder recorder(kProductPrefix, kLifecycleRecordVariable);
+    return recorder;
+}
 
 void record(const std::string& line)
 {
-    Recorder::instance().record(line);
+    recorder().record(line);
 }
 
 std::string bit(bool value)
@@ -180,7 +148,7 @@ bool pluginSetup(Plugin* plugin)
     record("pluginSetup name=" + plugin->name() + " instance=" + bit(Plugin::instance() == plugin) +
            " startingUp=" + bit(plugin->startingUp()));
     if (!flag(kLifecycleNoStreamVariable))
-        plugin->setLoggingStream("StartupLog", Recorder::instance().stream());
+        plugin->setLoggingStream("StartupLog", recorder().stream());
 
     gProduct = new Product(plugin);
     plugin->setStartupCallback(__Callback<Product>(gProduct, &Product::startup));

@@ -5,11 +5,11 @@
 #include "core/dispatch/MenuItem.h"
 #include "core/plugin/Callback.h"
 #include "core/plugin/Plugin.h"
+#include "integration/BundleRecorder.h"
 #include "orv_plat/Sources/URLRequest.h"
 #include "platform/host/StartupLog.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,51 +17,18 @@
 namespace
 {
 
-// The record file, reopened whenever the test names another one. Built on first use: the
-// load-time initialiser runs before this unit's static initialisers.
-class Recorder
+// The record file, built on first use: the load-time initialiser runs before this unit's
+// static initialisers.
+orv::integration::BundleRecorder& recorder()
 {
-public:
-    static Recorder& instance()
-    {
-        static Recorder recorder;
-        return recorder;
-    }
-
-    std::ostream* stream()
-    {
-        const char* path = std::getenv(kShellRecordVariable);
-        if (path == nullptr)
-            path = std::getenv(kStartupLogVariable);
-        if (path == nullptr)
-            return nullptr;
-        if (path != __path || !__file.is_open())
-        {
-            __file.close();
-            __file.clear();
-            __file.open(path, std::ios::app);
-            __path = path;
-        }
-        return __file.is_open() ? &__file : nullptr;
-    }
-
-    void record(const std::string& line)
-    {
-        if (std::ostream* out = stream())
-        {
-            *out << kShellProductPrefix << line << "\n";
-            out->flush();
-        }
-    }
-
-private:
-    std::ofstream __file;
-    std::string __path;
-};
+    static orv::integration::BundleRecorder recorder(kShellProductPrefix, kShellRecordVariable,
+                                                     kStartupLogVariable);
+    return recorder;
+}
 
 void record(const std::string& line)
 {
-    Recorder::instance().record(line);
+    recorder().record(line);
 }
 
 std::string bit(bool value)
@@ -168,7 +135,7 @@ void pluginLoaded() {}
 
 bool pluginSetup(core::Plugin* plugin)
 {
-    plugin->setLoggingStream("StartupLog", Recorder::instance().stream());
+    plugin->setLoggingStream("StartupLog", recorder().stream());
     // The maker's servers are never reached from a test: their names lead to the test's own
     // servers or to nothing.
     const char* authority = std::getenv(kShellServerAuthorityVariable);
