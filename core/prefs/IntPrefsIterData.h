@@ -4,16 +4,13 @@
 // without either is empty.
 #pragma once
 
+#include "json/Node.h"
+
 #include <map>
 #include <string>
 
 namespace orv
 {
-namespace json
-{
-class Node;
-}
-
 namespace core
 {
 
