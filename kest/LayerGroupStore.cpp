@@ -57,13 +57,13 @@ bool LayerGroupStore::pushLayerGroup(const LayerGroup& group)
             !dictionary->getArrayEntry(__docLayerGroupArrayKey, groups))
             return false;
     }
+    // The stored records are compared as host dictionaries, with no view made of each.
+    const AIDictionaryRef record = group.dictionary().aiDictionaryRef();
+    Dictionary stored(static_cast<AIDictionaryRef>(nullptr));
     const unsigned int count = groups.count();
     for (unsigned int i = 0; i < count; ++i)
-    {
-        std::unique_ptr<LayerGroup> stored = __groupAt(groups, i);
-        if (stored != nullptr && *stored == group)
+        if (groups.getDictEntry(i, stored) && stored.aiDictionaryRef() == record)
             return false;
-    }
     return groups.appendEntry(orv::core::ai::Entry::FromDict(group.dictionary()));
 }
 
