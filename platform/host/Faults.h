@@ -46,6 +46,8 @@ public:
     // test can tell whether a host call was made at all.
     void countCalls(bool on) { __counting = on; }
     int64_t calls(const std::string& suite, const std::string& function) const;
+    // Every call counted, of every suite.
+    int64_t totalCalls() const;
     void clearCalls() { __calls.clear(); }
 
 private:
