@@ -23,7 +23,12 @@ const AILayerSuite* layers()
 }
 } // namespace
 
-Layer::Layer(AILayerHandle layer) : __valid(false), __group(nullptr), __layer(nullptr)
+Layer::Layer(AILayerHandle layer) : Layer(layer, nullptr) {}
+
+Layer::Layer(AILayerHandle layer, const Art& candidate) : Layer(layer, &candidate) {}
+
+Layer::Layer(AILayerHandle layer, const Art* candidate)
+    : __valid(false), __group(nullptr), __layer(nullptr)
 {
     Suite::AcquireIfMissing(kAIArtSuite, kAIArtSuiteVersion, __orvplugin_sAIArt);
     Suite::AcquireIfMissing(kAILayerSuite, kAILayerSuiteVersion, __orvplugin_sAILayer);
@@ -34,7 +39,8 @@ Layer::Layer(AILayerHandle layer) : __valid(false), __group(nullptr), __layer(nu
     if (__orvplugin_sAIArt != nullptr &&
         __orvplugin_sAIArt->GetFirstArtOfLayer(layer, &group) == kNoErr && group != nullptr)
     {
-        __group = new Art(group);
+        __group = candidate != nullptr && candidate->artHandle() == group ? candidate->clone()
+                                                                          : new Art(group);
         // The group art was found through this layer: it is the layer of that art.
         __layer = layer;
     }

@@ -25,6 +25,9 @@ class Layer : public Recycled<Layer>
 {
 public:
     explicit Layer(AILayerHandle layer);
+    // The same, where the caller holds an art of the layer that may be its group art: when the
+    // host names that art as the group, a copy of it is kept instead of a new one.
+    Layer(AILayerHandle layer, const Art& candidate);
     Layer(const Layer& other);
     virtual ~Layer();
 
@@ -71,6 +74,7 @@ public:
 
 private:
     Layer& operator=(const Layer&) = delete;
+    Layer(AILayerHandle layer, const Art* candidate);
 
     // Whether the layer can be asked: valid and with a group art.
     bool __usable() const;
