@@ -38,10 +38,10 @@ public:
         for (; level.next < index; ++level.next)
             if (siblings[level.next] != nullptr)
                 ++level.seen[siblings[level.next]->entryID()];
-        const std::string id = siblings[index]->entryID();
-        const std::size_t occurrence = ++level.seen[id];
-        level.next = index + 1;
+        std::string id = siblings[index]->entryID();
         std::string part = __escapeItemKeyPart(id);
+        const std::size_t occurrence = ++level.seen[std::move(id)];
+        level.next = index + 1;
         if (occurrence > 1)
             part += "%d" + std::to_string(occurrence);
         return part;
