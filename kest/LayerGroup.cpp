@@ -120,6 +120,19 @@ std::unique_ptr<Layer> LayerGroup::layerAtIndex(unsigned int index) const
     return resolve(layers, index);
 }
 
+std::vector<std::unique_ptr<Layer>> LayerGroup::layers() const
+{
+    std::vector<std::unique_ptr<Layer>> members;
+    Array layers;
+    if (!__layers(layers))
+        return members;
+    const uint32_t count = layers.count();
+    members.reserve(count);
+    for (uint32_t i = 0; i < count; ++i)
+        members.push_back(resolve(layers, i));
+    return members;
+}
+
 bool LayerGroup::hasLayer(const Layer& layer) const
 {
     if (!layer.valid())

@@ -43,6 +43,19 @@ std::unique_ptr<LayerGroup> LayerGroupStore::layerGroupAtIndex(unsigned int inde
     return __groups(groups) ? __groupAt(groups, index) : nullptr;
 }
 
+std::vector<std::unique_ptr<LayerGroup>> LayerGroupStore::layerGroups() const
+{
+    std::vector<std::unique_ptr<LayerGroup>> all;
+    Array groups;
+    if (!__groups(groups))
+        return all;
+    const unsigned int count = groups.count();
+    all.reserve(count);
+    for (unsigned int i = 0; i < count; ++i)
+        all.push_back(__groupAt(groups, i));
+    return all;
+}
+
 bool LayerGroupStore::pushLayerGroup(const LayerGroup& group)
 {
     std::unique_ptr<Dictionary> dictionary = documentDictionary();

@@ -121,6 +121,8 @@ struct StateCount
 void memberCells(const bool (&states)[3], const std::string& name, uint64_t group, uint64_t member,
                  std::vector<core::EntryValue>& values, std::vector<void*>& data)
 {
+    values.reserve(kListColumns);
+    data.reserve(kListColumns);
     values.assign(1, core::EntryValue(""));
     data.assign(1, nullptr);
     for (int column = 0; column < 3; ++column)
@@ -136,6 +138,8 @@ void memberCells(const bool (&states)[3], const std::string& name, uint64_t grou
 void groupCells(const StateCount (&counts)[3], const std::string& name, uint64_t group,
                 std::vector<core::EntryValue>& values, std::vector<void*>& data)
 {
+    values.reserve(kListColumns);
+    data.reserve(kListColumns);
     values.assign(1, core::EntryValue(""));
     data.assign(1, nullptr);
     for (int column = 0; column < 3; ++column)
@@ -495,10 +499,10 @@ void Panel::updateLayerGroupList()
         return;
 
     std::vector<core::TreeColumnEntry> rows;
-    const unsigned int count = layerGroupCount();
-    for (unsigned int i = 0; i < count; ++i)
+    const std::vector<std::unique_ptr<LayerGroup>> groups = layerGroups();
+    for (unsigned int i = 0; i < groups.size(); ++i)
     {
-        std::unique_ptr<LayerGroup> group = layerGroupAtIndex(i);
+        const std::unique_ptr<LayerGroup>& group = groups[i];
         if (group == nullptr)
             continue;
         const std::string name = group->name();
@@ -506,11 +510,11 @@ void Panel::updateLayerGroupList()
                                        {"", "", "", "", name}, {}, true, false,
                                        std::vector<bool>(kListColumns, false));
         StateCount counts[3];
-        const unsigned int members = group->layerCount();
-        for (unsigned int j = 0; j < members; ++j)
+        const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
+        for (unsigned int j = 0; j < members.size(); ++j)
         {
-            std::unique_ptr<core::Layer> layer = group->layerAtIndex(j);
-            if (layer == nullptr || !layer->valid())
+            const std::unique_ptr<core::Layer>& layer = members[j];
+            if (layer == nullptr)
                 continue;
             const bool states[3] = {layer->visible(), layer->locked(), layer->printed()};
             std::vector<core::EntryValue> values;
@@ -652,10 +656,10 @@ bool Panel::__refreshLayerGroupList()
     };
     std::vector<std::unique_ptr<core::TreeColumnEntry>> children;
     size_t next = 0;
-    const unsigned int count = layerGroupCount();
-    for (unsigned int i = 0; i < count; ++i)
+    const std::vector<std::unique_ptr<LayerGroup>> groups = layerGroups();
+    for (unsigned int i = 0; i < groups.size(); ++i)
     {
-        std::unique_ptr<LayerGroup> group = layerGroupAtIndex(i);
+        const std::unique_ptr<LayerGroup>& group = groups[i];
         if (group == nullptr)
             continue;
         core::TreeColumnEntry* groupRow =
@@ -665,11 +669,11 @@ bool Panel::__refreshLayerGroupList()
             groupRow->entryID() == __ksListLayerGroupEntryPrefix + std::to_string(i);
         StateCount counts[3];
         uint32_t child = 0;
-        const unsigned int members = group->layerCount();
-        for (unsigned int j = 0; j < members; ++j)
+        const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
+        for (unsigned int j = 0; j < members.size(); ++j)
         {
-            std::unique_ptr<core::Layer> layer = group->layerAtIndex(j);
-            if (layer == nullptr || !layer->valid())
+            const std::unique_ptr<core::Layer>& layer = members[j];
+            if (layer == nullptr)
                 continue;
             std::unique_ptr<core::TreeColumnEntry> row =
                 listed ? groupRow->childAtIndex(child++) : nullptr;
