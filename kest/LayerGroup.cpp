@@ -28,15 +28,17 @@ namespace
 {
 
 // The layer that member entry index leads to: its identifier, the art carrying it, that art's
-// layer; null at any step that finds nothing, and for a layer that is no longer valid.
+// layer; null at any step that finds nothing, and for a layer the host gives no group art.
 std::unique_ptr<Layer> resolve(const Array& layers, uint32_t index)
 {
     // The array reads the identifier and finds its art in one step.
     orv::core::Art art;
     if (!layers.getArtEntry(index, art) || art.isEmpty())
         return nullptr;
+    // The host has just found a live art, its layer and that layer's group art: the layer is
+    // valid without asking again (a handle only comes with a group art).
     std::unique_ptr<Layer> layer = art.layer();
-    if (layer == nullptr || !layer->valid())
+    if (layer == nullptr || layer->aiLayerHandle() == nullptr)
         return nullptr;
     return layer;
 }
