@@ -147,7 +147,8 @@ public:
     void drawImage(std::shared_ptr<const Bitmap> image, NSRect rect,
                    long operation = CompositingOperationSourceOver, double fraction = 1);
     // Draws the text in the rectangle, wrapped at its width when wraps is set, each line
-    // placed left (0), right (1) or centred (2) in it, from its top.
+    // placed left (0), right (1) or centred (2) in it, from its top; a line wider than the
+    // rectangle is cut at its tail with "…".
     void drawText(const std::string& text, NSRect rect, const Font* font, const RGBA& color,
                   int alignment, bool wraps);
 
