@@ -95,7 +95,7 @@ void ButtonCell::drawBezelWithFrame(NSRect frame, View*)
 bool ButtonCell::isDefaultButton() const
 {
     const Button* button = dynamic_cast<const Button*>(controlView());
-    return button != nullptr && button->isBordered() && button->imagePosition() != ImageLeft &&
+    return button != nullptr && isBordered() && button->imagePosition() != ImageLeft &&
            button->keyEquivalent() == ReturnCharacter;
 }
 
@@ -141,7 +141,7 @@ NSRect ButtonCell::titleRectForBounds(NSRect bounds) const
     // A push button's title sits inside its bezel, as AppKit's does, so that a cell that fills
     // the title's background leaves the bezel's rim in sight.
     const Button* button = dynamic_cast<const Button*>(controlView());
-    if (button != nullptr && button->isBordered() && button->imagePosition() != ImageLeft)
+    if (button != nullptr && isBordered() && button->imagePosition() != ImageLeft)
         return NSInsetRect(bounds, 6, std::min(3.0, std::max(0.0, (bounds.size.height - 12) / 4)));
     return NSInsetRect(bounds, 2, 0);
 }

@@ -112,6 +112,10 @@ DrawOp GraphicsContext::__op(DrawOp::Kind kind) const
 
 void GraphicsContext::fillRect(NSRect rect, long operation)
 {
+    // Each view draws into a layer of its own: a source-atop fill made before the view drew
+    // anything lands on nothing there, and shows nothing (it does not tint the views below).
+    if (operation == CompositingOperationSourceAtop && __record->ops.size() == __state.drawerStart)
+        return;
     DrawOp op = __op(DrawOp::FillRect);
     op.rect = __state.transform.apply(rect);
     op.color = __state.fill;

@@ -133,7 +133,12 @@ public:
     // Intersects the clip with the rectangle (view coordinates).
     void clipToRect(NSRect rect);
     void resetClip() { __state.clipped = false; }
-    void setDrawer(const std::string& drawer) { __state.drawer = drawer; }
+    // The view about to draw; what it draws from now on is its own (see fillRect).
+    void setDrawer(const std::string& drawer)
+    {
+        __state.drawer = drawer;
+        __state.drawerStart = __record->ops.size();
+    }
     void setFillColor(const RGBA& color) { __state.fill = color; }
     void setStrokeColor(const RGBA& color) { __state.stroke = color; }
     RGBA fillColor() const { return __state.fill; }
@@ -161,6 +166,8 @@ private:
         RGBA fill;
         RGBA stroke;
         std::string drawer;
+        // How many ops the record held when the drawer began.
+        size_t drawerStart = 0;
     };
 
     DrawOp __op(DrawOp::Kind kind) const;

@@ -377,6 +377,23 @@ paintRecords(int width, int height, double scale,
     return bitmap;
 }
 
+// The colour the window's content shows at its top left: the first fill that covers the whole
+// width there, else the window's background (white without one).
+RGBA contentBackground(Window* window, const DrawingRecord& content)
+{
+    for (const DrawOp& op : content.ops)
+        if (op.kind == DrawOp::FillRect && op.rect.origin.x <= 0.5 && op.rect.origin.y <= 0.5 &&
+            op.rect.size.width >= content.size.width - 0.5 && op.color.alpha > 0.5)
+            return op.color;
+    return window->backgroundColor() != nullptr ? window->backgroundColor()->rgba()
+                                                : RGBA{1, 1, 1, 1};
+}
+
+bool isDark(const RGBA& color)
+{
+    return 0.3 * color.red + 0.59 * color.green + 0.11 * color.blue < 0.5;
+}
+
 } // namespace
 
 std::shared_ptr<Bitmap> Renderer::render(const DrawingRecord& record)
@@ -401,9 +418,13 @@ std::shared_ptr<Bitmap> Renderer::renderWindow(Window* window)
     {
         GraphicsContext context(&chrome);
         context.setDrawer("TitleBar");
-        context.setFillColor(RGBA{0.86, 0.86, 0.86, 1});
+        // The bar takes the window's appearance: dark over dark content, as a window of the
+        // dark appearance shows it.
+        const bool dark = isDark(contentBackground(window, content));
+        const RGBA ink = dark ? RGBA{0.86, 0.86, 0.86, 1} : RGBA{0.2, 0.2, 0.2, 1};
+        context.setFillColor(dark ? RGBA{0.24, 0.24, 0.24, 1} : RGBA{0.86, 0.86, 0.86, 1});
         context.fillRect(NSMakeRect(0, 0, content.size.width, bar));
-        context.setFillColor(RGBA{0.7, 0.7, 0.7, 1});
+        context.setFillColor(dark ? RGBA{0.1, 0.1, 0.1, 1} : RGBA{0.7, 0.7, 0.7, 1});
         context.fillRect(NSMakeRect(0, bar - 1, content.size.width, 1));
         Font* font = Font::boldSystemFontOfSize(13);
         // The menu button takes the right end; the title keeps clear of it.
@@ -412,11 +433,11 @@ std::shared_ptr<Bitmap> Renderer::renderWindow(Window* window)
         context.drawText(font->truncatedTail(window->title(), titleWidth),
                          NSMakeRect(button, (bar - font->lineHeight()) / 2, titleWidth,
                                     font->lineHeight()),
-                         font, RGBA{0.2, 0.2, 0.2, 1}, 2, false);
+                         font, ink, 2, false);
         if (button > 0)
         {
             // Four short lines, as the host's flyout button shows them.
-            context.setFillColor(RGBA{0.25, 0.25, 0.25, 1});
+            context.setFillColor(ink);
             const double left = content.size.width - 6 - 12;
             for (int line = 0; line < 4; ++line)
                 context.fillRect(NSMakeRect(left, 6 + 3 * line, 12, 1.5));

@@ -362,7 +362,10 @@ MenuItemRecord* Menus::itemByPath(const std::string& path, const std::string& ap
             if (item->group != nullptr && item->group->header == nullptr &&
                 menuBarMenuOf(item->group, applicationMenu) == segments[0])
                 level.push_back(item);
-        if (level.empty())
+        bool known = segments[0] == applicationMenu;
+        for (const auto& group : menuBarMenus())
+            known = known || (!group.second.empty() && group.second == segments[0]);
+        if (!known)
             reason = "the menu bar has no menu \"" + segments[0] + "\"";
         for (size_t i = 1; i < segments.size() && reason.empty(); ++i)
         {

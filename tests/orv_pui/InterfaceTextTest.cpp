@@ -59,7 +59,7 @@ TEST(InterfaceText, OneLineShowsEachLineBreakAsABlank)
         {"Two\nlines", "Two lines"},
         {"Two\r\nlines\rhere", "Two lines here"},
         {"tab\there", "tab here"},
-        {"next\xC2\x85line\xE2\x80\xA8and\xE2\x80\xA9more", "next line and more"},
+        {"next\xC2\x85" "line\xE2\x80\xA8" "and\xE2\x80\xA9" "more", "next line and more"},
         {"bad\xFF\n", "bad" + bad + " "},
         {"\xE3\x81\n", bad + " "},
     };
