@@ -174,7 +174,12 @@ TEST_F(KestPanelSeenTest, EveryLabelShowsItsWholeTextInEitherLanguageAtAnyCount)
         }
         // The dialog's name label shows its colon; the field starts after it and still ends
         // 12 points inside the dialog's right edge.
-        EXPECT_TRUE(wholeOnOneLine(seen.nameLabel()));
+        core::Label& name = seen.nameLabel();
+        std::printf("%-8s  dialog  %-22s  %5.1f  %5.1f\n", locale, name.text().c_str(),
+                    core::Label::idealWidth(name.text(), name.frame().size.height,
+                                            core::WindowTypeModalDialog),
+                    name.frame().size.width);
+        EXPECT_TRUE(wholeOnOneLine(name));
         const core::Rect field = seen.nameField().frame();
         EXPECT_EQ(field.origin.x,
                   seen.nameLabel().frame().origin.x + seen.nameLabel().frame().size.width + 4);
