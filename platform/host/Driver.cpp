@@ -2,6 +2,7 @@
 
 #include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/Window.h"
 #include "platform/host/Bundle.h"
 #include "platform/host/DocumentFile.h"
 #include "platform/host/Host.h"
@@ -481,7 +482,11 @@ bool Driver::resizeControlBar(AIControlBarRef ref, double width)
 bool Driver::writePanelPicture(AIPanelRef ref, const std::string& path)
 {
     PanelRecord* panel = __host.panels().panel(ref);
-    return panel != nullptr && cocoa::Renderer::writeWindowPNG(panel->window, path);
+    if (panel == nullptr)
+        return false;
+    // The host draws a panel's flyout button at the right of its title bar.
+    panel->window->setShowsTitlebarMenuButton(panel->flyout != nullptr);
+    return cocoa::Renderer::writeWindowPNG(panel->window, path);
 }
 
 bool Driver::mayRunTheRunLoop()

@@ -28,6 +28,7 @@
 
 #include <cctype>
 #include <memory>
+#include <set>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,27 +47,74 @@ void usage()
                  "[--ticks <n>] [--menu <item text>]... [--save <document file>] "
                  "[--pictures <folder>] [--answer escape|return] [--show-panels] [--layers] "
                  "[--host-version <major>[.<minor>[.<revision>]]] [--locale <code>] "
-                 "[--home <folder>] [--quiet] <bundle.aip>...\n");
+                 "[--home <folder>] [--theme dark|light] [--quiet] <bundle.aip>...\n");
 }
 
-// A title as part of a file name.
+// A title as part of a file name: letters and digits stay, Japanese and every other script
+// included; each other character (a blank, a mark, a "/", a byte that is not UTF-8) becomes one
+// "_".
 std::string fileNamePart(const std::string& title)
 {
     std::string part;
-    for (char c : title)
-        part += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    size_t at = 0;
+    while (at < title.size())
+    {
+        const unsigned char lead = static_cast<unsigned char>(title[at]);
+        size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+        bool whole = length > 0 && at + length <= title.size();
+        for (size_t i = 1; whole && i < length; ++i)
+            whole = (static_cast<unsigned char>(title[at + i]) & 0xC0) == 0x80;
+        if (!whole)
+        {
+            part += '_';
+            ++at;
+            continue;
+        }
+        const std::string character = title.substr(at, length);
+        at += length;
+        if (length == 1)
+            part += std::isalnum(lead) ? character : std::string("_");
+        // Blanks and marks of other scripts: the ideographic space and full stop, full-width
+        // forms of ASCII marks, general punctuation.
+        else if (character == "\u3000" || character == "\u3001" || character == "\u3002" ||
+                 (length == 3 && (character.compare(0, 2, "\xE2\x80") == 0 ||
+                                  (character >= "\uFF01" && character <= "\uFF0F"))))
+            part += '_';
+        else
+            part += character;
+    }
     return part.empty() ? std::string("untitled") : part;
 }
+
+// Picture files of one run: a second window of the same name gets its own file ("-2", "-3" …)
+// instead of painting over the first.
+class PictureNames
+{
+public:
+    std::string take(const std::string& folder, const std::string& stem)
+    {
+        std::string name = stem;
+        for (int n = 2; !__taken.insert(name).second; ++n)
+            name = stem + "-" + std::to_string(n);
+        return folder + "/" + name + ".png";
+    }
+
+private:
+    std::set<std::string> __taken;
+};
 
 // Answers every modal dialog as a person would, so that the run goes on; with a folder, paints
 // it first.
 class DialogAnswerer
 {
 public:
-    DialogAnswerer(const std::string& folder, bool answerReturn)
-        : __folder(folder), __return(answerReturn)
+    DialogAnswerer(const std::string& folder, bool answerReturn, PictureNames& names)
+        : __folder(folder), __return(answerReturn), __names(names)
     {
     }
+
+    // Pictures that could not be written.
+    int failures() const { return __failures; }
 
     // Each modal session takes one script: a picture, then the key, and should the key not
     // close the dialog (Escape in a dialog without a Cancel button), the session is aborted.
@@ -87,18 +135,23 @@ private:
         cocoa::Window* window = cocoa::Application::sharedApplication()->modalWindow();
         if (window == nullptr || __folder.empty())
             return;
-        const std::string path = __folder + "/dialog-" + std::to_string(++__count) + "-" +
-                                 fileNamePart(window->title()) + ".png";
+        const std::string path = __names.take(
+            __folder, "dialog-" + std::to_string(++__count) + "-" + fileNamePart(window->title()));
         if (cocoa::Renderer::writeWindowPNG(window, path))
             std::printf("picture: %s\n", path.c_str());
         else
+        {
             std::fprintf(stderr, "orv-host: cannot write %s\n", path.c_str());
+            ++__failures;
+        }
     }
 
     cocoa::UserDriver __user;
     std::string __folder;
     bool __return;
+    PictureNames& __names;
     int __count = 0;
+    int __failures = 0;
 };
 
 // A layer and its sublayers, one line each, two blanks deeper per level.
@@ -210,6 +263,7 @@ int main(int argc, char** argv)
     int hostVersion[3] = {-1, 0, 0};
     std::string locale;
     std::string home;
+    bool darkTheme = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -245,6 +299,9 @@ int main(int argc, char** argv)
         }
         else if (arg == "--locale" && i + 1 < argc)
             locale = argv[++i];
+        else if (arg == "--theme" && i + 1 < argc &&
+                 (std::string(argv[i + 1]) == "dark" || std::string(argv[i + 1]) == "light"))
+            darkTheme = std::string(argv[++i]) == "dark";
         else if (arg == "--home" && i + 1 < argc)
             home = argv[++i];
         else if (arg == "--help" || arg == "-h")
@@ -278,6 +335,21 @@ int main(int argc, char** argv)
             return 1;
         }
         setenv("HOME", home.c_str(), 1);
+    }
+
+    // The pictures go into the folder named, made when missing; a folder that cannot be made
+    // ends the run before anything is shown, since nothing could be looked at afterwards.
+    if (!pictures.empty())
+    {
+        std::error_code error;
+        std::filesystem::create_directories(pictures, error);
+        if (error || !std::filesystem::is_directory(pictures, error))
+        {
+            std::fprintf(stderr, "orv-host: cannot make the pictures folder %s: %s\n",
+                         pictures.c_str(),
+                         error ? error.message().c_str() : "a file is in the way");
+            return 1;
+        }
     }
 
     StartupLogEcho startupLog;
@@ -327,7 +399,10 @@ int main(int argc, char** argv)
     if (host.plugins().size() == 0)
         return 1;
 
-    DialogAnswerer answerer(pictures, answerReturn);
+    PictureNames pictureNames;
+    DialogAnswerer answerer(pictures, answerReturn, pictureNames);
+    // The application's interface theme from the start, as a person who chose it would have.
+    host.application().darkTheme = darkTheme;
     answerer.expect(256);
 
     driver.startApplication();
@@ -345,12 +420,22 @@ int main(int argc, char** argv)
     driver.advance(static_cast<uint32_t>(ticks));
     for (const std::string& text : menus)
     {
-        orv::host::MenuItemRecord* item = host.menus().itemByText(text);
-        const SPErr chosen = item == nullptr ? kNotFoundErr : driver.chooseMenuItem(item->handle());
+        std::string error;
+        orv::host::MenuItemRecord* item =
+            host.menus().itemByPath(text, host.application().name, &error);
+        if (item == nullptr)
+        {
+            std::fprintf(stderr, "orv-host: no menu item \"%s\": %s\n", text.c_str(),
+                         error.c_str());
+            ++failures;
+            continue;
+        }
+        const SPErr chosen = driver.chooseMenuItem(item->handle());
         if (chosen == kNotFoundErr || chosen == kBadParameterErr)
         {
-            std::fprintf(stderr, "orv-host: no enabled menu item \"%s\" of a plug-in\n",
-                         text.c_str());
+            std::fprintf(stderr, "orv-host: the menu item \"%s\" is %s\n",
+                         host.menus().pathOf(item, host.application().name).c_str(),
+                         chosen == kBadParameterErr ? "disabled" : "no plug-in's");
             ++failures;
         }
     }
@@ -369,11 +454,15 @@ int main(int argc, char** argv)
                 driver.showPanel(panel->handle(), true);
             if (!panel->shown)
                 continue;
-            const std::string path = pictures + "/panel-" + fileNamePart(panel->title) + ".png";
+            const std::string path =
+                pictureNames.take(pictures, "panel-" + fileNamePart(panel->title));
             if (driver.writePanelPicture(panel->handle(), path))
                 std::printf("picture: %s\n", path.c_str());
             else
+            {
                 std::fprintf(stderr, "orv-host: cannot write %s\n", path.c_str());
+                ++failures;
+            }
         }
     if (!save.empty())
     {
@@ -393,5 +482,6 @@ int main(int argc, char** argv)
     for (orv::host::PluginRecord* plugin : host.plugins().all())
         driver.unload(plugin);
     startupLog.echo(0, true);
+    failures += answerer.failures();
     return failures == 0 ? 0 : 1;
 }
