@@ -74,3 +74,8 @@ const AIPathSuite* __orvplugin_sAIPath = nullptr;
 const AIPathConstructionSuite* __orvplugin_sAIPathConstruction = nullptr;
 const AIPathStyleSuite* __orvplugin_sAIPathStyle = nullptr;
 const AIRealBezierSuite* __orvplugin_sAIRealBezier = nullptr;
+
+const AILiveEffectSuite* __orvplugin_sAILiveEffect = nullptr;
+const AIArtStyleParserSuite* __orvplugin_sAIArtStyleParser = nullptr;
+const AIFileFormatSuite* __orvplugin_sAIFileFormat = nullptr;
+const AIArtboardRangeSuite* __orvplugin_sAIArtboardRange = nullptr;

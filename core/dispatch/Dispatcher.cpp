@@ -84,6 +84,8 @@ Message* plainMessage(MessageType type, void* raw)
         return new ActionMessage(type, raw);
     if (t >= 40 && t <= 70)
         return new ClipboardMessage(type, raw);
+    if (t == 80 || t == 81 || t == 90 || t == 100 || t == 110)
+        return new FileFormatMessage(type, raw);
     if (t >= 120 && t <= 130)
         return new FilterMessage(type, raw);
     if (t >= 140 && t <= 160)

@@ -4,6 +4,8 @@
 #include "aip/paint/Symbol.h"
 #include "core/paint/Pattern.h"
 #include "core/paint/Symbol.h"
+#include "aip/document/ArtStyle.h"
+#include "core/paint/ArtStyle.h"
 
 #include "aip/document/Art.h"
 #include "aip/document/Artboard.h"
@@ -516,6 +518,17 @@ void CurrentDocument::setCurrentArtboard(const Artboard& artboard)
 uint32_t CurrentDocument::artStyleCount() const
 {
     return host() != nullptr ? host()->artStyleCount() : 0;
+}
+
+std::unique_ptr<ArtStyle> CurrentDocument::artStyleAtIndex(uint32_t index) const
+{
+    orv::aip::ArtStyle* style = host() != nullptr ? host()->artStyleAtIndex(index) : nullptr;
+    if (style == nullptr)
+        return nullptr;
+    std::unique_ptr<ArtStyle> made(new ArtStyle(__accessCtor(style)));
+    if (style != nullptr && __accessImpl(*made) != style)
+        delete style; // no plug-in object: the handle could not take it
+    return made;
 }
 
 uint32_t CurrentDocument::patternCount() const

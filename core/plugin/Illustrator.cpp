@@ -7,7 +7,12 @@
 #include "aip/plugin/Runtime.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
+#include "aip/plugin/BasePlugin.h"
 #include "core/bridge/Accessors.h"
+#include "core/bridge/Converters.h"
+#include "core/dispatch/FileFormat.h"
+#include "core/dispatch/LiveEffect.h"
+#include "utils/Strings.h"
 #include "core/plugin/Globals.h"
 #include "core/dispatch/MenuGroup.h"
 #include "aip/text/Font.h"
@@ -91,6 +96,8 @@ Illustrator::Illustrator() : __data(new __IntIllustratorData())
     acquire(kAIUserSuite, kAIUserSuiteVersion, __orvplugin_sAIUser);
     acquire(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion, __orvplugin_sAIUnicodeString);
     acquire(kAIFilePathSuite, kAIFilePathSuiteVersion, __orvplugin_sAIFilePath);
+    acquire(kAIFileFormatSuite, kAIFileFormatSuiteVersion, __orvplugin_sAIFileFormat);
+    acquire(kAILiveEffectSuite, kAILiveEffectSuiteVersion, __orvplugin_sAILiveEffect);
     __data->preferences = new ai::Preferences();
     __data->currentDocument = new CurrentDocument();
 }
@@ -405,6 +412,87 @@ std::unique_ptr<MenuGroup> Illustrator::menuGroupAtIndex(unsigned int index) con
         group == nullptr)
         return nullptr;
     return std::unique_ptr<MenuGroup>(new MenuGroup(__accessCtor(group, nullptr)));
+}
+
+unsigned int Illustrator::fileFormatCount() const
+{
+    int32_t count = 0;
+    if (hostFacade() == nullptr || __orvplugin_sAIFileFormat == nullptr ||
+        __orvplugin_sAIFileFormat->CountFileFormats(&count) != kNoErr || count < 0)
+        return 0;
+    return static_cast<unsigned int>(count);
+}
+
+std::unique_ptr<FileFormat> Illustrator::fileFormatAtIndex(unsigned int index) const
+{
+    AIFileFormatHandle format = nullptr;
+    if (hostFacade() == nullptr || __orvplugin_sAIFileFormat == nullptr || index > INT32_MAX ||
+        __orvplugin_sAIFileFormat->GetNthFileFormat(static_cast<int32_t>(index), &format) !=
+            kNoErr ||
+        format == nullptr)
+        return nullptr;
+    return std::unique_ptr<FileFormat>(new FileFormat(format));
+}
+
+namespace
+{
+constexpr size_t kMostExtensionBytes = 5;
+constexpr size_t kMostExtensionTextBytes = 31;
+} // namespace
+
+bool Illustrator::registerFileFormat(FileFormat& format)
+{
+    aip::BasePlugin* base = aip::BasePlugin::instance();
+    if (hostFacade() == nullptr || base == nullptr || __orvplugin_sAIFileFormat == nullptr)
+        return false;
+    std::string name;
+    FileFormat::AddData data;
+    FileFormat::Options options = FileFormat::NoOptions;
+    FileFormat::ExtendedOptions extended = FileFormat::NoExtendedOptions;
+    if (!format.__add(name, data, options, extended))
+        return false;
+    std::string extensions;
+    for (size_t i = 0; i < data.extensions.size(); ++i)
+    {
+        if (data.extensions[i].size() > kMostExtensionBytes)
+            return false;
+        extensions += (i == 0 ? "" : ",") + data.extensions[i];
+    }
+    if (extensions.size() > kMostExtensionTextBytes)
+        return false;
+    unsigned char* title = nullptr;
+    if (!utils::stdStringToPString(data.title, title))
+        return false;
+    const AIFileFormatData host = {data.type, title, data.titleOrder, extensions.c_str()};
+    AIFileFormatHandle made = nullptr;
+    const AIErr err = __orvplugin_sAIFileFormat->AddFileFormat(
+        base->pluginRef(), name.c_str(), &host, __pubFileFormatOptToIntFileFormatOpt(options),
+        &made, static_cast<int32_t>(extended) & 1);
+    delete[] title;
+    if (err != kNoErr || made == nullptr)
+        return false;
+    format = FileFormat(made);
+    return true;
+}
+
+unsigned int Illustrator::liveEffectCount() const
+{
+    int32_t count = 0;
+    if (hostFacade() == nullptr || __orvplugin_sAILiveEffect == nullptr ||
+        __orvplugin_sAILiveEffect->CountLiveEffects(&count) != kNoErr || count < 0)
+        return 0;
+    return static_cast<unsigned int>(count);
+}
+
+std::unique_ptr<LiveEffect> Illustrator::liveEffectAtIndex(unsigned int index) const
+{
+    AILiveEffectHandle effect = nullptr;
+    if (hostFacade() == nullptr || __orvplugin_sAILiveEffect == nullptr || index > INT32_MAX ||
+        __orvplugin_sAILiveEffect->GetNthLiveEffect(static_cast<int32_t>(index), &effect) !=
+            kNoErr ||
+        effect == nullptr)
+        return nullptr;
+    return std::unique_ptr<LiveEffect>(new LiveEffect(effect));
 }
 
 std::string Illustrator::folderPath(FolderType type) const

@@ -27,6 +27,8 @@ namespace core
 class __IntIllustratorData;
 class CurrentDocument;
 class Document;
+class FileFormat;
+class LiveEffect;
 class Font;
 class MenuGroup;
 class Typeface;
@@ -142,6 +144,18 @@ public:
     unsigned int menuGroupCount() const;
     // A new handle on the host's n-th menu group, or null.
     std::unique_ptr<MenuGroup> menuGroupAtIndex(unsigned int index) const;
+
+    // The file formats and live effects of the host (its own and those plug-ins added).
+    unsigned int fileFormatCount() const;
+    // A new handle on the n-th format, or null.
+    std::unique_ptr<FileFormat> fileFormatAtIndex(unsigned int index) const;
+    // Adds the described format to the host for this plug-in; on success the handle refers to
+    // the host's format from then on. False without a host call for a format that is not a
+    // description, extensions over 5 bytes or over 31 joined, or a title over 255 bytes.
+    bool registerFileFormat(FileFormat& format);
+    unsigned int liveEffectCount() const;
+    // A new handle on the n-th effect, or null.
+    std::unique_ptr<LiveEffect> liveEffectAtIndex(unsigned int index) const;
 
     std::string folderPath(FolderType type) const;
     bool checkFolderForFile(FolderType type, const std::string& fileName) const;

@@ -7,10 +7,14 @@
 #include "platform/host/DocumentFile.h"
 #include "platform/host/Host.h"
 #include "platform/sdk/AIAnnotator.h"
+#include "platform/sdk/AIFilePath.h"
+#include "platform/sdk/AILiveEffect.h"
+#include "platform/sdk/AIMessageRecords.h"
 #include "platform/sdk/AIMenu.h"
 #include "platform/sdk/AINotifier.h"
 #include "platform/sdk/AITimer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orv
@@ -48,6 +52,8 @@ void Driver::unload(PluginRecord* plugin)
     __host.timers().removeIf([ref](const TimerRecord& r) { return r.plugin == ref; });
     __host.annotators().removeIf([ref](const AnnotatorRecord& r) { return r.plugin == ref; });
     __host.pluginGroups().removeIf([ref](const PluginGroupRecord& r) { return r.plugin == ref; });
+    __host.liveEffects().removeIf([ref](const LiveEffectRecord& r) { return r.plugin == ref; });
+    __host.fileFormats().removeIf([ref](const FileFormatRecord& r) { return r.plugin == ref; });
     __host.menus().removeItemsOf(ref);
     __host.panels().removeAllOf(ref);
     __host.plugins().remove(plugin);
@@ -525,6 +531,231 @@ void Driver::catchUpRunLoop(double until)
     const double left = until - cocoa::RunLoop::now();
     cocoa::RunLoop::mainRunLoop()->runInMode(cocoa::DefaultRunLoopMode, left > 0 ? left : 0.0,
                                              false);
+}
+
+// ---- live effects and file formats
+
+namespace
+{
+
+size_t errorAlerts(Host& host)
+{
+    const auto& alerts = host.application().alerts;
+    return static_cast<size_t>(std::count_if(alerts.begin(), alerts.end(), [](const auto& alert)
+                                             { return alert.kind == Application::Alert::Error; }));
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+bool Driver::applyEffect(AILiveEffectHandle effect, AIArtHandle art)
+{
+    LiveEffectRecord* record = __host.liveEffects().find(effect);
+    ArtRecord* target = __host.documents().findArt(art);
+    PluginRecord* plugin = record != nullptr ? __host.plugins().find(record->plugin) : nullptr;
+    if (plugin == nullptr || target == nullptr || target->layer != nullptr ||
+        target->owner != nullptr || target->definition)
+        return false;
+    DictionaryRecord* parameters = __host.dictionaries().newDictionary();
+    AILiveEffectEditParamsMessage message = {};
+    message.effect = effect;
+    message.parameters = parameters->handle();
+    if (send(*plugin, kAILiveEffectCaller, kAILiveEffectEditParamsSelector, &message,
+             record->name) != kSPNoError)
+    {
+        __host.dictionaries().release(parameters);
+        return false;
+    }
+    Document* document = target->document;
+    ArtStyleRecord* style = document->copyArtStyle(target->style);
+    auto added = std::make_unique<StyleEffectRecord>();
+    added->effect = record->name;
+    added->parameters = parameters; // the style takes our reference
+    style->postEffects.push_back(std::move(added));
+    target->style = style;
+    document->modified = true;
+    runEffects(target);
+    return true;
+}
+
+AIErr Driver::mergeEffectIntoSelection(AILiveEffectHandle effect, int32_t action)
+{
+    LiveEffectRecord* record = __host.liveEffects().find(effect);
+    PluginRecord* plugin = record != nullptr ? __host.plugins().find(record->plugin) : nullptr;
+    if (plugin == nullptr || action < kAppendLiveEffectToStyle ||
+        action > kReplaceStrokeWithLiveEffect)
+        return kBadParameterErr;
+    Document* document = __host.documents().frontmost();
+    if (document == nullptr)
+        return kNoDocumentErr;
+    std::vector<ArtRecord*> selected;
+    for (LayerRecord* layer : document->layers())
+        art::preorder(layer->group,
+                      [&selected](ArtRecord* art)
+                      {
+                          if (art->layer != nullptr || !(art->attributes & kAIArtAttrSelected))
+                              return true;
+                          selected.push_back(art);
+                          return false;
+                      });
+    const std::string name = record->name;
+    for (ArtRecord* art : selected)
+    {
+        // The plug-in may have changed the document meanwhile.
+        if (__host.documents().findArt(art) != art)
+            continue;
+        DictionaryRecord* parameters = __host.dictionaries().newDictionary();
+        AILiveEffectHandleMergeMessage message = {};
+        message.effects[0] = effect;
+        message.mergeAction = static_cast<AIBoolean>(action);
+        message.parameters = parameters->handle();
+        send(*plugin, kAILiveEffectCaller, kAILiveEffectHandleMergeSelector, &message, name);
+        ArtStyleRecord* style = document->copyArtStyle(art->style);
+        if (action == kAppendLiveEffectToStyle)
+        {
+            auto added = std::make_unique<StyleEffectRecord>();
+            added->effect = name;
+            added->parameters = parameters;
+            __host.dictionaries().retain(parameters);
+            style->postEffects.push_back(std::move(added));
+        }
+        else
+            for (const auto& field : style->paintFields)
+                if (field->fill == (action == kReplaceFillWithLiveEffect))
+                {
+                    if (field->liveEffect.parameters != nullptr)
+                        __host.dictionaries().release(field->liveEffect.parameters);
+                    field->liveEffect.effect = name;
+                    field->liveEffect.parameters = parameters;
+                    __host.dictionaries().retain(parameters);
+                }
+        __host.dictionaries().release(parameters);
+        art->style = style;
+        document->modified = true;
+        runEffects(art);
+    }
+    return kNoErr;
+}
+
+void Driver::runEffects(ArtRecord* art)
+{
+    if (art == nullptr || !art->alive)
+        return;
+    Document* document = art->document;
+    std::vector<const StyleEffectRecord*> effects;
+    if (art->style != nullptr)
+        for (auto* list : {&art->style->preEffects, &art->style->postEffects})
+            for (const auto& effect : *list)
+                if (effect->visible)
+                    effects.push_back(effect.get());
+    if (effects.empty())
+    {
+        document->dropStyledArt(art);
+        return;
+    }
+    ArtRecord* working = document->newStyledArt(art);
+    for (const StyleEffectRecord* effect : effects)
+    {
+        LiveEffectRecord* record = __host.liveEffects().byName(effect->effect);
+        PluginRecord* plugin = record != nullptr ? __host.plugins().find(record->plugin) : nullptr;
+        if (plugin == nullptr)
+            continue;
+        AILiveEffectGoMessage message = {};
+        message.effect = record->handle();
+        message.parameters[0] =
+            effect->parameters != nullptr ? effect->parameters->handle() : nullptr;
+        message.art = working->handle();
+        send(*plugin, kAILiveEffectCaller, kAILiveEffectGoSelector, &message, record->name);
+        // The effect works on the copy it was given; no art back is no result.
+        if (!art->alive || art->styledArt != working)
+            return;
+        if (message.art != working->handle())
+        {
+            document->dropStyledArt(art);
+            return;
+        }
+    }
+}
+
+Document* Driver::openThroughFormat(const std::string& path, std::string* error)
+{
+    FileFormatRecord* format = __host.fileFormats().forPath(path, kFileFormatRead);
+    PluginRecord* plugin = format != nullptr ? __host.plugins().find(format->plugin) : nullptr;
+    if (plugin == nullptr)
+    {
+        if (error != nullptr)
+            *error = "no file format reads " + fileNameOf(path);
+        return nullptr;
+    }
+    Document* document = __host.documents().create(fileNameOf(path));
+    const size_t alertsBefore = errorAlerts(__host);
+    AIFileFormatMessage message = {};
+    message.fileFormat = format->handle();
+    message.option = kFileFormatRead;
+    message.filePath = ai::FilePath(ai::UnicodeString(path));
+    send(*plugin, kAIFileFormatCaller, kAIFileFormatGoSelector, &message, format->name);
+    if (errorAlerts(__host) != alertsBefore || __host.documents().find(document) == nullptr)
+    {
+        if (__host.documents().find(document) != nullptr)
+            __host.documents().close(document);
+        if (error != nullptr)
+            *error = format->name + " refused " + fileNameOf(path);
+        return nullptr;
+    }
+    document->setFilePath(path);
+    document->modified = false;
+    notify(kAIDocumentNewNotifier);
+    notify(kAIDocumentChangedNotifier);
+    return document;
+}
+
+bool Driver::saveThroughFormat(Document* document, const std::string& path, std::string* error)
+{
+    FileFormatRecord* format = __host.fileFormats().forPath(path, kFileFormatWrite);
+    PluginRecord* plugin = format != nullptr ? __host.plugins().find(format->plugin) : nullptr;
+    std::string reason;
+    if (document == nullptr || __host.documents().find(document) == nullptr)
+        reason = "no open document";
+    else if (plugin == nullptr)
+        reason = "no file format writes " + fileNameOf(path);
+    if (!reason.empty())
+    {
+        if (error != nullptr)
+            *error = reason;
+        return false;
+    }
+    Document* front = __host.documents().frontmost();
+    __host.documents().activate(document);
+    _t_AIArtboardRangeOpaque* range = __host.artboardRanges().create();
+    for (size_t i = 0; i < document->artboards().size(); ++i)
+        range->indices.push_back(static_cast<int32_t>(i));
+    const size_t alertsBefore = errorAlerts(__host);
+    AIFileFormatMessage message = {};
+    message.fileFormat = format->handle();
+    message.option = kFileFormatWrite;
+    message.filePath = ai::FilePath(ai::UnicodeString(path));
+    message.artboardRange = range;
+    send(*plugin, kAIFileFormatCaller, kAIFileFormatGoSelector, &message, format->name);
+    __host.artboardRanges().destroy(range);
+    if (front != nullptr && front != document && __host.documents().find(front) != nullptr)
+        __host.documents().activate(front);
+    if (errorAlerts(__host) != alertsBefore)
+    {
+        if (error != nullptr)
+            *error = format->name + " refused to write " + fileNameOf(path);
+        return false;
+    }
+    if (__host.documents().find(document) != nullptr)
+    {
+        document->setFilePath(path);
+        document->modified = false;
+    }
+    return true;
 }
 
 } // namespace host

@@ -137,6 +137,39 @@ public:
     // A picture of the panel's window (title bar and content) as a PNG file.
     bool writePanelPicture(AIPanelRef panel, const std::string& path);
 
+    // Live effects and file formats (see the README).
+    // The user applies the effect to the art from the Effect menu: the effect's plug-in fills
+    // a new parameter dictionary ("AI Live Effect Edit Parameters"); the art then takes a new
+    // anonymous style, its old one with the effect added after its effects, and the effects
+    // run. False, nothing changed, for an effect or art the host does not know or a plug-in
+    // that answers an error.
+    bool applyEffect(AILiveEffectHandle effect, AIArtHandle art);
+    // The effect goes into the style of every selected art of the frontmost document, its
+    // plug-in asked for the parameters of each ("AI Live Effect Handle Merge"): action 0 adds
+    // it after the style's effects, 1 makes it the live effect of every fill, 2 of every
+    // stroke; then the effects run. kBadParameterErr for another action, kNoDocumentErr
+    // without a document.
+    AIErr mergeEffectIntoSelection(AILiveEffectHandle effect, int32_t action);
+    // Runs the visible effects of the art's style, before and after its paint, in order, on a
+    // copy of the art ("AI Live Effect Go Live"): what the last one answers is the art's styled
+    // art. An effect no loaded plug-in has is passed over; one that answers no art leaves the
+    // art without styled art.
+    void runEffects(ArtRecord* art);
+    // Opens the file through the first format that reads its extension: a new document, made
+    // frontmost without notifications, which the format's plug-in fills ("AI File Format",
+    // "AI Go" with the read option). A plug-in that reports an error meanwhile (an error
+    // alert) refuses the file: the new document closes again and every open document is as it
+    // was. Otherwise the document takes the file and "AI Document New Notifier" and
+    // "AI Document Changed Notifier" follow. Null with the reason in error when it is refused
+    // or no format reads such files.
+    Document* openThroughFormat(const std::string& path, std::string* error = nullptr);
+    // Writes the document to the file through the first format that writes its extension (the
+    // document is frontmost while the plug-in writes; the message names all its artboards). A
+    // plug-in that reports an error refuses; otherwise the document takes the file. False with
+    // the reason when it is refused or no format writes such files.
+    bool saveThroughFormat(Document* document, const std::string& path,
+                           std::string* error = nullptr);
+
     const std::vector<SentMessage>& log() const { return __log; }
     void clearLog() { __log.clear(); }
     // Called for every message sent, after the plug-in answered.

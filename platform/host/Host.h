@@ -14,9 +14,11 @@
 #include "platform/host/Dictionaries.h"
 #include "platform/host/Documents.h"
 #include "platform/host/Faults.h"
+#include "platform/host/FileFormats.h"
 #include "platform/host/Fonts.h"
 #include "platform/host/HostObjects.h"
 #include "platform/host/HostPreferences.h"
+#include "platform/host/LiveEffects.h"
 #include "platform/host/Menus.h"
 #include "platform/host/Notifiers.h"
 #include "platform/host/ObjectPool.h"
@@ -75,6 +77,9 @@ public:
     // Panels with their flyout menus, and control bars.
     Panels& panels() { return *__panels; }
     Driver& driver() { return *__driver; }
+    // The live effects and file formats plug-ins added.
+    LiveEffects& liveEffects() { return *__liveEffects; }
+    FileFormats& fileFormats() { return *__fileFormats; }
 
     // Host objects that plug-ins create and destroy through suites.
     ObjectPool<_t_AIUnicodeStringImpl>& unicodeStrings() { return *__unicodeStrings; }
@@ -84,6 +89,12 @@ public:
     ObjectPool<_t_AIDataFilter>& dataFilters() { return *__dataFilters; }
     ObjectPool<SPSuiteListIterator>& suiteIterators() { return *__suiteIterators; }
     ObjectPool<_t_MdMemoryHandle>& memoryBlocks() { return *__memoryBlocks; }
+    ObjectPool<_t_AIStyleParser>& styleParsers() { return *__styleParsers; }
+    ObjectPool<_t_AIArtboardRangeOpaque>& artboardRanges() { return *__artboardRanges; }
+    ObjectPool<_t_AIArtboardRangeIterator>& artboardRangeIterators()
+    {
+        return *__artboardRangeIterators;
+    }
 
     // The plug-in whose message is being delivered (the innermost one), or null; its id, or
     // 0 outside any message.
@@ -125,6 +136,11 @@ private:
     std::unique_ptr<ObjectPool<_t_AIDataFilter>> __dataFilters;
     std::unique_ptr<ObjectPool<SPSuiteListIterator>> __suiteIterators;
     std::unique_ptr<ObjectPool<_t_MdMemoryHandle>> __memoryBlocks;
+    std::unique_ptr<ObjectPool<_t_AIStyleParser>> __styleParsers;
+    std::unique_ptr<ObjectPool<_t_AIArtboardRangeOpaque>> __artboardRanges;
+    std::unique_ptr<ObjectPool<_t_AIArtboardRangeIterator>> __artboardRangeIterators;
+    std::unique_ptr<LiveEffects> __liveEffects;
+    std::unique_ptr<FileFormats> __fileFormats;
     std::unique_ptr<Plugins> __plugins;
     std::unique_ptr<Driver> __driver;
     std::vector<PluginRecord*> __deliveries;

@@ -86,6 +86,10 @@ void registerSuites(SuiteRegistry& registry)
     registry.add(kAIControlBarSuite, kAIControlBarSuiteVersion, &gControlBarSuite);
     registry.add(kAIATEPaintSuite, kAIATEPaintSuiteVersion, &gATEPaintSuite);
     registry.add(kAIATETextUtilSuite, kAIATETextUtilSuiteVersion, &gATETextUtilSuite);
+    registry.add(kAILiveEffectSuite, kAILiveEffectSuiteVersion, &gLiveEffectSuite);
+    registry.add(kAIArtStyleParserSuite, kAIArtStyleParserSuiteVersion, &gArtStyleParserSuite);
+    registry.add(kAIFileFormatSuite, kAIFileFormatSuiteVersion, &gFileFormatSuite);
+    registry.add(kAIArtboardRangeSuite, kAIArtboardRangeSuiteVersion, &gArtboardRangeSuite);
 #define ORV_ATE_TABLE(Short, Version)                                                              \
     registry.add(ATE_SUITE_NAME(Short), Version, &gATE##Short##Suite);
     ATE_SUITE_LIST(ORV_ATE_TABLE)

@@ -14,6 +14,12 @@
 // answered, and every panel that is shown before quitting (--show-panels shows them all) to
 // "panel-<title>.png". With --layers the layers of every open document are printed with their
 // states before quitting.
+//
+// Live effects and file formats of the plug-ins: --open-through <file> opens a file through the
+// plug-in format that reads its extension, --effect <name> applies the live effect of that name
+// to the art directly in the frontmost document's current layer (as the Effect menu would),
+// and --save-through <file> saves the frontmost document through the format that writes the
+// file's extension.
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/UserDriver.h"
@@ -23,6 +29,7 @@
 #include "platform/host/Documents.h"
 #include "platform/host/Driver.h"
 #include "platform/host/Host.h"
+#include "platform/host/LiveEffects.h"
 #include "platform/host/Panels.h"
 #include "platform/host/StartupLog.h"
 
@@ -47,7 +54,8 @@ void usage()
                  "[--ticks <n>] [--menu <item text>]... [--save <document file>] "
                  "[--pictures <folder>] [--answer escape|return] [--show-panels] [--layers] "
                  "[--host-version <major>[.<minor>[.<revision>]]] [--locale <code>] "
-                 "[--home <folder>] [--theme dark|light] [--quiet] <bundle.aip>...\n");
+                 "[--home <folder>] [--theme dark|light] [--quiet] [--open-through <file>]... "
+                 "[--effect <live effect name>]... [--save-through <file>] <bundle.aip>...\n");
 }
 
 // A title as part of a file name: letters and digits stay, Japanese and every other script
@@ -264,6 +272,9 @@ int main(int argc, char** argv)
     std::string locale;
     std::string home;
     bool darkTheme = false;
+    std::vector<std::string> opensThrough;
+    std::vector<std::string> effects;
+    std::string saveThrough;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -304,6 +315,12 @@ int main(int argc, char** argv)
             darkTheme = std::string(argv[++i]) == "dark";
         else if (arg == "--home" && i + 1 < argc)
             home = argv[++i];
+        else if (arg == "--open-through" && i + 1 < argc)
+            opensThrough.push_back(argv[++i]);
+        else if (arg == "--effect" && i + 1 < argc)
+            effects.push_back(argv[++i]);
+        else if (arg == "--save-through" && i + 1 < argc)
+            saveThrough = argv[++i];
         else if (arg == "--help" || arg == "-h")
         {
             usage();
@@ -417,6 +434,15 @@ int main(int argc, char** argv)
             ++failures;
         }
     }
+    for (const std::string& path : opensThrough)
+    {
+        std::string error;
+        if (driver.openThroughFormat(path, &error) == nullptr)
+        {
+            std::fprintf(stderr, "orv-host: cannot open %s: %s\n", path.c_str(), error.c_str());
+            ++failures;
+        }
+    }
     driver.advance(static_cast<uint32_t>(ticks));
     for (const std::string& text : menus)
     {
@@ -438,6 +464,24 @@ int main(int argc, char** argv)
                          chosen == kBadParameterErr ? "disabled" : "no plug-in's");
             ++failures;
         }
+    }
+    for (const std::string& name : effects)
+    {
+        orv::host::LiveEffectRecord* effect = host.liveEffects().byName(name);
+        orv::host::Document* front = host.documents().frontmost();
+        if (effect == nullptr || front == nullptr || front->currentLayer() == nullptr)
+        {
+            std::fprintf(stderr, "orv-host: no live effect \"%s\" or no document to apply it to\n",
+                         name.c_str());
+            ++failures;
+            continue;
+        }
+        // Applying one may change the layer's art: the art is listed first.
+        const std::vector<orv::host::ArtRecord*> art = front->currentLayer()->group->children;
+        size_t applied = 0;
+        for (orv::host::ArtRecord* piece : art)
+            applied += driver.applyEffect(effect->handle(), piece->handle()) ? 1 : 0;
+        std::printf("effect %s applied to %zu of %zu art\n", name.c_str(), applied, art.size());
     }
     if (layers)
         for (size_t i = 0; i < host.documents().size(); ++i)
@@ -470,6 +514,16 @@ int main(int argc, char** argv)
         if (!driver.saveDocument(host.documents().frontmost(), save, &error))
         {
             std::fprintf(stderr, "orv-host: cannot save the document: %s\n", error.c_str());
+            ++failures;
+        }
+    }
+    if (!saveThrough.empty())
+    {
+        std::string error;
+        if (!driver.saveThroughFormat(host.documents().frontmost(), saveThrough, &error))
+        {
+            std::fprintf(stderr, "orv-host: cannot save %s: %s\n", saveThrough.c_str(),
+                         error.c_str());
             ++failures;
         }
     }
