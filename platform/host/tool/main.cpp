@@ -25,6 +25,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/Panels.h"
 #include "platform/host/StartupLog.h"
+#include "platform/sdk/AIEvent.h"
 
 #include <cctype>
 #include <memory>
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -46,7 +48,60 @@ void usage()
                  "[--ticks <n>] [--menu <item text>]... [--save <document file>] "
                  "[--pictures <folder>] [--answer escape|return] [--show-panels] [--layers] "
                  "[--host-version <major>[.<minor>[.<revision>]]] [--locale <code>] "
-                 "[--home <folder>] [--quiet] <bundle.aip>...\n");
+                 "[--home <folder>] [--quiet] [--tool <title>] [--modifiers <keys>] "
+                 "[--stroke <x>,<y>[;<x>,<y>]...]... [--annotate] <bundle.aip>...\n");
+}
+
+// What a tool does on the command line, in order: selecting a tool by its title, the
+// modifier keys held from then on, a stroke of the selected tool.
+struct ToolStep
+{
+    enum Kind
+    {
+        Select,
+        Modifiers,
+        Stroke
+    } kind;
+    std::string text;
+};
+
+// "shift,option,command,control" (any of them, "none" for none) as event modifier bits;
+// false for another word.
+bool parseModifiers(const std::string& text, uint16_t& modifiers)
+{
+    modifiers = 0;
+    std::stringstream words(text);
+    for (std::string word; std::getline(words, word, ',');)
+    {
+        if (word == "shift")
+            modifiers |= kAIEventShiftKey;
+        else if (word == "option")
+            modifiers |= kAIEventOptionKey;
+        else if (word == "command")
+            modifiers |= kAIEventCommandKey;
+        else if (word == "control")
+            modifiers |= kAIEventControlKey;
+        else if (word != "none")
+            return false;
+    }
+    return true;
+}
+
+// "x,y;x,y…" in artwork coordinates; false when a point is not two numbers.
+bool parseStroke(const std::string& text, std::vector<AIRealPoint>& points)
+{
+    points.clear();
+    std::stringstream pairs(text);
+    for (std::string pair; std::getline(pairs, pair, ';');)
+    {
+        double x = 0;
+        double y = 0;
+        char extra = 0;
+        if (std::sscanf(pair.c_str(), "%lf,%lf%c", &x, &y, &extra) != 2)
+            return false;
+        points.push_back(AIRealPoint{x, y});
+    }
+    return !points.empty();
 }
 
 // A title as part of a file name.
@@ -210,6 +265,8 @@ int main(int argc, char** argv)
     int hostVersion[3] = {-1, 0, 0};
     std::string locale;
     std::string home;
+    std::vector<ToolStep> toolSteps;
+    bool annotate = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -247,6 +304,30 @@ int main(int argc, char** argv)
             locale = argv[++i];
         else if (arg == "--home" && i + 1 < argc)
             home = argv[++i];
+        else if (arg == "--tool" && i + 1 < argc)
+            toolSteps.push_back(ToolStep{ToolStep::Select, argv[++i]});
+        else if (arg == "--modifiers" && i + 1 < argc)
+        {
+            uint16_t modifiers = 0;
+            toolSteps.push_back(ToolStep{ToolStep::Modifiers, argv[++i]});
+            if (!parseModifiers(toolSteps.back().text, modifiers))
+            {
+                usage();
+                return 2;
+            }
+        }
+        else if (arg == "--stroke" && i + 1 < argc)
+        {
+            std::vector<AIRealPoint> points;
+            toolSteps.push_back(ToolStep{ToolStep::Stroke, argv[++i]});
+            if (!parseStroke(toolSteps.back().text, points))
+            {
+                usage();
+                return 2;
+            }
+        }
+        else if (arg == "--annotate")
+            annotate = true;
         else if (arg == "--help" || arg == "-h")
         {
             usage();
@@ -352,6 +433,46 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "orv-host: no enabled menu item \"%s\" of a plug-in\n",
                          text.c_str());
             ++failures;
+        }
+    }
+    // The tool steps, in the order given; a stroke needs a document (a new one is made).
+    uint16_t modifiers = 0;
+    for (const ToolStep& step : toolSteps)
+    {
+        if (step.kind == ToolStep::Select)
+        {
+            orv::host::ToolRecord* tool = host.tools().byTitle(step.text);
+            if (tool == nullptr)
+            {
+                std::fprintf(stderr, "orv-host: no tool \"%s\"\n", step.text.c_str());
+                ++failures;
+                continue;
+            }
+            driver.selectTool(tool->handle());
+        }
+        else if (step.kind == ToolStep::Modifiers)
+            parseModifiers(step.text, modifiers);
+        else
+        {
+            std::vector<AIRealPoint> points;
+            parseStroke(step.text, points);
+            if (host.documents().frontmost() == nullptr)
+                driver.newDocument("Untitled-1");
+            driver.stroke(points, modifiers);
+        }
+    }
+    if (annotate)
+    {
+        if (host.documents().frontmost() == nullptr)
+            driver.newDocument("Untitled-1");
+        driver.annotate();
+        if (!pictures.empty())
+        {
+            const std::string path = pictures + "/annotations.png";
+            if (driver.writeAnnotationPicture(path))
+                std::printf("picture: %s\n", path.c_str());
+            else
+                std::fprintf(stderr, "orv-host: cannot write %s\n", path.c_str());
         }
     }
     if (layers)
