@@ -66,6 +66,8 @@ protected:
         fonts.install("Verdana Italic", "Verdana", "Italic");
         fonts.install("Verdana Bold Italic", "Verdana", "Bold Italic");
         document = run->driver().newDocument("Strokes");
+        stringsBefore = run->host->unicodeStrings().size();
+        pathsBefore = run->host->filePaths().size();
         run->driver().startApplication();
         pen = run->host->tools().byTitle(kPeripheryToolTitle);
         ASSERT_NE(pen, nullptr);
@@ -125,6 +127,9 @@ protected:
 
     std::string recordPath;
     size_t seen = 0;
+    // The host's string and path objects before the plug-ins started.
+    size_t stringsBefore = 0;
+    size_t pathsBefore = 0;
     std::unique_ptr<BundleRun> run;
     host::PluginRecord* peer = nullptr;
     host::Document* document = nullptr;
@@ -386,6 +391,8 @@ TEST_F(PeripheryTest, QuittingGivesBackEveryReferenceThePluginsTook)
     EXPECT_EQ(run->host->plugins().accessCount(plugin), 0);
     EXPECT_EQ(run->host->plugins().accessCount(peer), 0);
     EXPECT_TRUE(run->host->contexts().balanced());
+    EXPECT_EQ(run->host->unicodeStrings().size(), stringsBefore);
+    EXPECT_EQ(run->host->filePaths().size(), pathsBefore);
 }
 
 // The command-line host selects the tool by its title, strokes with the keys given and paints

@@ -98,7 +98,13 @@ TEST_F(ToolTest, RegistrationKeepsItsIconsOptionsAndPlace)
     vector->setLightIconID(12);
     EXPECT_EQ(vector->lightIconID(), 12);
     EXPECT_EQ(hostTool(*vector)->lightIcon, 12);
-    EXPECT_EQ(static_cast<aip::BaseTool*>(__accessImpl(*vector))->imageIDs().light, 0);
+    // Image ids are no business of a vector tool.
+    __accessImpl(*vector)->setImageIDs(aip::BaseTool::ImageIDs(5, 6));
+    EXPECT_EQ(__accessImpl(*vector)->imageIDs().light, 0);
+    EXPECT_EQ(hostTool(*vector)->lightIcon, 12);
+    // Options 0 set later go to the host as they are.
+    numbered->setOptions(Tool::NoOptions);
+    EXPECT_EQ(hostTool(*numbered)->options, 0);
 
     numbered->setTitle("Größe");
     numbered->setTip("Zeichnet");
@@ -188,6 +194,8 @@ TEST_F(ToolTest, EventsReachTheHooksThenTheCallbacksAndLockedOrHiddenLayersTakeN
         EXPECT_EQ(log, (std::vector<std::string>{"down", "drag", "up"}));
         EXPECT_EQ(tool->mouseDownLocs().size(), 2u);
         EXPECT_TRUE(tool->wasDragged());
+        // What the hook answers: 1001 on a hidden layer, 1000 on a locked one.
+        EXPECT_EQ(__accessImpl(*tool)->mouseDown(), hide ? 1001 : 1000);
     }
 
     tool->resetCursorLocs();
