@@ -15,6 +15,8 @@
 #include "aip/plugin/Illustrator.h"
 #include "aip/dispatch/Notifier.h"
 #include "aip/plugin/Suite.h"
+#include "aip/plugin/Suites.h"
+#include "aip/values/Color.h"
 #include "aip/dispatch/Timer.h"
 #include "aip/plugin/SharedNames.h"
 #include "platform/sdk/AIAnnotatorDrawer.h"
@@ -90,18 +92,14 @@ const char* const kNoDocNotifiers[] = {
     "AI User Tool Changed Notifier",
 };
 
-// The drawer suite of the annotation passes, acquired on the first pass and released with
-// every other suite at shut-down.
-const AIAnnotatorDrawerSuite* sDrawer = nullptr;
-
-// Every annotator starts from a black pen one unit wide, whatever the one before it left.
+// Every annotator starts from font type 0, black at full opacity and a pen one unit wide,
+// whatever the one before it left.
 void resetDrawer(AIAnnotatorDrawer* drawer)
 {
-    if (sDrawer == nullptr)
-        return;
-    AIRGBColor black = {0, 0, 0};
-    sDrawer->SetColor(drawer, &black);
-    sDrawer->SetLineWidth(drawer, 1.0);
+    annotate::setFontType(annotate::FontType0);
+    annotate::setColor(Color::black());
+    if (__orvplugin_sAIAnnotatorDrawer != nullptr)
+        __orvplugin_sAIAnnotatorDrawer->SetLineWidth(drawer, 1.0);
 }
 
 bool isApplicationType(const std::string& type)
@@ -399,15 +397,16 @@ int Dispatcher::annotate(AIAnnotatorMessage* record)
         annotate::invalidateAll();
         return 0;
     }
-    if (sDrawer == nullptr)
-        Suite::Acquire(kAIAnnotatorDrawerSuite, kAIAnnotatorDrawerSuiteVersion, sDrawer);
+    if (__orvplugin_sAIAnnotatorDrawer == nullptr)
+        Suite::Acquire(kAIAnnotatorDrawerSuite, kAIAnnotatorDrawerSuiteVersion,
+                       __orvplugin_sAIAnnotatorDrawer);
     if (record->view == nullptr || record->drawer == nullptr)
         return 0;
     __annotationContext = record->drawer;
     resetDrawer(record->drawer);
     annotator->go();
-    if (sDrawer != nullptr)
-        sDrawer->SetLineWidth(record->drawer, 1.0);
+    if (__orvplugin_sAIAnnotatorDrawer != nullptr)
+        __orvplugin_sAIAnnotatorDrawer->SetLineWidth(record->drawer, 1.0);
     __annotationContext = nullptr;
     return 0;
 }

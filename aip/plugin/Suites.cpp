@@ -32,6 +32,7 @@ const AIRuntimeSuite* __orvplugin_sAIRuntime = nullptr;
 const AIStringFormatUtilsSuite* __orvplugin_sAIStringFormatUtils = nullptr;
 const AITimerSuite* __orvplugin_sAITimer = nullptr;
 const AIToolboxSuite* __orvplugin_sAIToolbox = nullptr;
+const AIToolSuite* __orvplugin_sAITool = nullptr;
 const AIURLSuite* __orvplugin_sAIURL = nullptr;
 const AIUndoSuite* __orvplugin_sAIUndo = nullptr;
 const AIUnicodeStringSuite* __orvplugin_sAIUnicodeString = nullptr;

@@ -64,6 +64,7 @@
 #include "platform/sdk/AISymbol.h"
 #include "platform/sdk/AITextFrame.h"
 #include "platform/sdk/AITimer.h"
+#include "platform/sdk/AITool.h"
 #include "platform/sdk/AIToolbox.h"
 #include "platform/sdk/AITransformArt.h"
 #include "platform/sdk/AIUID.h"
@@ -112,6 +113,7 @@ extern const AIRuntimeSuite* __orvplugin_sAIRuntime;
 extern const AIStringFormatUtilsSuite* __orvplugin_sAIStringFormatUtils;
 extern const AITimerSuite* __orvplugin_sAITimer;
 extern const AIToolboxSuite* __orvplugin_sAIToolbox;
+extern const AIToolSuite* __orvplugin_sAITool;
 extern const AIURLSuite* __orvplugin_sAIURL;
 extern const AIUndoSuite* __orvplugin_sAIUndo;
 extern const AIUnicodeStringSuite* __orvplugin_sAIUnicodeString;

@@ -7,6 +7,7 @@
 #include "common/net/Updates.h"
 #include "common/shell/Globals.h"
 #include "common/shell/ServicesRecord.h"
+#include "common/shell/Tool.h"
 #include "common/shell/SupportedVersions.h"
 #include "common/strings/SharedConstants.h"
 #include "common/strings/SharedStrings.h"
@@ -436,10 +437,12 @@ std::string Plugin::shortName() const
 
 Tool* Plugin::currentTool() const
 {
-    // The tool table is looked up by the number of the framework's current tool once the
-    // framework has tool handles; until then no tool is current (and no plug-in of this system
-    // enters a shell tool in the table).
-    return nullptr;
+    ServicesRecord* services = servicesRecord();
+    core::Tool* current = __corePlugin != nullptr ? __corePlugin->currentTool() : nullptr;
+    if (__globals == nullptr || services == nullptr || current == nullptr || current->isEmpty())
+        return nullptr;
+    auto it = services->tools.find(current->number());
+    return it != services->tools.end() ? it->second : nullptr;
 }
 
 // Preferences files.

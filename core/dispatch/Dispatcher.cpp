@@ -22,6 +22,7 @@
 #include "orv_pui/Sources/BasePlugin.h"
 #include "orv_pui/Sources/KeyMonitors.h"
 #include "platform/sdk/AIAnnotator.h"
+#include "platform/sdk/AITool.h"
 #include "platform/sdk/AIMenu.h"
 #include "platform/sdk/AINotifier.h"
 #include "platform/sdk/AITimer.h"
@@ -299,8 +300,10 @@ int32_t Dispatcher::message(MessageType type, void* rawMessage)
     }
     else if (t >= ToolEditOptionsMessageType && t <= ToolAlternateSelectionDeactivateMessageType)
     {
-        __data->setLastMessage(new ToolMessage(type, rawMessage), nested);
-        __data->setLastToolMessage(new ToolMessage(type, rawMessage), nested);
+        const AIToolMessage* record = static_cast<const AIToolMessage*>(rawMessage);
+        const Tool tool = __accessCtorTool(record != nullptr ? record->tool : nullptr);
+        __data->setLastMessage(new ToolMessage(tool, type, rawMessage), nested);
+        __data->setLastToolMessage(new ToolMessage(tool, type, rawMessage), nested);
     }
     else
     {

@@ -23,16 +23,6 @@ namespace core
 template <typename Data, auto Registry, auto Find, auto Unregister>
 struct CountedRecord : SharedRecord<Data, Registry>
 {
-    // Handles are equal on the same host handle; destroyed or refused ones are all equal.
-    static bool equal(const Data* a, const Data* b)
-    {
-        if (a == nullptr || b == nullptr)
-            return a == nullptr && b == nullptr;
-        if (a->impl == nullptr || b->impl == nullptr)
-            return a->impl == nullptr && b->impl == nullptr;
-        return a->handle == b->handle;
-    }
-
     // Switches the host-side object off and deletes it; the record stays, empty, for the
     // other handles.
     static void destroy(Data* data)

@@ -8,12 +8,14 @@
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
 #include "aip/plugin/BasePlugin.h"
+#include "aip/plugin/ThirdPartyPlugin.h"
 #include "core/bridge/Accessors.h"
 #include "core/bridge/Converters.h"
 #include "core/dispatch/FileFormat.h"
 #include "core/dispatch/LiveEffect.h"
 #include "utils/Strings.h"
 #include "core/plugin/Globals.h"
+#include "core/plugin/ThirdPartyPlugin.h"
 #include "core/dispatch/MenuGroup.h"
 #include "aip/text/Font.h"
 #include "core/text/Font.h"
@@ -219,6 +221,51 @@ int Illustrator::visibleBuiltinToolboxes() const
 {
     aip::Illustrator* host = hostFacade();
     return host != nullptr ? (host->visibleBuiltinToolboxes() & 3) : 0;
+}
+
+std::map<std::string, std::shared_ptr<ThirdPartyPlugin>> Illustrator::allPlugins() const
+{
+    std::map<std::string, std::shared_ptr<ThirdPartyPlugin>> plugins;
+    aip::Illustrator* host = hostFacade();
+    if (host == nullptr)
+        return plugins;
+    orv::utils::Map<std::string, orv::aip::ThirdPartyPlugin*>* listed = host->allPlugins();
+    for (auto& entry : *listed)
+    {
+        orv::aip::ThirdPartyPlugin* object = entry.second;
+        if (object == nullptr)
+            continue;
+        std::shared_ptr<ThirdPartyPlugin> plugin(new ThirdPartyPlugin(__accessCtor(object)));
+        // An object the handle did not take (no plug-in object) is still the facade's.
+        if (plugin->isEmpty())
+            delete object;
+        plugins.insert(std::make_pair(entry.first, plugin));
+    }
+    delete listed;
+    return plugins;
+}
+
+std::unique_ptr<ThirdPartyPlugin> Illustrator::pluginWithName(const std::string& name) const
+{
+    aip::Illustrator* host = hostFacade();
+    if (host == nullptr)
+        return nullptr;
+    orv::utils::Map<std::string, orv::aip::ThirdPartyPlugin*>* listed = host->allPlugins();
+    std::unique_ptr<ThirdPartyPlugin> found;
+    for (auto& entry : *listed)
+    {
+        orv::aip::ThirdPartyPlugin* object = entry.second;
+        if (found == nullptr && entry.first == name && object != nullptr)
+        {
+            found.reset(new ThirdPartyPlugin(__accessCtor(object)));
+            if (!found->isEmpty())
+                continue;
+        }
+        // Every object the answer does not keep gives its access reference back now.
+        delete object;
+    }
+    delete listed;
+    return found != nullptr && !found->isEmpty() ? std::move(found) : nullptr;
 }
 
 std::map<std::string, SuiteInfo> Illustrator::allSuites() const

@@ -31,6 +31,7 @@ class FileFormat;
 class LiveEffect;
 class Font;
 class MenuGroup;
+class ThirdPartyPlugin;
 class Typeface;
 
 // The colour model of a document opened with Illustrator::openDocument.
@@ -106,6 +107,11 @@ public:
     ai::Preferences* preferences() const;
     // Bit 1: the host's first built-in toolbox is visible; bit 2: the second one is.
     int visibleBuiltinToolboxes() const;
+    // Every plug-in the host has loaded (this one too), by name: one new handle each (the
+    // first plug-in of a name in the host's order); empty without the host-side facade.
+    std::map<std::string, std::shared_ptr<ThirdPartyPlugin>> allPlugins() const;
+    // A new handle on the plug-in of exactly that name; null when there is none.
+    std::unique_ptr<ThirdPartyPlugin> pluginWithName(const std::string& name) const;
 
     // Every suite the host offers, by name; of several versions of a name, the first listed.
     std::map<std::string, SuiteInfo> allSuites() const;

@@ -295,6 +295,12 @@ Dispatcher* Plugin::dispatcher() const
     return __data != nullptr ? __data->dispatcher : nullptr;
 }
 
+Tool* Plugin::currentTool() const
+{
+    __IntPluginSubclass* plugin = intermediate(__data);
+    return plugin != nullptr ? plugin->__currentTool : nullptr;
+}
+
 void Plugin::undo()
 {
     if (__IntPluginSubclass* plugin = intermediate(__data))

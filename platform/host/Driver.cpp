@@ -3,6 +3,7 @@
 #include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/Window.h"
+#include "platform/host/AnnotationPicture.h"
 #include "platform/host/Bundle.h"
 #include "platform/host/DocumentFile.h"
 #include "platform/host/Host.h"
@@ -13,9 +14,12 @@
 #include "platform/sdk/AIMenu.h"
 #include "platform/sdk/AINotifier.h"
 #include "platform/sdk/AITimer.h"
+#include "platform/sdk/AITool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <ctime>
 
 namespace orv
 {
@@ -55,6 +59,7 @@ void Driver::unload(PluginRecord* plugin)
     __host.liveEffects().removeIf([ref](const LiveEffectRecord& r) { return r.plugin == ref; });
     __host.fileFormats().removeIf([ref](const FileFormatRecord& r) { return r.plugin == ref; });
     __host.menus().removeItemsOf(ref);
+    __host.tools().removeAllOf(ref);
     __host.panels().removeAllOf(ref);
     __host.plugins().remove(plugin);
 }
@@ -259,6 +264,130 @@ int Driver::annotate(bool drawPass)
             ++sent;
     }
     return sent;
+}
+
+SPErr Driver::__toolMessage(ToolRecord* tool, const char* selector, const ToolEvent& event)
+{
+    PluginRecord* plugin = tool->plugin != nullptr ? __host.plugins().find(tool->plugin) : nullptr;
+    if (plugin == nullptr)
+        return kSPNoError;
+    AIEvent record = {};
+    record.what = std::strcmp(selector, kAIToolMouseDownSelector) == 0 ? 1
+                  : std::strcmp(selector, kAIToolMouseUpSelector) == 0 ? 2
+                                                                       : 0;
+    record.when = static_cast<uint64_t>(std::time(nullptr));
+    record.where = AIPoint{static_cast<int32_t>(std::lround(event.cursor.h)),
+                           static_cast<int32_t>(std::lround(event.cursor.v))};
+    record.modifiers = event.modifiers;
+    AIToolMessage message = {};
+    message.tool = tool->handle();
+    message.cursor = event.cursor;
+    message.pressure = event.pressure;
+    message.event = &record;
+    message.stylusWheel = event.stylusWheel;
+    message.tilt = event.tilt;
+    message.bearing = event.bearing;
+    message.rotation = event.rotation;
+    return send(*plugin, kAIToolCaller, selector, &message, tool->title);
+}
+
+SPErr Driver::selectTool(AIToolHandle handle)
+{
+    ToolRecord* tool = __host.tools().find(handle);
+    if (tool == nullptr)
+        return kBadParameterErr;
+    ToolRecord* previous = __host.tools().selected();
+    if (previous == tool)
+        return __toolMessage(tool, kAIToolReselectSelector, ToolEvent());
+    if (previous != nullptr)
+        __toolMessage(previous, kAIToolDeselectSelector, ToolEvent());
+    // A deselected plug-in may have unloaded the tool meanwhile.
+    if (__host.tools().find(handle) == nullptr)
+        return kBadParameterErr;
+    __host.tools().setSelected(tool);
+    return __toolMessage(tool, kAIToolSelectSelector, ToolEvent());
+}
+
+SPErr Driver::editToolOptions(AIToolHandle handle)
+{
+    const SPErr selected = selectTool(handle);
+    ToolRecord* tool = __host.tools().find(handle);
+    if (tool == nullptr)
+        return selected != kSPNoError ? selected : static_cast<SPErr>(kBadParameterErr);
+    return __toolMessage(tool, kAIToolEditOptionsSelector, ToolEvent());
+}
+
+SPErr Driver::__mouseEvent(const char* selector, const ToolEvent& event)
+{
+    if (__host.documents().frontmost() == nullptr)
+        return kNoDocumentErr;
+    ToolRecord* tool = __host.tools().selected();
+    return tool != nullptr ? __toolMessage(tool, selector, event) : kSPNoError;
+}
+
+SPErr Driver::trackCursor(const ToolEvent& event)
+{
+    ToolRecord* tool = __host.tools().selected();
+    if (tool != nullptr && !tool->tracksCursor())
+        return __host.documents().frontmost() == nullptr ? static_cast<SPErr>(kNoDocumentErr)
+                                                         : static_cast<SPErr>(kSPNoError);
+    return __mouseEvent(kAIToolTrackCursorSelector, event);
+}
+
+SPErr Driver::mouseDown(const ToolEvent& event)
+{
+    return __mouseEvent(kAIToolMouseDownSelector, event);
+}
+
+SPErr Driver::mouseDrag(const ToolEvent& event)
+{
+    return __mouseEvent(kAIToolMouseDragSelector, event);
+}
+
+SPErr Driver::mouseUp(const ToolEvent& event)
+{
+    return __mouseEvent(kAIToolMouseUpSelector, event);
+}
+
+int Driver::stroke(const std::vector<AIRealPoint>& points, uint16_t modifiers)
+{
+    ToolRecord* tool = __host.tools().selected();
+    if (points.empty() || __host.documents().frontmost() == nullptr || tool == nullptr ||
+        tool->plugin == nullptr)
+        return 0;
+    const size_t before = __log.size();
+    ToolEvent event;
+    event.modifiers = modifiers;
+    event.cursor = points.front();
+    mouseDown(event);
+    for (size_t i = 1; i < points.size(); ++i)
+    {
+        event.cursor = points[i];
+        mouseDrag(event);
+    }
+    event.cursor = points.back();
+    mouseUp(event);
+    int sent = 0;
+    for (size_t i = before; i < __log.size(); ++i)
+        if (__log[i].depth == __depth && __log[i].caller == kAIToolCaller)
+            ++sent;
+    return sent;
+}
+
+SPErr Driver::increaseDiameter()
+{
+    ToolRecord* tool = __host.tools().selected();
+    if (tool == nullptr || !tool->takesDiameterKeys())
+        return kSPNoError;
+    return __toolMessage(tool, kAIToolIncreaseDiameterSelector, ToolEvent());
+}
+
+SPErr Driver::decreaseDiameter()
+{
+    ToolRecord* tool = __host.tools().selected();
+    if (tool == nullptr || !tool->takesDiameterKeys())
+        return kSPNoError;
+    return __toolMessage(tool, kAIToolDecreaseDiameterSelector, ToolEvent());
 }
 
 SPErr Driver::chooseMenuItem(AIMenuItemHandle handle)
@@ -493,6 +622,16 @@ bool Driver::writePanelPicture(AIPanelRef ref, const std::string& path)
     // The host draws a panel's flyout button at the right of its title bar.
     panel->window->setShowsTitlebarMenuButton(panel->flyout != nullptr);
     return cocoa::Renderer::writeWindowPNG(panel->window, path);
+}
+
+bool Driver::writeAnnotationPicture(const std::string& path)
+{
+    Document* document = __host.documents().frontmost();
+    ViewRecord* view = document == nullptr ? nullptr : document->currentView();
+    if (view == nullptr || __annotationPasses == 0)
+        return false;
+    return AnnotationPicture::write(*view, __host.annotators().drawings(), __annotationPasses,
+                                   path);
 }
 
 bool Driver::mayRunTheRunLoop()

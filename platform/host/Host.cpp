@@ -28,6 +28,7 @@ Host::Host()
     __notifiers.reset(new Notifiers);
     __timers.reset(new Timers);
     __annotators.reset(new Annotators);
+    __tools.reset(new Tools);
     __menus.reset(new Menus);
     __pluginGroups.reset(new PluginGroups);
     __fonts.reset(new Fonts);

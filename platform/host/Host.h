@@ -29,6 +29,7 @@
 #include "platform/host/SuiteRegistry.h"
 #include "platform/host/TextEngine.h"
 #include "platform/host/Timers.h"
+#include "platform/host/Tools.h"
 #include "platform/sdk/SPBasic.h"
 
 #include <memory>
@@ -64,6 +65,8 @@ public:
     Notifiers& notifiers() { return *__notifiers; }
     Timers& timers() { return *__timers; }
     Annotators& annotators() { return *__annotators; }
+    // The toolbox: the application's tools and the plug-ins', and the selected tool.
+    Tools& tools() { return *__tools; }
     Menus& menus() { return *__menus; }
     PluginGroups& pluginGroups() { return *__pluginGroups; }
     Fonts& fonts() { return *__fonts; }
@@ -119,6 +122,7 @@ private:
     std::unique_ptr<Notifiers> __notifiers;
     std::unique_ptr<Timers> __timers;
     std::unique_ptr<Annotators> __annotators;
+    std::unique_ptr<Tools> __tools;
     std::unique_ptr<Menus> __menus;
     std::unique_ptr<PluginGroups> __pluginGroups;
     std::unique_ptr<Fonts> __fonts;

@@ -29,6 +29,7 @@ void registerSuites(SuiteRegistry& registry)
     registry.add(kAIFontSuite, kAIFontSuiteVersion, &gFontSuite);
     registry.add(kAIURLSuite, kAIURLSuiteVersion, &gURLSuite);
     registry.add(kAIToolboxSuite, kAIToolboxSuiteVersion, &gToolboxSuite);
+    registry.add(kAIToolSuite, kAIToolSuiteVersion, &gToolSuite);
     registry.add(kAIUserInterfaceThemeSuite, kAIUserInterfaceThemeSuiteVersion, &gThemeSuite);
     registry.add(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion, &gUnicodeStringSuite);
     registry.add(kAIFilePathSuite, kAIFilePathSuiteVersion, &gFilePathSuite);

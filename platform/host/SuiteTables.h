@@ -58,6 +58,7 @@
 #include "platform/sdk/AISymbol.h"
 #include "platform/sdk/AITextFrame.h"
 #include "platform/sdk/AITimer.h"
+#include "platform/sdk/AITool.h"
 #include "platform/sdk/AIToolbox.h"
 #include "platform/sdk/AITransformArt.h"
 #include "platform/sdk/AIUID.h"
@@ -101,6 +102,7 @@ extern const AIFoldersSuite gFoldersSuite;
 extern const AIFontSuite gFontSuite;
 extern const AIURLSuite gURLSuite;
 extern const AIToolboxSuite gToolboxSuite;
+extern const AIToolSuite gToolSuite;
 extern const AIUserInterfaceThemeSuite gThemeSuite;
 extern const AIUnicodeStringSuite gUnicodeStringSuite;
 extern const AIFilePathSuite gFilePathSuite;

@@ -32,6 +32,7 @@
 #include "platform/host/LiveEffects.h"
 #include "platform/host/Panels.h"
 #include "platform/host/StartupLog.h"
+#include "platform/sdk/AIEvent.h"
 
 #include <cctype>
 #include <memory>
@@ -40,6 +41,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -51,11 +53,65 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: orv-host [--document <title>] [--open <document file>]... "
-                 "[--ticks <n>] [--menu <item text>]... [--save <document file>] "
+                 "[--ticks <n>] [--menu <item path>]... [--save <document file>] "
                  "[--pictures <folder>] [--answer escape|return] [--show-panels] [--layers] "
                  "[--host-version <major>[.<minor>[.<revision>]]] [--locale <code>] "
                  "[--home <folder>] [--theme dark|light] [--quiet] [--open-through <file>]... "
-                 "[--effect <live effect name>]... [--save-through <file>] <bundle.aip>...\n");
+                 "[--effect <live effect name>]... [--save-through <file>] [--tool <title>] "
+                 "[--modifiers <keys>] [--stroke <x>,<y>[;<x>,<y>]...]... [--annotate] "
+                 "<bundle.aip>...\n");
+}
+
+// What a tool does on the command line, in order: selecting a tool by its title, the
+// modifier keys held from then on, a stroke of the selected tool.
+struct ToolStep
+{
+    enum Kind
+    {
+        Select,
+        Modifiers,
+        Stroke
+    } kind;
+    std::string text;
+};
+
+// "shift,option,command,control" (any of them, "none" for none) as event modifier bits;
+// false for another word.
+bool parseModifiers(const std::string& text, uint16_t& modifiers)
+{
+    modifiers = 0;
+    std::stringstream words(text);
+    for (std::string word; std::getline(words, word, ',');)
+    {
+        if (word == "shift")
+            modifiers |= kAIEventShiftKey;
+        else if (word == "option")
+            modifiers |= kAIEventOptionKey;
+        else if (word == "command")
+            modifiers |= kAIEventCommandKey;
+        else if (word == "control")
+            modifiers |= kAIEventControlKey;
+        else if (word != "none")
+            return false;
+    }
+    return true;
+}
+
+// "x,y;x,y…" in artwork coordinates; false when a point is not two numbers.
+bool parseStroke(const std::string& text, std::vector<AIRealPoint>& points)
+{
+    points.clear();
+    std::stringstream pairs(text);
+    for (std::string pair; std::getline(pairs, pair, ';');)
+    {
+        double x = 0;
+        double y = 0;
+        char extra = 0;
+        if (std::sscanf(pair.c_str(), "%lf,%lf%c", &x, &y, &extra) != 2)
+            return false;
+        points.push_back(AIRealPoint{x, y});
+    }
+    return !points.empty();
 }
 
 // A title as part of a file name: letters and digits stay, Japanese and every other script
@@ -275,6 +331,8 @@ int main(int argc, char** argv)
     std::vector<std::string> opensThrough;
     std::vector<std::string> effects;
     std::string saveThrough;
+    std::vector<ToolStep> toolSteps;
+    bool annotate = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -321,6 +379,30 @@ int main(int argc, char** argv)
             effects.push_back(argv[++i]);
         else if (arg == "--save-through" && i + 1 < argc)
             saveThrough = argv[++i];
+        else if (arg == "--tool" && i + 1 < argc)
+            toolSteps.push_back(ToolStep{ToolStep::Select, argv[++i]});
+        else if (arg == "--modifiers" && i + 1 < argc)
+        {
+            uint16_t modifiers = 0;
+            toolSteps.push_back(ToolStep{ToolStep::Modifiers, argv[++i]});
+            if (!parseModifiers(toolSteps.back().text, modifiers))
+            {
+                usage();
+                return 2;
+            }
+        }
+        else if (arg == "--stroke" && i + 1 < argc)
+        {
+            std::vector<AIRealPoint> points;
+            toolSteps.push_back(ToolStep{ToolStep::Stroke, argv[++i]});
+            if (!parseStroke(toolSteps.back().text, points))
+            {
+                usage();
+                return 2;
+            }
+        }
+        else if (arg == "--annotate")
+            annotate = true;
         else if (arg == "--help" || arg == "-h")
         {
             usage();
@@ -482,6 +564,49 @@ int main(int argc, char** argv)
         for (orv::host::ArtRecord* piece : art)
             applied += driver.applyEffect(effect->handle(), piece->handle()) ? 1 : 0;
         std::printf("effect %s applied to %zu of %zu art\n", name.c_str(), applied, art.size());
+    }
+    // The tool steps, in the order given; a stroke needs a document (a new one is made).
+    uint16_t modifiers = 0;
+    for (const ToolStep& step : toolSteps)
+    {
+        if (step.kind == ToolStep::Select)
+        {
+            orv::host::ToolRecord* tool = host.tools().byTitle(step.text);
+            if (tool == nullptr)
+            {
+                std::fprintf(stderr, "orv-host: no tool \"%s\"\n", step.text.c_str());
+                ++failures;
+                continue;
+            }
+            driver.selectTool(tool->handle());
+        }
+        else if (step.kind == ToolStep::Modifiers)
+            parseModifiers(step.text, modifiers);
+        else
+        {
+            std::vector<AIRealPoint> points;
+            parseStroke(step.text, points);
+            if (host.documents().frontmost() == nullptr)
+                driver.newDocument("Untitled-1");
+            driver.stroke(points, modifiers);
+        }
+    }
+    if (annotate)
+    {
+        if (host.documents().frontmost() == nullptr)
+            driver.newDocument("Untitled-1");
+        driver.annotate();
+        if (!pictures.empty())
+        {
+            const std::string path = pictures + "/annotations.png";
+            if (driver.writeAnnotationPicture(path))
+                std::printf("picture: %s\n", path.c_str());
+            else
+            {
+                std::fprintf(stderr, "orv-host: cannot write %s\n", path.c_str());
+                ++failures;
+            }
+        }
     }
     if (layers)
         for (size_t i = 0; i < host.documents().size(); ++i)
