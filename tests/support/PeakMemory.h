@@ -26,7 +26,24 @@ public:
     static long peakKiB() { return field("VmHWM:"); }
     static long residentKiB() { return field("VmRSS:"); }
 
+    // How far a step whose own bound is `kib` may raise the peak. Under AddressSanitizer every
+    // allocation carries red zones and freed blocks wait in quarantine, still resident, so the
+    // bound is widened fourfold: still far below the cost of the faults these bounds catch.
+    static long allowanceKiB(long kib) { return underAddressSanitizer ? 4 * kib : kib; }
+
 private:
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool underAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr bool underAddressSanitizer = true;
+#else
+    static constexpr bool underAddressSanitizer = false;
+#endif
+#else
+    static constexpr bool underAddressSanitizer = false;
+#endif
+
     static long field(const std::string& name)
     {
         std::ifstream status("/proc/self/status");

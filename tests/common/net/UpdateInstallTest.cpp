@@ -278,7 +278,9 @@ TEST_F(UpdateInstallTest, HostileArchivesWinNothing)
         // the callback's); beyond that, a few buffers. The check waits a second for the host's
         // clock; the rest takes a moment.
         const long grown = PeakMemory::peakKiB() - resident;
-        EXPECT_LT(grown, 32 * 1024 + 8 * static_cast<long>(c.archive.size() / 1024)) << grown;
+        EXPECT_LT(grown, PeakMemory::allowanceKiB(
+                             32 * 1024 + 8 * static_cast<long>(c.archive.size() / 1024)))
+            << grown;
         EXPECT_LT(seconds, 6.0);
         const std::string logged = takeLog();
         if (c.refused.empty())
