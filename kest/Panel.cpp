@@ -844,8 +844,14 @@ void Panel::__lgDialogOKCB()
             return;
         }
     }
+    // A name the document could not take is said, and the person's input stays in the dialog:
+    // no group is stored, or left, without its name.
     LayerGroup collected;
-    collected.setName(name);
+    if (!collected.setName(name))
+    {
+        core::alerts::error(localText(ksErrorLayerGroupNotStoredStrKey));
+        return;
+    }
     for (const auto& row : __lgDialogRows)
         if (row->entry != nullptr && row->layer != nullptr && ticked(*row->entry))
             collected.pushLayer(*row->layer);
@@ -868,6 +874,11 @@ void Panel::__lgDialogOKCB()
     }
     else
     {
+        if (!__editedGroup->setName(collected.name()))
+        {
+            core::alerts::error(localText(ksErrorLayerGroupNotStoredStrKey));
+            return;
+        }
         __lgDialog.dismiss();
         // Members the dialog did not offer (layers that are no longer top-level) stay members;
         // entries of deleted layers go.
@@ -883,7 +894,6 @@ void Panel::__lgDialogOKCB()
             if (!offered)
                 unshown.push_back(std::move(member));
         }
-        __editedGroup->setName(collected.name());
         __editedGroup->clearLayers();
         for (unsigned int j = 0; j < collected.layerCount(); ++j)
             if (std::unique_ptr<core::Layer> layer = collected.layerAtIndex(j))

@@ -352,9 +352,9 @@ void IllustratorArray::__sort(uint32_t low, uint32_t high, uint32_t n)
 
 int32_t IllustratorArray::__internalRefCount() const
 {
-    if (__array == nullptr || arrays() == nullptr)
+    // A reference the host did not add is not given back.
+    if (__array == nullptr || arrays() == nullptr || arrays()->AddRef(__array) <= 0)
         return 0;
-    arrays()->AddRef(__array);
     return arrays()->Release(__array);
 }
 

@@ -411,9 +411,9 @@ bool IllustratorDictionary::setStringEntry(const std::string& key, const std::st
 
 int32_t IllustratorDictionary::__internalRefCount() const
 {
-    if (__dictionary == nullptr || dicts() == nullptr)
+    // A reference the host did not add is not given back.
+    if (__dictionary == nullptr || dicts() == nullptr || dicts()->AddRef(__dictionary) <= 0)
         return 0;
-    dicts()->AddRef(__dictionary);
     return dicts()->Release(__dictionary);
 }
 

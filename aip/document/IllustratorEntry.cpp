@@ -94,7 +94,7 @@ AIEntryType IllustratorEntry::entryType() const
 
 bool IllustratorEntry::__addHostRef() const
 {
-    return __entry != nullptr && entries() != nullptr && entries()->AddRef(__entry) >= 0;
+    return __entry != nullptr && entries() != nullptr && entries()->AddRef(__entry) > 0;
 }
 
 bool IllustratorEntry::asBool() const
@@ -220,7 +220,7 @@ bool IllustratorEntry::__handOver(AIEntryRef entry, const std::function<AIErr()>
     if (call() == kNoErr)
         return true;
     const int32_t now = entries()->AddRef(entry);
-    if (now >= 0)
+    if (now > 0)
         entries()->Release(entry);
     if (now - 1 == withAdded)
         entries()->Release(entry);

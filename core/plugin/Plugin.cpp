@@ -196,6 +196,14 @@ void Plugin::__shutdown()
     if (plugin == nullptr)
         return;
 
+    // A host that never sent the pre-shut-down (or could not reach the plug-in with it: its
+    // notifier was never subscribed) still has start-up's work taken down in the usual order.
+    if (plugin->__hasStartedUp && !plugin->__preShuttingDown && !plugin->__hasPreShutdown)
+    {
+        startupLog(plugin, "Shutdown came without pre-shutdown: running pre-shutdown first\n");
+        __preShutdown();
+    }
+
     startupLog(plugin, "Beginning orv_core plugin shutdown\n");
     plugin->__shuttingDown = true;
     startupLog(plugin, "Passing shutdown event to client of orv_core plugin\n");
