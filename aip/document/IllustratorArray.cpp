@@ -58,8 +58,10 @@ IllustratorArray* IllustratorArray::__acquire(const IllustratorDictionary* dicti
 {
     if (arrays() == nullptr)
         Suite::Acquire(kAIArraySuite, kAIArraySuiteVersion, __orvplugin_sAIArray);
+    // A reference is taken only when the suite that gives it back is there.
     if (dictionary == nullptr || dictionary->dictionaryRef() == nullptr ||
-        __orvplugin_sAIDictionary == nullptr || !IllustratorDictionary::__pluginUp())
+        __orvplugin_sAIDictionary == nullptr || arrays() == nullptr ||
+        !IllustratorDictionary::__pluginUp())
         return nullptr;
     AIArrayRef found = nullptr;
     if (__orvplugin_sAIDictionary->GetArrayEntry(dictionary->dictionaryRef(),

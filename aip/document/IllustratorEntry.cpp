@@ -144,23 +144,25 @@ std::string IllustratorEntry::asString() const
 
 IllustratorDictionary* IllustratorEntry::asDict() const
 {
-    if (entryType() != kAIDictionaryEntryType || !__addHostRef())
+    // The dictionary's reference is taken only when its suite is there to give it back.
+    IllustratorDictionary::__acquireSuites();
+    if (entryType() != kAIDictionaryEntryType || __orvplugin_sAIDictionary == nullptr ||
+        !__addHostRef())
         return nullptr;
     AIDictionaryRef dictionary = nullptr;
     if (entries()->ToDict(__entry, &dictionary) != kNoErr)
         return nullptr;
-    IllustratorDictionary::__acquireSuites();
     return IllustratorDictionary::__adopt(dictionary);
 }
 
 IllustratorArray* IllustratorEntry::asArray() const
 {
-    if (entryType() != kAIArrayEntryType || !__addHostRef())
+    IllustratorDictionary::__acquireSuites();
+    if (entryType() != kAIArrayEntryType || __orvplugin_sAIArray == nullptr || !__addHostRef())
         return nullptr;
     AIArrayRef array = nullptr;
     if (entries()->ToArray(__entry, &array) != kNoErr)
         return nullptr;
-    IllustratorDictionary::__acquireSuites();
     return IllustratorArray::__adopt(array);
 }
 

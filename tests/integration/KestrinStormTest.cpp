@@ -5,6 +5,8 @@
 // host is back where it was (suites balanced, no access hold, no menu item, no panel or window,
 // no host object or block alive, no reference given back twice).
 #include "integration/storm/HostCheck.h"
+#include "integration/storm/Op.h"
+#include "integration/storm/Runner.h"
 #include "integration/storm/Session.h"
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Button.h"
@@ -555,6 +557,68 @@ TEST_F(KestrinStormTest, ASecondStartupLeavesNoMenuItemAfterShutdown)
     quit();
     EXPECT_THAT(session->check().afterShutdown(*plugin), IsEmpty());
     EXPECT_THAT(endAndCheck(), IsEmpty());
+}
+
+// What the storm found beyond the ten cases, each as the shortest sequence it printed: a
+// second start-up subscribed the application's start twice (post-start-up ran twice and the
+// first About and preferences items were lost to the shut-down); with the dictionary suite
+// refused, the document's dictionary was taken and could not be given back.
+struct StormSequence
+{
+    const char* what;
+    const char* steps;
+};
+
+const StormSequence stormSequences[] = {
+    {"a second start-up, then post-start-up", "load\nstartup@656577\nstartup@656577\n"
+                                              "poststartup@466911\n"},
+    {"the dictionary suite refused from start-up on",
+     "load\nstartup@703638\nrefuse|AI Dictionary Suite|1009|always|0\nactivate|0\nnewdoc\n"},
+};
+
+TEST_F(KestrinStormTest, TheShortestSequencesTheStormFoundEndWithTheHostAsItWas)
+{
+    session.reset();
+    for (const StormSequence& sequence : stormSequences)
+    {
+        SCOPED_TRACE(sequence.what);
+        std::vector<storm::Op> ops;
+        std::string error;
+        ASSERT_TRUE(storm::Op::parseAll(sequence.steps, ops, error)) << error;
+        storm::Runner runner(host::Bundle::buildFolder() + "/Kestrin.aip", posterPath());
+        EXPECT_THAT(runner.run(ops).problems, IsEmpty());
+    }
+    cocoa::RunLoop::setVirtualTime(true);
+}
+
+// A failing cycle is replayed from the lines the storm printed: every step reads back as it was
+// written, and a line that is no step is refused.
+TEST(StormSteps, EveryStepReadsBackAsWrittenAndOthersAreRefused)
+{
+    const char* const lines[] = {
+        "load", "startup@12", "notify|AI Document Changed Notifier", "tick|1800", "menu|3@99",
+        "layer|4|locked", "cell|7|2", "resize|320|240", "click|1@4000000",
+        "fault|AI Timer Suite|GetTimerName|once|3", "fault|SP Access Suite|AcquirePlugin|always|0",
+        "refuse|AI Notifier Suite|1004|once|0", "clear", "unload"};
+    for (const char* line : lines)
+    {
+        storm::Op op;
+        ASSERT_TRUE(storm::Op::parse(line, op)) << line;
+        EXPECT_EQ(op.line(), line);
+    }
+    const char* const refused[] = {"", "lod", "tick", "tick|x", "cell|1", "fault|A|B|sometimes|0",
+                                   "refuse|A|one|once|0", "startup@", "load|1"};
+    for (const char* line : refused)
+    {
+        storm::Op op;
+        EXPECT_FALSE(storm::Op::parse(line, op)) << line;
+    }
+    std::vector<storm::Op> ops;
+    std::string error;
+    EXPECT_TRUE(storm::Op::parseAll("# a cycle\nload\n\n  startup@5\n", ops, error));
+    EXPECT_EQ(ops.size(), 2u);
+    EXPECT_FALSE(storm::Op::parseAll("load\nnonsense\n", ops, error));
+    EXPECT_EQ(error, "nonsense");
 }
 
 } // namespace

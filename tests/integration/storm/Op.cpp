@@ -11,43 +11,56 @@ namespace storm
 namespace
 {
 
+// What follows a step's name: its fields, as written after it.
+enum class Shape
+{
+    None,
+    Text,       // text
+    Number,     // number
+    NumberText, // number|text
+    Numbers,    // number|second
+    Fault,      // text|function|once-or-always|number
+    Refuse,     // text|second|once-or-always|number
+};
+
 struct KindName
 {
     Op::Kind kind;
     const char* name;
+    Shape shape;
 };
 
 const KindName kKinds[] = {
-    {Op::Load, "load"},
-    {Op::Startup, "startup"},
-    {Op::PostStartup, "poststartup"},
-    {Op::PreShutdown, "preshutdown"},
-    {Op::Shutdown, "shutdown"},
-    {Op::Unload, "unload"},
-    {Op::Notify, "notify"},
-    {Op::Tick, "tick"},
-    {Op::Menu, "menu"},
-    {Op::UpdateMenus, "updatemenus"},
-    {Op::NewDocument, "newdoc"},
-    {Op::OpenDocument, "opendoc"},
-    {Op::ActivateDocument, "activate"},
-    {Op::CloseDocument, "close"},
-    {Op::LayerOption, "layer"},
-    {Op::CurrentLayer, "current"},
-    {Op::Save, "save"},
-    {Op::Annotate, "annotate"},
-    {Op::Theme, "theme"},
-    {Op::ShowPanel, "panel"},
-    {Op::Flyout, "flyout"},
-    {Op::Row, "row"},
-    {Op::Cell, "cell"},
-    {Op::Expand, "expand"},
-    {Op::Click, "click"},
-    {Op::Hover, "hover"},
-    {Op::Resize, "resize"},
-    {Op::Fault, "fault"},
-    {Op::Refuse, "refuse"},
-    {Op::ClearFaults, "clear"},
+    {Op::Load, "load", Shape::None},
+    {Op::Startup, "startup", Shape::None},
+    {Op::PostStartup, "poststartup", Shape::None},
+    {Op::PreShutdown, "preshutdown", Shape::None},
+    {Op::Shutdown, "shutdown", Shape::None},
+    {Op::Unload, "unload", Shape::None},
+    {Op::Notify, "notify", Shape::Text},
+    {Op::Tick, "tick", Shape::Number},
+    {Op::Menu, "menu", Shape::Number},
+    {Op::UpdateMenus, "updatemenus", Shape::None},
+    {Op::NewDocument, "newdoc", Shape::None},
+    {Op::OpenDocument, "opendoc", Shape::None},
+    {Op::ActivateDocument, "activate", Shape::Number},
+    {Op::CloseDocument, "close", Shape::Number},
+    {Op::LayerOption, "layer", Shape::NumberText},
+    {Op::CurrentLayer, "current", Shape::Number},
+    {Op::Save, "save", Shape::None},
+    {Op::Annotate, "annotate", Shape::None},
+    {Op::Theme, "theme", Shape::Number},
+    {Op::ShowPanel, "panel", Shape::Number},
+    {Op::Flyout, "flyout", Shape::Number},
+    {Op::Row, "row", Shape::Number},
+    {Op::Cell, "cell", Shape::Numbers},
+    {Op::Expand, "expand", Shape::Number},
+    {Op::Click, "click", Shape::Number},
+    {Op::Hover, "hover", Shape::Number},
+    {Op::Resize, "resize", Shape::Numbers},
+    {Op::Fault, "fault", Shape::Fault},
+    {Op::Refuse, "refuse", Shape::Refuse},
+    {Op::ClearFaults, "clear", Shape::None},
 };
 
 std::vector<std::string> fields(const std::string& line)
@@ -71,56 +84,54 @@ bool readNumber(const std::string& text, int64_t& value)
     return end != nullptr && *end == '\0';
 }
 
+bool readMode(const std::string& text, bool& always)
+{
+    always = text == "always";
+    return always || text == "once";
+}
+
 } // namespace
 
 std::string Op::line() const
 {
-    std::string out;
-    for (const KindName& k : kKinds)
-        if (k.kind == kind)
-            out = k.name;
+    const KindName* k = nullptr;
+    for (const KindName& candidate : kKinds)
+        if (candidate.kind == kind)
+            k = &candidate;
+    if (k == nullptr)
+        return std::string();
+    std::string out = k->name;
     const auto add = [&out](const std::string& field) { out += "|" + field; };
-    switch (kind)
+    const std::string mode = always ? "always" : "once";
+    switch (k->shape)
     {
-    case Notify:
+    case Shape::None:
+        break;
+    case Shape::Text:
         add(text);
         break;
-    case Tick:
-    case Menu:
-    case ActivateDocument:
-    case CloseDocument:
-    case CurrentLayer:
-    case Theme:
-    case ShowPanel:
-    case Flyout:
-    case Row:
-    case Expand:
-    case Click:
-    case Hover:
+    case Shape::Number:
         add(std::to_string(number));
         break;
-    case LayerOption:
+    case Shape::NumberText:
         add(std::to_string(number));
         add(text);
         break;
-    case Cell:
-    case Resize:
+    case Shape::Numbers:
         add(std::to_string(number));
         add(std::to_string(second));
         break;
-    case Fault:
+    case Shape::Fault:
         add(text);
         add(function);
-        add(always ? "always" : "once");
+        add(mode);
         add(std::to_string(number));
         break;
-    case Refuse:
+    case Shape::Refuse:
         add(text);
         add(std::to_string(second));
-        add(always ? "always" : "once");
+        add(mode);
         add(std::to_string(number));
-        break;
-    default:
         break;
     }
     if (seed != 0)
@@ -142,63 +153,44 @@ bool Op::parse(const std::string& whole, Op& op)
         line = line.substr(0, at);
     }
     const std::vector<std::string> f = fields(line);
-    if (f.empty())
+    const KindName* k = nullptr;
+    for (const KindName& candidate : kKinds)
+        if (!f.empty() && f[0] == candidate.name)
+            k = &candidate;
+    if (k == nullptr)
         return false;
-    bool known = false;
-    for (const KindName& k : kKinds)
-        if (f[0] == k.name)
-        {
-            op.kind = k.kind;
-            known = true;
-        }
-    if (!known)
-        return false;
+    op.kind = k->kind;
     const auto count = [&f](size_t n) { return f.size() == n + 1; };
-    switch (op.kind)
+    switch (k->shape)
     {
-    case Notify:
-        if (!count(1))
-            return false;
-        op.text = f[1];
-        return true;
-    case Tick:
-    case Menu:
-    case ActivateDocument:
-    case CloseDocument:
-    case CurrentLayer:
-    case Theme:
-    case ShowPanel:
-    case Flyout:
-    case Row:
-    case Expand:
-    case Click:
-    case Hover:
+    case Shape::None:
+        return count(0);
+    case Shape::Text:
+        op.text = count(1) ? f[1] : std::string();
+        return count(1);
+    case Shape::Number:
         return count(1) && readNumber(f[1], op.number);
-    case LayerOption:
+    case Shape::NumberText:
         if (!count(2) || !readNumber(f[1], op.number))
             return false;
         op.text = f[2];
         return true;
-    case Cell:
-    case Resize:
+    case Shape::Numbers:
         return count(2) && readNumber(f[1], op.number) && readNumber(f[2], op.second);
-    case Fault:
-        if (!count(4) || (f[3] != "once" && f[3] != "always") || !readNumber(f[4], op.number))
+    case Shape::Fault:
+        if (!count(4) || !readMode(f[3], op.always) || !readNumber(f[4], op.number))
             return false;
         op.text = f[1];
         op.function = f[2];
-        op.always = f[3] == "always";
         return true;
-    case Refuse:
-        if (!count(4) || !readNumber(f[2], op.second) || (f[3] != "once" && f[3] != "always") ||
+    case Shape::Refuse:
+        if (!count(4) || !readNumber(f[2], op.second) || !readMode(f[3], op.always) ||
             !readNumber(f[4], op.number))
             return false;
         op.text = f[1];
-        op.always = f[3] == "always";
         return true;
-    default:
-        return count(0);
     }
+    return false;
 }
 
 bool Op::parseAll(const std::string& text, std::vector<Op>& ops, std::string& error)

@@ -99,6 +99,17 @@ const char* const kNames[] = {"Artwork", "Lettering", "", "   ", "Ärger ✓ 日
 
 } // namespace
 
+Runner::Figures& Runner::Figures::operator+=(const Figures& other)
+{
+    steps += other.steps;
+    messages += other.messages;
+    faultsArmed += other.faultsArmed;
+    faultsTriggered += other.faultsTriggered;
+    saves += other.saves;
+    dialogs += other.dialogs;
+    return *this;
+}
+
 Runner::Runner(const std::string& bundle, const std::string& document)
     : __bundle(bundle), __document(document)
 {

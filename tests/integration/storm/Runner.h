@@ -41,6 +41,8 @@ public:
         int64_t faultsTriggered = 0;
         int64_t saves = 0;
         int64_t dialogs = 0;
+
+        Figures& operator+=(const Figures& other);
     };
     struct Outcome
     {

@@ -78,6 +78,7 @@ void writeOutcome(const std::string& path, const Runner::Outcome& outcome, bool 
     out << "end\n";
 }
 
+#if defined(__SANITIZE_ADDRESS__)
 // How many threads this process runs.
 size_t threadCount()
 {
@@ -91,6 +92,7 @@ size_t threadCount()
     }
     return count;
 }
+#endif
 
 // Whether memory was leaked (with AddressSanitizer; false without). Threads that outlive the
 // plug-in's own (a name lookup the HTTP library still finishes) end first: the leak check stops
@@ -107,17 +109,20 @@ bool leakCheck()
 #endif
 }
 
-// Runs the work in a child process with its standard output and error going to files of the
-// folder; the child ends with _exit, so that nothing of the parent's is run twice. Answers the
-// child's pid (-1 when it could not be made).
-template <class Work> pid_t spawn(const std::string& output, double seconds, Work work)
+// Starts this program again in a child process, as a fresh process of its own (a forked copy
+// would carry the parent's state into the cycle, and the leak check does not work in one), with
+// its standard output and error going to a file of the folder. Answers the child's pid (-1 when
+// it could not be made).
+pid_t launch(const std::vector<std::string>& arguments, const std::string& output)
 {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid != 0)
         return pid;
-    // The C library's fatal errors go to standard error too, not to the terminal.
-    setenv("LIBC_FATAL_STDERR_", "1", 1);
     const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd >= 0)
     {
@@ -125,10 +130,10 @@ template <class Work> pid_t spawn(const std::string& output, double seconds, Wor
         dup2(fd, STDERR_FILENO);
         close(fd);
     }
-    alarm(static_cast<unsigned>(std::max(1.0, seconds)));
-    work();
-    std::fflush(nullptr);
-    _exit(0);
+    // The C library's fatal errors go to standard error too, not to the terminal.
+    setenv("LIBC_FATAL_STDERR_", "1", 1);
+    execv("/proc/self/exe", argv.data());
+    _exit(127);
 }
 
 std::string temporaryFolder()
@@ -145,8 +150,8 @@ Storm::Child Storm::__collect(const std::string& folder, int status)
 {
     const std::string text = readAll(folder + "/outcome");
     const std::string written = readAll(folder + "/output");
-    std::remove((folder + "/outcome").c_str());
-    std::remove((folder + "/output").c_str());
+    for (const char* file : {"/outcome", "/output", "/steps"})
+        std::remove((folder + file).c_str());
     rmdir(folder.c_str());
 
     Child child;
@@ -157,8 +162,11 @@ Storm::Child Storm::__collect(const std::string& folder, int status)
     while (in >> word)
     {
         if (word == "figures")
-            for (int64_t& figure : child.figures)
-                in >> figure;
+        {
+            Runner::Figures& f = child.figures;
+            in >> f.steps >> f.messages >> f.faultsArmed >> f.faultsTriggered >> f.saves >>
+                f.dialogs;
+        }
         else if (word == "leaked")
         {
             int flag = 0;
@@ -200,14 +208,47 @@ Storm::Child Storm::__collect(const std::string& folder, int status)
 
 pid_t Storm::__start(const std::vector<Op>& ops, const std::string& folder) const
 {
-    const std::string answer = folder + "/outcome";
-    return spawn(folder + "/output", __options.cycleSeconds,
-                 [&]
-                 {
-                     Runner runner(__options.bundle, __options.document);
-                     const Runner::Outcome outcome = runner.run(ops);
-                     writeOutcome(answer, outcome, leakCheck());
-                 });
+    std::ofstream steps(folder + "/steps", std::ios::binary);
+    for (const Op& op : ops)
+        steps << op.line() << '\n';
+    steps.close();
+    return launch(__childArguments("--cycle-child", folder), folder + "/output");
+}
+
+std::vector<std::string> Storm::__childArguments(const std::string& mode,
+                                                 const std::string& folder) const
+{
+    return {"orv-storm",
+            mode,
+            folder,
+            "--cycle-seconds",
+            std::to_string(static_cast<long>(__options.cycleSeconds)),
+            "--document",
+            __options.document,
+            __options.bundle};
+}
+
+int Storm::child(const Options& options, const std::string& folder, bool survey)
+{
+    alarm(static_cast<unsigned>(std::max(1.0, options.cycleSeconds)));
+    Runner runner(options.bundle, options.document);
+    if (survey)
+    {
+        const Runner::Calls calls = runner.survey();
+        std::ofstream out(folder + "/survey", std::ios::binary);
+        for (const auto& f : calls.functions)
+            out << "function|" << f.first << '|' << f.second << '\n';
+        for (const auto& s : calls.suites)
+            out << "suite|" << s.first << '|' << s.second << '\n';
+        return 0;
+    }
+    std::vector<Op> ops;
+    std::string error;
+    if (!Op::parseAll(readAll(folder + "/steps"), ops, error))
+        return 2;
+    const Runner::Outcome outcome = runner.run(ops);
+    writeOutcome(folder + "/outcome", outcome, leakCheck());
+    return 0;
 }
 
 Storm::Child Storm::__runInChild(const std::vector<Op>& ops) const
@@ -289,17 +330,7 @@ Storm::Totals Storm::run()
     // Which suite functions and suites the plug-in uses: the faults' targets.
     const std::string folder = temporaryFolder();
     const std::string surveyed = folder + "/survey";
-    const pid_t pid = spawn(folder + "/output", __options.cycleSeconds,
-                            [&]
-                            {
-                                Runner runner(__options.bundle, __options.document);
-                                const Runner::Calls calls = runner.survey();
-                                std::ofstream out(surveyed, std::ios::binary);
-                                for (const auto& f : calls.functions)
-                                    out << "function|" << f.first << '|' << f.second << '\n';
-                                for (const auto& s : calls.suites)
-                                    out << "suite|" << s.first << '|' << s.second << '\n';
-                            });
+    const pid_t pid = launch(__childArguments("--survey-child", folder), folder + "/output");
     int status = 0;
     if (pid > 0)
         waitpid(pid, &status, 0);
@@ -374,12 +405,7 @@ Storm::Totals Storm::run()
             running.erase(it);
             const Child child = __collect(childFolder, childStatus);
             ++totals.cycles;
-            totals.steps += child.figures[0];
-            totals.messages += child.figures[1];
-            totals.faultsArmed += child.figures[2];
-            totals.faultsTriggered += child.figures[3];
-            totals.saves += child.figures[4];
-            totals.dialogs += child.figures[5];
+            totals.figures += child.figures;
             if (child.failed && !failed)
             {
                 failed = true;

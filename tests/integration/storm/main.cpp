@@ -45,6 +45,8 @@ int main(int argc, char** argv)
     orv::storm::Storm::Options options;
     options.document = ORV_STORM_DOCUMENT;
     std::string replay;
+    std::string childFolder;
+    bool survey = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -68,6 +70,9 @@ int main(int argc, char** argv)
             options.failureFolder = argv[++i];
         else if (arg == "--replay" && more)
             replay = argv[++i];
+        // The storm's own children (see Storm::child).
+        else if ((arg == "--cycle-child" || arg == "--survey-child") && more)
+            survey = arg == "--survey-child", childFolder = argv[++i];
         else if (arg == "--no-shrink")
             options.shrink = false;
         else if (arg == "--verbose")
@@ -79,6 +84,9 @@ int main(int argc, char** argv)
     }
     if (options.bundle.empty())
         return usage();
+
+    if (!childFolder.empty())
+        return orv::storm::Storm::child(options, childFolder, survey);
 
     if (!replay.empty())
     {
@@ -98,11 +106,12 @@ int main(int argc, char** argv)
 
     orv::storm::Storm storm(options);
     const orv::storm::Storm::Totals totals = storm.run();
+    const orv::storm::Runner::Figures& f = totals.figures;
     std::cout << "orv-storm: seeds " << options.firstSeed << " to "
               << options.firstSeed + options.seeds - 1 << ": " << totals.cycles << " cycles, "
-              << totals.failures << " failed; " << totals.steps << " steps, " << totals.messages
-              << " messages, " << totals.faultsArmed << " faults armed (" << totals.faultsTriggered
-              << " triggered), " << totals.saves << " saves, " << totals.dialogs
-              << " dialogs answered" << std::endl;
+              << totals.failures << " failed; " << f.steps << " steps, " << f.messages
+              << " messages, " << f.faultsArmed << " faults armed (" << f.faultsTriggered
+              << " triggered), " << f.saves << " saves, " << f.dialogs << " dialogs answered"
+              << std::endl;
     return totals.failures == 0 ? 0 : 1;
 }
