@@ -655,17 +655,19 @@ void Dispatcher::registerNotifier(Notifier* n)
     // unregistration brings: the new one takes the type's place. A displaced notifier is
     // switched off before it goes, also a callback-less automatic one, so that it cannot
     // swallow a document or layer change before the new one sees it. A notifier of the same
-    // name is the same subscription made again (a second start-up), whatever its type: the
-    // application's start must not reach the plug-in twice.
+    // name is the same subscription made again (a second start-up), whatever its type; and the
+    // framework's own subscription (no callback) is one per type, the application's start and
+    // shut-down included, whatever names it was made under: the application's start must not
+    // reach the plug-in twice.
     std::vector<Notifier*> displaced;
     for (auto it = __notifiers.begin(); it != __notifiers.end(); ++it)
     {
         Notifier* other = it->second;
         if (other == nullptr || other == n || other == present)
             continue;
-        if (other->givenName() == name)
-            displaced.push_back(other);
-        else if (!isApplicationType(type) && other->givenType() == type)
+        const bool sameType = other->givenType() == type;
+        const bool bothFramework = n->callback() == nullptr && other->callback() == nullptr;
+        if (other->givenName() == name || (sameType && (!isApplicationType(type) || bothFramework)))
             displaced.push_back(other);
     }
     for (Notifier* other : displaced)

@@ -71,8 +71,8 @@ public:
     AIAnnotatorDrawer* annotationContext() const;
 
     // Takes ownership of n. A notifier registered earlier under the same name, or under the
-    // same host type (except the application start and shut-down types), leaves the registry and
-    // is switched off and deleted; a callback-less one (the framework's own) of a type that a
+    // same host type (the application start and shut-down types only when neither has a
+    // callback), leaves the registry and is switched off and deleted; a callback-less one (the framework's own) of a type that a
     // notifier with a callback serves already is switched off and deleted at once, and so is
     // one the host never made (no handle). Registering n again does nothing.
     void registerNotifier(Notifier* n);

@@ -561,8 +561,9 @@ TEST_F(KestrinStormTest, ASecondStartupLeavesNoMenuItemAfterShutdown)
 
 // What the storm found beyond the ten cases, each as the shortest sequence it printed: a
 // second start-up subscribed the application's start twice (post-start-up ran twice and the
-// first About and preferences items were lost to the shut-down); with the dictionary suite
-// refused, the document's dictionary was taken and could not be given back.
+// first About and preferences items were lost to the shut-down), also when the first start-up
+// could not read the plug-in's file name that the subscription's name holds; with the
+// dictionary suite refused, the document's dictionary was taken and could not be given back.
 struct StormSequence
 {
     const char* what;
@@ -574,6 +575,9 @@ const StormSequence stormSequences[] = {
                                               "poststartup@466911\n"},
     {"the dictionary suite refused from start-up on",
      "load\nstartup@703638\nrefuse|AI Dictionary Suite|1009|always|0\nactivate|0\nnewdoc\n"},
+    {"the plug-in's file unknown to the first start-up, then a second one",
+     "load\nfault|SP Plug-ins Suite|GetPluginFileReference|once|0\nstartup@319940\n"
+     "startup@319940\npoststartup@779434\n"},
 };
 
 TEST_F(KestrinStormTest, TheShortestSequencesTheStormFoundEndWithTheHostAsItWas)
