@@ -644,8 +644,8 @@ void Dispatcher::registerNotifier(Notifier* n)
     // already would only displace it: that one feeds the document and layer tracking as well.
     if (!isApplicationType(type) && n->callback() == nullptr)
         for (auto it = __notifiers.begin(); it != __notifiers.end(); ++it)
-            if (it->second != nullptr && it->second != present &&
-                it->second->givenType() == type && it->second->callback() != nullptr)
+            if (it->second != nullptr && it->second != present && it->second->givenType() == type &&
+                it->second->callback() != nullptr)
             {
                 retire(n, nullptr);
                 return;

@@ -72,9 +72,10 @@ public:
 
     // Takes ownership of n. A notifier registered earlier under the same name, or under the
     // same host type (the application start and shut-down types only when neither has a
-    // callback), leaves the registry and is switched off and deleted; a callback-less one (the framework's own) of a type that a
-    // notifier with a callback serves already is switched off and deleted at once, and so is
-    // one the host never made (no handle). Registering n again does nothing.
+    // callback), leaves the registry and is switched off and deleted; a callback-less one (the
+    // framework's own) of a type that a notifier with a callback serves already is switched off and
+    // deleted at once, and so is one the host never made (no handle). Registering n again does
+    // nothing.
     void registerNotifier(Notifier* n);
     // The caller owns what these return.
     Notifier* unregisterNotifierByName(const std::string& name);

@@ -78,8 +78,7 @@ void __addMenuGroupBelow(__IntMenuGroupContainer* container, const std::string& 
     AIErr error = kNameInUseErr;
     for (int attempt = 1; attempt <= kMenuGroupNameAttempts && error == kNameInUseErr; ++attempt)
     {
-        const std::string groupName =
-            attempt == 1 ? name : name + " " + std::to_string(attempt);
+        const std::string groupName = attempt == 1 ? name : name + " " + std::to_string(attempt);
         group = nullptr;
         error = __orvplugin_sAIMenu->AddMenuGroupAsSubMenu(groupName.c_str(), sorted ? 1 : 0, item,
                                                            &group);

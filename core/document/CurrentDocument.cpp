@@ -151,8 +151,7 @@ std::string CurrentDocument::filePath() const
 std::unique_ptr<ai::Dictionary> CurrentDocument::dictionary() const
 {
     HostDocument* front = host();
-    orv::aip::IllustratorDictionary* dictionary =
-        front != nullptr ? front->dictionary() : nullptr;
+    orv::aip::IllustratorDictionary* dictionary = front != nullptr ? front->dictionary() : nullptr;
     if (dictionary == nullptr)
         return nullptr;
     std::unique_ptr<ai::Dictionary> out(new ai::Dictionary(ai::__accessCtor(*dictionary)));
@@ -164,7 +163,7 @@ ArtboardRect CurrentDocument::maxBounds() const
 {
     HostDocument* front = host();
     return front != nullptr ? __accessCtor(orv::aip::ArtboardRect(front->maxBounds()))
-                             : ArtboardRect();
+                            : ArtboardRect();
 }
 
 double CurrentDocument::scale() const
@@ -177,7 +176,7 @@ RulerUnits CurrentDocument::rulerUnits() const
 {
     HostDocument* front = host();
     return front != nullptr ? __intRulerUnitsToPubRulerUnits(front->rulerUnits())
-                             : UnknownRulerUnits;
+                            : UnknownRulerUnits;
 }
 
 std::unique_ptr<CurrentDocument::Setup> CurrentDocument::setup() const
@@ -428,7 +427,7 @@ bool CurrentDocument::enterSymbolEditingMode(const Symbol& symbol, const Art* in
     HostDocument* front = host();
     return front != nullptr &&
            front->enterSymbolEditingMode(symbol.aiPatternHandle(),
-                                          instance != nullptr ? instance->aiArtHandle() : nullptr);
+                                         instance != nullptr ? instance->aiArtHandle() : nullptr);
 }
 
 bool CurrentDocument::applySymbolEditingModeChanges(const Symbol& symbol)

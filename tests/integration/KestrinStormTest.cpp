@@ -71,7 +71,8 @@ protected:
     void newSession()
     {
         session.reset();
-        session.reset(new storm::Session(host::Bundle::buildFolder() + "/Kestrin.aip", posterPath()));
+        session.reset(
+            new storm::Session(host::Bundle::buildFolder() + "/Kestrin.aip", posterPath()));
     }
 
     void TearDown() override
@@ -96,7 +97,8 @@ protected:
     // keeps. Then the drawing comes to the front.
     void start()
     {
-        if (!std::filesystem::exists(session->preferencesFolder() + "/Orvane/IllustratorPluginPrefs"))
+        if (!std::filesystem::exists(session->preferencesFolder() +
+                                     "/Orvane/IllustratorPluginPrefs"))
             user.onNextModal({[this] { user.keyPress(cocoa::UserDriver::Return); }});
         driver().startApplication();
         EXPECT_EQ(user.scriptsWaiting(), 0u);
@@ -148,7 +150,8 @@ protected:
                                             buttons.push_back(view);
                                         return false;
                                     });
-        std::sort(buttons.begin(), buttons.end(), [](cocoa::View* a, cocoa::View* b)
+        std::sort(buttons.begin(), buttons.end(),
+                  [](cocoa::View* a, cocoa::View* b)
                   { return a->frame().origin.x < b->frame().origin.x; });
         return index < buttons.size() ? buttons[index] : nullptr;
     }
@@ -164,13 +167,13 @@ protected:
     {
         return [this, name]
         {
-            cocoa::View* field = cocoa::UserDriver::findView(
-                modalWindow(),
-                [](cocoa::View* view)
-                {
-                    auto* text = dynamic_cast<cocoa::TextField*>(view);
-                    return text != nullptr && text->isEditable();
-                });
+            cocoa::View* field =
+                cocoa::UserDriver::findView(modalWindow(),
+                                            [](cocoa::View* view)
+                                            {
+                                                auto* text = dynamic_cast<cocoa::TextField*>(view);
+                                                return text != nullptr && text->isEditable();
+                                            });
             ASSERT_NE(field, nullptr);
             user.click(field);
             user.type(name);
@@ -181,13 +184,13 @@ protected:
     {
         return [&text]
         {
-            auto* field = dynamic_cast<cocoa::TextField*>(cocoa::UserDriver::findView(
-                modalWindow(),
-                [](cocoa::View* view)
-                {
-                    auto* text = dynamic_cast<cocoa::TextField*>(view);
-                    return text != nullptr && text->isEditable();
-                }));
+            auto* field = dynamic_cast<cocoa::TextField*>(
+                cocoa::UserDriver::findView(modalWindow(),
+                                            [](cocoa::View* view)
+                                            {
+                                                auto* text = dynamic_cast<cocoa::TextField*>(view);
+                                                return text != nullptr && text->isEditable();
+                                            }));
             ASSERT_NE(field, nullptr);
             text = field->stringValue();
         };
@@ -467,8 +470,8 @@ TEST_F(KestrinStormTest, AGroupIsNeverStoredOrLeftWithoutItsName)
         const size_t told = alerts.size();
         const std::string name = "New " + std::to_string(spared);
         // The last step is taken only while the dialog is still open.
-        user.onNextModal({typeName(name), tickRow(0), failAWrite(spared), press("OK"),
-                          press("Cancel")});
+        user.onNextModal(
+            {typeName(name), tickRow(0), failAWrite(spared), press("OK"), press("Cancel")});
         ASSERT_TRUE(user.click(panelButton(0)));
         faults().clear();
         std::vector<std::string> expected = before;
@@ -511,7 +514,8 @@ TEST_F(KestrinStormTest, AReferenceTheHostRefusedIsNeverGivenBack)
     showPanel();
     makeGroup("Artwork");
     makeGroup("Lettering");
-    for (const char* suite : {"AI Dictionary Suite", "AI Array Suite", "AI Entry Suite", "AI UID Suite"})
+    for (const char* suite :
+         {"AI Dictionary Suite", "AI Array Suite", "AI Entry Suite", "AI UID Suite"})
         faults().failFunction(suite, "AddRef", host::FaultMode::Always);
     driver().newDocument("Second");
     driver().activateDocument(host().documents().at(0));
@@ -599,19 +603,35 @@ TEST_F(KestrinStormTest, TheShortestSequencesTheStormFoundEndWithTheHostAsItWas)
 // written, and a line that is no step is refused.
 TEST(StormSteps, EveryStepReadsBackAsWrittenAndOthersAreRefused)
 {
-    const char* const lines[] = {
-        "load", "startup@12", "notify|AI Document Changed Notifier", "tick|1800", "menu|3@99",
-        "layer|4|locked", "cell|7|2", "resize|320|240", "click|1@4000000",
-        "fault|AI Timer Suite|GetTimerName|once|3", "fault|SP Access Suite|AcquirePlugin|always|0",
-        "refuse|AI Notifier Suite|1004|once|0", "clear", "unload"};
+    const char* const lines[] = {"load",
+                                 "startup@12",
+                                 "notify|AI Document Changed Notifier",
+                                 "tick|1800",
+                                 "menu|3@99",
+                                 "layer|4|locked",
+                                 "cell|7|2",
+                                 "resize|320|240",
+                                 "click|1@4000000",
+                                 "fault|AI Timer Suite|GetTimerName|once|3",
+                                 "fault|SP Access Suite|AcquirePlugin|always|0",
+                                 "refuse|AI Notifier Suite|1004|once|0",
+                                 "clear",
+                                 "unload"};
     for (const char* line : lines)
     {
         storm::Op op;
         ASSERT_TRUE(storm::Op::parse(line, op)) << line;
         EXPECT_EQ(op.line(), line);
     }
-    const char* const refused[] = {"", "lod", "tick", "tick|x", "cell|1", "fault|A|B|sometimes|0",
-                                   "refuse|A|one|once|0", "startup@", "load|1"};
+    const char* const refused[] = {"",
+                                   "lod",
+                                   "tick",
+                                   "tick|x",
+                                   "cell|1",
+                                   "fault|A|B|sometimes|0",
+                                   "refuse|A|one|once|0",
+                                   "startup@",
+                                   "load|1"};
     for (const char* line : refused)
     {
         storm::Op op;

@@ -9,12 +9,12 @@ namespace
 {
 
 const char* const kNotifications[] = {
-    "AI Document Changed Notifier",        "AI Document Closed Notifier",
-    "AI Current Layer Notifier",           "AI Layer Set Notifier",
-    "AI Layer Options Notifier",           "AI Layer Deletion Notifier",
-    "AI Art Selection Changed Notifier",   "AI Document View Changed Notifier",
-    "AI UI Brightness Changed Notifier",   "AI Application Activated Notifier",
-    "AI Document New Notifier",            "AI Storm Unknown Notifier",
+    "AI Document Changed Notifier",      "AI Document Closed Notifier",
+    "AI Current Layer Notifier",         "AI Layer Set Notifier",
+    "AI Layer Options Notifier",         "AI Layer Deletion Notifier",
+    "AI Art Selection Changed Notifier", "AI Document View Changed Notifier",
+    "AI UI Brightness Changed Notifier", "AI Application Activated Notifier",
+    "AI Document New Notifier",          "AI Storm Unknown Notifier",
 };
 
 const char* const kLayerOptions[] = {"visible", "locked", "printed"};

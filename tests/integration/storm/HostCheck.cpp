@@ -22,9 +22,9 @@ namespace
 using Kind = host::Dictionaries::Kind;
 
 const std::pair<Kind, const char*> kDictionaryKinds[] = {
-    {Kind::Dictionary, "dictionaries"}, {Kind::Array, "arrays"}, {Kind::Entry, "entries"},
-    {Kind::Iterator, "dictionary iterators"}, {Kind::UID, "identifiers"},
-    {Kind::UIDREF, "identifier references"},
+    {Kind::Dictionary, "dictionaries"}, {Kind::Array, "arrays"},
+    {Kind::Entry, "entries"},           {Kind::Iterator, "dictionary iterators"},
+    {Kind::UID, "identifiers"},         {Kind::UIDREF, "identifier references"},
 };
 
 // Writes a dictionary's or array's contents; identifiers are named by the order in which they
@@ -180,8 +180,7 @@ HostCheck::Counts HostCheck::__hostObjects() const
     counts.values["Unicode strings"] = static_cast<int64_t>(__host.unicodeStrings().size());
     counts.values["file paths"] = static_cast<int64_t>(__host.filePaths().size());
     counts.values["artboard lists"] = static_cast<int64_t>(__host.artboardLists().size());
-    counts.values["artboard properties"] =
-        static_cast<int64_t>(__host.artboardProperties().size());
+    counts.values["artboard properties"] = static_cast<int64_t>(__host.artboardProperties().size());
     counts.values["data filters"] = static_cast<int64_t>(__host.dataFilters().size());
     counts.values["suite-list iterators"] = static_cast<int64_t>(__host.suiteIterators().size());
     counts.values["memory handles"] = static_cast<int64_t>(__host.memoryBlocks().size());
@@ -213,10 +212,10 @@ std::vector<std::string> HostCheck::afterStep() const
     std::vector<std::string> problems = __released.differences(__overReleases());
     const host::ContextStack& contexts = __host.contexts();
     if (!contexts.balanced())
-        problems.push_back("application context stack not balanced: " +
-                           std::to_string(contexts.depth()) + " pushed, " +
-                           std::to_string(contexts.suspended()) + " suspended, " +
-                           std::to_string(contexts.refusedPops()) + " pops refused");
+        problems.push_back(
+            "application context stack not balanced: " + std::to_string(contexts.depth()) +
+            " pushed, " + std::to_string(contexts.suspended()) + " suspended, " +
+            std::to_string(contexts.refusedPops()) + " pops refused");
     if (cocoa::Application::sharedApplication()->modalDepth() != 0)
         problems.push_back("a modal session still runs");
     return problems;

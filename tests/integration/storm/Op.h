@@ -26,29 +26,32 @@ struct Op
         PreShutdown,
         Shutdown,
         Unload,
+
         // The host.
-        Notify,      // text: the notifier type
-        Tick,        // number: ticks of 1/60 s
-        Menu,        // number: which of the plug-in's menu items
-        UpdateMenus, //
-        NewDocument, //
+        Notify, // text: the notifier type
+        Tick,   // number: ticks of 1/60 s
+        Menu,   // number: which of the plug-in's menu items
+        UpdateMenus,
+        NewDocument,
         OpenDocument,     // the session's document once more
         ActivateDocument, // number: which open document
         CloseDocument,    // number: which open document
         LayerOption,      // number: which top-level layer; text: visible, locked or printed
         CurrentLayer,     // number: which top-level layer
         Save,             // the front document, to a file of the session
-        Annotate,         //
-        Theme,            // number: 0 light, 1 dark
+        Annotate,
+        Theme, // number: 0 light, 1 dark
+
         // The person, in the plug-in's panels.
-        ShowPanel,  // number: 1 show, 0 hide
-        Flyout,     // number: the item
-        Row,        // number: the row of the panel's list
-        Cell,       // number: the row; second: the column
-        Expand,     // number: the row
-        Click,      // number: which clickable view of the panel, left to right
-        Hover,      // number: which clickable view; the mouse rests on it a while
-        Resize,     // number: width; second: height
+        ShowPanel, // number: 1 show, 0 hide
+        Flyout,    // number: the item
+        Row,       // number: the row of the panel's list
+        Cell,      // number: the row; second: the column
+        Expand,    // number: the row
+        Click,     // number: which clickable view of the panel, left to right
+        Hover,     // number: which clickable view; the mouse rests on it a while
+        Resize,    // number: width; second: height
+
         // Faults.
         Fault,  // text: suite; function: the function; always; number: calls let through first
         Refuse, // text: suite; number: calls let through first; second: version; always

@@ -93,9 +93,14 @@ cocoa::OutlineView* listOf(cocoa::Window* window)
 
 // What a person types into a name field: ordinary names, blanks, a long one, one in another
 // script, and one with characters that need escaping.
-const char* const kNames[] = {"Artwork", "Lettering", "", "   ", "Ärger ✓ 日本",
+const char* const kNames[] = {"Artwork",
+                              "Lettering",
+                              "",
+                              "   ",
+                              "Ärger ✓ 日本",
                               "A name so long that it goes on well beyond the field's width",
-                              "\"quoted\" \\ slash", "Artwork"};
+                              "\"quoted\" \\ slash",
+                              "Artwork"};
 
 } // namespace
 
@@ -121,15 +126,28 @@ Runner::~Runner()
     __session.reset();
 }
 
-Runner::Outcome Runner::run(const std::vector<Op>& ops)
+void Runner::__beginSession()
 {
-    Outcome outcome;
     cocoa::RunLoop::setVirtualTime(true);
     __session.reset(new Session(__bundle, __document));
     __user.reset(new cocoa::UserDriver());
     app()->setModalStepper([this](cocoa::Window* window, long session)
                            { return __answerDialog(window, session); });
     __saves = 0;
+    __dialogTurns.clear();
+}
+
+void Runner::__endSession()
+{
+    __user.reset();
+    __session.reset();
+    cocoa::RunLoop::setVirtualTime(false);
+}
+
+Runner::Outcome Runner::run(const std::vector<Op>& ops)
+{
+    Outcome outcome;
+    __beginSession();
     for (size_t i = 0; i < ops.size(); ++i)
     {
         const std::map<const void*, std::string> before = __dictionaries();
@@ -139,29 +157,21 @@ Runner::Outcome Runner::run(const std::vector<Op>& ops)
             break;
     }
     host::Host& host = __session->host();
-    // What the cycle's faults did is counted before the session ends with them disarmed.
-    outcome.figures.faultsTriggered = host.faults().triggered();
     if (outcome.problems.empty())
         for (const std::string& problem : __session->endAndCheck())
             outcome.problems.push_back("at the end: " + problem);
     outcome.figures.steps = static_cast<int64_t>(ops.size());
     outcome.figures.messages = static_cast<int64_t>(host.driver().log().size());
+    outcome.figures.faultsTriggered = host.faults().triggered();
     outcome.figures.saves = __saves;
     outcome.figures.dialogs = static_cast<int64_t>(__dialogTurns.size());
-    __user.reset();
-    __session.reset();
-    __dialogTurns.clear();
-    cocoa::RunLoop::setVirtualTime(false);
+    __endSession();
     return outcome;
 }
 
 Runner::Calls Runner::survey()
 {
-    cocoa::RunLoop::setVirtualTime(true);
-    __session.reset(new Session(__bundle, __document));
-    __user.reset(new cocoa::UserDriver());
-    app()->setModalStepper([this](cocoa::Window* window, long session)
-                           { return __answerDialog(window, session); });
+    __beginSession();
     host::Host& host = __session->host();
     host.faults().countCalls(true);
     Calls calls;
@@ -186,10 +196,7 @@ Runner::Calls Runner::survey()
         }
     }
     calls.functions = host.faults().calledFunctions();
-    host.faults().countCalls(false);
-    __user.reset();
-    __session.reset();
-    cocoa::RunLoop::setVirtualTime(false);
+    __endSession();
     return calls;
 }
 
@@ -342,8 +349,9 @@ std::vector<std::string> Runner::__step(const Op& op, Outcome& outcome)
         if (host::PanelRecord* panel = panelRecord())
             if (host::FlyoutMenuRecord* flyout = host.panels().flyout(panel->flyout))
                 if (!flyout->items.empty())
-                    driver.chooseFlyoutItem(panel->handle(),
-                                            flyout->items[pick(op.number, flyout->items.size())].number);
+                    driver.chooseFlyoutItem(
+                        panel->handle(),
+                        flyout->items[pick(op.number, flyout->items.size())].number);
         break;
     case Op::Row:
     case Op::Cell:
@@ -416,7 +424,8 @@ std::vector<std::string> Runner::__unreadablePreferences() const
 {
     std::vector<std::string> unreadable;
     std::error_code error;
-    for (std::filesystem::recursive_directory_iterator it(__session->preferencesFolder(), error), end;
+    for (std::filesystem::recursive_directory_iterator it(__session->preferencesFolder(), error),
+         end;
          !error && it != end; it.increment(error))
     {
         if (!it->is_regular_file())
@@ -490,7 +499,8 @@ bool Runner::__answerDialog(cocoa::Window* window, long session)
         cocoa::OutlineView* list = listOf(window);
         const long rows = list != nullptr ? list->numberOfRows() : 0;
         if (rows > 0 && !list->tableColumns().empty())
-            __user->clickCell(list, static_cast<long>(__dialogRandom() % list->tableColumns().size()),
+            __user->clickCell(list,
+                              static_cast<long>(__dialogRandom() % list->tableColumns().size()),
                               static_cast<long>(__dialogRandom() % static_cast<unsigned>(rows)));
         return true;
     }
@@ -515,8 +525,9 @@ bool Runner::__answerDialog(cocoa::Window* window, long session)
     else if (auto* popup = cocoa::UserDriver::findViewOfClass<cocoa::PopUpButton>(window))
     {
         if (popup->numberOfItems() > 0)
-            __user->chooseItem(popup, static_cast<long>(__dialogRandom() %
-                                                        static_cast<unsigned>(popup->numberOfItems())));
+            __user->chooseItem(popup,
+                               static_cast<long>(__dialogRandom() %
+                                                 static_cast<unsigned>(popup->numberOfItems())));
     }
     return true;
 }

@@ -67,6 +67,9 @@ public:
     Calls survey();
 
 private:
+    // A fresh session on virtual time, with the person who answers dialogs; and its end.
+    void __beginSession();
+    void __endSession();
     // Takes the step; answers what the checks a shut-down or an unload brings found.
     std::vector<std::string> __step(const Op& op, Outcome& outcome);
     void __checkAfter(const Op& op, size_t index, Outcome& outcome,

@@ -190,12 +190,12 @@ Storm::Child Storm::__collect(const std::string& folder, int status)
     if (!whole)
     {
         child.failed = true;
-        child.kind =
-            WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? "hang" : "crash";
-        child.report = tail(written, 60) + "(the cycle's process " +
-                       (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
-                                            : "exited with " + std::to_string(WEXITSTATUS(status))) +
-                       ")\n";
+        child.kind = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? "hang" : "crash";
+        child.report =
+            tail(written, 60) + "(the cycle's process " +
+            (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                 : "exited with " + std::to_string(WEXITSTATUS(status))) +
+            ")\n";
     }
     else if (!child.failed && leaked)
     {
@@ -300,7 +300,8 @@ std::vector<Op> Storm::__shrink(const std::vector<Op>& ops, const Child& failure
         {
             std::vector<Op> candidate(current.begin(), current.begin() + static_cast<long>(start));
             candidate.insert(candidate.end(),
-                             current.begin() + static_cast<long>(std::min(start + chunk, current.size())),
+                             current.begin() +
+                                 static_cast<long>(std::min(start + chunk, current.size())),
                              current.end());
             ++trials;
             if (__failsAlike(candidate, failure))
@@ -434,14 +435,13 @@ Storm::Totals Storm::run()
               << "\n";
         for (const Op& op : shortest)
             steps << op.line() << '\n';
-        const std::string file = (__options.failureFolder.empty() ? std::string("/tmp")
-                                                                  : __options.failureFolder) +
-                                 "/orv-storm-" + std::to_string(seed) + "-" +
-                                 std::to_string(failedCycle) + ".steps";
+        const std::string file =
+            (__options.failureFolder.empty() ? std::string("/tmp") : __options.failureFolder) +
+            "/orv-storm-" + std::to_string(seed) + "-" + std::to_string(failedCycle) + ".steps";
         std::ofstream(file, std::ios::binary) << steps.str();
         std::cout << "orv-storm: the shortest sequence (" << shortest.size() << " steps):\n"
-                  << steps.str() << "orv-storm: replay it with: orv-storm --replay " << file
-                  << " " << __options.bundle << std::endl;
+                  << steps.str() << "orv-storm: replay it with: orv-storm --replay " << file << " "
+                  << __options.bundle << std::endl;
         return totals;
     }
     return totals;

@@ -1,9 +1,9 @@
 // The storm: seeded random cycles of a plug-in's life in the simulated host (CycleMaker), each
 // run by a child process of its own (this program again, running Runner), so that a crash, a
-// sanitizer's report or a hang costs one cycle and not the storm. A child answers its cycle's figures and problems; in a
-// build with AddressSanitizer it also looks for memory leaked during the cycle. A failing cycle
-// is shrunk to the shortest sequence of its steps that still fails the same way, which is
-// printed and written to a file for replay (orv-storm --replay).
+// sanitizer's report or a hang costs one cycle and not the storm. A child answers its cycle's
+// figures and problems; in a build with AddressSanitizer it also looks for memory leaked during the
+// cycle. A failing cycle is shrunk to the shortest sequence of its steps that still fails the same
+// way, which is printed and written to a file for replay (orv-storm --replay).
 #pragma once
 
 #include "integration/storm/Op.h"
@@ -62,8 +62,8 @@ private:
     struct Child
     {
         bool failed = false;
-        std::string kind;     // "problems", "crash", "hang", "leak"
-        std::string report;   // the problems, or the end of what the child wrote
+        std::string kind;   // "problems", "crash", "hang", "leak"
+        std::string report; // the problems, or the end of what the child wrote
         Runner::Figures figures;
     };
     // Starts a child that runs the steps and answers in the folder; its pid, or -1.

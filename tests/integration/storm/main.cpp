@@ -6,11 +6,11 @@
 //   orv-storm --replay <steps file> [--document <file>] <bundle.aip>
 //
 // The first form runs N cycles (numbered from C, 0 by default) for each of the K seeds from S
-// (1 and 1 by default), J at a time, and prints the figures; a failing cycle is shrunk to its shortest sequence of steps,
-// which is printed and written to <folder> (/tmp by default) for replay. The second form runs
-// such a sequence in this process and prints what the checks find. The drawing each session
-// opens is the example poster unless another is given. Exit status: 0 when nothing failed, 1
-// when a cycle failed, 2 for a wrong command line.
+// (1 and 1 by default), J at a time, and prints the figures; a failing cycle is shrunk to its
+// shortest sequence of steps, which is printed and written to <folder> (/tmp by default) for
+// replay. The second form runs such a sequence in this process and prints what the checks find. The
+// drawing each session opens is the example poster unless another is given. Exit status: 0 when
+// nothing failed, 1 when a cycle failed, 2 for a wrong command line.
 #include "integration/storm/Storm.h"
 
 #include <cstdlib>
