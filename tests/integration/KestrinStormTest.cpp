@@ -566,8 +566,9 @@ TEST_F(KestrinStormTest, ASecondStartupLeavesNoMenuItemAfterShutdown)
 // What the storm found beyond the ten cases, each as the shortest sequence it printed: a
 // second start-up subscribed the application's start twice (post-start-up ran twice and the
 // first About and preferences items were lost to the shut-down), also when the first start-up
-// could not read the plug-in's file name that the subscription's name holds; with the
-// dictionary suite refused, the document's dictionary was taken and could not be given back.
+// could not read the plug-in's file name that the subscription's name holds, or could not
+// switch the first subscription off; with the dictionary suite refused, the document's
+// dictionary was taken and could not be given back.
 struct StormSequence
 {
     const char* what;
@@ -582,6 +583,12 @@ const StormSequence stormSequences[] = {
     {"the plug-in's file unknown to the first start-up, then a second one",
      "load\nfault|SP Plug-ins Suite|GetPluginFileReference|once|0\nstartup@319940\n"
      "startup@319940\npoststartup@779434\n"},
+    {"notifiers that cannot be switched off, then a second start-up",
+     "load\nfault|AI Notifier Suite|SetNotifierActive|always|0\nstartup@245016\n"
+     "startup@245016\npoststartup@798590\n"},
+    {"the application's start and quit notified twice",
+     "load\nstartup@5\npoststartup@7\npoststartup@7\npreshutdown\npreshutdown\nshutdown\n"
+     "unload\n"},
 };
 
 TEST_F(KestrinStormTest, TheShortestSequencesTheStormFoundEndWithTheHostAsItWas)
