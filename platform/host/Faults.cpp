@@ -5,8 +5,7 @@ namespace orv
 namespace host
 {
 
-void Faults::refuseAcquire(const std::string& suite, int32_t version, FaultMode mode,
-                           int64_t after)
+void Faults::refuseAcquire(const std::string& suite, int32_t version, FaultMode mode, int64_t after)
 {
     Fault& fault = __acquires[{suite, version}];
     fault.mode = mode;
