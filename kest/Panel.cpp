@@ -899,8 +899,14 @@ void Panel::__lgDialogOKCB()
             return;
         }
     }
+    // A name the document could not take is said, and the person's input stays in the dialog:
+    // no group is stored, or left, without its name.
     LayerGroup collected;
-    collected.setName(name);
+    if (!collected.setName(name))
+    {
+        core::alerts::error(localText(ksErrorLayerGroupNotStoredStrKey));
+        return;
+    }
     for (const auto& row : __lgDialogRows)
         if (row->entry != nullptr && row->layer != nullptr && ticked(*row->entry))
             collected.pushLayer(*row->layer);
@@ -938,8 +944,12 @@ void Panel::__lgDialogOKCB()
     }
     else
     {
+        if (!__editedGroup->setName(collected.name()))
+        {
+            core::alerts::error(localText(ksErrorLayerGroupNotStoredStrKey));
+            return;
+        }
         __lgDialog.dismiss();
-        __editedGroup->setName(collected.name());
         __editedGroup->clearLayers();
         for (unsigned int j = 0; j < collected.layerCount(); ++j)
             if (std::unique_ptr<core::Layer> layer = collected.layerAtIndex(j))

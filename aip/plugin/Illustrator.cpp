@@ -119,8 +119,14 @@ Illustrator::~Illustrator()
 CurrentDocument* Illustrator::currentDocument()
 {
     AIDocumentHandle document = nullptr;
-    const bool asked = __orvplugin_sAIDocument != nullptr &&
-                       __orvplugin_sAIDocument->GetDocument(&document) == kNoErr;
+    const AIErr error = __orvplugin_sAIDocument != nullptr
+                            ? __orvplugin_sAIDocument->GetDocument(&document)
+                            : kBadParameterErr;
+    // A failed ask says nothing about the front document: the object stays for whoever holds
+    // it, and the answer is none for now.
+    if (error != kNoErr && error != kNoDocumentErr)
+        return nullptr;
+    const bool asked = error == kNoErr;
     if (__currentDocument != nullptr)
     {
         if (asked && document == __currentDocument->docHandle())

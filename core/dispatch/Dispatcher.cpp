@@ -374,7 +374,7 @@ void Dispatcher::registerTimer(const Timer& timer)
         return;
     if (timer.isEmpty())
         return;
-    const std::string name = timer.name();
+    const std::string name = __accessImpl(timer)->givenName();
     Timer* present = nullptr;
     if (__data->timers.find(name, present))
     {
@@ -393,9 +393,10 @@ bool Dispatcher::unregisterTimer(const Timer& timer)
     if (shuttingDown())
         return true;
     orv::aip::Dispatcher* dispatcher = hostDispatcher();
-    if (dispatcher == nullptr || __data == nullptr)
+    if (dispatcher == nullptr || __data == nullptr || timer.isEmpty())
         return false;
-    const std::string name = timer.name();
+    // By the name the timer was made with: the host may not be able to say it.
+    const std::string name = __accessImpl(timer)->givenName();
     Timer* copy = nullptr;
     if (!__data->timers.find(name, copy))
         return false;
@@ -412,7 +413,7 @@ void Dispatcher::registerAnnotator(const Annotator& annotator)
         return;
     if (annotator.isEmpty())
         return;
-    const std::string name = annotator.name();
+    const std::string name = __accessImpl(annotator)->givenName();
     Annotator* present = nullptr;
     if (__data->annotators.find(name, present))
     {
@@ -428,9 +429,9 @@ void Dispatcher::registerAnnotator(const Annotator& annotator)
 bool Dispatcher::unregisterAnnotator(const Annotator& annotator)
 {
     orv::aip::Dispatcher* dispatcher = hostDispatcher();
-    if (dispatcher == nullptr || __data == nullptr)
+    if (dispatcher == nullptr || __data == nullptr || annotator.isEmpty())
         return false;
-    const std::string name = annotator.name();
+    const std::string name = __accessImpl(annotator)->givenName();
     Annotator* copy = nullptr;
     if (!__data->annotators.find(name, copy))
         return false;
@@ -463,9 +464,20 @@ void Dispatcher::registerNotifier(const Notifier& notifier)
         monolith->notifier = new orv::aip::Notifier(name, hostName,
                                                     new orv::utils::__Callback<__NotifierMonolith>(
                                                         monolith, &__NotifierMonolith::executeAll));
-        monolith->notifier->activate();
         monolith->notifiers = list;
-        dispatcher->registerNotifier(monolith->notifier);
+        if (monolith->notifier->notifierHandle() == nullptr)
+        {
+            // The host made no subscription (its suite refused): nothing is registered, and
+            // the next registration of the type tries again.
+            __data->notifierLists.erase(type);
+            delete monolith;
+            delete list;
+            return;
+        }
+        monolith->notifier->activate();
+        // The host-side dispatcher owns what it is given and may displace it; the subscription
+        // keeps its own notifier and hands over a copy on the same host registration.
+        dispatcher->registerNotifier(new orv::aip::Notifier(*monolith->notifier));
         __data->subscriptions.erase(type);
         __data->subscriptions.insert(type, monolith);
     }
