@@ -25,6 +25,8 @@
 #include "kest/MetricsSender.h"
 #include "kest/Strings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -64,6 +66,14 @@ constexpr double kListTop = 24;
 constexpr double kListBottomBand = 32;
 constexpr double kButtonWidth = 28;
 constexpr double kButtonHeight = 24;
+// The count label's width, which it keeps while its text fits; a longer text (a count in
+// Japanese, a large count) takes the room up to the buttons.
+constexpr double kCountLabelWidth = 100;
+constexpr double kCountLabelGap = 4;
+// The list's columns beside the name column, and the room the name column leaves at the list's
+// right edge (border and scroller): a resize gives the name column the rest of the list.
+constexpr double kIconColumnsWidth = 2 + 20 + 20 + 20;
+constexpr double kNameColumnMargin = 16;
 
 constexpr double kDialogWidth = 300;
 constexpr double kDialogHeight = 400;
@@ -196,6 +206,13 @@ std::string localText(const char* key)
 {
     core::Localizer* localizer = core::Localizer::instance();
     return localizer != nullptr ? localizer->getLocalString(key) : std::string();
+}
+
+// A layer or a group as the lists show it: a name of nothing but blanks would leave its row
+// blank, as if nothing were there, so it shows as "(no name)" instead.
+std::string shownName(const std::string& name)
+{
+    return core::strings::trim(name).empty() ? localText(ksUnnamedStrKey) : name;
 }
 
 bool saveMetricsFile()
@@ -350,7 +367,8 @@ void Panel::populate()
     __panel.addWidget(__groupList);
 
     const core::Rect list = __groupList.frame();
-    __countLabel = core::Label(core::Point(4, list.origin.y + list.size.height + 6), "", 100.0);
+    __countLabel =
+        core::Label(core::Point(4, list.origin.y + list.size.height + 6), "", kCountLabelWidth);
     __panel.addWidget(__countLabel);
 
     const double buttonTop = h - 6 - kButtonHeight;
@@ -450,6 +468,32 @@ void Panel::__resizeCB()
     __editButton.setOrigin(core::Point(editLeft, size.height - 30));
     __newButton.setOrigin(
         core::Point(editLeft - __newButton.frame().size.width - 1, size.height - 30));
+
+    // The name column takes the width the list gained or lost, so that long names use it.
+    std::vector<double> widths = __groupList.columnWidths();
+    if (widths.size() == kListColumns)
+    {
+        widths[4] = std::max(kPanelWidth - 8 - kIconColumnsWidth - kNameColumnMargin,
+                             size.width - 8 - kIconColumnsWidth - kNameColumnMargin);
+        __groupList.setColumnWidths(widths);
+    }
+    __fitCountLabel();
+}
+
+void Panel::__fitCountLabel()
+{
+    if (__countLabel.isEmpty())
+        return;
+    const core::Rect frame = __countLabel.frame();
+    const double room = __newButton.isEmpty()
+                            ? kCountLabelWidth
+                            : __newButton.frame().origin.x - kCountLabelGap - frame.origin.x;
+    const double needed =
+        std::ceil(core::Label::idealWidth(__countLabel.text(), frame.size.height,
+                                          core::WindowTypePanel));
+    const double width = std::max(kCountLabelWidth, std::min(needed, room));
+    if (width != frame.size.width)
+        __countLabel.setSize(core::Size(width, frame.size.height));
 }
 
 void Panel::__lgDialogCancelCB()
@@ -477,6 +521,8 @@ void Panel::updateLayerGroupList()
 {
     const std::vector<double> widths = __groupList.columnWidths();
     const std::vector<std::string> selectedPath = __groupList.currentIDPath();
+    // A person working far down the list stays there when it is rebuilt under them.
+    const double scrolled = __groupList.scrollPosition();
     std::set<std::string> expandedIDs;
     if (const auto* shown = __groupList.entries())
         for (const auto& row : *shown)
@@ -507,7 +553,7 @@ void Panel::updateLayerGroupList()
             continue;
         const std::string name = group->name();
         core::TreeColumnEntry groupRow(__ksListLayerGroupEntryPrefix + std::to_string(i),
-                                       {"", "", "", "", name}, {}, true, false,
+                                       {"", "", "", "", shownName(name)}, {}, true, false,
                                        std::vector<bool>(kListColumns, false));
         StateCount counts[3];
         const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
@@ -521,7 +567,7 @@ void Panel::updateLayerGroupList()
             std::vector<void*> data;
             for (int column = 0; column < 3; ++column)
                 counts[column].add(states[column]);
-            memberCells(states, layer->name(), i, j, values, data);
+            memberCells(states, shownName(layer->name()), i, j, values, data);
             groupRow.pushChild(core::TreeColumnEntry(__ksListLayerEntryPrefix + std::to_string(j),
                                                      values, data, true, false,
                                                      std::vector<bool>(kListColumns, false)));
@@ -531,7 +577,7 @@ void Panel::updateLayerGroupList()
             continue;
         std::vector<core::EntryValue> values;
         std::vector<void*> data;
-        groupCells(counts, name, i, values, data);
+        groupCells(counts, shownName(name), i, values, data);
         groupRow.setValues(values);
         groupRow.setUserData(data);
         groupRow.setExpanded(expandedIDs.count(groupRow.entryID()) != 0);
@@ -541,12 +587,21 @@ void Panel::updateLayerGroupList()
     __groupList.setEntries(rows);
     __groupList.setColumnWidths(widths);
     if (__lastDocHandle == previous)
+    {
         __groupList.setCurrentIDPath(selectedPath);
+        __groupList.setScrollPosition(scrolled);
+    }
 
-    const std::string text = localText(rows.size() == 1 ? ksLayerGroupCountSingularStrKey
-                                                        : ksLayerGroupCountPluralStrKey);
+    __showGroupCount(rows.size());
+}
+
+void Panel::__showGroupCount(size_t groups)
+{
+    const std::string text = localText(groups == 1 ? ksLayerGroupCountSingularStrKey
+                                                   : ksLayerGroupCountPluralStrKey);
     __countLabel.setText(
-        core::strings::replaceAll(text, ksLayerGroupsCountToken, std::to_string(rows.size())));
+        core::strings::replaceAll(text, ksLayerGroupsCountToken, std::to_string(groups)));
+    __fitCountLabel();
 }
 
 std::unique_ptr<LayerGroup> Panel::__selectedGroup(uint32_t& groupIndex, int64_t& memberIndex) const
@@ -684,7 +739,7 @@ bool Panel::__refreshLayerGroupList()
                 counts[column].add(states[column]);
             std::vector<core::EntryValue> values;
             std::vector<void*> data;
-            memberCells(states, layer->name(), i, j, values, data);
+            memberCells(states, shownName(layer->name()), i, j, values, data);
             note(*row, values, data);
             children.push_back(std::move(row));
         }
@@ -695,7 +750,7 @@ bool Panel::__refreshLayerGroupList()
             return false;
         std::vector<core::EntryValue> values;
         std::vector<void*> data;
-        groupCells(counts, group->name(), i, values, data);
+        groupCells(counts, shownName(group->name()), i, values, data);
         note(*groupRow, values, data);
         ++next;
     }
@@ -897,7 +952,7 @@ void Panel::__editLayerGroupCB()
     __lgDialogNameField.setText(group->name());
     for (const auto& row : __lgDialogRows)
         if (row->entry != nullptr && row->layer != nullptr && group->hasLayer(*row->layer))
-            row->entry->setValues({"", checkboxOnImageIDs(), row->layer->name()});
+            row->entry->setValues({"", checkboxOnImageIDs(), shownName(row->layer->name())});
     __editedGroup = std::move(group);
     __editedGroupIndex = static_cast<int32_t>(groupIndex);
     __lgDialogLayerList.update();
@@ -935,7 +990,7 @@ void Panel::__prepareLGDialog()
         auto row = std::make_unique<__LGDialogRow>();
         row->entry =
             new core::ColumnEntry(__ksDialogLayerEntryPrefix + std::to_string(n),
-                                  {"", checkboxOffImageIDs(), layer->name()},
+                                  {"", checkboxOffImageIDs(), shownName(layer->name())},
                                   {nullptr, nullptr, nullptr}, true, {false, false, false});
         row->layer = layer.release();
         entries.push_back(*row->entry);
@@ -975,12 +1030,33 @@ void Panel::__lgDialogOKCB()
             return;
         }
     }
+    // A name the document could not take is said, and the person's input stays in the dialog:
+    // no group is stored, or left, without its name.
     LayerGroup collected;
-    collected.setName(name);
+    if (!collected.setName(name))
+    {
+        core::alerts::error(localText(ksErrorLayerGroupNotStoredStrKey));
+        return;
+    }
     for (const auto& row : __lgDialogRows)
         if (row->entry != nullptr && row->layer != nullptr && ticked(*row->entry))
             collected.pushLayer(*row->layer);
-    if (collected.layerCount() == 0)
+    // Members the dialog did not offer (sublayers, layers no longer top-level) stay members of
+    // an edited group, so they count as members here too; entries of deleted layers go.
+    std::vector<std::unique_ptr<core::Layer>> unshown;
+    if (__editedGroup != nullptr)
+        for (unsigned int j = 0; j < __editedGroup->layerCount(); ++j)
+        {
+            std::unique_ptr<core::Layer> member = __editedGroup->layerAtIndex(j);
+            if (member == nullptr || !member->valid())
+                continue;
+            bool offered = false;
+            for (const auto& row : __lgDialogRows)
+                offered = offered || (row->layer != nullptr && *row->layer == *member);
+            if (!offered)
+                unshown.push_back(std::move(member));
+        }
+    if (collected.layerCount() == 0 && unshown.empty())
     {
         core::alerts::message(localText(ksErrorLayerGroupLayersRequiredStrKey));
         return;
@@ -999,22 +1075,12 @@ void Panel::__lgDialogOKCB()
     }
     else
     {
-        __lgDialog.dismiss();
-        // Members the dialog did not offer (layers that are no longer top-level) stay members;
-        // entries of deleted layers go.
-        std::vector<std::unique_ptr<core::Layer>> unshown;
-        for (unsigned int j = 0; j < __editedGroup->layerCount(); ++j)
+        if (!__editedGroup->setName(collected.name()))
         {
-            std::unique_ptr<core::Layer> member = __editedGroup->layerAtIndex(j);
-            if (member == nullptr || !member->valid())
-                continue;
-            bool offered = false;
-            for (const auto& row : __lgDialogRows)
-                offered = offered || (row->layer != nullptr && *row->layer == *member);
-            if (!offered)
-                unshown.push_back(std::move(member));
+            core::alerts::error(localText(ksErrorLayerGroupNotStoredStrKey));
+            return;
         }
-        __editedGroup->setName(collected.name());
+        __lgDialog.dismiss();
         __editedGroup->clearLayers();
         for (unsigned int j = 0; j < collected.layerCount(); ++j)
             if (std::unique_ptr<core::Layer> layer = collected.layerAtIndex(j))

@@ -116,6 +116,10 @@ private:
     void __updateFlyoutEntries();
     void __enableDisableButtons();
     void __prepareLGDialog();
+    // Counts the listed groups under the list, in the label's singular or plural text.
+    void __showGroupCount(size_t groups);
+    // Widens the count label to its text, within the room left of the buttons under the list.
+    void __fitCountLabel();
 
     // The stored group the list's selection leads to, with its index and, for a layer row, the
     // member's entry index (-1 for a group row); null when the selection leads to none.

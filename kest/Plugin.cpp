@@ -157,12 +157,16 @@ void Plugin::startup()
     preferences.setVersionString(__prefsVersionCurrent);
     savePrefs();
 
-    if (plugin != nullptr)
+    // A second start-up message finds the dialog, the panel and the submenu made by the first
+    // and keeps them: made again, the first ones would be lost to the shut-down.
+    if (plugin != nullptr && plugin->prefsDialog() == nullptr)
         plugin->setPrefsDialog(
             core::ModalDialog(localText(pluginPrefsDlogTitleStrKey), __prefsDlogSize));
 
     Panel::create(plugin != nullptr ? plugin->dispatcher() : nullptr);
 
+    if (!__windowMenuGroup.isEmpty())
+        return;
     __windowMenuGroup =
         core::MenuGroup(core::ToolPalettesMenuGroup, localText(pluginWindowMenuGroupStrKey), false,
                         false, false, false);

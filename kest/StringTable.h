@@ -114,6 +114,9 @@
       ksLayerGroupCountPluralStrJPN, "[[ORV_QWTM_KS_LAYER_GROUPS_COUNT]] レイヤーグループ") \
     X(ksErrorLayerGroupNotStoredStrKey, \
       ksErrorLayerGroupNotStoredStrENG, "The layer group could not be stored in this document.", \
-      ksErrorLayerGroupNotStoredStrJPN, "このドキュメントにレイヤーグループを保存できませんでした。")
+      ksErrorLayerGroupNotStoredStrJPN, "このドキュメントにレイヤーグループを保存できませんでした。") \
+    X(ksUnnamedStrKey, \
+      ksUnnamedStrENG, "(no name)", \
+      ksUnnamedStrJPN, "（名前なし）")
 
 // clang-format on

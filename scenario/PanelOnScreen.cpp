@@ -96,6 +96,23 @@ std::vector<std::pair<std::string, long>> PanelOnScreen::groups() const
     return listed;
 }
 
+std::vector<std::string> PanelOnScreen::layersOf(const std::string& group)
+{
+    std::vector<std::string> layers;
+    cocoa::OutlineView* outline = list();
+    const long row = groupRow(group);
+    if (outline == nullptr || row < 0)
+        return layers;
+    const bool wasOpen = outline->isItemExpanded(outline->itemAtRow(row));
+    if (!wasOpen)
+        __user.expandRow(outline, row);
+    for (long child = row + 1; child < rowCount() && outline->levelForRow(child) > 0; ++child)
+        layers.push_back(cellText(outline, 4, child));
+    if (!wasOpen)
+        __user.collapseRow(outline, groupRow(group));
+    return layers;
+}
+
 std::string PanelOnScreen::countText() const
 {
     cocoa::Window* panel = window();

@@ -44,6 +44,9 @@ public:
     long layerRow(const std::string& group, const std::string& layer) const;
     // The names of the listed groups, each with the number of its layers.
     std::vector<std::pair<std::string, long>> groups() const;
+    // The names of the group's layers, as the person reads them by opening the group (and
+    // closing it again when it was closed).
+    std::vector<std::string> layersOf(const std::string& group);
     // What the label under the list says ("2 layer groups").
     std::string countText() const;
 

@@ -16,6 +16,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -38,6 +40,12 @@ const char* const kDoNotShare = "Do not share usage data";
 // The columns of the panel's list that hold the state icons.
 const long kVisibleColumn = 1;
 const long kPrintColumn = 3;
+
+// What the label under the list says for a number of groups.
+std::string countText(size_t groups)
+{
+    return std::to_string(groups) + (groups == 1 ? " layer group" : " layer groups");
+}
 
 cocoa::Window* modalWindow()
 {
@@ -71,9 +79,9 @@ bool Scenario::run()
         [this] {
             __makeGroup("Lettering", {"Text", "Annotations"});
         },
-        [this] { __hideGroup("Lettering"); },
-        [this] { __lockOtherGroups("Lettering"); },
-        [this] { __switchOffPrinting("Artwork", "Colour"); },
+        [this] { __hideGroup(__made["Lettering"]); },
+        [this] { __lockOtherGroups(__made["Lettering"]); },
+        [this] { __switchPrinting(__made["Artwork"], "Colour"); },
         [this] { __saveCloseAndReopen(); },
     };
     for (const auto& step : steps)
@@ -99,16 +107,37 @@ bool Scenario::__prepareFolder()
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path folder(__options.folder);
+    // The drawing is read before anything of an earlier run goes: it may be that run's own
+    // saved copy, which this run then works on again.
+    std::ifstream drawing(__options.document, std::ios::binary);
+    const std::string contents((std::istreambuf_iterator<char>(drawing)),
+                               std::istreambuf_iterator<char>());
+    if (!drawing.good() && !drawing.eof())
+        return __check(false, "read the drawing " + __options.document);
+    if (!drawing.is_open())
+        return __check(false, "open the drawing " + __options.document);
+    fs::create_directories(folder, error);
+    if (error)
+        return __check(false, "make the folder " + __options.folder + ": " + error.message());
+    __copy = (folder / fs::path(__options.document).filename()).string();
+    {
+        // Written beside the copy and renamed over it, so that a copy never stands half written.
+        const std::string written = __copy + ".new";
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
+        out << contents;
+        out.close();
+        if (!out)
+            return __check(false, "write the copy " + written);
+        fs::rename(written, __copy, error);
+        if (error)
+            return __check(false, "copy the drawing to " + __copy + ": " + error.message());
+    }
     fs::remove_all(folder / "home", error);
     fs::remove_all(folder / "pictures", error);
     fs::create_directories(folder / "home", error);
     fs::create_directories(folder / "pictures", error);
     if (error)
         return __check(false, "make the folder " + __options.folder + ": " + error.message());
-    __copy = (folder / fs::path(__options.document).filename()).string();
-    fs::copy_file(__options.document, __copy, fs::copy_options::overwrite_existing, error);
-    if (error)
-        return __check(false, "copy the drawing to " + __copy + ": " + error.message());
     // The plug-in keeps its preferences under this home: every run is a first run.
     setenv("HOME", (folder / "home").c_str(), 1);
     return true;
@@ -173,14 +202,29 @@ void Scenario::__openPanel()
             "choose Window > Kestrin");
     __check(__panel->visible(), "the panel is shown");
     __check(__panel->resize(300, 330), "resize the panel");
-    __check(__panel->groups().empty(), "the drawing has no layer groups yet");
-    __check(__panel->countText() == "0 layer groups", "the panel counts 0 layer groups");
+    // A drawing may hold groups already (this run's own saved copy does): the person notes
+    // them with their layers, and names the new groups so that they differ.
+    for (const auto& group : __panel->groups())
+        __groups[group.first] = __panel->layersOf(group.first);
+    const size_t found = __groups.size();
+    __check(__panel->countText() == countText(found),
+            "the panel counts " + countText(found) + " (it says \"" + __panel->countText() + "\")");
     __report();
     __panelPicture("panel-empty");
 }
 
-void Scenario::__makeGroup(const std::string& name, const std::vector<std::string>& layers)
+std::string Scenario::__freeName(const std::string& wanted) const
 {
+    std::string name = wanted;
+    for (int n = 2; __groups.count(name) != 0; ++n)
+        name = wanted + " " + std::to_string(n);
+    return name;
+}
+
+void Scenario::__makeGroup(const std::string& wanted, const std::vector<std::string>& layers)
+{
+    const std::string name = __freeName(wanted);
+    __made[wanted] = name;
     std::string ticked;
     for (const std::string& layer : layers)
         ticked += (ticked.empty() ? "" : ", ") + layer;
@@ -264,16 +308,19 @@ void Scenario::__lockOtherGroups(const std::string& name)
     __panelPicture("panel-others-than-" + name + "-locked");
 }
 
-void Scenario::__switchOffPrinting(const std::string& group, const std::string& layer)
+void Scenario::__switchPrinting(const std::string& group, const std::string& layer)
 {
-    __step("Switch off printing of the layer \"" + layer + "\": open \"" + group +
-           "\", a click on the printer of \"" + layer + "\"");
+    // The printer switches the layer's printing over: off here, or on again in a drawing an
+    // earlier run left with it off.
+    const bool printed = __expected[layer].printed;
+    __step(std::string("Switch ") + (printed ? "off" : "on") + " printing of the layer \"" +
+           layer + "\": open \"" + group + "\", a click on the printer of \"" + layer + "\"");
     __check(__panel->expand(__panel->groupRow(group)), "open the group \"" + group + "\"");
     __check(__panel->clickIcon(kPrintColumn, __panel->layerRow(group, layer)),
             "click the printer of \"" + layer + "\"");
-    __expected[layer].printed = false;
+    __expected[layer].printed = !printed;
     __report();
-    __panelPicture("panel-" + layer + "-not-printed");
+    __panelPicture("panel-" + layer + (printed ? "-not-printed" : "-printed"));
 }
 
 void Scenario::__saveCloseAndReopen()
@@ -295,7 +342,8 @@ void Scenario::__saveCloseAndReopen()
     if (!__check(__document != nullptr, "open the drawing again: " + error))
         return;
     __check(__panel->groups() == groupsBefore, "the groups are there again, each with its layers");
-    __check(__panel->countText() == "2 layer groups", "the panel counts 2 layer groups");
+    __check(__panel->countText() == countText(__groups.size()),
+            "the panel counts " + countText(__groups.size()));
     for (const auto& group : __panel->groups())
         __panel->expand(__panel->groupRow(group.first));
     __report();

@@ -59,10 +59,13 @@ private:
     bool __start();
     void __openDrawing();
     void __openPanel();
-    void __makeGroup(const std::string& name, const std::vector<std::string>& layers);
+    // Makes the group under the wanted name, or, when the drawing has a group of that name
+    // already, under the first free one of "<name> 2", "<name> 3" …
+    void __makeGroup(const std::string& wanted, const std::vector<std::string>& layers);
+    std::string __freeName(const std::string& wanted) const;
     void __hideGroup(const std::string& name);
     void __lockOtherGroups(const std::string& name);
-    void __switchOffPrinting(const std::string& group, const std::string& layer);
+    void __switchPrinting(const std::string& group, const std::string& layer);
     void __saveCloseAndReopen();
     void __quit();
 
@@ -82,8 +85,10 @@ private:
     std::unique_ptr<PanelOnScreen> __panel;
     host::Document* __document = nullptr;
     LayerStates __expected;
-    // The groups made, with their layers.
+    // The drawing's groups, those it had and those made, with their layers.
     std::map<std::string, std::vector<std::string>> __groups;
+    // The name each group was made under, by the name wanted.
+    std::map<std::string, std::string> __made;
     int __steps = 0;
     int __pictures = 0;
     std::vector<std::string> __failures;

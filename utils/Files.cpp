@@ -128,7 +128,10 @@ bool replaceFileContents(const std::string& path, const std::function<bool(int f
         ok = false;
     if (!ok)
     {
+        // The caller may tell the person why: the clean-up must not change it.
+        const int error = errno;
         unlink(temporary.c_str());
+        errno = error;
         return false;
     }
     syncFolder(folderToOpen(target));

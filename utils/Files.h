@@ -59,7 +59,8 @@ bool filesInDirectory(const std::string& path, std::vector<std::string>& names);
 bool makeDirectory(const std::string& path, unsigned short mode);
 
 // Writes new contents for the file at path: writer receives a descriptor of a fresh
-// temporary file in the same folder and returns whether it wrote everything. On success
+// temporary file in the same folder and returns whether it wrote everything (a failure of the
+// system's own leaves errno telling why, as it does for every failure here). On success
 // the temporary file is flushed to the disk and renamed over the path; it keeps the
 // permission bits of the file it replaces (a new file gets the usual 0666 less the
 // creation mask), and a symbolic link is followed to the file it names. On any failure the

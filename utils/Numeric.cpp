@@ -218,10 +218,19 @@ void fractionWithDenom(double value, int64_t& denominator, int64_t& numerator, b
         n /= divisor;
         d /= divisor;
     }
-    if ((value < 0) != (denominator < 0))
+    // The fraction stands for the value: a negative denominator given changes nothing of it.
+    if (value < 0)
         n = -n;
     denominator = d;
     numerator = n;
+}
+
+int64_t saturatingAdd(int64_t a, int64_t b)
+{
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? INT64_MAX : INT64_MIN;
 }
 
 double degreesToRadians(double degrees)

@@ -141,9 +141,14 @@ double roundToDecimals(double value, double places);
 
 // Writes the value as numerator/denominator over |denominator| (numerator rounded to the
 // nearest), reduced by the greatest common divisor when asked. The numerator carries the
-// sign; the denominator ends positive. A denominator of 0, a value that is not finite or a
-// numerator beyond the int64 range leaves both untouched.
+// value's sign, whatever the sign of the denominator given; the denominator ends positive.
+// A denominator of 0, a value that is not finite or a numerator beyond the int64 range
+// leaves both untouched.
 void fractionWithDenom(double value, int64_t& denominator, int64_t& numerator, bool reduce);
+
+// a + b, held at INT64_MAX or INT64_MIN where the true sum lies beyond them: for sums of
+// values read from files (a stored time plus a wait), which must never wrap around.
+int64_t saturatingAdd(int64_t a, int64_t b);
 
 double degreesToRadians(double degrees);
 double radiansToDegrees(double radians);

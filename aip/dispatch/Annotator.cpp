@@ -12,7 +12,7 @@ namespace aip
 {
 
 Annotator::Annotator(const std::string& name, orv::utils::Callback* callback)
-    : __handle(nullptr), __callback(callback)
+    : __handle(nullptr), __callback(callback), __givenName(name)
 {
     BasePlugin* base =
         registeringPlugin(__orvplugin_sAIAnnotator, kAIAnnotatorSuite, kAIAnnotatorSuiteVersion);
@@ -23,7 +23,8 @@ Annotator::Annotator(const std::string& name, orv::utils::Callback* callback)
 }
 
 Annotator::Annotator(const Annotator& other)
-    : __handle(other.__handle), __callback(cloneCallback(other.__callback))
+    : __handle(other.__handle), __callback(cloneCallback(other.__callback)),
+      __givenName(other.__givenName)
 {
 }
 
@@ -34,6 +35,7 @@ Annotator& Annotator::operator=(const Annotator& other)
     delete __callback;
     __handle = other.__handle;
     __callback = cloneCallback(other.__callback);
+    __givenName = other.__givenName;
     return *this;
 }
 

@@ -37,9 +37,14 @@ public:
     virtual orv::utils::Callback* callback() const;
     virtual void setCallback(orv::utils::Callback* callback);
 
+    // The name it was made with, kept by the object: the host-side dispatcher finds its
+    // registrations by it, whatever the host answers when asked.
+    const std::string& givenName() const { return __givenName; }
+
 private:
     AIAnnotatorHandle __handle;
     orv::utils::Callback* __callback;
+    std::string __givenName;
 };
 
 } // namespace aip

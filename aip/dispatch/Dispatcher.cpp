@@ -15,6 +15,8 @@
 #include "aip/plugin/Illustrator.h"
 #include "aip/dispatch/Notifier.h"
 #include "aip/plugin/Suite.h"
+#include "aip/plugin/Suites.h"
+#include "aip/values/Color.h"
 #include "aip/dispatch/Timer.h"
 #include "aip/plugin/SharedNames.h"
 #include "platform/sdk/AIAnnotatorDrawer.h"
@@ -90,18 +92,14 @@ const char* const kNoDocNotifiers[] = {
     "AI User Tool Changed Notifier",
 };
 
-// The drawer suite of the annotation passes, acquired on the first pass and released with
-// every other suite at shut-down.
-const AIAnnotatorDrawerSuite* sDrawer = nullptr;
-
-// Every annotator starts from a black pen one unit wide, whatever the one before it left.
+// Every annotator starts from font type 0, black at full opacity and a pen one unit wide,
+// whatever the one before it left.
 void resetDrawer(AIAnnotatorDrawer* drawer)
 {
-    if (sDrawer == nullptr)
-        return;
-    AIRGBColor black = {0, 0, 0};
-    sDrawer->SetColor(drawer, &black);
-    sDrawer->SetLineWidth(drawer, 1.0);
+    annotate::setFontType(annotate::FontType0);
+    annotate::setColor(Color::black());
+    if (__orvplugin_sAIAnnotatorDrawer != nullptr)
+        __orvplugin_sAIAnnotatorDrawer->SetLineWidth(drawer, 1.0);
 }
 
 bool isApplicationType(const std::string& type)
@@ -399,15 +397,16 @@ int Dispatcher::annotate(AIAnnotatorMessage* record)
         annotate::invalidateAll();
         return 0;
     }
-    if (sDrawer == nullptr)
-        Suite::Acquire(kAIAnnotatorDrawerSuite, kAIAnnotatorDrawerSuiteVersion, sDrawer);
+    if (__orvplugin_sAIAnnotatorDrawer == nullptr)
+        Suite::Acquire(kAIAnnotatorDrawerSuite, kAIAnnotatorDrawerSuiteVersion,
+                       __orvplugin_sAIAnnotatorDrawer);
     if (record->view == nullptr || record->drawer == nullptr)
         return 0;
     __annotationContext = record->drawer;
     resetDrawer(record->drawer);
     annotator->go();
-    if (sDrawer != nullptr)
-        sDrawer->SetLineWidth(record->drawer, 1.0);
+    if (__orvplugin_sAIAnnotatorDrawer != nullptr)
+        __orvplugin_sAIAnnotatorDrawer->SetLineWidth(record->drawer, 1.0);
     __annotationContext = nullptr;
     return 0;
 }
@@ -617,42 +616,70 @@ void Dispatcher::__cleanupLastMessageData()
 }
 
 // ---- registries ----
+//
+// Registrations are told apart by their host handles and by the names and types they were made
+// with, never by what the host answers when asked: a host that cannot say a name must not make
+// two registrations one. A registration the host never made (no handle) can never be reached
+// and is not entered.
 
 void Dispatcher::registerNotifier(Notifier* n)
 {
     if (n == nullptr)
         return;
-    const std::string name = n->name();
-    const std::string type = n->type();
+    const AINotifierHandle handle = n->notifierHandle();
+    Notifier* present = nullptr;
+    const bool known = handle != nullptr && __notifiers.find(handle, present);
+    if (known && present == n)
+        return;
+    if (handle == nullptr)
+    {
+        retire(n, nullptr);
+        return;
+    }
+    const std::string name = n->givenName();
+    const std::string type = n->givenType();
+
+    // A framework subscription (no callback) of a type that a notifier with a callback serves
+    // already would only displace it: that one feeds the document and layer tracking as well.
+    if (!isApplicationType(type) && n->callback() == nullptr)
+        for (auto it = __notifiers.begin(); it != __notifiers.end(); ++it)
+            if (it->second != nullptr && it->second != present && it->second->givenType() == type &&
+                it->second->callback() != nullptr)
+            {
+                retire(n, nullptr);
+                return;
+            }
 
     // What the new notifier displaces leaves without the automatic replacement that an
     // unregistration brings: the new one takes the type's place. A displaced notifier is
     // switched off before it goes, also a callback-less automatic one, so that it cannot
-    // swallow a document or layer change before the new one sees it.
+    // swallow a document or layer change before the new one sees it. A notifier of the same
+    // name is the same subscription made again (a second start-up), whatever its type; and the
+    // framework's own subscription (no callback) is one per type, the application's start and
+    // shut-down included, whatever names it was made under: the application's start must not
+    // reach the plug-in twice.
     std::vector<Notifier*> displaced;
     for (auto it = __notifiers.begin(); it != __notifiers.end(); ++it)
     {
         Notifier* other = it->second;
-        if (other == nullptr || other == n)
+        if (other == nullptr || other == n || other == present)
             continue;
-        const std::string otherType = other->type();
-        if (other->name() == name && !isApplicationType(otherType))
-            displaced.push_back(other);
-        else if (!isApplicationType(type) && otherType == type)
+        const bool sameType = other->givenType() == type;
+        const bool bothFramework = n->callback() == nullptr && other->callback() == nullptr;
+        if (other->givenName() == name || (sameType && (!isApplicationType(type) || bothFramework)))
             displaced.push_back(other);
     }
     for (Notifier* other : displaced)
     {
         __notifiers.erase(other->notifierHandle());
-        retire(other, n->notifierHandle());
+        retire(other, handle);
     }
-    Notifier* present = nullptr;
-    if (__notifiers.find(n->notifierHandle(), present) && present != n)
+    if (known)
     {
-        __notifiers.erase(n->notifierHandle());
-        retire(present, n->notifierHandle());
+        __notifiers.erase(handle);
+        retire(present, handle);
     }
-    __notifiers.insert(n->notifierHandle(), n);
+    __notifiers.insert(handle, n);
 }
 
 Notifier* Dispatcher::unregisterNotifierByName(const std::string& name)
@@ -660,9 +687,9 @@ Notifier* Dispatcher::unregisterNotifierByName(const std::string& name)
     for (auto it = __notifiers.begin(); it != __notifiers.end(); ++it)
     {
         Notifier* n = it->second;
-        if (n == nullptr || n->name() != name)
+        if (n == nullptr || n->givenName() != name)
             continue;
-        const std::string type = n->type();
+        const std::string type = n->givenType();
         if (isApplicationType(type))
             return nullptr;
         __notifiers.erase(it);
@@ -679,9 +706,9 @@ Notifier* Dispatcher::unregisterNotifierByType(const std::string& type)
     for (auto it = __notifiers.begin(); it != __notifiers.end(); ++it)
     {
         Notifier* n = it->second;
-        if (n == nullptr || n->type() != type)
+        if (n == nullptr || n->givenType() != type)
             continue;
-        const std::string name = n->name();
+        const std::string name = n->givenName();
         __notifiers.erase(it);
         __fixupAutomaticNotifiers(type, name);
         return n;
@@ -689,10 +716,20 @@ Notifier* Dispatcher::unregisterNotifierByType(const std::string& type)
     return nullptr;
 }
 
+Notifier* Dispatcher::unregisterNotifierByHandle(AINotifierHandle handle)
+{
+    Notifier* n = nullptr;
+    if (handle == nullptr || !__notifiers.find(handle, n) || n == nullptr)
+        return nullptr;
+    __notifiers.erase(handle);
+    __fixupAutomaticNotifiers(n->givenType(), n->givenName());
+    return n;
+}
+
 Notifier* Dispatcher::notifierByName(const std::string& name) const
 {
     for (auto it = __notifiers.begin(); it != __notifiers.end(); ++it)
-        if (it->second != nullptr && it->second->name() == name)
+        if (it->second != nullptr && it->second->givenName() == name)
             return it->second;
     return nullptr;
 }
@@ -702,7 +739,7 @@ Notifier* Dispatcher::notifierByType(const std::string& type) const
     if (isApplicationType(type))
         return nullptr;
     for (auto it = __notifiers.begin(); it != __notifiers.end(); ++it)
-        if (it->second != nullptr && it->second->type() == type)
+        if (it->second != nullptr && it->second->givenType() == type)
             return it->second;
     return nullptr;
 }
@@ -729,24 +766,23 @@ void Dispatcher::registerTimer(Timer* t)
 {
     if (t == nullptr)
         return;
-    Timer* previous = unregisterTimer(t->name());
-    if (previous != nullptr && previous != t)
-    {
-        // A copy sharing the new one's host timer must not switch it off as it goes.
-        const bool shared = previous->timerHandle() == t->timerHandle();
-        const bool wasActive = shared && t->active();
-        delete previous;
-        if (wasActive)
-            t->activate();
-    }
-    __timers.insert(t->timerHandle(), t);
+    for (auto it = __timers.begin(); it != __timers.end(); ++it)
+        if (it->second == t)
+            return;
+    // An object registered under the same name leaves the registry, switched off unless it
+    // shares the new one's host timer; it stays its owner's, who deletes it.
+    Timer* previous = unregisterTimer(t->givenName());
+    if (previous != nullptr && previous->timerHandle() != t->timerHandle())
+        previous->deactivate();
+    if (t->timerHandle() != nullptr)
+        __timers.insert(t->timerHandle(), t);
 }
 
 Timer* Dispatcher::unregisterTimer(const std::string& name)
 {
     for (auto it = __timers.begin(); it != __timers.end(); ++it)
     {
-        if (it->second != nullptr && it->second->name() == name)
+        if (it->second != nullptr && it->second->givenName() == name)
         {
             Timer* t = it->second;
             __timers.erase(it);
@@ -756,10 +792,21 @@ Timer* Dispatcher::unregisterTimer(const std::string& name)
     return nullptr;
 }
 
+Timer* Dispatcher::takeTimer(Timer* timer)
+{
+    for (auto it = __timers.begin(); it != __timers.end(); ++it)
+        if (timer != nullptr && it->second == timer)
+        {
+            __timers.erase(it);
+            return timer;
+        }
+    return nullptr;
+}
+
 Timer* Dispatcher::timer(const std::string& name) const
 {
     for (auto it = __timers.begin(); it != __timers.end(); ++it)
-        if (it->second != nullptr && it->second->name() == name)
+        if (it->second != nullptr && it->second->givenName() == name)
             return it->second;
     return nullptr;
 }
@@ -768,23 +815,21 @@ void Dispatcher::registerAnnotator(Annotator* a)
 {
     if (a == nullptr)
         return;
-    Annotator* previous = unregisterAnnotator(a->name());
-    if (previous != nullptr && previous != a)
-    {
-        const bool shared = previous->annotatorHandle() == a->annotatorHandle();
-        const bool wasActive = shared && a->active();
-        delete previous;
-        if (wasActive)
-            a->activate();
-    }
-    __annotators.insert(a->annotatorHandle(), a);
+    for (auto it = __annotators.begin(); it != __annotators.end(); ++it)
+        if (it->second == a)
+            return;
+    Annotator* previous = unregisterAnnotator(a->givenName());
+    if (previous != nullptr && previous->annotatorHandle() != a->annotatorHandle())
+        previous->deactivate();
+    if (a->annotatorHandle() != nullptr)
+        __annotators.insert(a->annotatorHandle(), a);
 }
 
 Annotator* Dispatcher::unregisterAnnotator(const std::string& name)
 {
     for (auto it = __annotators.begin(); it != __annotators.end(); ++it)
     {
-        if (it->second != nullptr && it->second->name() == name)
+        if (it->second != nullptr && it->second->givenName() == name)
         {
             Annotator* a = it->second;
             __annotators.erase(it);
@@ -794,10 +839,21 @@ Annotator* Dispatcher::unregisterAnnotator(const std::string& name)
     return nullptr;
 }
 
+Annotator* Dispatcher::takeAnnotator(Annotator* annotator)
+{
+    for (auto it = __annotators.begin(); it != __annotators.end(); ++it)
+        if (annotator != nullptr && it->second == annotator)
+        {
+            __annotators.erase(it);
+            return annotator;
+        }
+    return nullptr;
+}
+
 Annotator* Dispatcher::annotator(const std::string& name) const
 {
     for (auto it = __annotators.begin(); it != __annotators.end(); ++it)
-        if (it->second != nullptr && it->second->name() == name)
+        if (it->second != nullptr && it->second->givenName() == name)
             return it->second;
     return nullptr;
 }

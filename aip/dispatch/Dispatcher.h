@@ -10,8 +10,11 @@
 // for a new current layer) and invalidates the annotations of every view when the view
 // scrolls or zooms, the tool changes or the tool's cursor moves.
 //
-// It owns every callback, notifier, timer and annotator registered with it. One exists per
-// plug-in, made by the host-side plug-in base on first request and deleted at its shut-down.
+// It owns every callback and notifier registered with it; timers and annotators stay their
+// makers' (the public handles' records), which take them out before they delete them, and those
+// still registered when the dispatcher goes go with it. Registrations are told apart by their
+// host handles and by the names they were made with, never by what the host answers. One exists
+// per plug-in, made by the host-side plug-in base on first request and deleted at its shut-down.
 #pragma once
 
 #include <string>
@@ -67,24 +70,33 @@ public:
     // The host drawer of the annotation pass in progress; null outside a pass.
     AIAnnotatorDrawer* annotationContext() const;
 
-    // Takes ownership of n. A notifier registered earlier under the same name or the same
-    // host type (except the application start and shut-down types) leaves the registry and is
-    // switched off and deleted.
+    // Takes ownership of n. A notifier registered earlier under the same name, or under the
+    // same host type (the application start and shut-down types only when neither has a
+    // callback), leaves the registry and is switched off and deleted; a callback-less one (the
+    // framework's own) of a type that a notifier with a callback serves already is switched off and
+    // deleted at once, and so is one the host never made (no handle). Registering n again does
+    // nothing.
     void registerNotifier(Notifier* n);
     // The caller owns what these return.
     Notifier* unregisterNotifierByName(const std::string& name);
     Notifier* unregisterNotifierByType(const std::string& type);
+    // The notifier registered under the host handle.
+    Notifier* unregisterNotifierByHandle(AINotifierHandle handle);
     Notifier* notifierByName(const std::string& name) const;
     Notifier* notifierByType(const std::string& type) const;
 
-    // Take ownership; an object registered earlier under the same name is replaced and
-    // deleted (switched off).
+    // An object registered earlier under the same name leaves the registry (switched off unless
+    // it shares the new one's host object; not deleted). Registering an object again does
+    // nothing; one the host never made (no handle) is not entered.
     void registerTimer(Timer* t);
     Timer* unregisterTimer(const std::string& name);
+    // Takes this very object out; null when it is not registered.
+    Timer* takeTimer(Timer* timer);
     Timer* timer(const std::string& name) const;
 
     void registerAnnotator(Annotator* a);
     Annotator* unregisterAnnotator(const std::string& name);
+    Annotator* takeAnnotator(Annotator* annotator);
     Annotator* annotator(const std::string& name) const;
 
 private:

@@ -12,7 +12,7 @@ namespace aip
 {
 
 Notifier::Notifier(const std::string& name, const std::string& type, orv::utils::Callback* callback)
-    : __handle(nullptr), __callback(callback)
+    : __handle(nullptr), __callback(callback), __givenName(name), __givenType(type)
 {
     BasePlugin* base =
         registeringPlugin(__orvplugin_sAINotifier, kAINotifierSuite, kAINotifierSuiteVersion);
@@ -25,7 +25,8 @@ Notifier::Notifier(const std::string& name, const std::string& type, orv::utils:
 }
 
 Notifier::Notifier(const Notifier& other)
-    : __handle(other.__handle), __callback(cloneCallback(other.__callback))
+    : __handle(other.__handle), __callback(cloneCallback(other.__callback)),
+      __givenName(other.__givenName), __givenType(other.__givenType)
 {
 }
 
@@ -36,6 +37,8 @@ Notifier& Notifier::operator=(const Notifier& other)
     delete __callback;
     __handle = other.__handle;
     __callback = cloneCallback(other.__callback);
+    __givenName = other.__givenName;
+    __givenType = other.__givenType;
     return *this;
 }
 

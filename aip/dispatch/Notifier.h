@@ -37,9 +37,17 @@ public:
     virtual orv::utils::Callback* callback() const;
     virtual void setCallback(orv::utils::Callback* callback);
 
+    // The name and type the subscription was made with, kept by the object: the host-side
+    // dispatcher tells its registrations apart by these (and by the handle), whatever the host
+    // answers when asked.
+    const std::string& givenName() const { return __givenName; }
+    const std::string& givenType() const { return __givenType; }
+
 private:
     AINotifierHandle __handle;
     orv::utils::Callback* __callback;
+    std::string __givenName;
+    std::string __givenType;
 };
 
 } // namespace aip

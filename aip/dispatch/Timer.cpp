@@ -25,7 +25,7 @@ uint32_t Timer::secondsToTicks(double seconds)
 }
 
 Timer::Timer(const std::string& name, double delay, orv::utils::Callback* callback)
-    : __handle(nullptr), __callback(callback)
+    : __handle(nullptr), __callback(callback), __givenName(name)
 {
     BasePlugin* base = registeringPlugin(__orvplugin_sAITimer, kAITimerSuite, kAITimerSuiteVersion);
     if (base == nullptr)
@@ -36,7 +36,8 @@ Timer::Timer(const std::string& name, double delay, orv::utils::Callback* callba
 }
 
 Timer::Timer(const Timer& other)
-    : __handle(other.__handle), __callback(cloneCallback(other.__callback))
+    : __handle(other.__handle), __callback(cloneCallback(other.__callback)),
+      __givenName(other.__givenName)
 {
 }
 
@@ -47,6 +48,7 @@ Timer& Timer::operator=(const Timer& other)
     delete __callback;
     __handle = other.__handle;
     __callback = cloneCallback(other.__callback);
+    __givenName = other.__givenName;
     return *this;
 }
 

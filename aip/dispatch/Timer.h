@@ -40,9 +40,14 @@ public:
     // round(seconds × 60) as the host's unsigned tick count; a negative delay gives 0 ticks.
     static uint32_t secondsToTicks(double seconds);
 
+    // The name it was made with, kept by the object: the host-side dispatcher finds its
+    // registrations by it, whatever the host answers when asked.
+    const std::string& givenName() const { return __givenName; }
+
 private:
     AITimerHandle __handle;
     orv::utils::Callback* __callback;
+    std::string __givenName;
 };
 
 } // namespace aip

@@ -58,8 +58,10 @@ IllustratorArray* IllustratorArray::__acquire(const IllustratorDictionary* dicti
 {
     if (arrays() == nullptr)
         Suite::Acquire(kAIArraySuite, kAIArraySuiteVersion, __orvplugin_sAIArray);
+    // A reference is taken only when the suite that gives it back is there.
     if (dictionary == nullptr || dictionary->dictionaryRef() == nullptr ||
-        __orvplugin_sAIDictionary == nullptr || !IllustratorDictionary::__pluginUp())
+        __orvplugin_sAIDictionary == nullptr || arrays() == nullptr ||
+        !IllustratorDictionary::__pluginUp())
         return nullptr;
     AIArrayRef found = nullptr;
     if (__orvplugin_sAIDictionary->GetArrayEntry(dictionary->dictionaryRef(),
@@ -352,9 +354,9 @@ void IllustratorArray::__sort(uint32_t low, uint32_t high, uint32_t n)
 
 int32_t IllustratorArray::__internalRefCount() const
 {
-    if (__array == nullptr || arrays() == nullptr)
+    // A reference the host did not add is not given back.
+    if (__array == nullptr || arrays() == nullptr || arrays()->AddRef(__array) <= 0)
         return 0;
-    arrays()->AddRef(__array);
     return arrays()->Release(__array);
 }
 

@@ -118,12 +118,13 @@ IllustratorDictionary* IllustratorDictionary::__acquire(const IllustratorArray* 
         return nullptr;
     if (__orvplugin_sAIArray == nullptr)
         Suite::Acquire(kAIArraySuite, kAIArraySuiteVersion, __orvplugin_sAIArray);
-    if (__orvplugin_sAIArray == nullptr)
+    __acquireSuites();
+    // A reference is taken only when the suite that gives it back is there.
+    if (__orvplugin_sAIArray == nullptr || dicts() == nullptr)
         return nullptr;
     AIDictionaryRef found = nullptr;
     if (__orvplugin_sAIArray->GetDictEntry(array->arrayRef(), int32_t(index), &found) != kNoErr)
         return nullptr;
-    __acquireSuites();
     return __adopt(found);
 }
 
@@ -134,7 +135,7 @@ IllustratorDictionary* IllustratorDictionary::acquire(AIArtHandle art)
     Suite::AcquireIfMissing(kAIArtSuite, kAIArtSuiteVersion, __orvplugin_sAIArt);
     __acquireSuites();
     AIDictionaryRef found = nullptr;
-    if (__orvplugin_sAIArt == nullptr ||
+    if (__orvplugin_sAIArt == nullptr || dicts() == nullptr ||
         __orvplugin_sAIArt->GetArtDictionary(art, &found) != kNoErr)
         return nullptr;
     return __adopt(found);
@@ -145,7 +146,7 @@ IllustratorDictionary* IllustratorDictionary::CurrentDocumentDictionary()
     if (!__pluginUp())
         return nullptr;
     __acquireSuites();
-    if (__orvplugin_sAIDocument == nullptr)
+    if (__orvplugin_sAIDocument == nullptr || dicts() == nullptr)
         return nullptr;
     AIDictionaryRef found = nullptr;
     if (__orvplugin_sAIDocument->GetDictionary(&found) != kNoErr)
@@ -411,9 +412,9 @@ bool IllustratorDictionary::setStringEntry(const std::string& key, const std::st
 
 int32_t IllustratorDictionary::__internalRefCount() const
 {
-    if (__dictionary == nullptr || dicts() == nullptr)
+    // A reference the host did not add is not given back.
+    if (__dictionary == nullptr || dicts() == nullptr || dicts()->AddRef(__dictionary) <= 0)
         return 0;
-    dicts()->AddRef(__dictionary);
     return dicts()->Release(__dictionary);
 }
 

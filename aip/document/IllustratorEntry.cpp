@@ -94,7 +94,7 @@ AIEntryType IllustratorEntry::entryType() const
 
 bool IllustratorEntry::__addHostRef() const
 {
-    return __entry != nullptr && entries() != nullptr && entries()->AddRef(__entry) >= 0;
+    return __entry != nullptr && entries() != nullptr && entries()->AddRef(__entry) > 0;
 }
 
 bool IllustratorEntry::asBool() const
@@ -144,23 +144,25 @@ std::string IllustratorEntry::asString() const
 
 IllustratorDictionary* IllustratorEntry::asDict() const
 {
-    if (entryType() != kAIDictionaryEntryType || !__addHostRef())
+    // The dictionary's reference is taken only when its suite is there to give it back.
+    IllustratorDictionary::__acquireSuites();
+    if (entryType() != kAIDictionaryEntryType || __orvplugin_sAIDictionary == nullptr ||
+        !__addHostRef())
         return nullptr;
     AIDictionaryRef dictionary = nullptr;
     if (entries()->ToDict(__entry, &dictionary) != kNoErr)
         return nullptr;
-    IllustratorDictionary::__acquireSuites();
     return IllustratorDictionary::__adopt(dictionary);
 }
 
 IllustratorArray* IllustratorEntry::asArray() const
 {
-    if (entryType() != kAIArrayEntryType || !__addHostRef())
+    IllustratorDictionary::__acquireSuites();
+    if (entryType() != kAIArrayEntryType || __orvplugin_sAIArray == nullptr || !__addHostRef())
         return nullptr;
     AIArrayRef array = nullptr;
     if (entries()->ToArray(__entry, &array) != kNoErr)
         return nullptr;
-    IllustratorDictionary::__acquireSuites();
     return IllustratorArray::__adopt(array);
 }
 
@@ -220,7 +222,7 @@ bool IllustratorEntry::__handOver(AIEntryRef entry, const std::function<AIErr()>
     if (call() == kNoErr)
         return true;
     const int32_t now = entries()->AddRef(entry);
-    if (now >= 0)
+    if (now > 0)
         entries()->Release(entry);
     if (now - 1 == withAdded)
         entries()->Release(entry);

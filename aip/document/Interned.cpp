@@ -42,7 +42,7 @@ utils::Map<_AIUID*, UID*>& mapOf(Globals& globals, AIUIDRef)
 
 bool addHostRef(AIUIDRef ref)
 {
-    return __orvplugin_sAIUID != nullptr && __orvplugin_sAIUID->AddRef(ref) >= 0;
+    return __orvplugin_sAIUID != nullptr && __orvplugin_sAIUID->AddRef(ref) > 0;
 }
 
 void releaseHostRef(AIUIDRef ref)
@@ -54,13 +54,13 @@ void releaseHostRef(AIUIDRef ref)
 bool addHostRef(AIDictionaryRef ref)
 {
     IllustratorDictionary::__acquireSuites();
-    return __orvplugin_sAIDictionary != nullptr && __orvplugin_sAIDictionary->AddRef(ref) >= 0;
+    return __orvplugin_sAIDictionary != nullptr && __orvplugin_sAIDictionary->AddRef(ref) > 0;
 }
 
 bool addHostRef(AIArrayRef ref)
 {
     IllustratorDictionary::__acquireSuites();
-    return __orvplugin_sAIArray != nullptr && __orvplugin_sAIArray->AddRef(ref) >= 0;
+    return __orvplugin_sAIArray != nullptr && __orvplugin_sAIArray->AddRef(ref) > 0;
 }
 
 bool addHostRef(AIEntryRef ref)
@@ -68,7 +68,7 @@ bool addHostRef(AIEntryRef ref)
     // An entry wrapper needs the entry suite only.
     if (__orvplugin_sAIEntry == nullptr)
         Suite::Acquire(kAIEntrySuite, kAIEntrySuiteVersion, __orvplugin_sAIEntry);
-    return __orvplugin_sAIEntry != nullptr && __orvplugin_sAIEntry->AddRef(ref) >= 0;
+    return __orvplugin_sAIEntry != nullptr && __orvplugin_sAIEntry->AddRef(ref) > 0;
 }
 
 void releaseHostRef(AIDictionaryRef ref)

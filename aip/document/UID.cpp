@@ -292,7 +292,7 @@ void UID::setName(const std::string& name)
 
 int32_t UID::__internalRefCount() const
 {
-    if (__orvplugin_sAIUID == nullptr || __orvplugin_sAIUID->AddRef(__uid) < 0)
+    if (__orvplugin_sAIUID == nullptr || __orvplugin_sAIUID->AddRef(__uid) <= 0)
         return 0;
     return __orvplugin_sAIUID->Release(__uid);
 }

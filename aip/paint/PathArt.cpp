@@ -758,6 +758,12 @@ constexpr double kMinimumExtent = 9.999999999999999e-05;
 constexpr double kSubdivisionStop = 9.999999999999999e-06;
 // Hit tests of crossings: anchors and segments within 2 view units.
 constexpr double kHitTolerance = 2.0;
+// A hit test names the crossing itself when its point lies this close.
+constexpr double kSamePoint = 1e-06;
+// Two finds of one crossing, from the two segments on either side of an anchor, lie this close.
+constexpr double kSameCrossing = 0.001;
+// How far beyond a segment's end its chord parameter may lie and still count as at the end.
+constexpr double kParameterSlack = 1e-09;
 
 // Bounds whose width or height lies within the least extent of 0 get that extent, so that the
 // boxes of horizontal and vertical straight segments still overlap.
@@ -805,6 +811,37 @@ void PathArt::__keepHit(const ArtboardPoint& point, HitData::HitRequest request,
         delete found;
 }
 
+void PathArt::__keepCrossing(const ArtboardPoint& point, double t, const __Meeting& meeting,
+                             HitData::HitRequest request,
+                             utils::Vector<HitData*>* const& list) const
+{
+    HitData* found = new HitData(__art, point, request, kHitTolerance, true);
+    if (!found->hit() || (found->hitType() != HitData::AnchorPointHitType &&
+                          found->hitType() != HitData::SegmentHitType))
+    {
+        delete found;
+        return;
+    }
+    if (t < 0 || t > 1 || found->point().closeTo(point, kSamePoint))
+    {
+        list->push_back(found);
+        return;
+    }
+    // The test snapped to an anchor, or to another segment, within its tolerance: the
+    // crossing lies on the probing segment, where it was found.
+    double along = t;
+    if (meeting.probeStraight)
+    {
+        std::unique_ptr<Bezier> segment(bezier(meeting.probeIndex));
+        if (segment != nullptr)
+            along = segment->tAtLength(segment->startPoint() | point);
+    }
+    list->push_back(new HitData(true, HitData::SegmentHitType, point,
+                                found->art() != nullptr ? found->art()->clone() : nullptr, 0,
+                                meeting.probeIndex, along));
+    delete found;
+}
+
 utils::Vector<HitData*>* PathArt::getIntersections(int16_t limit, bool guides) const
 {
     if (__art == nullptr || __art->artType() != kAIArtTypePath)
@@ -843,9 +880,13 @@ utils::Vector<HitData*>* PathArt::getIntersections(int16_t limit, bool guides) c
             delete item;
             continue;
         }
-        // A joint between two consecutive segments of this path.
-        if (item->art() != nullptr && item->art()->sameAs(__art) &&
-            utils::equalWithinTol(item->tValue(), 0, 0.000001))
+        // One crossing found twice: where the probing path or the crossed path turns from
+        // one segment to the next, both segments meet it.
+        bool again = false;
+        for (const HitData* kept : *result)
+            again = again || (kept->segIndex() == item->segIndex() &&
+                              kept->point().closeTo(item->point(), kSameCrossing));
+        if (again)
         {
             delete item;
             continue;
@@ -874,6 +915,26 @@ utils::Vector<HitData*>* PathArt::getIntersections(const Art* art, int16_t limit
     return kept;
 }
 
+namespace
+{
+
+// The parameter of a point's foot on the line from a to b: 0 at a, 1 at b.
+double chordParameter(const ArtboardPoint& a, const ArtboardPoint& b, const ArtboardPoint& point)
+{
+    const ArtboardPoint chord = b - a;
+    const double square = chord.dotProduct(chord);
+    return square > 0 ? (point - a).dotProduct(chord) / square : 0;
+}
+
+// Whether a crossing at chord parameter s belongs to the segment: inside it, or beyond an
+// end where its path does not go on (there the line test's slack lets it count).
+bool belongsTo(double s, bool continuesBack, bool continuesOn)
+{
+    return !(s < -kParameterSlack && continuesBack) && !(s > 1 + kParameterSlack && continuesOn);
+}
+
+} // namespace
+
 void PathArt::__getIntersectionsPrep(const Art* first, const Bezier* probe, int16_t index,
                                      bool curved, const ArtboardRect& probeBounds, bool guides,
                                      utils::Vector<HitData*>* const& list) const
@@ -883,6 +944,9 @@ void PathArt::__getIntersectionsPrep(const Art* first, const Bezier* probe, int1
                : HitData::AnchorPointsAndSegmentsHitRequest;
     if (first == nullptr || probe == nullptr)
         return;
+    const bool closedPath = closed();
+    const int16_t probePoints = segPointCount();
+    const int16_t probeSegments = segCount();
     for (ArtIterator it(first); !it.atEnd(); ++it)
     {
         const Art* art = it.art();
@@ -917,24 +981,66 @@ void PathArt::__getIntersectionsPrep(const Art* first, const Bezier* probe, int1
             PathArt* other = art->path();
             if (other->isGuide() && !guides)
                 break;
+            const bool itself = __art != nullptr && art->sameAs(__art);
+            const bool otherClosed = other->closed();
             const int16_t segments = other->segCount();
             for (int16_t j = 0; j < segments; ++j)
             {
+                // A segment does not cross itself.
+                if (itself && j == index)
+                    continue;
                 std::unique_ptr<Bezier> segment(other->bezier(j));
                 if (segment == nullptr || !widened(segment->bounds()).overlaps(probeBounds))
                     continue;
+                __Meeting meeting;
+                meeting.probeIndex = index;
+                meeting.probeStraight = !curved;
+                meeting.probeContinuesBack = closedPath || index > 0;
+                meeting.probeContinuesOn = closedPath || index < probeSegments - 1;
+                meeting.otherContinuesBack = otherClosed || j > 0;
+                meeting.otherContinuesOn = otherClosed || j < segments - 1;
+                if (itself)
+                {
+                    // Segment k runs from point k to point k + 1 (point 0 for the closing one).
+                    const int16_t probeEnds[2] = {index,
+                                                  static_cast<int16_t>((index + 1) % probePoints)};
+                    const int16_t otherEnds[2] = {j, static_cast<int16_t>((j + 1) % probePoints)};
+                    for (int16_t p : probeEnds)
+                        if ((p == otherEnds[0] || p == otherEnds[1]) &&
+                            meeting.sharedAnchorCount < 2)
+                        {
+                            PathSegPoint shared;
+                            segPoints(p, 1, &shared);
+                            meeting.sharedAnchors[meeting.sharedAnchorCount++] = shared.anchor;
+                        }
+                }
                 if (curved || segment->curved())
                 {
-                    __getCurvedIntersections(request, 0, 1, probe, segment.get(), list);
+                    __getCurvedIntersections(request, 0, 1, probe, segment.get(), list, meeting);
                     continue;
                 }
                 ArtboardPoint crossing;
                 bool within = false;
-                if (findIntersectionPointWithin(probe->startPoint(), probe->endPoint(),
-                                                segment->startPoint(), segment->endPoint(),
-                                                crossing, within) &&
-                    within)
-                    __keepHit(crossing, request, list);
+                if (!findIntersectionPointWithin(probe->startPoint(), probe->endPoint(),
+                                                 segment->startPoint(), segment->endPoint(),
+                                                 crossing, within) ||
+                    !within)
+                    continue;
+                const double s = chordParameter(probe->startPoint(), probe->endPoint(), crossing);
+                const double v =
+                    chordParameter(segment->startPoint(), segment->endPoint(), crossing);
+                // Beyond an end where a path goes on, the next segment has the crossing, if
+                // it is one.
+                if (!belongsTo(s, meeting.probeContinuesBack, meeting.probeContinuesOn) ||
+                    !belongsTo(v, meeting.otherContinuesBack, meeting.otherContinuesOn))
+                    continue;
+                // Two straight neighbours of this path meet only at their anchor.
+                bool joint = false;
+                for (int k = 0; k < meeting.sharedAnchorCount; ++k)
+                    joint = joint || meeting.sharedAnchors[k].closeTo(crossing, kSamePoint);
+                if (joint)
+                    continue;
+                __keepCrossing(crossing, s, meeting, request, list);
             }
             break;
         }
@@ -946,7 +1052,8 @@ void PathArt::__getIntersectionsPrep(const Art* first, const Bezier* probe, int1
 
 void PathArt::__getCurvedIntersections(HitData::HitRequest request, double t0, double t1,
                                        const Bezier* a, const Bezier* b,
-                                       utils::Vector<HitData*>* const& list) const
+                                       utils::Vector<HitData*>* const& list,
+                                       const __Meeting& meeting) const
 {
     if (t1 - t0 < kSubdivisionStop || a->sameAs(b))
         return;
@@ -957,23 +1064,39 @@ void PathArt::__getCurvedIntersections(HitData::HitRequest request, double t0, d
     const ArtboardRect both = boundsA.unionRects(boundsB);
     if (boundsA.area() < 1.0 && boundsB.area() < 1.0 && both.area() < 0.1)
     {
+        // Two neighbours of this path come together at their anchor: no crossing there.
+        for (int k = 0; k < meeting.sharedAnchorCount; ++k)
+            if (both.inset(-kMinimumExtent, -kMinimumExtent)
+                    .containsPoint(meeting.sharedAnchors[k]))
+                return;
         ArtboardPoint crossing;
         if (!findIntersectionPoint(a->startPoint(), a->endPoint(), b->startPoint(), b->endPoint(),
                                    crossing))
             return;
         if (!list->empty() && list->back()->point().closeTo(crossing, 1.0))
             return; // found already
-        __keepHit(crossing, request, list);
+        // The crossing's parameter on the probing segment, from its place on the piece's
+        // chord; a crossing of the chords outside both pieces (nearly parallel pieces) has
+        // no place there.
+        double t = -1;
+        if (both.inset(-kMinimumExtent, -kMinimumExtent).containsPoint(crossing))
+        {
+            const double u =
+                std::min(1.0, std::max(0.0, chordParameter(a->startPoint(), a->endPoint(),
+                                                           crossing)));
+            t = t0 + u * (t1 - t0);
+        }
+        __keepCrossing(crossing, t, meeting, request, list);
         return;
     }
     Bezier *a1 = nullptr, *a2 = nullptr, *b1 = nullptr, *b2 = nullptr;
     a->divide(0.5, a1, a2);
     b->divide(0.5, b1, b2);
     const double tm = (t0 + t1) * 0.5;
-    __getCurvedIntersections(request, t0, tm, a1, b1, list);
-    __getCurvedIntersections(request, t0, tm, a1, b2, list);
-    __getCurvedIntersections(request, tm, t1, a2, b1, list);
-    __getCurvedIntersections(request, tm, t1, a2, b2, list);
+    __getCurvedIntersections(request, t0, tm, a1, b1, list, meeting);
+    __getCurvedIntersections(request, t0, tm, a1, b2, list, meeting);
+    __getCurvedIntersections(request, tm, t1, a2, b1, list, meeting);
+    __getCurvedIntersections(request, tm, t1, a2, b2, list, meeting);
     delete a1;
     delete a2;
     delete b1;

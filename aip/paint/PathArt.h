@@ -139,9 +139,10 @@ public:
 
     // Where the path crosses the unlocked, visible paths of the current document (inside
     // groups, compound paths, meshes and the editable art of plug-in art too; guides only
-    // when asked), as hits on this path at each crossing, segment by segment; the joints of
-    // its own consecutive segments are left out. At most limit items when it is above 0. A
-    // new list whose items are the caller's; null for art that is not a path.
+    // when asked), as hits on this path at each crossing, segment by segment, each crossing
+    // once; where two consecutive segments of this path meet at their anchor is no crossing.
+    // At most limit items when it is above 0. A new list whose items are the caller's; null
+    // for art that is not a path.
     utils::Vector<HitData*>* getIntersections(int16_t limit, bool guides) const;
     // The crossings that also lie on the art (within 2 view units); null as above.
     utils::Vector<HitData*>* getIntersections(const Art* art, int16_t limit, bool guides) const;
@@ -168,14 +169,46 @@ private:
     int __intCountForPointWithLine(const PathSegPoint& a, const PathSegPoint& b,
                                    const ArtboardPoint& point) const;
     ArtboardPoint __midPoint(int16_t index, double t1, double t2) const;
+
+    // One probing segment of this path set against one segment of some path: what the
+    // crossing search needs to place a crossing on this path and to tell a joint of this
+    // path's own consecutive segments from a real crossing.
+    struct __Meeting
+    {
+        int16_t probeIndex = 0;
+        // The probing segment is straight: its Bezier is the chord, whose parameter is not
+        // the segment's own.
+        bool probeStraight = false;
+        // This path goes on beyond the probing segment's start / end.
+        bool probeContinuesBack = false;
+        bool probeContinuesOn = false;
+        // The other segment's path goes on beyond its start / end.
+        bool otherContinuesBack = false;
+        bool otherContinuesOn = false;
+        // The anchors the other segment shares with the probing one when it is a neighbour
+        // of it on this path (two for the two segments of a closed path of two points).
+        int sharedAnchorCount = 0;
+        ArtboardPoint sharedAnchors[2];
+    };
+
     // Searches the art and its following siblings for crossings with one probing segment.
     void __getIntersectionsPrep(const Art* first, const Bezier* probe, int16_t index, bool curved,
                                 const ArtboardRect& probeBounds, bool guides,
                                 utils::Vector<HitData*>* const& list) const;
-    // The crossings of two segments of which one at least is curved, by halving both.
+    // The crossings of two segments of which one at least is curved, by halving both; [t0, t1]
+    // is the probing piece's share of its segment.
     void __getCurvedIntersections(HitData::HitRequest request, double t0, double t1,
                                   const Bezier* a, const Bezier* b,
-                                  utils::Vector<HitData*>* const& list) const;
+                                  utils::Vector<HitData*>* const& list,
+                                  const __Meeting& meeting) const;
+    // Keeps a crossing at the point, found at the parameter t of the probing segment (its
+    // chord's for a straight one), as a hit on this path: the hit test's own result where it
+    // names that very point, else the crossing's place on the probing segment, so that a
+    // crossing next to an anchor is not taken for the anchor. A t outside 0 to 1 (a crossing
+    // just beyond an end of the path, or one the search cannot place) keeps the hit test's
+    // result.
+    void __keepCrossing(const ArtboardPoint& point, double t, const __Meeting& meeting,
+                        HitData::HitRequest request, utils::Vector<HitData*>* const& list) const;
     // Keeps a hit test of this path at the point when it hits an anchor or a segment.
     void __keepHit(const ArtboardPoint& point, HitData::HitRequest request,
                    utils::Vector<HitData*>* const& list) const;

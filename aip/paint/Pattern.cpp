@@ -42,7 +42,9 @@ int32_t kindBy(AIPatternHandle pattern, FromResource from, std::initializer_list
     int32_t kind = 0;
     for (const Try& attempt : tries)
     {
-        entries->AddRef(entry);
+        // A reference the host did not add must not be consumed.
+        if (entries->AddRef(entry) <= 0)
+            break;
         AIPatternHandle found = nullptr;
         if (attempt.to(entry, &found) == kNoErr && found != nullptr)
         {

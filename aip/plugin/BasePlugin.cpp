@@ -1,6 +1,8 @@
 #include "aip/plugin/BasePlugin.h"
 
+#include "aip/dispatch/BaseTool.h"
 #include "aip/dispatch/Dispatcher.h"
+#include "aip/document/CurrentDocument.h"
 #include "aip/plugin/Illustrator.h"
 #include "aip/plugin/Localizer.h"
 #include "aip/messages/Message.h"
@@ -249,6 +251,12 @@ BaseTool* BasePlugin::currentTool() const
     return __currentTool;
 }
 
+void BasePlugin::toolDeleted(const BaseTool* tool)
+{
+    if (__currentTool == tool)
+        __currentTool = nullptr;
+}
+
 bool BasePlugin::startingUp() const
 {
     return __startingUp;
@@ -483,7 +491,13 @@ int32_t BasePlugin::shutdown()
 
         _log("Cleaning up tools\n");
         __currentTool = nullptr;
+        // Each tool leaves the table as it goes; the table is walked from a copy.
+        std::vector<BaseTool*> tools;
+        for (const auto& entry : __globals->refMaps.tools)
+            tools.push_back(entry.second);
         __globals->refMaps.tools.clear();
+        for (BaseTool* tool : tools)
+            delete tool;
     }
 
     _log("Cleaning up preferences\n");
@@ -549,6 +563,7 @@ void BasePlugin::_deselectTool()
 {
     if (__currentTool == nullptr)
         return;
+    __currentTool->resetCursorLocs();
     __currentTool = nullptr;
 }
 
@@ -559,6 +574,7 @@ void BasePlugin::_trackToolCursor()
     if (__currentTool == nullptr)
         return;
     __commonSetCursorLoc();
+    __currentTool->trackCursor();
 }
 
 void BasePlugin::_toolMouseDown()
@@ -566,6 +582,7 @@ void BasePlugin::_toolMouseDown()
     if (__currentTool == nullptr)
         return;
     __commonSetCursorLoc();
+    __currentTool->mouseDown();
 }
 
 void BasePlugin::_toolMouseDrag()
@@ -575,6 +592,7 @@ void BasePlugin::_toolMouseDrag()
     if (__dragCount > 0)
         undo();
     __commonSetCursorLoc();
+    __currentTool->mouseDrag();
     ++__dragCount;
 }
 
@@ -584,14 +602,27 @@ void BasePlugin::_toolMouseUp()
         return;
     undo();
     __commonSetCursorLoc();
+    __currentTool->mouseUp();
     __dragCount = 0;
 }
 
-void BasePlugin::_increaseDiameter() {}
+void BasePlugin::_increaseDiameter()
+{
+    if (__currentTool != nullptr)
+        __currentTool->increaseDiameter();
+}
 
-void BasePlugin::_decreaseDiameter() {}
+void BasePlugin::_decreaseDiameter()
+{
+    if (__currentTool != nullptr)
+        __currentTool->decreaseDiameter();
+}
 
-void BasePlugin::_editTool() {}
+void BasePlugin::_editTool()
+{
+    if (__currentTool != nullptr)
+        __currentTool->editTool();
+}
 
 std::string BasePlugin::__snapControlText(bool snapOn) const
 {
@@ -624,7 +655,10 @@ void BasePlugin::__commonSetCursorLoc()
     if (message == nullptr)
         return;
 
-    const double scale = 1.0;
+    double scale = 1.0;
+    Illustrator* illustrator = __globals != nullptr ? __globals->illustrator : nullptr;
+    if (illustrator != nullptr && illustrator->currentDocument() != nullptr)
+        scale = illustrator->currentDocument()->scale();
     const bool snapOn = __orvplugin_sAICursorSnap->UseSnap(view) != 0;
     const std::string control = __snapControlText(snapOn);
     AIRealPoint result = {0, 0};
@@ -632,6 +666,7 @@ void BasePlugin::__commonSetCursorLoc()
                                      &result);
     result.h *= scale;
     result.v *= scale;
+    __currentTool->setCursorLoc(ArtboardPoint(result));
 }
 
 // ---- Resources --------------------------------------------------------------------------

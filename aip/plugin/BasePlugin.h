@@ -106,6 +106,9 @@ public:
     virtual void updateMenuItems();
 
     virtual BaseTool* currentTool() const;
+    // A tool object calls this as it goes, so that the base never keeps a deleted tool as the
+    // current one.
+    void toolDeleted(const BaseTool* tool);
     // Undoes the changes of the current undo context.
     virtual void undo();
 

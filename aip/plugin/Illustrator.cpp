@@ -7,6 +7,7 @@
 #include "aip/plugin/Runtime.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
+#include "aip/plugin/ThirdPartyPlugin.h"
 #include "aip/text/Font.h"
 #include "platform/cocoa/Application.h"
 #include "platform/sdk/AILocale.h"
@@ -118,8 +119,14 @@ Illustrator::~Illustrator()
 CurrentDocument* Illustrator::currentDocument()
 {
     AIDocumentHandle document = nullptr;
-    const bool asked = __orvplugin_sAIDocument != nullptr &&
-                       __orvplugin_sAIDocument->GetDocument(&document) == kNoErr;
+    const AIErr error = __orvplugin_sAIDocument != nullptr
+                            ? __orvplugin_sAIDocument->GetDocument(&document)
+                            : kBadParameterErr;
+    // A failed ask says nothing about the front document: the object stays for whoever holds
+    // it, and the answer is none for now.
+    if (error != kNoErr && error != kNoDocumentErr)
+        return nullptr;
+    const bool asked = error == kNoErr;
     if (__currentDocument != nullptr)
     {
         if (asked && document == __currentDocument->docHandle())
@@ -246,6 +253,28 @@ int Illustrator::visibleBuiltinToolboxes() const
     if (__orvplugin_sAIToolbox->IsToolboxVisible(1, &visible) == kNoErr && visible)
         mask |= 2;
     return mask;
+}
+
+orv::utils::Map<std::string, ThirdPartyPlugin*>* Illustrator::allPlugins() const
+{
+    orv::utils::Map<std::string, ThirdPartyPlugin*>* plugins =
+        new orv::utils::Map<std::string, ThirdPartyPlugin*>();
+    SPPluginListIteratorRef iterator = nullptr;
+    if (__orvplugin_sSPPlugins == nullptr ||
+        __orvplugin_sSPPlugins->NewPluginListIterator(nullptr, &iterator) != kSPNoError ||
+        iterator == nullptr)
+        return plugins;
+    SPPluginRef plugin = nullptr;
+    while (__orvplugin_sSPPlugins->NextPlugin(iterator, &plugin) == kSPNoError && plugin != nullptr)
+    {
+        ThirdPartyPlugin* other = new ThirdPartyPlugin(plugin);
+        // The first plug-in of a name in the host's order is the one kept.
+        if (!plugins->insert(other->pluginName(), other))
+            delete other;
+        plugin = nullptr;
+    }
+    __orvplugin_sSPPlugins->DeletePluginListIterator(iterator);
+    return plugins;
 }
 
 unsigned int Illustrator::documentCount() const

@@ -25,6 +25,7 @@ namespace aip
 class CurrentDocument;
 class Document;
 class Font;
+class ThirdPartyPlugin;
 
 class Illustrator
 {
@@ -95,6 +96,11 @@ public:
     bool openURL(const std::string& url) const;
     // Bit 1: the first built-in toolbox is visible; bit 2: the second one is.
     int visibleBuiltinToolboxes() const;
+    // A new map (the caller's, with every object in it) from plug-in name to an object of the
+    // plug-in, one per name in the host's list (the first of a name kept); empty when the host
+    // cannot give its list. Each object holds the host's access reference to its plug-in
+    // while it lives.
+    orv::utils::Map<std::string, ThirdPartyPlugin*>* allPlugins() const;
 
     // The number of open documents; 0 when the host cannot tell.
     unsigned int documentCount() const;

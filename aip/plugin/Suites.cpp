@@ -32,6 +32,7 @@ const AIRuntimeSuite* __orvplugin_sAIRuntime = nullptr;
 const AIStringFormatUtilsSuite* __orvplugin_sAIStringFormatUtils = nullptr;
 const AITimerSuite* __orvplugin_sAITimer = nullptr;
 const AIToolboxSuite* __orvplugin_sAIToolbox = nullptr;
+const AIToolSuite* __orvplugin_sAITool = nullptr;
 const AIURLSuite* __orvplugin_sAIURL = nullptr;
 const AIUndoSuite* __orvplugin_sAIUndo = nullptr;
 const AIUnicodeStringSuite* __orvplugin_sAIUnicodeString = nullptr;
@@ -74,3 +75,8 @@ const AIPathSuite* __orvplugin_sAIPath = nullptr;
 const AIPathConstructionSuite* __orvplugin_sAIPathConstruction = nullptr;
 const AIPathStyleSuite* __orvplugin_sAIPathStyle = nullptr;
 const AIRealBezierSuite* __orvplugin_sAIRealBezier = nullptr;
+
+const AILiveEffectSuite* __orvplugin_sAILiveEffect = nullptr;
+const AIArtStyleParserSuite* __orvplugin_sAIArtStyleParser = nullptr;
+const AIFileFormatSuite* __orvplugin_sAIFileFormat = nullptr;
+const AIArtboardRangeSuite* __orvplugin_sAIArtboardRange = nullptr;

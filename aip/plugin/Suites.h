@@ -14,7 +14,9 @@
 #include "platform/sdk/AIArray.h"
 #include "platform/sdk/AIArt.h"
 #include "platform/sdk/AIArtStyle.h"
+#include "platform/sdk/AIArtStyleParser.h"
 #include "platform/sdk/AIArtboard.h"
+#include "platform/sdk/AIArtboardRange.h"
 #include "platform/sdk/AIBlendStyle.h"
 #include "platform/sdk/AIColorConversion.h"
 #include "platform/sdk/AIContext.h"
@@ -29,6 +31,7 @@
 #include "platform/sdk/AIDocumentView.h"
 #include "platform/sdk/AIEntry.h"
 #include "platform/sdk/AIExpand.h"
+#include "platform/sdk/AIFileFormat.h"
 #include "platform/sdk/AIFilePathSuite.h"
 #include "platform/sdk/AIFolders.h"
 #include "platform/sdk/AIFont.h"
@@ -37,6 +40,7 @@
 #include "platform/sdk/AIGroup.h"
 #include "platform/sdk/AIIsolationMode.h"
 #include "platform/sdk/AILayer.h"
+#include "platform/sdk/AILiveEffect.h"
 #include "platform/sdk/AIMask.h"
 #include "platform/sdk/AIMatchingArt.h"
 #include "platform/sdk/AIMdMemory.h"
@@ -60,6 +64,7 @@
 #include "platform/sdk/AISymbol.h"
 #include "platform/sdk/AITextFrame.h"
 #include "platform/sdk/AITimer.h"
+#include "platform/sdk/AITool.h"
 #include "platform/sdk/AIToolbox.h"
 #include "platform/sdk/AITransformArt.h"
 #include "platform/sdk/AIUID.h"
@@ -108,6 +113,7 @@ extern const AIRuntimeSuite* __orvplugin_sAIRuntime;
 extern const AIStringFormatUtilsSuite* __orvplugin_sAIStringFormatUtils;
 extern const AITimerSuite* __orvplugin_sAITimer;
 extern const AIToolboxSuite* __orvplugin_sAIToolbox;
+extern const AIToolSuite* __orvplugin_sAITool;
 extern const AIURLSuite* __orvplugin_sAIURL;
 extern const AIUndoSuite* __orvplugin_sAIUndo;
 extern const AIUnicodeStringSuite* __orvplugin_sAIUnicodeString;
@@ -152,3 +158,9 @@ extern const AIPathSuite* __orvplugin_sAIPath;
 extern const AIPathConstructionSuite* __orvplugin_sAIPathConstruction;
 extern const AIPathStyleSuite* __orvplugin_sAIPathStyle;
 extern const AIRealBezierSuite* __orvplugin_sAIRealBezier;
+
+// Live effects, art styles and file formats.
+extern const AILiveEffectSuite* __orvplugin_sAILiveEffect;
+extern const AIArtStyleParserSuite* __orvplugin_sAIArtStyleParser;
+extern const AIFileFormatSuite* __orvplugin_sAIFileFormat;
+extern const AIArtboardRangeSuite* __orvplugin_sAIArtboardRange;

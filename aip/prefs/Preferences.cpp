@@ -33,6 +33,15 @@ Preferences* Preferences::aipLoad(const std::string& path)
     return __loadStore<Preferences>(path);
 }
 
+Preferences* Preferences::aipLoadReadOnly(const std::string& path, bool& usable)
+{
+    Loading loading;
+    loading.readOnly = true;
+    Preferences* store = __loadStore<Preferences>(path, loading);
+    usable = loading.usable;
+    return store;
+}
+
 plat::PersistentData* Preferences::getPref(const std::string& key) const
 {
     json::Node* container = __dataNodeRef();

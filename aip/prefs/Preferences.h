@@ -58,6 +58,9 @@ public:
     // Reads the file at path exactly as the platform store's load does, into a new host-side
     // store owned by the caller; never null.
     static Preferences* aipLoad(const std::string& path);
+    // Reads the file as the platform store's loadReadOnly does: the file is never changed
+    // and the store never saves; usable tells whether the file was read and understood.
+    static Preferences* aipLoadReadOnly(const std::string& path, bool& usable);
 
     // The member's typed view (see __newTypedPersistentData); null when absent or a JSON
     // null.

@@ -1,5 +1,6 @@
 #include "aip/text/TextCharFeatures.h"
 
+#include "aip/paint/ArtColor.h"
 #include "aip/plugin/Suites.h"
 #include "aip/text/Font.h"
 #include "aip/text/TextResults.h"
@@ -790,6 +791,103 @@ void TextCharFeatures::setLineDashOffset(double value)
 void TextCharFeatures::clearLineDashOffset()
 {
     __wrapper().ClearLineDashOffset();
+}
+
+namespace
+{
+
+// The colour of an assigned engine paint; false when it is not assigned or the paint suite
+// cannot tell its colour.
+bool colorOf(const ATE::IApplicationPaint& paint, bool assigned, ArtColor& color)
+{
+    if (!assigned || paint.IsNull())
+        return false;
+    AIColor record = {};
+    if (__orvplugin_sAIATEPaint == nullptr ||
+        __orvplugin_sAIATEPaint->GetAIColor(paint.GetRef(), &record) != kNoErr)
+        return false;
+    color = ArtColor(record);
+    return true;
+}
+
+// A new engine paint of the colour (a Lab colour as CMYK, an HSB one as RGB); null when the
+// paint suite refuses it.
+ATE::ApplicationPaintRef paintOf(const ArtColor& color)
+{
+    const AIColor record = color.toAIColor();
+    ATE::ApplicationPaintRef made = nullptr;
+    if (__orvplugin_sAIATEPaint == nullptr ||
+        __orvplugin_sAIATEPaint->GetApplicationPaint(&record, &made) != kNoErr)
+        return nullptr;
+    return made;
+}
+
+} // namespace
+
+bool TextCharFeatures::fillColor(ArtColor& color) const
+{
+    bool assigned = false;
+    const ATE::IApplicationPaint paint = __wrapper().GetFillColor(&assigned);
+    return colorOf(paint, assigned, color);
+}
+
+void TextCharFeatures::setFillColor(const ArtColor& color)
+{
+    const ATE::ApplicationPaintRef made = paintOf(color);
+    if (made == nullptr)
+        return;
+    const ATE::IApplicationPaint paint(made);
+    if (!paint.IsNull())
+        __wrapper().SetFillColor(paint);
+}
+
+void TextCharFeatures::clearFillColor()
+{
+    __wrapper().ClearFillColor();
+}
+
+bool TextCharFeatures::strokeColor(ArtColor& color) const
+{
+    bool assigned = false;
+    const ATE::IApplicationPaint paint = __wrapper().GetStrokeColor(&assigned);
+    return colorOf(paint, assigned, color);
+}
+
+void TextCharFeatures::setStrokeColor(const ArtColor& color)
+{
+    const ATE::ApplicationPaintRef made = paintOf(color);
+    if (made == nullptr)
+        return;
+    const ATE::IApplicationPaint paint(made);
+    if (!paint.IsNull())
+        __wrapper().SetStrokeColor(paint);
+}
+
+void TextCharFeatures::clearStrokeColor()
+{
+    __wrapper().ClearStrokeColor();
+}
+
+bool TextCharFeatures::fillBackgroundColor(ArtColor& color) const
+{
+    bool assigned = false;
+    const ATE::IApplicationPaint paint = __wrapper().GetFillBackgroundColor(&assigned);
+    return colorOf(paint, assigned, color);
+}
+
+void TextCharFeatures::setFillBackgroundColor(const ArtColor& color)
+{
+    const ATE::ApplicationPaintRef made = paintOf(color);
+    if (made == nullptr)
+        return;
+    const ATE::IApplicationPaint paint(made);
+    if (!paint.IsNull())
+        __wrapper().SetFillBackgroundColor(paint);
+}
+
+void TextCharFeatures::clearFillBackgroundColor()
+{
+    __wrapper().ClearFillBackgroundColor();
 }
 
 bool TextCharFeatures::lineDashArray(std::vector<double>& values) const

@@ -16,6 +16,7 @@ namespace orv
 namespace aip
 {
 
+class ArtColor;
 class Font;
 
 class TextCharFeatures : public InternedText<TextCharFeatures, ATE::ICharFeatures,
@@ -153,6 +154,17 @@ public:
     bool fillBackground(bool& value) const;
     void setFillBackground(bool value);
     void clearFillBackground();
+    // The colours go through the host's paint suite: a paint it cannot turn into a colour
+    // reads as unassigned (the colour left alone), a colour it refuses is not set.
+    bool fillColor(ArtColor& color) const;
+    void setFillColor(const ArtColor& color);
+    void clearFillColor();
+    bool strokeColor(ArtColor& color) const;
+    void setStrokeColor(const ArtColor& color);
+    void clearStrokeColor();
+    bool fillBackgroundColor(ArtColor& color) const;
+    void setFillBackgroundColor(const ArtColor& color);
+    void clearFillBackgroundColor();
     bool lineCap(ATE::LineCapType& value) const;
     void setLineCap(ATE::LineCapType value);
     void clearLineCap();

@@ -1,5 +1,7 @@
 #include "aip/text/TextCharInspector.h"
 
+#include "aip/paint/ArtColor.h"
+#include "aip/plugin/Suites.h"
 #include "aip/text/Font.h"
 #include "aip/text/TextResults.h"
 #include "aip/text/TextSuites.h"
@@ -249,6 +251,46 @@ std::vector<bool> TextCharInspector::strokeVisible() const
 std::vector<bool> TextCharInspector::strokeOverPrint() const
 {
     return __textItems(__wrapper().GetStrokeOverPrint());
+}
+
+namespace
+{
+
+std::vector<ArtColor> colorsOf(const ATE::IArrayApplicationPaintRef& array)
+{
+    std::vector<ArtColor> colors;
+    if (array.IsNull())
+        return colors;
+    const int32_t size = array.GetSize();
+    for (int32_t i = 0; i < size; ++i)
+    {
+        const ATE::IApplicationPaint paint = array.Item(i);
+        if (paint.IsNull())
+            continue;
+        AIColor record = {};
+        if (__orvplugin_sAIATEPaint == nullptr ||
+            __orvplugin_sAIATEPaint->GetAIColor(paint.GetRef(), &record) != kNoErr)
+            continue;
+        colors.push_back(ArtColor(record));
+    }
+    return colors;
+}
+
+} // namespace
+
+std::vector<ArtColor> TextCharInspector::fillColor() const
+{
+    return colorsOf(__wrapper().GetFillColor());
+}
+
+std::vector<ArtColor> TextCharInspector::strokeColor() const
+{
+    return colorsOf(__wrapper().GetStrokeColor());
+}
+
+std::vector<ArtColor> TextCharInspector::fillBackgroundColor() const
+{
+    return colorsOf(__wrapper().GetFillBackgroundColor());
 }
 
 std::vector<ATE::LineCapType> TextCharInspector::lineCap() const

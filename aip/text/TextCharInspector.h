@@ -15,6 +15,7 @@ namespace orv
 namespace aip
 {
 
+class ArtColor;
 class Font;
 
 class TextCharInspector : public InternedText<TextCharInspector, ATE::ICharInspector,
@@ -72,6 +73,11 @@ public:
     std::vector<bool> stroke() const;
     std::vector<bool> strokeVisible() const;
     std::vector<bool> strokeOverPrint() const;
+    // The colours the engine lists, as the host's paint suite tells them; a paint it cannot
+    // turn into a colour is left out.
+    std::vector<ArtColor> fillColor() const;
+    std::vector<ArtColor> strokeColor() const;
+    std::vector<ArtColor> fillBackgroundColor() const;
     std::vector<ATE::LineCapType> lineCap() const;
     std::vector<ATE::LineJoinType> lineJoin() const;
     std::vector<double> lineWidth() const;

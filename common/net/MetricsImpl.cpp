@@ -1,6 +1,7 @@
 #include "common/net/MetricsImpl.h"
 
 #include "common/net/MetricsEvent.h"
+#include "common/net/RequestLimits.h"
 #include "common/net/ServerURLs.h"
 #include "common/shell/ServicesRecord.h"
 #include "core/dispatch/Dispatcher.h"
@@ -120,6 +121,7 @@ void __MetricsImpl::runStartSession()
         __serverURL(metricsServerURL, "/v2/start?data=" + envelope),
         orv::core::__Callback<__MetricsImpl>(this, &__MetricsImpl::startSessionSuccessCB),
         orv::core::__Callback<__MetricsImpl>(this, &__MetricsImpl::startSessionFailureCB)));
+    __limitRequest(*__startRequest, metricsRequestLimits);
     __startRequest->run();
 }
 
@@ -200,6 +202,7 @@ bool __MetricsImpl::endSession()
         return false;
     __endRequest.reset(
         orv::core::InternetGET::Async(__serverURL(metricsServerURL, "/v2/quit?data=" + envelope)));
+    __limitRequest(*__endRequest, metricsRequestLimits);
     __endRequest->run();
     return true;
 }
@@ -223,6 +226,7 @@ bool __MetricsImpl::__post(const std::string& path, const DictionaryPref& docume
         __serverURL(metricsServerURL, path), form,
         orv::core::__Callback<__MetricsEvent>(holder, &__MetricsEvent::successCB),
         orv::core::__Callback<__MetricsEvent>(holder, &__MetricsEvent::failureCB));
+    __limitRequest(*holder->request, metricsRequestLimits);
     holder->request->run();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "common/net/PrivNetworkBase.h"
 
 #include "common/measure/Numeric.h"
+#include "common/net/RequestLimits.h"
 #include "common/net/ServerURLs.h"
 #include "common/shell/ServicesRecord.h"
 #include "core/crypto/Crypt.h"
@@ -107,6 +108,7 @@ bool PrivNetworkBase::getPublicKey()
         orv::core::__Callback<PrivNetworkBase>(this, &PrivNetworkBase::__pubKeyFailureCB));
     if (record->keyRequest == nullptr)
         return false;
+    __limitRequest(*record->keyRequest, keyRequestLimits);
     record->keyRequest->run();
     return true;
 }
@@ -134,6 +136,11 @@ void PrivNetworkBase::__pubKeySuccessCB()
     record->serverKey = orv::core::crypt::rsa::PublicKey(key.stringValue());
     if (!record->serverKey.valid())
         return __pubKeyFailureCB();
+    if (record->serverKey.length() < minimumServerKeyBits)
+    {
+        record->serverKey = orv::core::crypt::rsa::PublicKey();
+        return __pubKeyFailureCB();
+    }
     // The server encrypted the product code and the time with its private key; only the
     // holder of that key can make a check that the public key opens to exactly that text.
     std::string opened;

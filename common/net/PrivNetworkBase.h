@@ -5,6 +5,10 @@
 // requests carry. It has no data of its own: what the clients share lives in the shell
 // services record (ServicesRecord.h).
 //
+// The key reply is small and bounded (RequestLimits.h), and a server key of fewer than 2048
+// bits is refused as if the check had failed: a key that short can be factored, and whoever
+// factors it reads every request and forges every reply.
+//
 // Everything runs on the main thread; the key request transfers on a thread of its own and
 // its callbacks come back to the main thread.
 #pragma once
@@ -30,6 +34,9 @@ class Key;
 
 namespace common
 {
+
+// The shortest server key accepted, in bits of its modulus.
+inline constexpr int minimumServerKeyBits = 2048;
 
 class PrivNetworkBase
 {

@@ -1,7 +1,9 @@
 #include "common/net/UpdateArchive.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <set>
-#include <vector>
+#include <utility>
 
 namespace orv
 {
@@ -14,38 +16,134 @@ namespace
 constexpr uint32_t endSignature = 0x06054b50;
 constexpr uint32_t centralSignature = 0x02014b50;
 constexpr uint32_t localSignature = 0x04034b50;
+constexpr uint32_t descriptorSignature = 0x08074b50;
+constexpr uint32_t zip64LocatorSignature = 0x07064b50;
 constexpr std::size_t endSize = 22;
 constexpr std::size_t centralSize = 46;
 constexpr std::size_t localSize = 30;
-constexpr uint64_t unpackedLimit = uint64_t(1) << 30;
+constexpr std::size_t zip64LocatorSize = 20;
 
-uint16_t u16(const std::string& bytes, std::size_t at)
+// General-purpose flags: encrypted, strong encryption, masked local headers (an encrypted
+// central directory); the sizes follow the data; the name is UTF-8.
+constexpr uint16_t encryptionFlags = 0x0001 | 0x0040 | 0x2000;
+constexpr uint16_t descriptorFlag = 0x0008;
+constexpr uint16_t utf8Flag = 0x0800;
+
+// Extra fields that change nothing of what is unpacked (times, owners): every other kind is
+// refused, since an unpacker may take a name, a size or a type from it.
+bool harmlessField(uint16_t kind)
 {
-    return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                 static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return kind == 0x5455     // extended timestamp
+           || kind == 0x7875  // Unix owner and group
+           || kind == 0x5855  // older Unix times and owner
+           || kind == 0x000a; // NTFS times
 }
+constexpr uint16_t unicodePathField = 0x7075;
+constexpr uint16_t zip64Field = 0x0001;
 
-uint32_t u32(const std::string& bytes, std::size_t at)
+class Bytes
 {
-    return static_cast<uint32_t>(u16(bytes, at)) | static_cast<uint32_t>(u16(bytes, at + 2)) << 16;
-}
+public:
+    explicit Bytes(const std::string& bytes) : __bytes(bytes) {}
 
-// The offset of the end record: the last signature whose comment runs exactly to the end.
-bool findEnd(const std::string& bytes, std::size_t& at)
-{
-    if (bytes.size() < endSize)
-        return false;
-    const std::size_t lowest =
-        bytes.size() >= endSize + 0xffff ? bytes.size() - endSize - 0xffff : 0;
-    for (std::size_t p = bytes.size() - endSize + 1; p-- > lowest;)
+    uint64_t size() const { return __bytes.size(); }
+    // Whether length bytes from at lie inside.
+    bool holds(uint64_t at, uint64_t length) const { return at <= size() && length <= size() - at; }
+    uint16_t u16(uint64_t at) const { return static_cast<uint16_t>(byte(at) | byte(at + 1) << 8); }
+    uint32_t u32(uint64_t at) const
     {
-        if (u32(bytes, p) == endSignature && p + endSize + u16(bytes, p + 20) == bytes.size())
-        {
-            at = p;
-            return true;
-        }
+        return static_cast<uint32_t>(u16(at)) | static_cast<uint32_t>(u16(at + 2)) << 16;
     }
-    return false;
+    std::string text(uint64_t at, uint64_t length) const { return __bytes.substr(at, length); }
+    bool contains(uint64_t from, const std::string& what) const
+    {
+        return __bytes.find(what, from) != std::string::npos;
+    }
+
+private:
+    unsigned byte(uint64_t at) const { return static_cast<unsigned char>(__bytes[at]); }
+    const std::string& __bytes;
+};
+
+std::string hex16(uint16_t value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04x", value);
+    return text;
+}
+
+// The end records whose comment runs exactly to the end of the bytes.
+std::vector<uint64_t> endRecords(const Bytes& bytes)
+{
+    std::vector<uint64_t> found;
+    if (bytes.size() < endSize)
+        return found;
+    const uint64_t lowest = bytes.size() >= endSize + 0xffff ? bytes.size() - endSize - 0xffff : 0;
+    for (uint64_t p = bytes.size() - endSize + 1; p-- > lowest;)
+    {
+        if (bytes.u32(p) == endSignature && p + endSize + bytes.u16(p + 20) == bytes.size())
+            found.push_back(p);
+    }
+    return found;
+}
+
+// The kinds of the extra fields in the block, in order; false when the block does not split
+// into whole fields.
+bool fieldKinds(const Bytes& bytes, uint64_t at, uint64_t length, std::vector<uint16_t>& kinds)
+{
+    const uint64_t end = at + length;
+    while (at < end)
+    {
+        if (end - at < 4)
+            return false;
+        const uint16_t kind = bytes.u16(at);
+        const uint16_t size = bytes.u16(at + 2);
+        if (end - at - 4 < size)
+            return false;
+        kinds.push_back(kind);
+        at += 4 + uint64_t(size);
+    }
+    return true;
+}
+
+bool validUTF8(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size())
+    {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        uint32_t point = 0;
+        if (lead < 0x80)
+        {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xc2 && lead <= 0xdf)
+            length = 2, point = lead & 0x1f;
+        else if (lead >= 0xe0 && lead <= 0xef)
+            length = 3, point = lead & 0x0f;
+        else if (lead >= 0xf0 && lead <= 0xf4)
+            length = 4, point = lead & 0x07;
+        else
+            return false;
+        if (text.size() - i < length)
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+        {
+            const unsigned char next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0) != 0x80)
+                return false;
+            point = point << 6 | (next & 0x3f);
+        }
+        // Overlong forms, surrogates, beyond Unicode, and the C1 controls.
+        if ((length == 3 && point < 0x800) || (length == 4 && point < 0x10000) ||
+            (point >= 0xd800 && point <= 0xdfff) || point > 0x10ffff ||
+            (point >= 0x80 && point <= 0x9f))
+            return false;
+        i += length;
+    }
+    return true;
 }
 
 std::vector<std::string> componentsOf(const std::string& name)
@@ -63,16 +161,19 @@ std::vector<std::string> componentsOf(const std::string& name)
     }
 }
 
-bool safeName(const std::string& name)
+// Where the name could lead: false for anything but a relative path of plain components.
+bool safeName(const std::string& name, bool utf8)
 {
     if (name.empty() || name[0] == '/')
         return false;
     for (const char c : name)
     {
         const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f || c == '\\' || c == ':')
+        if (byte < 0x20 || byte == 0x7f || c == '\\' || c == ':' || (byte >= 0x80 && !utf8))
             return false;
     }
+    if (utf8 && !validUTF8(name))
+        return false;
     const std::vector<std::string> components = componentsOf(name);
     for (std::size_t i = 0; i < components.size(); ++i)
     {
@@ -85,12 +186,24 @@ bool safeName(const std::string& name)
     return true;
 }
 
-// The Unix file type in the upper half of the external attributes: none, a plain file or a
-// folder is allowed; links, devices, pipes and sockets are not.
-bool plainType(uint32_t externalAttributes)
+// The key under which two names that a case-insensitive disk takes for one are one.
+std::string sameNameKey(const std::string& name)
 {
-    const uint32_t type = (externalAttributes >> 16) & 0170000;
-    return type == 0 || type == 0100000 || type == 0040000;
+    std::string key = !name.empty() && name.back() == '/' ? name.substr(0, name.size() - 1) : name;
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    return key;
+}
+
+// Unix file types in the upper half of the external attributes, when the archiver was a Unix
+// or macOS one; 0 when the entry carries none.
+constexpr uint32_t typeMask = 0170000;
+constexpr uint32_t regularType = 0100000;
+constexpr uint32_t folderType = 0040000;
+uint32_t unixModeOf(uint16_t madeBy, uint32_t attributes)
+{
+    const unsigned system = madeBy >> 8;
+    return system == 3 || system == 19 ? attributes >> 16 : 0;
 }
 
 } // namespace
@@ -102,81 +215,207 @@ std::string __UpdateArchive::programPath(const std::string& bundleName)
            (dot == std::string::npos || dot == 0 ? bundleName : bundleName.substr(0, dot));
 }
 
-__UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
-                                                const std::string& bundleName)
+bool __UpdateArchive::inMacOSXFolder(const std::string& name)
 {
-    std::size_t end = 0;
-    if (bundleName.empty() || !findEnd(archive, end))
-        return NotAnArchive;
-    const uint16_t disk = u16(archive, end + 4);
-    const uint16_t directoryDisk = u16(archive, end + 6);
-    const uint16_t entriesHere = u16(archive, end + 8);
-    const uint16_t entries = u16(archive, end + 10);
-    const uint32_t directorySize = u32(archive, end + 12);
-    const uint32_t directoryOffset = u32(archive, end + 16);
-    if (disk != 0 || directoryDisk != 0 || entriesHere != entries || entries == 0xffff ||
-        directorySize == 0xffffffff || directoryOffset == 0xffffffff)
-        return Unsupported;
-    if (uint64_t(directoryOffset) + directorySize > end)
-        return NotAnArchive;
+    return name.compare(0, 9, "__MACOSX/") == 0;
+}
+
+__UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
+                                                const std::string& bundleName,
+                                                std::vector<Entry>* entriesOut,
+                                                std::string* problem)
+{
+    const auto refuse = [problem](Verdict verdict, const std::string& why)
+    {
+        if (problem != nullptr)
+            *problem = why;
+        return verdict;
+    };
+    const auto refuseEntry =
+        [&refuse](Verdict verdict, const std::string& name, const std::string& why)
+    { return refuse(verdict, "the entry \"" + name + "\" " + why); };
+
+    const Bytes bytes(archive);
+    if (bundleName.empty())
+        return refuse(NotAnArchive, "no bundle name to look for");
+    const std::vector<uint64_t> ends = endRecords(bytes);
+    if (ends.empty())
+        return refuse(NotAnArchive, "no end record: not a whole zip archive");
+    // Unpackers that look for the end record in different ways would read different
+    // archives.
+    if (ends.size() > 1)
+        return refuse(NotAnArchive, "more than one end record");
+    const uint64_t end = ends.front();
+    if (bytes.contains(end + endSize, "PK\x05\x06") ||
+        bytes.contains(end + endSize, "PK\x06\x06") || bytes.contains(end + endSize, "PK\x06\x07"))
+        return refuse(NotAnArchive, "an end record hidden in the archive's comment");
+    if (end >= zip64LocatorSize && bytes.u32(end - zip64LocatorSize) == zip64LocatorSignature)
+        return refuse(Unsupported, "a ZIP64 end record");
+
+    const uint16_t disk = bytes.u16(end + 4);
+    const uint16_t directoryDisk = bytes.u16(end + 6);
+    const uint16_t entriesHere = bytes.u16(end + 8);
+    const uint16_t entries = bytes.u16(end + 10);
+    const uint32_t directorySize = bytes.u32(end + 12);
+    const uint32_t directoryOffset = bytes.u32(end + 16);
+    if (disk != 0 || directoryDisk != 0 || entriesHere != entries)
+        return refuse(Unsupported, "an archive on several disks");
+    if (entries == 0xffff || directorySize == 0xffffffff || directoryOffset == 0xffffffff)
+        return refuse(Unsupported, "ZIP64 sizes in the end record");
+    // The central directory ends where the end record begins: nothing may hide between them.
+    if (uint64_t(directoryOffset) + directorySize != end)
+        return refuse(NotAnArchive, "the central directory does not end at the end record");
+    if (entries > entryLimit)
+        return refuse(TooLarge, "more than " + std::to_string(entryLimit) + " entries");
 
     const std::string bundleFolder = bundleName + "/";
     const std::string program = bundleFolder + programPath(bundleName);
     bool hasProgram = false;
     uint64_t unpacked = 0;
     std::set<std::string> names;
-    std::size_t p = directoryOffset;
-    const std::size_t directoryEnd = std::size_t(directoryOffset) + directorySize;
+    std::set<std::string> fileNames;
+    std::vector<Entry> listed;
+    // Where each entry's local record, data and descriptor lie.
+    std::vector<std::pair<uint64_t, uint64_t>> spans;
+    uint64_t p = directoryOffset;
+    const uint64_t directoryEnd = end;
     for (uint32_t i = 0; i < entries; ++i)
     {
-        if (p + centralSize > directoryEnd || u32(archive, p) != centralSignature)
-            return NotAnArchive;
-        const uint16_t flags = u16(archive, p + 8);
-        const uint16_t method = u16(archive, p + 10);
-        const uint32_t packedSize = u32(archive, p + 20);
-        const uint32_t size = u32(archive, p + 24);
-        const uint16_t nameLength = u16(archive, p + 28);
-        const uint16_t extraLength = u16(archive, p + 30);
-        const uint16_t commentLength = u16(archive, p + 32);
-        const uint16_t startDisk = u16(archive, p + 34);
-        const uint32_t attributes = u32(archive, p + 38);
-        const uint32_t local = u32(archive, p + 42);
-        const std::size_t next = p + centralSize + nameLength + extraLength + commentLength;
+        if (directoryEnd - p < centralSize || bytes.u32(p) != centralSignature)
+            return refuse(NotAnArchive, "the central directory is cut short");
+        const uint16_t madeBy = bytes.u16(p + 4);
+        const uint16_t flags = bytes.u16(p + 8);
+        const uint16_t method = bytes.u16(p + 10);
+        const uint32_t checksum = bytes.u32(p + 16);
+        const uint32_t packedSize = bytes.u32(p + 20);
+        const uint32_t size = bytes.u32(p + 24);
+        const uint16_t nameLength = bytes.u16(p + 28);
+        const uint16_t extraLength = bytes.u16(p + 30);
+        const uint16_t commentLength = bytes.u16(p + 32);
+        const uint16_t startDisk = bytes.u16(p + 34);
+        const uint32_t attributes = bytes.u32(p + 38);
+        const uint32_t local = bytes.u32(p + 42);
+        const uint64_t next = p + centralSize + nameLength + extraLength + commentLength;
         if (next > directoryEnd)
-            return NotAnArchive;
-        const std::string name = archive.substr(p + centralSize, nameLength);
+            return refuse(NotAnArchive, "the central directory is cut short");
+        const std::string name = bytes.text(p + centralSize, nameLength);
+        const uint64_t extra = p + centralSize + nameLength;
         p = next;
 
-        // Bit 0 and bit 6: encrypted; size fields of ZIP64 or other disks.
-        if ((flags & 0x41) != 0 || (method != 0 && method != 8) || startDisk != 0 ||
-            packedSize == 0xffffffff || size == 0xffffffff || local == 0xffffffff)
-            return Unsupported;
-        // The local entry must say the same, since a tool may read either.
-        if (uint64_t(local) + localSize + nameLength > directoryOffset ||
-            u32(archive, local) != localSignature || u16(archive, local + 26) != nameLength ||
-            archive.compare(local + localSize, nameLength, name) != 0 ||
-            uint64_t(local) + localSize + nameLength + u16(archive, local + 28) + packedSize >
-                directoryOffset)
-            return NotAnArchive;
+        if ((flags & encryptionFlags) != 0)
+            return refuseEntry(Unsupported, name, "is encrypted");
+        if (method != 0 && method != 8)
+            return refuseEntry(Unsupported, name,
+                               "is packed with an unknown method " + std::to_string(method));
+        if (startDisk != 0 || packedSize == 0xffffffff || size == 0xffffffff || local == 0xffffffff)
+            return refuseEntry(Unsupported, name, "has ZIP64 sizes or lies on another disk");
+        std::vector<uint16_t> kinds;
+        if (!fieldKinds(bytes, extra, extraLength, kinds))
+            return refuseEntry(NotAnArchive, name, "has a damaged extra field");
 
-        if (!safeName(name))
-            return UnsafeName;
-        if (!plainType(attributes))
-            return Link;
+        // The local record must say what the central one says, since an unpacker may read
+        // either.
+        if (!bytes.holds(local, localSize) || uint64_t(local) + localSize > directoryOffset ||
+            bytes.u32(local) != localSignature)
+            return refuseEntry(NotAnArchive, name, "has no local record");
+        const uint16_t localFlags = bytes.u16(local + 6);
+        const uint16_t localNameLength = bytes.u16(local + 26);
+        const uint16_t localExtraLength = bytes.u16(local + 28);
+        const uint64_t data = uint64_t(local) + localSize + localNameLength + localExtraLength;
+        if (data > directoryOffset || packedSize > directoryOffset - data)
+            return refuseEntry(NotAnArchive, name, "runs into the central directory");
+        if (localNameLength != nameLength || bytes.text(local + localSize, nameLength) != name)
+            return refuseEntry(NotAnArchive, name, "has another name in its local record");
+        if (bytes.u16(local + 8) != method || localFlags != flags)
+            return refuseEntry(NotAnArchive, name, "is packed otherwise in its local record");
+        if ((flags & descriptorFlag) == 0 &&
+            (bytes.u32(local + 14) != checksum || bytes.u32(local + 18) != packedSize ||
+             bytes.u32(local + 22) != size))
+            return refuseEntry(NotAnArchive, name, "has other sizes in its local record");
+        if (!fieldKinds(bytes, local + localSize + nameLength, localExtraLength, kinds))
+            return refuseEntry(NotAnArchive, name, "has a damaged extra field");
+        for (const uint16_t kind : kinds)
+        {
+            if (kind == unicodePathField)
+                return refuseEntry(UnsafeName, name, "carries a second name (Unicode path)");
+            if (kind == zip64Field)
+                return refuseEntry(Unsupported, name, "has ZIP64 sizes");
+            if (!harmlessField(kind))
+                return refuseEntry(Unsupported, name, "has an extra field of kind " + hex16(kind));
+        }
+        uint64_t spanEnd = data + packedSize;
+        if ((flags & descriptorFlag) != 0)
+        {
+            const bool signed_ =
+                bytes.holds(spanEnd, 4) && bytes.u32(spanEnd) == descriptorSignature;
+            spanEnd += signed_ ? 16 : 12;
+            if (spanEnd > directoryOffset)
+                return refuseEntry(NotAnArchive, name, "runs into the central directory");
+        }
+        spans.emplace_back(local, spanEnd);
+
+        if (!safeName(name, (flags & utf8Flag) != 0))
+            return refuseEntry(UnsafeName, name, "has a name that could lead outside its folder");
+        const bool folder = name.back() == '/';
+        const uint32_t mode = unixModeOf(madeBy, attributes);
+        const uint32_t type = mode & typeMask;
+        if (type != 0 && type != regularType && type != folderType)
+            return refuseEntry(Link, name, "is a link or a special file");
+        // A folder by its name must not be a file by its attributes, nor the reverse: an
+        // unpacker may go by either.
+        const bool dosFolder = mode == 0 && (attributes & 0x10) != 0;
+        if (folder ? type == regularType : (type == folderType || dosFolder))
+            return refuseEntry(Link, name, "is a folder and a file at once");
+        if (folder && (size != 0 || packedSize > 2))
+            return refuseEntry(NotAnArchive, name, "is a folder with contents");
+
         const bool inBundle = name.compare(0, bundleFolder.size(), bundleFolder) == 0;
-        const bool inMacOSX = name.compare(0, 9, "__MACOSX/") == 0;
-        if (!inBundle && !inMacOSX)
-            return OutsideBundle;
-        const std::string key = name.back() == '/' ? name.substr(0, name.size() - 1) : name;
+        if (!inBundle && !inMacOSXFolder(name))
+            return refuseEntry(OutsideBundle, name, "lies outside " + bundleFolder);
+        const std::string key = sameNameKey(name);
         if (!names.insert(key).second)
-            return Duplicate;
+            return refuseEntry(Duplicate, name, "repeats the name of another entry");
+        if (!folder)
+            fileNames.insert(key);
         if (name == program)
             hasProgram = true;
         unpacked += size;
         if (unpacked > unpackedLimit)
-            return TooLarge;
+            return refuse(TooLarge,
+                          "more than " + std::to_string(unpackedLimit) + " bytes unpacked");
+        Entry entry;
+        entry.name = name;
+        entry.size = size;
+        entry.folder = folder;
+        entry.executable = !folder && (name == program || (mode & 0111) != 0);
+        listed.push_back(std::move(entry));
     }
-    return hasProgram ? Valid : NoBundle;
+    // The count of the end record is 16 bits: a directory that goes on past it holds entries
+    // that some unpackers read and others do not.
+    if (p != directoryEnd)
+        return refuse(NotAnArchive, "the central directory holds more entries than its count says");
+
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t i = 1; i < spans.size(); ++i)
+    {
+        if (spans[i].first < spans[i - 1].second)
+            return refuse(NotAnArchive, "entries that share their bytes");
+    }
+    for (const Entry& entry : listed)
+    {
+        const std::string key = sameNameKey(entry.name);
+        for (std::size_t slash = key.find('/'); slash != std::string::npos;
+             slash = key.find('/', slash + 1))
+        {
+            if (fileNames.count(key.substr(0, slash)) != 0)
+                return refuseEntry(Duplicate, entry.name, "lies in a folder that is a file");
+        }
+    }
+    if (!hasProgram)
+        return refuse(NoBundle, "no program " + program);
+    if (entriesOut != nullptr)
+        *entriesOut = std::move(listed);
+    return Valid;
 }
 
 } // namespace common

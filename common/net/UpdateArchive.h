@@ -1,15 +1,24 @@
-// The check of a downloaded update archive, made before anything of it is written out: a
-// whole zip archive on one disk, without ZIP64 or encryption, whose central directory agrees
-// with its local entries, holding the one expected plug-in bundle (a folder of that name with
-// its program, Contents/MacOS/<name without extension>) and nothing outside it but the
-// "__MACOSX" folder that archives made on macOS carry. No entry may name a link or a special
-// file, begin with "/", hold an empty, "." or ".." component, a "\", a ":" or a control
-// character, or repeat another's name; together the entries may unpack to at most 1 GiB.
-// Every archive that passes unpacks inside the folder it is unpacked into.
+// The check of a downloaded update archive, made on its bytes before anything of it is
+// written: a whole zip archive on one disk, without ZIP64 or encryption, with exactly one end
+// record and a central directory that agrees with its count, its size and its local entries,
+// holding the one expected plug-in bundle (a folder of that name with its program,
+// Contents/MacOS/<name without extension>) and nothing outside it but the "__MACOSX" folder
+// that archives made on macOS carry.
+//
+// No entry may name a link or a special file, begin with "/", hold an empty, "." or ".."
+// component, a "\", a ":" or a control character, be other than ASCII unless it is marked as
+// UTF-8 and is UTF-8, carry a second name (the Unicode-path field) or an extra field of a kind
+// not known to be harmless, repeat another's name (in any case), or use a file's name as a
+// folder. Together the entries may declare at most unpackedLimit bytes, in at most entryLimit
+// entries, and their local entries may not overlap. Every archive that passes unpacks inside
+// the folder it is unpacked into, and the listing it gives is what the unpacking writes
+// (UpdateUnpacker.h checks every entry against it as the entry is written).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orv
 {
@@ -22,21 +31,42 @@ public:
     enum Verdict : int32_t
     {
         Valid = 0,
-        NotAnArchive = 10,  // no end record, or records cut off or inconsistent
-        Unsupported = 20,   // several disks, ZIP64, encryption, an unknown compression
-        UnsafeName = 30,    // a name that could reach outside the unpacking folder
+        NotAnArchive = 10,  // no end record or more than one, records cut off or inconsistent
+        Unsupported = 20,   // several disks, ZIP64, encryption, an unknown compression or field
+        UnsafeName = 30,    // a name that could reach outside the folder, or a second name
         Link = 40,          // a symbolic link or a special file
         OutsideBundle = 50, // an entry outside the expected bundle and "__MACOSX"
         NoBundle = 60,      // the bundle or its program is missing
-        Duplicate = 70,     // two entries of one name
-        TooLarge = 80       // more than 1 GiB unpacked
+        Duplicate = 70,     // two entries of one name, or a file's name used as a folder
+        TooLarge = 80       // more than unpackedLimit bytes or entryLimit entries
     };
 
-    // The verdict on the archive's bytes for the bundle of the given folder name.
-    static Verdict check(const std::string& archive, const std::string& bundleName);
+    // 256 MiB unpacked: four times the largest download, where code and pictures pack to a
+    // half or a third of their size; a bundle of the maker is a few megabytes.
+    static constexpr uint64_t unpackedLimit = uint64_t(256) << 20;
+    static constexpr std::size_t entryLimit = 10000;
+
+    // One entry of the central directory, as it is to be unpacked.
+    struct Entry
+    {
+        std::string name;
+        // The unpacked size the entry declares; the unpacking writes exactly this many bytes.
+        uint64_t size = 0;
+        bool folder = false;
+        // The program, and any file whose Unix mode has an execute bit.
+        bool executable = false;
+    };
+
+    // The verdict on the archive's bytes for the bundle of the given folder name. When it is
+    // Valid, entries (if given) receives the entries in the order of the central directory;
+    // otherwise problem (if given) receives a line that says what was refused, for the log.
+    static Verdict check(const std::string& archive, const std::string& bundleName,
+                         std::vector<Entry>* entries = nullptr, std::string* problem = nullptr);
 
     // The program inside a bundle: "Contents/MacOS/" + the bundle's name without extension.
     static std::string programPath(const std::string& bundleName);
+    // Whether the entry's name lies in the "__MACOSX" folder, which is never unpacked.
+    static bool inMacOSXFolder(const std::string& name);
 };
 
 } // namespace common

@@ -1,14 +1,25 @@
-// Puts a downloaded update in the place of the installed plug-in so that, whatever fails, the
-// installed plug-in stays whole: the archive is checked first (UpdateArchive.h), written into a
-// private folder (made with mode 0700 beside the plug-in, so that everything stays on one file
-// system; the file opened exclusively, never through a link), unpacked there with
-// /usr/bin/unzip, and the unpacked bundle is checked again on disk. Only then is the installed
-// plug-in moved aside, the new one moved into its place, and the old one moved to the Trash;
-// should the new one not go into place, the old one goes back. The private folder is removed
-// at the end, unless it is the one place where the old plug-in still is.
+// Puts a downloaded update in the place of the installed plug-in so that, whatever fails, a
+// whole plug-in is in place and the person is told what truly happened:
+// 1. the archive's bytes are checked (UpdateArchive.h);
+// 2. a private folder is made beside the plug-in (mode 0700, a name nobody can guess, on the
+//    plug-ins folder's own disk) and held locked while the install runs;
+// 3. the archive is unpacked into it by the installer itself (UpdateUnpacker.h), with the
+//    modes the installer sets;
+// 4. the new bundle and the installed one change places in one step (renameat2 with
+//    RENAME_EXCHANGE; on macOS its counterpart is renamex_np with RENAME_SWAP), so that at no
+//    moment is there no plug-in, or half of one, in the plug-ins folder. Where the disk cannot
+//    exchange, the installed bundle is moved aside and the new one moved in, and should that
+//    fail the old one is moved back;
+// 5. only then does the old bundle go to the Trash, and the private folder is removed.
+//
+// Private folders that an earlier run left behind (a host that quit or crashed mid-install,
+// an old bundle that could not go to the Trash) are removed by sweep, which the update client
+// runs when it starts; a folder that a running install holds is left alone. Main thread only:
+// nothing else may change the plug-in's folder meanwhile.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace orv
@@ -22,19 +33,46 @@ public:
     enum Result : int32_t
     {
         Installed = 0,
-        BadArchive = 10,      // refused by the archive check
-        NoPrivateFolder = 20, // the plug-in's folder does not take a new folder
-        WriteFailed = 30,     // the archive could not be written whole
-        UnpackFailed = 40,    // the unpacking tool did not end well
-        BadBundle = 50,       // what was unpacked is not the one plain bundle expected
-        SwapFailed = 60       // the new bundle did not go into place (the old one stays)
+        // The new bundle is in place; the old one could not go to the Trash and waits in the
+        // private folder, which the next start removes.
+        OldNotTrashed = 10,
+        BadArchive = 20,      // refused by the archive check
+        NoPrivateFolder = 30, // the plug-in's folder does not take a new folder
+        UnpackFailed = 40,    // refused or failed while unpacking
+        SwapFailed = 50,      // the new bundle did not go into place; the installed one is whole
+        // Neither bundle is in place: the old one is kept at keptAt, to be moved back.
+        RestoreFailed = 60
     };
 
-    // Installs the archive's bundle in place of the plug-in at the path (the bundle's name is
-    // the path's last component); the archive is written into the private folder under the
-    // given file name.
-    static Result install(const std::string& archive, const std::string& pluginPath,
-                          const std::string& archiveName);
+    struct Outcome
+    {
+        Result result = SwapFailed;
+        // What went wrong, for the log; empty on success.
+        std::string detail;
+        // Where the old bundle was left, for OldNotTrashed and RestoreFailed.
+        std::string keptAt;
+    };
+
+    // Installs the archive's bundle in place of the plug-in at the path; the bundle's name is
+    // the path's last component.
+    static Outcome install(const std::string& archive, const std::string& pluginPath);
+
+    // Removes the private folders that installs of earlier runs left beside the plug-in at
+    // the path; folders that an install holds, and anything that is not a folder, stay.
+    static void sweep(const std::string& pluginPath);
+
+    // For tests only: the observer is called at each step with the private folder's path, so
+    // that a test can look at the disk between the steps or change it; and the exchange can
+    // be made to fail as on a disk that does not know it.
+    enum Step : int32_t
+    {
+        StepUnpacked = 10,      // the new bundle is written, nothing is moved yet
+        StepOldMovedAside = 20, // without the exchange only: the installed bundle is aside
+        StepSwapped = 30        // the new bundle is in place, the old one not yet in the Trash
+    };
+    using __Observer = std::function<void(Step step, const std::string& privateFolder)>;
+    static void __setObserver(__Observer observer);
+    static void __setExchangeUnsupported(bool unsupported);
 };
 
 } // namespace common

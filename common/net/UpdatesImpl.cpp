@@ -1,21 +1,24 @@
 #include "common/net/UpdatesImpl.h"
 
+#include "common/net/RequestLimits.h"
 #include "common/net/ServerURLs.h"
 #include "common/net/UpdateInstaller.h"
 #include "common/net/UpdateOffer.h"
 #include "common/net/UpdatePresenter.h"
 #include "common/shell/ServicesRecord.h"
 #include "common/strings/SharedStrings.h"
-#include "core/crypto/Crypt.h"
+#include "common/strings/Tokens.h"
 #include "core/dispatch/Dispatcher.h"
 #include "core/net/InternetGET.h"
 #include "core/plugin/Callback.h"
-#include "core/plugin/Illustrator.h"
 #include "core/plugin/Plugin.h"
 #include "core/prefs/DictionaryPref.h"
 #include "core/prefs/StringPref.h"
 #include "core/values/Strings.h"
 
+#include <ostream>
+
+#include <syslog.h>
 #include <unistd.h>
 
 namespace orv
@@ -36,6 +39,7 @@ const char* const newVersionToken = "[[ORV_CMN_UPDATE_NEW_VERS]]";
 const char* const upgradeVersionToken = "[[ORV_CMN_UPGRADE_NEW_VERS]]";
 
 const char* const skipVersionPref = "AutoUpdateSkipVersion";
+const char* const updateLogStream = "UpdateLog";
 
 } // namespace
 
@@ -45,6 +49,8 @@ __UpdatesImpl::__UpdatesImpl(const std::string& productCode, const orv::core::Pr
 {
     ServicesRecord* record = servicesRecord();
     __ready = record != nullptr && !record->productCode.empty() && !__prefs.isEmpty();
+    if (orv::core::Plugin* plugin = orv::core::Plugin::instance())
+        __UpdateInstaller::sweep(plugin->filePath());
 }
 
 __UpdatesImpl::~__UpdatesImpl()
@@ -69,7 +75,8 @@ bool __UpdatesImpl::checkForUpdates(const std::string& storeURL, int major, int 
     __installed[0] = major;
     __installed[1] = minor;
     __installed[2] = revision;
-    __manual = manual;
+    // A check that the person asked for and that is still under way keeps being theirs.
+    __manual = manual || (__manual && __checkRequest && __checkRequest->running());
     if (__checkTimer.isEmpty())
     {
         const std::string name = replaceAll(plugin->name(), " ", "_") + "_ORV_COMMON_UPD_CHK_TIMER";
@@ -124,6 +131,7 @@ void __UpdatesImpl::runUpdateCheck()
         __serverURL(updatesServerURL, "/?data=" + envelope),
         orv::core::__Callback<__UpdatesImpl>(this, &__UpdatesImpl::updateCheckSuccessCB),
         orv::core::__Callback<__UpdatesImpl>(this, &__UpdatesImpl::updateCheckFailureCB)));
+    __limitRequest(*__checkRequest, updateCheckRequestLimits);
     __checkRequest->run();
 }
 
@@ -200,8 +208,24 @@ std::string __UpdatesImpl::__text(const std::string& key) const
 
 void __UpdatesImpl::__tell(const std::string& key) const
 {
+    __tellText(__text(key));
+}
+
+void __UpdatesImpl::__tellText(const std::string& text) const
+{
     if (__presenter)
-        __presenter->showMessage(__text(key));
+        __presenter->showMessage(text);
+}
+
+void __UpdatesImpl::__log(const std::string& line) const
+{
+    syslog(LOG_WARNING, "%s", line.c_str());
+    orv::core::Plugin* plugin = orv::core::Plugin::instance();
+    if (std::ostream* stream = plugin != nullptr ? plugin->loggingStream(updateLogStream) : nullptr)
+    {
+        *stream << line << "\n";
+        stream->flush();
+    }
 }
 
 std::string __UpdatesImpl::__installedText() const
@@ -285,31 +309,47 @@ void __UpdatesImpl::__download(const std::string& path)
             url,
             orv::core::__Callback<__UpdatesImpl>(this, &__UpdatesImpl::updateDownloadSuccessCB),
             orv::core::__Callback<__UpdatesImpl>(this, &__UpdatesImpl::updateDownloadFailureCB)));
+        __limitRequest(*__downloadRequest, downloadRequestLimits);
         __downloadURL = url;
     }
     __downloadRequest->run();
 }
 
-std::string __UpdatesImpl::__archiveName(const std::string& productCode, int hostMajorVersion)
-{
-    return orv::core::crypt::sha1(productCode).substr(13, 11) + "_Update" +
-           std::to_string(hostMajorVersion) + ".zip";
-}
-
 void __UpdatesImpl::updateDownloadSuccessCB()
 {
-    ServicesRecord* record = servicesRecord();
     orv::core::Plugin* plugin = orv::core::Plugin::instance();
-    orv::core::Illustrator* illustrator = orv::core::Illustrator::instance();
-    if (record == nullptr || plugin == nullptr)
+    if (servicesRecord() == nullptr || plugin == nullptr)
         return;
     const std::string archive = __downloadRequest ? __downloadRequest->content() : std::string();
-    const std::string archiveName = __archiveName(
-        record->productCode, illustrator != nullptr ? illustrator->majorVersion() : 0);
-    const bool installed =
-        !archive.empty() && __UpdateInstaller::install(archive, plugin->filePath(), archiveName) ==
-                                __UpdateInstaller::Installed;
-    __tell(installed ? updateDownloadSuccessfulStrKey : updateInstallFailedStrKey);
+    if (archive.empty())
+    {
+        __log("Update not installed: the download is empty");
+        __tell(updateInstallFailedStrKey);
+        return;
+    }
+    const __UpdateInstaller::Outcome outcome =
+        __UpdateInstaller::install(archive, plugin->filePath());
+    if (!outcome.detail.empty())
+        __log("Update " +
+              std::string(outcome.result == __UpdateInstaller::OldNotTrashed ? "installed"
+                                                                             : "not installed") +
+              ": " + outcome.detail);
+    switch (outcome.result)
+    {
+    case __UpdateInstaller::Installed:
+        __tell(updateDownloadSuccessfulStrKey);
+        break;
+    case __UpdateInstaller::OldNotTrashed:
+        __tell(updateOldVersionNotTrashedStrKey);
+        break;
+    case __UpdateInstaller::RestoreFailed:
+        __tellText(replaceAll(__text(updateInstallRestoreFailedStrKey), pluginFilePathToken,
+                              outcome.keptAt));
+        break;
+    default:
+        __tell(updateInstallFailedStrKey);
+        break;
+    }
 }
 
 void __UpdatesImpl::updateDownloadFailureCB()

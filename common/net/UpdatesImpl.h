@@ -7,6 +7,12 @@
 // carries the version given to the latest checkForUpdates. Only builds newer than the
 // installed version are offered, an upgrade the person chose to skip is not offered again,
 // and each download requests the path of the offer that was accepted.
+//
+// Every request has the reply limit and the deadline of its kind (RequestLimits.h): a check
+// that hangs fails at its deadline, and a manual check asked for meanwhile hears how it
+// ended; the next check then runs. The client sweeps what installs of earlier runs left
+// beside the plug-in when it is made, and writes a line on every install that did not end
+// well to the system log and to the framework plug-in's "UpdateLog" stream, when one is set.
 #pragma once
 
 #include "common/net/PrivNetworkBase.h"
@@ -54,14 +60,12 @@ public:
 
     void __setPresenter(std::unique_ptr<UpdatePresenter> presenter);
 
-    // The downloaded archive's file name: characters 13 to 23 of the SHA-1 of the product code,
-    // "_Update", the host's major version, ".zip".
-    static std::string __archiveName(const std::string& productCode, int hostMajorVersion);
-
 private:
     // The shell's text of the key with the plug-in's full name put in.
     std::string __text(const std::string& key) const;
     void __tell(const std::string& key) const;
+    void __tellText(const std::string& text) const;
+    void __log(const std::string& line) const;
     std::string __installedText() const;
     // Whether the plug-in and its folder can be changed by this process.
     bool __pluginWritable() const;

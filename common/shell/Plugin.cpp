@@ -7,6 +7,7 @@
 #include "common/net/Updates.h"
 #include "common/shell/Globals.h"
 #include "common/shell/ServicesRecord.h"
+#include "common/shell/Tool.h"
 #include "common/shell/SupportedVersions.h"
 #include "common/strings/SharedConstants.h"
 #include "common/strings/SharedStrings.h"
@@ -52,10 +53,12 @@
 #include "core/values/Strings.h"
 #include "platform/cocoa/Thread.h"
 #include "utils/Constants.h"
+#include "utils/Numeric.h"
 #include "json/Json.h"
 #include "json/NodeRef.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 
 namespace orv
@@ -434,10 +437,12 @@ std::string Plugin::shortName() const
 
 Tool* Plugin::currentTool() const
 {
-    // The tool table is looked up by the number of the framework's current tool once the
-    // framework has tool handles; until then no tool is current (and no plug-in of this system
-    // enters a shell tool in the table).
-    return nullptr;
+    ServicesRecord* services = servicesRecord();
+    core::Tool* current = __corePlugin != nullptr ? __corePlugin->currentTool() : nullptr;
+    if (__globals == nullptr || services == nullptr || current == nullptr || current->isEmpty())
+        return nullptr;
+    auto it = services->tools.find(current->number());
+    return it != services->tools.end() ? it->second : nullptr;
 }
 
 // Preferences files.
@@ -462,7 +467,41 @@ std::string Plugin::_orvPrefsFilePath() const
 
 bool Plugin::_saveORVPrefs()
 {
-    return __makerPrefs.save(_orvPrefsFilePath());
+    return __saved(__makerPrefs, _orvPrefsFilePath());
+}
+
+bool Plugin::__saved(const core::Preferences& document, const std::string& path)
+{
+    if (document.save(path))
+        return true;
+    const char* reasonKey = nullptr;
+    switch (document.lastSaveFailure())
+    {
+    case core::Preferences::SaveFailureFileUnreadable:
+        reasonKey = pluginPrefsSaveUnreadableStrKey;
+        break;
+    case core::Preferences::SaveFailureFileDamaged:
+        reasonKey = pluginPrefsSaveDamagedStrKey;
+        break;
+    case core::Preferences::SaveFailureWriteFailed:
+        reasonKey = pluginPrefsSaveWriteFailedStrKey;
+        break;
+    default:
+        // Nothing held that could be lost (no document, or one that is only read).
+        return false;
+    }
+    // Once per file and run: every later change meets the same failure, and the person knows.
+    if (!__unsavedFilesTold.insert(path).second)
+        return false;
+    const int error = document.lastSaveError();
+    std::string text = core::strings::replaceAll(
+        localText(pluginPrefsSaveFailedStrKey), pluginNameFullToken,
+        __corePlugin != nullptr ? __corePlugin->name() : std::string());
+    text = core::strings::replaceAll(text, prefsFilePathToken, path);
+    text += "\n\n" + core::strings::replaceAll(localText(reasonKey), systemErrorToken,
+                                                error != 0 ? std::strerror(error) : "?");
+    core::alerts::error(text);
+    return false;
 }
 
 std::string Plugin::prefsFolderPath() const
@@ -499,7 +538,7 @@ std::string Plugin::_groupPrefsFilePath() const
 
 bool Plugin::_saveGroupPrefs()
 {
-    return __inGroup && __groupPrefs.save(_groupPrefsFilePath());
+    return __inGroup && __saved(__groupPrefs, _groupPrefsFilePath());
 }
 
 std::string Plugin::_groupMetricsFolderPath() const
@@ -522,7 +561,7 @@ core::Preferences Plugin::prefs() const
 
 bool Plugin::savePrefs()
 {
-    return __prefs.save(prefsFilePath());
+    return __saved(__prefs, prefsFilePath());
 }
 
 void Plugin::__applyPrefsOverride(core::Preferences& target, const core::Preferences& overrides)
@@ -671,7 +710,14 @@ bool Plugin::__loadMakerPrefs()
     // no consent is assumed until they give it again in the preferences.
     const bool unusable = existed && !answered && holdsNothing(__makerPrefs);
     if (!answered)
+    {
+        // A consent of another kind ("yes", 1) is no answer: the person is asked once more,
+        // and the answer is kept as it should be.
+        std::unique_ptr<core::PrefData> mistyped;
+        if (__makerPrefs.getPref(__prefSendUsageDataKey, mistyped) && mistyped)
+            __makerPrefs.removePref(*mistyped);
         __makerPrefs.getOrCreateBoolPref(__prefSendUsageDataKey, !unusable, consent);
+    }
     _saveORVPrefs();
     return !answered && !unusable;
 }
@@ -689,8 +735,10 @@ void Plugin::__loadPluginPrefs()
     const std::string overridePath = path + kOverrideSuffix;
     if (core::files::exists(overridePath))
     {
+        // The override is the person's (or their administrator's) and only ever read: one
+        // that cannot be understood is not applied, and stays where it is for them to mend.
         core::Preferences overrides;
-        if (core::Preferences::load(overridePath, overrides))
+        if (core::Preferences::loadReadOnly(overridePath, overrides))
         {
             __log("Applying plugin prefs overrides\n");
             __applyPrefsOverride(__prefs, overrides);
@@ -879,8 +927,10 @@ void Plugin::autoUpdate()
     if (!__prefs.getNumberPref(lastCheckTimeKey(), lastCheck))
         return;
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
-    // In 64 bits: a stamp near the end of time plus the longest wait must not wrap.
-    const int64_t due = lastCheck.intValue() + updateWaitSeconds(autoUpdatePeriod());
+    // A stamp near the end of time (a damaged or hand-edited file) plus the longest wait must
+    // not wrap around into the past.
+    const int64_t due =
+        utils::saturatingAdd(lastCheck.intValue(), updateWaitSeconds(autoUpdatePeriod()));
     if (due > now)
         return;
     lastCheck.setIntValue(now);

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,9 @@ private:
     static Plugin* __baseInstance;
 
     void __log(const char* line) const;
+    // Saves the document to the path; when that fails and settings would be lost, tells the
+    // person once per file, in the host's language, which file and why.
+    bool __saved(const core::Preferences& document, const std::string& path);
     void __registerLocalizedStrings();
     // The maker's folder, made when missing.
     std::string __makerFolderPath() const;
@@ -277,6 +281,8 @@ private:
     core::Preferences __groupPrefs;
     // Read again from its file at every consent query, hence mutable.
     mutable core::Preferences __makerPrefs;
+    // The files whose failed save the person has been told of.
+    std::set<std::string> __unsavedFilesTold;
 
     std::vector<std::shared_ptr<PQLinker>> __pqLinkers;
     std::vector<std::shared_ptr<core::Notifier>> __pqNotifiers;

@@ -61,8 +61,8 @@ public:
     CurrentDocument* documentService;
     // The language of unit names; English (210) until the shell's start-up sets the host's.
     core::Locale unitsLocale;
-    // The shell's tool objects by host tool number; not owned. No plug-in of this system
-    // enters one.
+    // The shell's tool objects by host tool number; not owned: each files itself while it
+    // lives (common/shell/Tool.h).
     std::map<int16_t, Tool*> tools;
 
     // What the clients ask of the shell's plug-in object, which answers with its members of

@@ -157,6 +157,27 @@
       pluginPrefsUpdateMonthlyStrJPN, "毎月", \
       pluginPrefsUpdateMonthlyStrZHA, "每月", \
       pluginPrefsUpdateMonthlyStrZHO, "每月") \
+    /* Preferences files that cannot be saved: the message names the file, a second text says why */ \
+    X(pluginPrefsSaveFailedStrKey, \
+      pluginPrefsSaveFailedStrENG, "[[ORV_CMN_PLG_NAME_FULL]] could not save its settings in the file “[[ORV_CMN_PREFS_FILE_PATH]]”. Changes to these settings will be lost when Illustrator quits.", \
+      pluginPrefsSaveFailedStrJPN, "[[ORV_CMN_PLG_NAME_FULL]]の設定をファイル「[[ORV_CMN_PREFS_FILE_PATH]]」に保存できませんでした。Illustrator を終了すると、これらの設定の変更は失われます。", \
+      pluginPrefsSaveFailedStrZHA, "[[ORV_CMN_PLG_NAME_FULL]] 無法將設定儲存到檔案「[[ORV_CMN_PREFS_FILE_PATH]]」。結束 Illustrator 時，這些設定的變更將會遺失。", \
+      pluginPrefsSaveFailedStrZHO, "[[ORV_CMN_PLG_NAME_FULL]] 无法将设置保存到文件“[[ORV_CMN_PREFS_FILE_PATH]]”。退出 Illustrator 时，这些设置的更改将会丢失。") \
+    X(pluginPrefsSaveUnreadableStrKey, \
+      pluginPrefsSaveUnreadableStrENG, "The file could not be read when Illustrator started, so it is left as it is to keep the settings it holds. Check that you may read and change it, then restart Illustrator.", \
+      pluginPrefsSaveUnreadableStrJPN, "このファイルは Illustrator の起動時に読み込めなかったため、保存されている設定を守るためにそのまま残しています。ファイルの読み取りと変更の権限を確認してから、Illustrator を再起動してください。", \
+      pluginPrefsSaveUnreadableStrZHA, "Illustrator 啟動時無法讀取此檔案，因此保留原狀，以保護其中的設定。請確認您有讀取及變更此檔案的權限，然後重新啟動 Illustrator。", \
+      pluginPrefsSaveUnreadableStrZHO, "Illustrator 启动时无法读取此文件，因此保留原样，以保护其中的设置。请确认您有读取和更改此文件的权限，然后重新启动 Illustrator。") \
+    X(pluginPrefsSaveDamagedStrKey, \
+      pluginPrefsSaveDamagedStrENG, "The file is damaged, and the damaged copies already kept beside it (their names end in “.corrupt”) leave no room for another. Move those copies to another folder, then restart Illustrator.", \
+      pluginPrefsSaveDamagedStrJPN, "このファイルは破損しています。すでに隣に保管されている破損ファイルのコピー（名前の末尾が「.corrupt」）が上限に達しているため、これ以上保管できません。これらのコピーを別のフォルダーに移動してから、Illustrator を再起動してください。", \
+      pluginPrefsSaveDamagedStrZHA, "此檔案已損毀，且旁邊已保留的損毀副本（名稱結尾為「.corrupt」）已達上限，無法再保留。請將這些副本移到其他資料夾，然後重新啟動 Illustrator。", \
+      pluginPrefsSaveDamagedStrZHO, "此文件已损坏，且旁边已保留的损坏副本（名称以“.corrupt”结尾）已达上限，无法再保留。请将这些副本移到其他文件夹，然后重新启动 Illustrator。") \
+    X(pluginPrefsSaveWriteFailedStrKey, \
+      pluginPrefsSaveWriteFailedStrENG, "The file could not be written ([[ORV_CMN_SYSTEM_ERROR]]). Check that the disk has room and that you may change the folder.", \
+      pluginPrefsSaveWriteFailedStrJPN, "ファイルに書き込めませんでした（[[ORV_CMN_SYSTEM_ERROR]]）。ディスクの空き容量と、フォルダーを変更する権限を確認してください。", \
+      pluginPrefsSaveWriteFailedStrZHA, "無法寫入此檔案（[[ORV_CMN_SYSTEM_ERROR]]）。請確認磁碟空間足夠，且您有變更此資料夾的權限。", \
+      pluginPrefsSaveWriteFailedStrZHO, "无法写入此文件（[[ORV_CMN_SYSTEM_ERROR]]）。请确认磁盘空间充足，且您有更改此文件夹的权限。") \
     /* Update check; the two texts for another operating system (Win) are registered but never shown */ \
     X(updateAvailableDlogTitleStrKey, \
       updateAvailableDlogTitleStrENG, "[[ORV_CMN_PLG_NAME_FULL]] Update Available", \
@@ -213,6 +234,16 @@
       updateInstallFailedStrJPN, "[[ORV_CMN_PLG_NAME_FULL]] のアップデートをダウンロードまたはインストールできませんでした。インストール済みのプラグインは変更されていません。後でもう一度お試しください。", \
       updateInstallFailedStrZHA, "無法下載或安裝 [[ORV_CMN_PLG_NAME_FULL]] 更新。已安裝的外掛程式未作任何變更。請稍後再試。", \
       updateInstallFailedStrZHO, "无法下载或安装 [[ORV_CMN_PLG_NAME_FULL]] 更新。已安装的插件未作任何更改。请稍后重试。") \
+    X(updateInstallRestoreFailedStrKey, \
+      updateInstallRestoreFailedStrENG, "The [[ORV_CMN_PLG_NAME_FULL]] update could not be installed, and the installed plug-in could not be put back in its place. It is kept in [[ORV_CMN_PLG_FILE_PATH]]. Please move it back into the Illustrator Plug-ins folder before you re-launch Illustrator.", \
+      updateInstallRestoreFailedStrJPN, "[[ORV_CMN_PLG_NAME_FULL]]のアップデートをインストールできず、インストール済みのプラグインも元の場所に戻せませんでした。プラグインは [[ORV_CMN_PLG_FILE_PATH]] に保管されています。Illustrator を再起動する前に、Illustrator の「プラグイン」フォルダーに戻してください。", \
+      updateInstallRestoreFailedStrZHA, "無法安裝 [[ORV_CMN_PLG_NAME_FULL]] 更新，也無法將已安裝的外掛程式放回原處。外掛程式保留在 [[ORV_CMN_PLG_FILE_PATH]]。請在重新啟動 Illustrator 之前，將它移回 Illustrator 的「增效模組」資料夾。", \
+      updateInstallRestoreFailedStrZHO, "无法安装 [[ORV_CMN_PLG_NAME_FULL]] 更新，也无法将已安装的插件放回原处。插件保留在 [[ORV_CMN_PLG_FILE_PATH]]。请在重新启动 Illustrator 之前，将其移回 Illustrator 的“增效工具”文件夹。") \
+    X(updateOldVersionNotTrashedStrKey, \
+      updateOldVersionNotTrashedStrENG, "The [[ORV_CMN_PLG_NAME_FULL]] update has been downloaded successfully. Please re-launch Illustrator to automatically install it. The previous version could not be moved to the Trash; it will be deleted the next time Illustrator starts.", \
+      updateOldVersionNotTrashedStrJPN, "[[ORV_CMN_PLG_NAME_FULL]]のアップデートのダウンロードが完了しました。Illustrator を再起動すると、自動的にインストールされます。以前のバージョンはゴミ箱に移動できなかったため、次回 Illustrator の起動時に削除されます。", \
+      updateOldVersionNotTrashedStrZHA, "[[ORV_CMN_PLG_NAME_FULL]]更新已成功下載。請重新啟動Illustrator以自動安裝更新。先前的版本無法移到垃圾桶，將在下次啟動 Illustrator 時刪除。", \
+      updateOldVersionNotTrashedStrZHO, "[[ORV_CMN_PLG_NAME_FULL]]更新已成功下载。请重新启动Illustrator以自动安装更新。先前的版本无法移到废纸篓，将在下次启动 Illustrator 时删除。") \
     X(updateMacDownloadNoteStrKey, \
       updateMacDownloadNoteStrENG, "(The update will download in the background. You will be notified when the download is finished.)", \
       updateMacDownloadNoteStrJPN, "（アップデートはバックグラウンドでダウンロードされます。ダウンロードが完了するとお知らせします。）", \

@@ -31,6 +31,9 @@ inline constexpr char supportedVersionsAIToken[] = "[[ORV_CMN_SUPPORTED_AIS]]";
 inline constexpr char updateOldVersionToken[] = "[[ORV_CMN_UPDATE_OLD_VERS]]";
 inline constexpr char updateNewVersionToken[] = "[[ORV_CMN_UPDATE_NEW_VERS]]";
 inline constexpr char upgradeNewVersionToken[] = "[[ORV_CMN_UPGRADE_NEW_VERS]]";
+// The path of a preferences file, and the system's own description of an error.
+inline constexpr char prefsFilePathToken[] = "[[ORV_CMN_PREFS_FILE_PATH]]";
+inline constexpr char systemErrorToken[] = "[[ORV_CMN_SYSTEM_ERROR]]";
 
 } // namespace common
 } // namespace orv

@@ -360,5 +360,21 @@ ComposerEngine __intComposerEngineToPubComposerEngine(ATE::ComposerEngine engine
     return static_cast<ComposerEngine>(codeToSteps(engine, 1));
 }
 
+namespace
+{
+// Bits 0 to 15 and 21 to 30.
+constexpr uint32_t kFileFormatOptionBits = 0x7fe0ffffu;
+} // namespace
+
+AIFileFormatOptions __pubFileFormatOptToIntFileFormatOpt(FileFormat::Options options)
+{
+    return static_cast<AIFileFormatOptions>(static_cast<uint32_t>(options) & kFileFormatOptionBits);
+}
+
+FileFormat::Options __intFileFormatOptToPubFileFormatOpt(AIFileFormatOptions options)
+{
+    return static_cast<FileFormat::Options>(static_cast<uint32_t>(options) & kFileFormatOptionBits);
+}
+
 } // namespace core
 } // namespace orv

@@ -6,6 +6,7 @@
 
 #include "core/values/BoundsPinPointType.h"
 #include "core/Core.h"
+#include "core/dispatch/FileFormat.h"
 #include "core/document/DocumentTypes.h"
 #include "core/text/TextTypes.h"
 #include "core/values/Locale.h"
@@ -101,6 +102,11 @@ ComposerEngine __intComposerEngineToPubComposerEngine(ATE::ComposerEngine engine
 
 // A new heap clone of the callback, owned by the caller.
 orv::utils::Callback* __pubCallbackToIntCallback(const Callback& callback);
+
+// File-format options have the host's bit values; both directions keep bits 0 to 15 and 21
+// to 30 and clear the others.
+AIFileFormatOptions __pubFileFormatOptToIntFileFormatOpt(FileFormat::Options options);
+FileFormat::Options __intFileFormatOptToPubFileFormatOpt(AIFileFormatOptions options);
 
 } // namespace core
 } // namespace orv

@@ -10,9 +10,8 @@ namespace core
 
 namespace
 {
-using AnnotatorRecord =
-    CountedRecord<__IntAnnotatorData, &Globals::annotatorRegistry, &orv::aip::Dispatcher::annotator,
-                  &orv::aip::Dispatcher::unregisterAnnotator>;
+using AnnotatorRecord = CountedRecord<__IntAnnotatorData, &Globals::annotatorRegistry,
+                                      &orv::aip::Dispatcher::takeAnnotator>;
 }
 
 __IntAnnotatorData::__IntAnnotatorData() : refCount(1), handle(nullptr), impl(nullptr) {}

@@ -22,6 +22,7 @@
 #include "orv_pui/Sources/BasePlugin.h"
 #include "orv_pui/Sources/KeyMonitors.h"
 #include "platform/sdk/AIAnnotator.h"
+#include "platform/sdk/AITool.h"
 #include "platform/sdk/AIMenu.h"
 #include "platform/sdk/AINotifier.h"
 #include "platform/sdk/AITimer.h"
@@ -84,6 +85,8 @@ Message* plainMessage(MessageType type, void* raw)
         return new ActionMessage(type, raw);
     if (t >= 40 && t <= 70)
         return new ClipboardMessage(type, raw);
+    if (t == 80 || t == 81 || t == 90 || t == 100 || t == 110)
+        return new FileFormatMessage(type, raw);
     if (t >= 120 && t <= 130)
         return new FilterMessage(type, raw);
     if (t >= 140 && t <= 160)
@@ -297,8 +300,10 @@ int32_t Dispatcher::message(MessageType type, void* rawMessage)
     }
     else if (t >= ToolEditOptionsMessageType && t <= ToolAlternateSelectionDeactivateMessageType)
     {
-        __data->setLastMessage(new ToolMessage(type, rawMessage), nested);
-        __data->setLastToolMessage(new ToolMessage(type, rawMessage), nested);
+        const AIToolMessage* record = static_cast<const AIToolMessage*>(rawMessage);
+        const Tool tool = __accessCtorTool(record != nullptr ? record->tool : nullptr);
+        __data->setLastMessage(new ToolMessage(tool, type, rawMessage), nested);
+        __data->setLastToolMessage(new ToolMessage(tool, type, rawMessage), nested);
     }
     else
     {
@@ -369,7 +374,7 @@ void Dispatcher::registerTimer(const Timer& timer)
         return;
     if (timer.isEmpty())
         return;
-    const std::string name = timer.name();
+    const std::string name = __accessImpl(timer)->givenName();
     Timer* present = nullptr;
     if (__data->timers.find(name, present))
     {
@@ -388,9 +393,10 @@ bool Dispatcher::unregisterTimer(const Timer& timer)
     if (shuttingDown())
         return true;
     orv::aip::Dispatcher* dispatcher = hostDispatcher();
-    if (dispatcher == nullptr || __data == nullptr)
+    if (dispatcher == nullptr || __data == nullptr || timer.isEmpty())
         return false;
-    const std::string name = timer.name();
+    // By the name the timer was made with: the host may not be able to say it.
+    const std::string name = __accessImpl(timer)->givenName();
     Timer* copy = nullptr;
     if (!__data->timers.find(name, copy))
         return false;
@@ -407,7 +413,7 @@ void Dispatcher::registerAnnotator(const Annotator& annotator)
         return;
     if (annotator.isEmpty())
         return;
-    const std::string name = annotator.name();
+    const std::string name = __accessImpl(annotator)->givenName();
     Annotator* present = nullptr;
     if (__data->annotators.find(name, present))
     {
@@ -423,9 +429,9 @@ void Dispatcher::registerAnnotator(const Annotator& annotator)
 bool Dispatcher::unregisterAnnotator(const Annotator& annotator)
 {
     orv::aip::Dispatcher* dispatcher = hostDispatcher();
-    if (dispatcher == nullptr || __data == nullptr)
+    if (dispatcher == nullptr || __data == nullptr || annotator.isEmpty())
         return false;
-    const std::string name = annotator.name();
+    const std::string name = __accessImpl(annotator)->givenName();
     Annotator* copy = nullptr;
     if (!__data->annotators.find(name, copy))
         return false;
@@ -458,9 +464,20 @@ void Dispatcher::registerNotifier(const Notifier& notifier)
         monolith->notifier = new orv::aip::Notifier(name, hostName,
                                                     new orv::utils::__Callback<__NotifierMonolith>(
                                                         monolith, &__NotifierMonolith::executeAll));
-        monolith->notifier->activate();
         monolith->notifiers = list;
-        dispatcher->registerNotifier(monolith->notifier);
+        if (monolith->notifier->notifierHandle() == nullptr)
+        {
+            // The host made no subscription (its suite refused): nothing is registered, and
+            // the next registration of the type tries again.
+            __data->notifierLists.erase(type);
+            delete monolith;
+            delete list;
+            return;
+        }
+        monolith->notifier->activate();
+        // The host-side dispatcher owns what it is given and may displace it; the subscription
+        // keeps its own notifier and hands over a copy on the same host registration.
+        dispatcher->registerNotifier(new orv::aip::Notifier(*monolith->notifier));
         __data->subscriptions.erase(type);
         __data->subscriptions.insert(type, monolith);
     }

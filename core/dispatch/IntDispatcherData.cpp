@@ -5,8 +5,10 @@
 #include "aip/document/Artboard.h"
 #include "aip/document/CurrentDocument.h"
 #include "aip/plugin/Illustrator.h"
+#include "aip/dispatch/Annotator.h"
 #include "aip/dispatch/Notifier.h"
 #include "aip/dispatch/Timer.h"
+#include "core/bridge/Accessors.h"
 #include "core/dispatch/Annotator.h"
 #include "core/plugin/Callback.h"
 #include "core/plugin/Globals.h"
@@ -35,26 +37,15 @@ orv::aip::Dispatcher* hostDispatcher()
     return base != nullptr ? base->dispatcher() : nullptr;
 }
 
-// Takes the subscription's host-side notifier out of the host-side dispatcher and frees the
-// subscription with it. When another registration of the same host type has displaced it,
-// the host-side dispatcher has freed it already and what came out is put back.
+// Takes the copy that the host-side dispatcher runs for the subscription out of it, by the host
+// handle they share (unless another registration has displaced it: the host-side dispatcher has
+// then freed it), and frees the subscription with its own notifier.
 void releaseSubscription(__NotifierMonolith* monolith, orv::aip::Dispatcher* dispatcher)
 {
     if (monolith == nullptr)
         return;
-    if (dispatcher == nullptr)
-        // The host-side dispatcher owned the notifier and has freed it with itself.
-        monolith->notifier = nullptr;
-    else if (monolith->notifier != nullptr)
-    {
-        orv::aip::Notifier* n = dispatcher->unregisterNotifierByType(monolith->hostType);
-        if (n != monolith->notifier)
-        {
-            monolith->notifier = nullptr;
-            if (n != nullptr)
-                dispatcher->registerNotifier(n);
-        }
-    }
+    if (dispatcher != nullptr && monolith->notifier != nullptr)
+        delete dispatcher->unregisterNotifierByHandle(monolith->notifier->notifierHandle());
     delete monolith;
 }
 } // namespace
@@ -71,22 +62,24 @@ __IntDispatcherData::~__IntDispatcherData()
     if (artboardTimer != nullptr)
     {
         artboardTimer->deactivate();
-        orv::aip::Timer* registered = nullptr;
+        // Taken out, the timer is ours to delete; without a host-side dispatcher it went with it.
         if (dispatcher != nullptr)
-            registered = dispatcher->unregisterTimer(artboardTimer->name());
-        // Unregistered, the timer is ours again; without a host-side dispatcher it went with it.
-        if (registered == artboardTimer)
+        {
+            dispatcher->takeTimer(artboardTimer);
             delete artboardTimer;
+        }
         artboardTimer = nullptr;
     }
     watchedArtboardTypes.clear();
     watchedDocument = nullptr;
     artboardStats.clear();
 
+    // The handles' records own the host-side objects: the host-side dispatcher lets go of them
+    // by identity, whatever their host names read.
     for (auto& entry : timers)
     {
-        if (dispatcher != nullptr && entry.second != nullptr && !entry.second->isEmpty())
-            dispatcher->unregisterTimer(entry.second->name());
+        if (dispatcher != nullptr && entry.second != nullptr)
+            dispatcher->takeTimer(__accessImpl(*entry.second));
         delete entry.second;
     }
     timers.clear();
@@ -104,8 +97,8 @@ __IntDispatcherData::~__IntDispatcherData()
     subscriptions.clear();
     for (auto& entry : annotators)
     {
-        if (dispatcher != nullptr && entry.second != nullptr && !entry.second->isEmpty())
-            dispatcher->unregisterAnnotator(entry.second->name());
+        if (dispatcher != nullptr && entry.second != nullptr)
+            dispatcher->takeAnnotator(__accessImpl(*entry.second));
         delete entry.second;
     }
     annotators.clear();

@@ -12,6 +12,12 @@ namespace orv
 namespace core
 {
 
+namespace
+{
+// How many names a submenu tries ("Name", "Name 2" …) before it gives up.
+constexpr int kMenuGroupNameAttempts = 100;
+} // namespace
+
 __IntMenuGroupData::__IntMenuGroupData(AIMenuGroup group_, AIMenuItemHandle headerItem_)
     : group(group_), headerItem(headerItem_)
 {
@@ -66,11 +72,23 @@ void __addMenuGroupBelow(__IntMenuGroupContainer* container, const std::string& 
     AIMenuItemHandle item = addHostMenuItem(parentName, name, text, 1);
     if (item == nullptr)
         return;
+    // The host keeps a group for its whole session: a plug-in loaded again in one session
+    // finds the name of its first load's submenu taken, and takes the next free one.
     AIMenuGroup group = nullptr;
-    if (__orvplugin_sAIMenu->AddMenuGroupAsSubMenu(name.c_str(), sorted ? 1 : 0, item, &group) !=
-            kNoErr ||
-        group == nullptr)
+    AIErr error = kNameInUseErr;
+    for (int attempt = 1; attempt <= kMenuGroupNameAttempts && error == kNameInUseErr; ++attempt)
+    {
+        const std::string groupName = attempt == 1 ? name : name + " " + std::to_string(attempt);
+        group = nullptr;
+        error = __orvplugin_sAIMenu->AddMenuGroupAsSubMenu(groupName.c_str(), sorted ? 1 : 0, item,
+                                                           &group);
+    }
+    if (error != kNoErr || group == nullptr)
+    {
+        // No submenu: the item that was to open it goes again.
+        __orvplugin_sAIMenu->RemoveMenuItem(item);
         return;
+    }
     container->data = new __IntMenuGroupData(group, item);
 }
 

@@ -11,8 +11,7 @@ namespace core
 namespace
 {
 using TimerRecord =
-    CountedRecord<__IntTimerData, &Globals::timerRegistry, &orv::aip::Dispatcher::timer,
-                  &orv::aip::Dispatcher::unregisterTimer>;
+    CountedRecord<__IntTimerData, &Globals::timerRegistry, &orv::aip::Dispatcher::takeTimer>;
 }
 
 __IntTimerData::__IntTimerData() : refCount(1), handle(nullptr), impl(nullptr) {}

@@ -20,6 +20,8 @@
 #include "core/document/IntArtData.h"
 #include "core/document/Layer.h"
 #include "core/document/UID.h"
+#include "core/paint/ArtStyle.h"
+#include "aip/document/ArtStyle.h"
 #include "core/plugin/SharedRecord.h"
 #include "utils/Numeric.h"
 
@@ -813,6 +815,23 @@ void Art::setIsClipGroup(bool clip)
 bool Art::isStyled() const
 {
     return __impl() != nullptr && __impl()->isStyled();
+}
+
+std::unique_ptr<ArtStyle> Art::style() const
+{
+    orv::aip::ArtStyle* style = __impl() != nullptr ? __impl()->style() : nullptr;
+    if (style == nullptr)
+        return nullptr;
+    std::unique_ptr<ArtStyle> made(new ArtStyle(__accessCtor(style)));
+    if (style != nullptr && __accessImpl(*made) != style)
+        delete style; // no plug-in object: the handle could not take it
+    return made;
+}
+
+void Art::setStyle(const ArtStyle& style)
+{
+    if (__impl() != nullptr)
+        __impl()->setStyle(__accessImpl(style));
 }
 
 std::unique_ptr<Art> Art::styledArt() const

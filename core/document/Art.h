@@ -43,6 +43,7 @@ class Dictionary;
 }
 
 class Artboard;
+class ArtStyle;
 class CustomArt;
 class TextArt;
 class Symbol;
@@ -240,6 +241,10 @@ public:
     virtual bool isClipGroup() const;
     virtual void setIsClipGroup(bool clip);
     virtual bool isStyled() const;
+    // The art's style (the caller's), or null.
+    virtual std::unique_ptr<ArtStyle> style() const;
+    // The art takes the style.
+    virtual void setStyle(const ArtStyle& style);
     // What the art looks like with its style applied; null when that is the art itself.
     virtual std::unique_ptr<Art> styledArt() const;
     // This handle then names the plain art that replaced the styled art.

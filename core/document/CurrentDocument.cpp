@@ -4,6 +4,8 @@
 #include "aip/paint/Symbol.h"
 #include "core/paint/Pattern.h"
 #include "core/paint/Symbol.h"
+#include "aip/document/ArtStyle.h"
+#include "core/paint/ArtStyle.h"
 
 #include "aip/document/Art.h"
 #include "aip/document/Artboard.h"
@@ -39,6 +41,8 @@ using HostDocument = orv::aip::CurrentDocument;
 namespace
 {
 
+// Each operation asks once: a second ask may fail, or find another document at the front,
+// while the first answer is still in use.
 HostDocument* host()
 {
     orv::aip::Illustrator* app = orv::aip::Illustrator::instance();
@@ -118,33 +122,38 @@ CurrentDocument::~CurrentDocument()
 
 bool CurrentDocument::save()
 {
-    return host() != nullptr && host()->save();
+    HostDocument* front = host();
+    return front != nullptr && front->save();
 }
 
 bool CurrentDocument::close()
 {
-    return host() != nullptr && host()->close();
+    HostDocument* front = host();
+    return front != nullptr && front->close();
 }
 
 AIDocumentHandle CurrentDocument::aiDocumentHandle() const
 {
-    return host() != nullptr ? host()->docHandle() : nullptr;
+    HostDocument* front = host();
+    return front != nullptr ? front->docHandle() : nullptr;
 }
 
 std::string CurrentDocument::fileName() const
 {
-    return host() != nullptr ? host()->fileName() : std::string();
+    HostDocument* front = host();
+    return front != nullptr ? front->fileName() : std::string();
 }
 
 std::string CurrentDocument::filePath() const
 {
-    return host() != nullptr ? host()->filePath() : std::string();
+    HostDocument* front = host();
+    return front != nullptr ? front->filePath() : std::string();
 }
 
 std::unique_ptr<ai::Dictionary> CurrentDocument::dictionary() const
 {
-    orv::aip::IllustratorDictionary* dictionary =
-        host() != nullptr ? host()->dictionary() : nullptr;
+    HostDocument* front = host();
+    orv::aip::IllustratorDictionary* dictionary = front != nullptr ? front->dictionary() : nullptr;
     if (dictionary == nullptr)
         return nullptr;
     std::unique_ptr<ai::Dictionary> out(new ai::Dictionary(ai::__accessCtor(*dictionary)));
@@ -154,35 +163,40 @@ std::unique_ptr<ai::Dictionary> CurrentDocument::dictionary() const
 
 ArtboardRect CurrentDocument::maxBounds() const
 {
-    return host() != nullptr ? __accessCtor(orv::aip::ArtboardRect(host()->maxBounds()))
-                             : ArtboardRect();
+    HostDocument* front = host();
+    return front != nullptr ? __accessCtor(orv::aip::ArtboardRect(front->maxBounds()))
+                            : ArtboardRect();
 }
 
 double CurrentDocument::scale() const
 {
-    return host() != nullptr ? host()->scale() : 1.0;
+    HostDocument* front = host();
+    return front != nullptr ? front->scale() : 1.0;
 }
 
 RulerUnits CurrentDocument::rulerUnits() const
 {
-    return host() != nullptr ? __intRulerUnitsToPubRulerUnits(host()->rulerUnits())
-                             : UnknownRulerUnits;
+    HostDocument* front = host();
+    return front != nullptr ? __intRulerUnitsToPubRulerUnits(front->rulerUnits())
+                            : UnknownRulerUnits;
 }
 
 std::unique_ptr<CurrentDocument::Setup> CurrentDocument::setup() const
 {
-    if (host() == nullptr)
+    HostDocument* front = host();
+    if (front == nullptr)
         return nullptr;
     AIDocumentSetup setup = {612, 792, 1, 800.0, 0, 0, 0, 0, 0};
-    host()->setup(setup);
+    front->setup(setup);
     return std::unique_ptr<Setup>(new Setup(__intCurrDocSetupToPubCurrDocSetup(setup)));
 }
 
 DocumentColorModel CurrentDocument::colorModel() const
 {
-    if (host() == nullptr)
+    HostDocument* front = host();
+    if (front == nullptr)
         return static_cast<DocumentColorModel>(0);
-    switch (host()->colorModel())
+    switch (front->colorModel())
     {
     case 0:
         return DocumentColorModel_Gray;
@@ -197,66 +211,77 @@ DocumentColorModel CurrentDocument::colorModel() const
 
 bool CurrentDocument::modified() const
 {
-    return host() != nullptr && host()->modified();
+    HostDocument* front = host();
+    return front != nullptr && front->modified();
 }
 
 void CurrentDocument::setModified(bool modified)
 {
-    if (host() != nullptr)
-        host()->setModified(modified);
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->setModified(modified);
 }
 
 void CurrentDocument::undo()
 {
-    if (host() != nullptr)
-        host()->undo();
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->undo();
 }
 
 void CurrentDocument::redo()
 {
-    if (host() != nullptr)
-        host()->redo();
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->redo();
 }
 
 void CurrentDocument::cut()
 {
-    if (host() != nullptr)
-        host()->cut();
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->cut();
 }
 
 void CurrentDocument::copy()
 {
-    if (host() != nullptr)
-        host()->copy();
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->copy();
 }
 
 void CurrentDocument::paste()
 {
-    if (host() != nullptr)
-        host()->paste();
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->paste();
 }
 
 void CurrentDocument::sync()
 {
-    if (host() != nullptr)
-        host()->sync();
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->sync();
 }
 
 void CurrentDocument::redraw()
 {
-    if (host() != nullptr)
-        host()->redraw();
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->redraw();
 }
 
 void CurrentDocument::syncAndRedraw()
 {
-    if (host() != nullptr)
-        host()->syncAndRedraw();
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->syncAndRedraw();
 }
 
 bool CurrentDocument::hasTextFocus() const
 {
-    return host() != nullptr && host()->hasTextFocus();
+    HostDocument* front = host();
+    return front != nullptr && front->hasTextFocus();
 }
 
 namespace
@@ -342,128 +367,150 @@ Grid* CurrentDocument::grid()
 
 bool CurrentDocument::inIsolationMode() const
 {
-    return host() != nullptr && host()->inIsolationMode();
+    HostDocument* front = host();
+    return front != nullptr && front->inIsolationMode();
 }
 
 std::unique_ptr<Art> CurrentDocument::isolatedArt() const
 {
-    return host() != nullptr ? wrap<Art>(host()->isolatedArt()) : nullptr;
+    HostDocument* front = host();
+    return front != nullptr ? wrap<Art>(front->isolatedArt()) : nullptr;
 }
 
 bool CurrentDocument::enterIsolationMode(const Art& art, bool invisible)
 {
-    return host() != nullptr && host()->enterIsolationMode(__accessImpl(art), invisible);
+    HostDocument* front = host();
+    return front != nullptr && front->enterIsolationMode(__accessImpl(art), invisible);
 }
 
 void CurrentDocument::exitIsolationMode()
 {
-    if (host() != nullptr)
-        host()->exitIsolationMode();
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->exitIsolationMode();
 }
 
 bool CurrentDocument::inPatternEditingMode() const
 {
-    return host() != nullptr && host()->inPatternEditingMode();
+    HostDocument* front = host();
+    return front != nullptr && front->inPatternEditingMode();
 }
 
 bool CurrentDocument::enterPatternEditingMode(const Pattern& pattern)
 {
-    return host() != nullptr && pattern.patternType() == Pattern::PlainPatternType &&
-           host()->enterPatternEditingMode(pattern.aiPatternHandle());
+    HostDocument* front = host();
+    return front != nullptr && pattern.patternType() == Pattern::PlainPatternType &&
+           front->enterPatternEditingMode(pattern.aiPatternHandle());
 }
 
 bool CurrentDocument::applyPatternEditingModeChanges(const Pattern& pattern)
 {
-    return host() != nullptr && host()->inPatternEditingMode() &&
+    HostDocument* front = host();
+    return front != nullptr && front->inPatternEditingMode() &&
            pattern.patternType() == Pattern::PlainPatternType && pattern.isBeingEdited() &&
-           host()->applyPatternEditingModeChanges(pattern.aiPatternHandle());
+           front->applyPatternEditingModeChanges(pattern.aiPatternHandle());
 }
 
 void CurrentDocument::exitPatternEditingMode()
 {
-    if (host() != nullptr)
-        host()->exitPatternEditingMode();
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->exitPatternEditingMode();
 }
 
 bool CurrentDocument::inSymbolEditingMode() const
 {
-    return host() != nullptr && host()->inSymbolEditingMode();
+    HostDocument* front = host();
+    return front != nullptr && front->inSymbolEditingMode();
 }
 
 bool CurrentDocument::enterSymbolEditingMode(const Symbol& symbol, const Art* instance)
 {
-    return host() != nullptr &&
-           host()->enterSymbolEditingMode(symbol.aiPatternHandle(),
-                                          instance != nullptr ? instance->aiArtHandle() : nullptr);
+    HostDocument* front = host();
+    return front != nullptr &&
+           front->enterSymbolEditingMode(symbol.aiPatternHandle(),
+                                         instance != nullptr ? instance->aiArtHandle() : nullptr);
 }
 
 bool CurrentDocument::applySymbolEditingModeChanges(const Symbol& symbol)
 {
-    return host() != nullptr && host()->inSymbolEditingMode() && symbol.isBeingEdited() &&
-           host()->applySymbolEditingModeChanges(symbol.aiPatternHandle());
+    HostDocument* front = host();
+    return front != nullptr && front->inSymbolEditingMode() && symbol.isBeingEdited() &&
+           front->applySymbolEditingModeChanges(symbol.aiPatternHandle());
 }
 
 void CurrentDocument::exitSymbolEditingMode()
 {
-    if (host() != nullptr)
-        host()->exitSymbolEditingMode();
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->exitSymbolEditingMode();
 }
 
 // ---- layers
 
 uint32_t CurrentDocument::layerCount() const
 {
-    return host() != nullptr ? host()->layerCount() : 0;
+    HostDocument* front = host();
+    return front != nullptr ? front->layerCount() : 0;
 }
 
 std::unique_ptr<Layer> CurrentDocument::layerAtIndex(uint32_t index) const
 {
-    return host() != nullptr ? wrap<Layer>(host()->layerAtIndex(index)) : nullptr;
+    HostDocument* front = host();
+    return front != nullptr ? wrap<Layer>(front->layerAtIndex(index)) : nullptr;
 }
 
 std::unique_ptr<Layer> CurrentDocument::firstLayer() const
 {
-    return host() != nullptr ? wrap<Layer>(host()->firstLayer()) : nullptr;
+    HostDocument* front = host();
+    return front != nullptr ? wrap<Layer>(front->firstLayer()) : nullptr;
 }
 
 std::unique_ptr<Layer> CurrentDocument::lastLayer() const
 {
-    return host() != nullptr ? wrap<Layer>(host()->lastLayer()) : nullptr;
+    HostDocument* front = host();
+    return front != nullptr ? wrap<Layer>(front->lastLayer()) : nullptr;
 }
 
 std::unique_ptr<Layer> CurrentDocument::layerByTitle(const std::string& title) const
 {
-    return host() != nullptr ? wrap<Layer>(host()->layerByTitle(title)) : nullptr;
+    HostDocument* front = host();
+    return front != nullptr ? wrap<Layer>(front->layerByTitle(title)) : nullptr;
 }
 
 std::unique_ptr<Layer> CurrentDocument::currentLayer() const
 {
-    orv::aip::Layer* current = host() != nullptr ? host()->currentLayer() : nullptr;
+    HostDocument* front = host();
+    orv::aip::Layer* current = front != nullptr ? front->currentLayer() : nullptr;
     // The host-side object belongs to the document: the handle is made on a copy.
     return current != nullptr ? wrap<Layer>(current->clone()) : nullptr;
 }
 
 void CurrentDocument::setCurrentLayer(const Layer& layer)
 {
-    if (host() != nullptr && __accessImpl(layer) != nullptr)
-        host()->setCurrentLayer(__accessImpl(layer));
+    HostDocument* front = host();
+    if (front != nullptr && __accessImpl(layer) != nullptr)
+        front->setCurrentLayer(__accessImpl(layer));
 }
 
 // ---- views
 
 uint32_t CurrentDocument::viewCount() const
 {
-    return host() != nullptr ? host()->viewCount() : 0;
+    HostDocument* front = host();
+    return front != nullptr ? front->viewCount() : 0;
 }
 
 std::unique_ptr<DocumentView> CurrentDocument::viewAtIndex(uint32_t index) const
 {
-    return host() != nullptr ? wrap<DocumentView>(host()->viewAtIndex(index)) : nullptr;
+    HostDocument* front = host();
+    return front != nullptr ? wrap<DocumentView>(front->viewAtIndex(index)) : nullptr;
 }
 
 std::unique_ptr<DocumentView> CurrentDocument::currentView() const
 {
-    orv::aip::DocumentView* current = host() != nullptr ? host()->currentView() : nullptr;
+    HostDocument* front = host();
+    orv::aip::DocumentView* current = front != nullptr ? front->currentView() : nullptr;
     if (current == nullptr)
         return nullptr;
     return wrap<DocumentView>(new orv::aip::DocumentView(current->viewHandle()));
@@ -473,26 +520,30 @@ std::unique_ptr<DocumentView> CurrentDocument::currentView() const
 
 uint32_t CurrentDocument::artboardCount() const
 {
-    return host() != nullptr ? host()->artboardCount() : 0;
+    HostDocument* front = host();
+    return front != nullptr ? front->artboardCount() : 0;
 }
 
 std::unique_ptr<Artboard> CurrentDocument::artboardAtIndex(uint32_t index) const
 {
-    if (host() == nullptr || index > static_cast<uint32_t>(INT32_MAX))
+    HostDocument* front = host();
+    if (front == nullptr || index > static_cast<uint32_t>(INT32_MAX))
         return nullptr;
-    return wrap<Artboard>(host()->artboardAtIndex(static_cast<int32_t>(index)));
+    return wrap<Artboard>(front->artboardAtIndex(static_cast<int32_t>(index)));
 }
 
 std::unique_ptr<Artboard> CurrentDocument::artboardByTitle(const std::string& title) const
 {
-    return host() != nullptr ? wrap<Artboard>(host()->artboardByTitle(title)) : nullptr;
+    HostDocument* front = host();
+    return front != nullptr ? wrap<Artboard>(front->artboardByTitle(title)) : nullptr;
 }
 
 bool CurrentDocument::insertArtboard(uint32_t index, Artboard& artboard)
 {
-    if (host() == nullptr || index > static_cast<uint32_t>(INT32_MAX))
+    HostDocument* front = host();
+    if (front == nullptr || index > static_cast<uint32_t>(INT32_MAX))
         return false;
-    orv::aip::Artboard* made = host()->insertArtboard(static_cast<int32_t>(index));
+    orv::aip::Artboard* made = front->insertArtboard(static_cast<int32_t>(index));
     if (made == nullptr)
         return false;
     artboard = __accessCtor(made);
@@ -501,47 +552,65 @@ bool CurrentDocument::insertArtboard(uint32_t index, Artboard& artboard)
 
 std::unique_ptr<Artboard> CurrentDocument::currentArtboard() const
 {
-    orv::aip::Artboard* current = host() != nullptr ? host()->currentArtboard() : nullptr;
+    HostDocument* front = host();
+    orv::aip::Artboard* current = front != nullptr ? front->currentArtboard() : nullptr;
     return current != nullptr ? wrap<Artboard>(current->clone()) : nullptr;
 }
 
 void CurrentDocument::setCurrentArtboard(const Artboard& artboard)
 {
-    if (host() != nullptr && __accessImpl(artboard) != nullptr)
-        host()->setCurrentArtboard(__accessImpl(artboard));
+    HostDocument* front = host();
+    if (front != nullptr && __accessImpl(artboard) != nullptr)
+        front->setCurrentArtboard(__accessImpl(artboard));
 }
 
 // ---- resources
 
 uint32_t CurrentDocument::artStyleCount() const
 {
-    return host() != nullptr ? host()->artStyleCount() : 0;
+    HostDocument* front = host();
+    return front != nullptr ? front->artStyleCount() : 0;
+}
+
+std::unique_ptr<ArtStyle> CurrentDocument::artStyleAtIndex(uint32_t index) const
+{
+    orv::aip::ArtStyle* style = host() != nullptr ? host()->artStyleAtIndex(index) : nullptr;
+    if (style == nullptr)
+        return nullptr;
+    std::unique_ptr<ArtStyle> made(new ArtStyle(__accessCtor(style)));
+    if (style != nullptr && __accessImpl(*made) != style)
+        delete style; // no plug-in object: the handle could not take it
+    return made;
 }
 
 uint32_t CurrentDocument::patternCount() const
 {
-    return host() != nullptr ? host()->patternCount() : 0;
+    HostDocument* front = host();
+    return front != nullptr ? front->patternCount() : 0;
 }
 
 uint32_t CurrentDocument::symbolDefCount() const
 {
-    return host() != nullptr ? host()->symbolDefCount() : 0;
+    HostDocument* front = host();
+    return front != nullptr ? front->symbolDefCount() : 0;
 }
 
 PathStyle CurrentDocument::selectedArtPathStyle() const
 {
+    HostDocument* front = host();
     AIPathStyle style = __pubPathStyleToIntPathStyle(PathStyle());
-    if (host() == nullptr)
+    if (front == nullptr)
         return PathStyle();
-    host()->selectedArtPathStyle(style, nullptr);
+    front->selectedArtPathStyle(style, nullptr);
     return __intPathStyleToPubPathStyle(style);
 }
 
 bool CurrentDocument::selectedArtPathStyle(PathStyle& style, PathStyle::Map& map) const
 {
+    HostDocument* front = host();
     AIPathStyle hostStyle = __pubPathStyleToIntPathStyle(PathStyle());
     AIPathStyleMap hostMap = {};
-    if (host() == nullptr || !host()->selectedArtPathStyle(hostStyle, &hostMap))
+    if (front == nullptr || !front->selectedArtPathStyle(hostStyle, &hostMap))
         return false;
     style = __intPathStyleToPubPathStyle(hostStyle);
     map = __intPathStyleMapToPubPathStyleMap(hostMap);
@@ -550,49 +619,56 @@ bool CurrentDocument::selectedArtPathStyle(PathStyle& style, PathStyle::Map& map
 
 void CurrentDocument::setSelectedArtPathStyle(const PathStyle& style)
 {
-    if (host() != nullptr)
-        host()->setSelectedArtPathStyle(__pubPathStyleToIntPathStyle(style), nullptr);
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->setSelectedArtPathStyle(__pubPathStyleToIntPathStyle(style), nullptr);
 }
 
 void CurrentDocument::setSelectedArtPathStyle(const PathStyle& style, const PathStyle::Map& map)
 {
-    if (host() == nullptr)
+    HostDocument* front = host();
+    if (front == nullptr)
         return;
     const AIPathStyleMap hostMap = __pubPathStyleMapToIntPathStyleMap(map);
-    host()->setSelectedArtPathStyle(__pubPathStyleToIntPathStyle(style), &hostMap);
+    front->setSelectedArtPathStyle(__pubPathStyleToIntPathStyle(style), &hostMap);
 }
 
 PathStyle CurrentDocument::defaultPathStyle() const
 {
+    HostDocument* front = host();
     AIPathStyle style = {};
-    if (host() == nullptr || !host()->defaultPathStyle(style))
+    if (front == nullptr || !front->defaultPathStyle(style))
         return PathStyle();
     return __intPathStyleToPubPathStyle(style);
 }
 
 void CurrentDocument::setDefaultPathStyle(const PathStyle& style)
 {
-    if (host() != nullptr)
-        host()->setDefaultPathStyle(__pubPathStyleToIntPathStyle(style));
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->setDefaultPathStyle(__pubPathStyleToIntPathStyle(style));
 }
 
 PathStyle CurrentDocument::defaultTextStyle() const
 {
+    HostDocument* front = host();
     AIPathStyle style = {};
-    if (host() == nullptr || !host()->defaultTextStyle(style))
+    if (front == nullptr || !front->defaultTextStyle(style))
         return PathStyle();
     return __intPathStyleToPubPathStyle(style);
 }
 
 void CurrentDocument::setDefaultTextStyle(const PathStyle& style)
 {
-    if (host() != nullptr)
-        host()->setDefaultTextStyle(__pubPathStyleToIntPathStyle(style));
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->setDefaultTextStyle(__pubPathStyleToIntPathStyle(style));
 }
 
 std::unique_ptr<Pattern> CurrentDocument::patternAtIndex(uint32_t index) const
 {
-    orv::aip::Pattern* pattern = host() != nullptr ? host()->patternAtIndex(index) : nullptr;
+    HostDocument* front = host();
+    orv::aip::Pattern* pattern = front != nullptr ? front->patternAtIndex(index) : nullptr;
     if (pattern == nullptr)
         return nullptr;
     return std::unique_ptr<Pattern>(new Pattern(__accessCtor(pattern)));
@@ -600,7 +676,8 @@ std::unique_ptr<Pattern> CurrentDocument::patternAtIndex(uint32_t index) const
 
 std::unique_ptr<Symbol> CurrentDocument::symbolDefAtIndex(uint32_t index) const
 {
-    orv::aip::Symbol* symbol = host() != nullptr ? host()->symbolDefAtIndex(index) : nullptr;
+    HostDocument* front = host();
+    orv::aip::Symbol* symbol = front != nullptr ? front->symbolDefAtIndex(index) : nullptr;
     if (symbol == nullptr)
         return nullptr;
     return std::unique_ptr<Symbol>(new Symbol(__accessCtor(symbol)));
@@ -611,22 +688,25 @@ std::unique_ptr<Symbol> CurrentDocument::symbolDefAtIndex(uint32_t index) const
 std::vector<std::shared_ptr<Art>> CurrentDocument::artAtPoint(const ArtboardPoint& point,
                                                               HitRequest request) const
 {
-    if (host() == nullptr)
+    HostDocument* front = host();
+    if (front == nullptr)
         return std::vector<std::shared_ptr<Art>>();
-    return wrapAll(host()->artAtPoint(
+    return wrapAll(front->artAtPoint(
         *__accessImpl(point),
         static_cast<orv::aip::HitData::HitRequest>(__pubHitRequestToIntHitRequest(request))));
 }
 
 std::vector<std::shared_ptr<Art>> CurrentDocument::selectedArt() const
 {
-    return host() != nullptr ? wrapAll(host()->selectedArt()) : std::vector<std::shared_ptr<Art>>();
+    HostDocument* front = host();
+    return front != nullptr ? wrapAll(front->selectedArt()) : std::vector<std::shared_ptr<Art>>();
 }
 
 std::vector<std::shared_ptr<Art>>
 CurrentDocument::matchingArt(const std::vector<MatchArtSpec>& specs) const
 {
-    if (specs.empty() || host() == nullptr)
+    HostDocument* front = host();
+    if (specs.empty() || front == nullptr)
         return std::vector<std::shared_ptr<Art>>();
     std::vector<AIMatchingArtSpec> records;
     for (const MatchArtSpec& spec : specs)
@@ -638,16 +718,17 @@ CurrentDocument::matchingArt(const std::vector<MatchArtSpec>& specs) const
         }
     if (records.empty())
         return std::vector<std::shared_ptr<Art>>();
-    return wrapAll(host()->matchingArt(records.data(), static_cast<uint16_t>(records.size())));
+    return wrapAll(front->matchingArt(records.data(), static_cast<uint16_t>(records.size())));
 }
 
 std::vector<std::shared_ptr<Art>> CurrentDocument::artOfType(MatchArtType types) const
 {
+    HostDocument* front = host();
     std::vector<std::shared_ptr<Art>> out;
-    if (types == MatchNoArt || host() == nullptr)
+    if (types == MatchNoArt || front == nullptr)
         return out;
     if (types == MatchAnyArt)
-        return wrapAll(host()->artOfType(kAIArtTypeAny));
+        return wrapAll(front->artOfType(kAIArtTypeAny));
     // Kind by kind, in this order.
     const struct
     {
@@ -661,7 +742,7 @@ std::vector<std::shared_ptr<Art>> CurrentDocument::artOfType(MatchArtType types)
     for (const auto& kind : order)
         if (types & kind.bit)
         {
-            std::vector<std::shared_ptr<Art>> some = wrapAll(host()->artOfType(kind.type));
+            std::vector<std::shared_ptr<Art>> some = wrapAll(front->artOfType(kind.type));
             out.insert(out.end(), some.begin(), some.end());
         }
     return out;
@@ -681,8 +762,9 @@ bool CurrentDocument::anyArtSelected() const
 
 void CurrentDocument::deselectAllArt()
 {
-    if (host() != nullptr)
-        host()->deselectAllArt();
+    HostDocument* front = host();
+    if (front != nullptr)
+        front->deselectAllArt();
 }
 
 } // namespace core

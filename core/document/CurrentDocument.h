@@ -43,6 +43,7 @@ class Layer;
 class TextRangeSet;
 class TextStory;
 class Pattern;
+class ArtStyle;
 class Symbol;
 
 class __IntCurrDocData
@@ -171,6 +172,8 @@ public:
 
     // Resources.
     uint32_t artStyleCount() const;
+    // Null for an index not below the count.
+    std::unique_ptr<ArtStyle> artStyleAtIndex(uint32_t index) const;
     uint32_t patternCount() const;
     // Null for an index not below the count.
     std::unique_ptr<Pattern> patternAtIndex(uint32_t index) const;

@@ -2,6 +2,8 @@
 
 #include "aip/paint/Symbol.h"
 #include "core/paint/Symbol.h"
+#include "aip/document/ArtStyle.h"
+#include "core/paint/ArtStyle.h"
 
 #include "aip/document/Document.h"
 #include "core/bridge/Converters.h"
@@ -206,6 +208,17 @@ uint32_t Document::artStyleCount() const
 uint32_t Document::symbolDefCount() const
 {
     return __impl() != nullptr ? __impl()->symbolDefCount() : 0;
+}
+
+std::unique_ptr<ArtStyle> Document::artStyleAtIndex(uint32_t index) const
+{
+    orv::aip::ArtStyle* style = __impl() != nullptr ? __impl()->artStyleAtIndex(index) : nullptr;
+    if (style == nullptr)
+        return nullptr;
+    std::unique_ptr<ArtStyle> made(new ArtStyle(__accessCtor(style)));
+    if (style != nullptr && __accessImpl(*made) != style)
+        delete style; // no plug-in object: the handle could not take it
+    return made;
 }
 
 std::unique_ptr<Symbol> Document::symbolDefAtIndex(uint32_t index) const

@@ -24,6 +24,7 @@ class Document;
 namespace core
 {
 
+class ArtStyle;
 class Symbol;
 
 class __IntDocData
@@ -96,6 +97,8 @@ public:
     virtual bool operator!=(const Document& other) const;
 
     uint32_t artStyleCount() const;
+    // A new handle on the art style; null for an index not below the count.
+    std::unique_ptr<ArtStyle> artStyleAtIndex(uint32_t index) const;
     uint32_t symbolDefCount() const;
     // A new handle on the symbol definition; null for an index not below the count.
     std::unique_ptr<Symbol> symbolDefAtIndex(uint32_t index) const;

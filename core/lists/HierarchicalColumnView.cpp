@@ -210,6 +210,18 @@ void HierarchicalColumnView::update()
     view->setVerticalScrollerValue(scroll);
 }
 
+double HierarchicalColumnView::scrollPosition() const
+{
+    pui::HierColumnView* view = __view();
+    return view != nullptr ? view->verticalScrollOffset() : 0;
+}
+
+void HierarchicalColumnView::setScrollPosition(double points)
+{
+    if (pui::HierColumnView* view = __view())
+        view->setVerticalScrollOffset(points);
+}
+
 void HierarchicalColumnView::deselectAll()
 {
     if (pui::HierColumnView* view = __view())

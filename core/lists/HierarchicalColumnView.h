@@ -70,6 +70,11 @@ public:
     using Widget::operator=;
     virtual HierarchicalColumnView& operator=(const HierarchicalColumnView& other);
     virtual void deselectAll();
+    // How far the rows are scrolled down, in points (0 at the top, 0 without a platform view);
+    // a caller that rebuilds the rows puts it back afterwards, as it does the selection.
+    virtual double scrollPosition() const;
+    // Scrolls there, as far as the rows reach.
+    virtual void setScrollPosition(double points);
     virtual std::vector<int32_t> currentIndexPath() const;
     virtual bool setCurrentIndexPath(const std::vector<int32_t>& path);
     virtual std::vector<std::string> currentIDPath() const;

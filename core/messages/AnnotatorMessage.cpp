@@ -19,6 +19,7 @@ public:
 
     Annotator annotator;
     void* context = nullptr;
+    DocumentView docView;
     bool triggeredByDragScroll = false;
     bool showEdges = false;
     std::vector<Rect> invalidationRects;
@@ -43,6 +44,9 @@ AnnotatorMessage::AnnotatorMessage(const Annotator& annotator, MessageType type,
     __IntAnnotatorMsgData* data = static_cast<__IntAnnotatorMsgData*>(__data);
     const AIAnnotatorMessage* host = static_cast<const AIAnnotatorMessage*>(rawMessage);
     data->context = host->port;
+    // The handle shares the record of every other handle on the view.
+    if (host->view != nullptr)
+        data->docView = DocumentView(host->view);
     data->triggeredByDragScroll = host->triggeredByDragScroll != 0;
     data->showEdges = host->showEdges != 0;
     if (host->invalidationRects)
@@ -67,6 +71,11 @@ const Annotator* AnnotatorMessage::annotator() const
 void* AnnotatorMessage::context() const
 {
     return __data->valid ? annotatorData(__data)->context : nullptr;
+}
+
+const DocumentView* AnnotatorMessage::docView() const
+{
+    return __data->valid ? &annotatorData(__data)->docView : nullptr;
 }
 
 bool AnnotatorMessage::triggeredByDragScroll() const

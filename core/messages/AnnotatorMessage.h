@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/dispatch/Annotator.h"
+#include "core/document/DocumentView.h"
 #include "core/messages/Message.h"
 #include "core/values/Rect.h"
 
@@ -24,6 +25,8 @@ public:
     const Annotator* annotator() const;
     // The host's drawing context of the pass; null when the message carries none.
     void* context() const;
+    // The document view drawn in (or to invalidate); null when the message is not valid.
+    const DocumentView* docView() const;
     bool triggeredByDragScroll() const;
     bool showEdges() const;
     // The areas to draw, in the order the host lists them; null when not valid.

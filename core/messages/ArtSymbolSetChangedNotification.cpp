@@ -1,6 +1,8 @@
 #include "core/messages/ArtSymbolSetChangedNotification.h"
 
+#include "aip/paint/Symbol.h"
 #include "core/messages/NotificationData.h"
+#include "core/paint/Symbol.h"
 #include "platform/sdk/AINotifierData.h"
 
 namespace orv
@@ -43,6 +45,45 @@ std::vector<void*> ArtSymbolSetChangedNotification::__symbolHandles(int32_t kind
         if (data->kinds[i] == kind)
             handles.push_back(data->symbols[i]);
     return handles;
+}
+
+namespace
+{
+
+std::vector<std::shared_ptr<Symbol>> symbolsOf(const std::vector<void*>& handles)
+{
+    std::vector<std::shared_ptr<Symbol>> symbols;
+    for (void* handle : handles)
+    {
+        orv::aip::Symbol* symbol = new orv::aip::Symbol(static_cast<AIPatternHandle>(handle));
+        std::shared_ptr<Symbol> made(new Symbol(__accessCtor(symbol)));
+        if (made->isEmpty())
+            delete symbol; // no plug-in object: the handle could not take it
+        symbols.push_back(made);
+    }
+    return symbols;
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<Symbol>> ArtSymbolSetChangedNotification::addedSymbols() const
+{
+    return symbolsOf(__symbolHandles(__AddedKind));
+}
+
+std::vector<std::shared_ptr<Symbol>> ArtSymbolSetChangedNotification::removedSymbols() const
+{
+    return symbolsOf(__symbolHandles(__RemovedKind));
+}
+
+std::vector<std::shared_ptr<Symbol>> ArtSymbolSetChangedNotification::renamedSymbols() const
+{
+    return symbolsOf(__symbolHandles(__RenamedKind));
+}
+
+std::vector<std::shared_ptr<Symbol>> ArtSymbolSetChangedNotification::changedSymbols() const
+{
+    return symbolsOf(__symbolHandles(__ChangedKind));
 }
 
 } // namespace core

@@ -5,12 +5,15 @@
 #include "core/messages/Notification.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace orv
 {
 namespace core
 {
+
+class Symbol;
 
 class ArtSymbolSetChangedNotification : public Notification
 {
@@ -28,6 +31,13 @@ public:
     // also when it lists no symbol.
     ArtSymbolSetChangedNotification(NotifierType type, const void* hostData);
     ~ArtSymbolSetChangedNotification() override;
+
+    // New handles on the symbols of each change, in the host's order; a symbol listed under
+    // two kinds is in both answers. Empty for an invalid payload.
+    std::vector<std::shared_ptr<Symbol>> addedSymbols() const;
+    std::vector<std::shared_ptr<Symbol>> removedSymbols() const;
+    std::vector<std::shared_ptr<Symbol>> renamedSymbols() const;
+    std::vector<std::shared_ptr<Symbol>> changedSymbols() const;
 
     // The host symbol handles of every entry of one change kind, in the host's order; empty
     // when the kind and handle lists do not match. The public symbol accessors are built on it.

@@ -4,14 +4,19 @@
 // for the host call.
 #pragma once
 
+#include "core/dispatch/FileFormat.h"
 #include "core/messages/Message.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace orv
 {
 namespace core
 {
+
+class Artboard;
 
 class FileFormatMessage : public Message
 {
@@ -20,6 +25,10 @@ public:
     FileFormatMessage(MessageType type, void* rawMessage);
     ~FileFormatMessage() override;
 
+    // The format the message is for; null when the message is not valid.
+    const FileFormat* fileFormat() const;
+    // What the host asks: the message's option code as public options.
+    FileFormat::Options operation() const;
     // Whether the host's extended-option code is 1.
     bool extendedOperation() const;
     // The full path of the file, in UTF-8.
@@ -28,6 +37,9 @@ public:
     void setFilePath(const std::string& path);
     // The host's action parameters.
     void* actionParam() const;
+    // The artboards of the range the message names, in the order the host walks it; those
+    // the current document does not have are left out. Empty without a document or a range.
+    std::vector<std::shared_ptr<Artboard>> artboards() const;
 };
 
 } // namespace core

@@ -12,8 +12,12 @@ namespace core
 class __IntToolMsgData : public __IntMsgData
 {
 public:
-    using __IntMsgData::__IntMsgData;
+    __IntToolMsgData(const Tool& tool_, MessageType type, void* rawMessage)
+        : __IntMsgData(type, rawMessage), tool(tool_)
+    {
+    }
 
+    Tool tool;
     ArtboardPoint cursor;
     double pressure = 0.5;
     double stylusWheel = 0.5;
@@ -44,8 +48,8 @@ const __IntToolMsgData* toolData(const __IntMsgData* data)
 
 } // namespace
 
-ToolMessage::ToolMessage(MessageType type, void* rawMessage)
-    : Message(new __IntToolMsgData(type, rawMessage))
+ToolMessage::ToolMessage(const Tool& tool, MessageType type, void* rawMessage)
+    : Message(new __IntToolMsgData(tool, type, rawMessage))
 {
     if (!__messageTypeInRange(type, ToolEditOptionsMessageType,
                               ToolAlternateSelectionDeactivateMessageType) ||
@@ -73,6 +77,11 @@ ToolMessage::ToolMessage(MessageType type, void* rawMessage)
 }
 
 ToolMessage::~ToolMessage() {}
+
+const Tool* ToolMessage::tool() const
+{
+    return __data->valid ? &toolData(__data)->tool : nullptr;
+}
 
 ArtboardPoint ToolMessage::cursor() const
 {

@@ -1,11 +1,13 @@
 // A message of a tool the plug-in registered with the host: the tool event's cursor in artwork
 // coordinates, the pen's pressure, wheel, tilt, bearing and rotation, and the modifier keys
-// held. An invalid message answers a pen at rest: pressure 0.5, angles of 0.
+// held, with a handle on the tool. An invalid message answers a pen at rest: pressure 0.5,
+// angles of 0.
 #pragma once
 
 #include "core/values/Angle.h"
 #include "core/values/ArtboardPoint.h"
 #include "core/Core.h"
+#include "core/dispatch/Tool.h"
 #include "core/messages/Message.h"
 
 namespace orv
@@ -16,9 +18,13 @@ namespace core
 class ToolMessage : public Message
 {
 public:
-    // Valid for the tool types 550 to 670 with a raw record.
-    ToolMessage(MessageType type, void* rawMessage);
+    // Valid for the tool types 550 to 670 with a raw record; the tool is the dispatcher's
+    // handle on the record's host tool.
+    ToolMessage(const Tool& tool, MessageType type, void* rawMessage);
     ~ToolMessage() override;
+
+    // Null when the message is not valid; an empty handle for a tool of another plug-in.
+    const Tool* tool() const;
 
     // The origin when not valid.
     ArtboardPoint cursor() const;

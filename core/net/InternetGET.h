@@ -8,6 +8,7 @@
 // its own callback; no callback of it runs afterwards.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +45,11 @@ public:
     static InternetGET* Async(const std::string& url, const Callback& success,
                               const Callback& failure);
 
+    // The most bytes the reply may have (0: the process-wide limit, which also bounds any
+    // larger value) and the seconds the whole run may take (not a positive number: 60 s), for
+    // the kind of reply the caller expects. Each takes effect from the next run.
+    virtual void setReplyLimit(std::size_t bytes);
+    virtual void setDeadline(double seconds);
     virtual bool asynchronous() const;
     // Starts a run unless one is in progress; a synchronous run returns when its callback has
     // run.

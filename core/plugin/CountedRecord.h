@@ -3,8 +3,8 @@
 // off, its name, activity and callback). Only their sources include this.
 //
 // Data has refCount, handle and impl (the host-side object, deleted with the record). Registry
-// is the record's registry in Globals; Find and Unregister are the host-side dispatcher's lookup
-// and removal of the object by name.
+// is the record's registry in Globals; Take is the host-side dispatcher's removal of the very
+// object (its name, asked of the host, may not be readable).
 #pragma once
 
 #include <string>
@@ -20,19 +20,9 @@ namespace orv
 namespace core
 {
 
-template <typename Data, auto Registry, auto Find, auto Unregister>
+template <typename Data, auto Registry, auto Take>
 struct CountedRecord : SharedRecord<Data, Registry>
 {
-    // Handles are equal on the same host handle; destroyed or refused ones are all equal.
-    static bool equal(const Data* a, const Data* b)
-    {
-        if (a == nullptr || b == nullptr)
-            return a == nullptr && b == nullptr;
-        if (a->impl == nullptr || b->impl == nullptr)
-            return a->impl == nullptr && b->impl == nullptr;
-        return a->handle == b->handle;
-    }
-
     // Switches the host-side object off and deletes it; the record stays, empty, for the
     // other handles.
     static void destroy(Data* data)
@@ -43,9 +33,8 @@ struct CountedRecord : SharedRecord<Data, Registry>
         data->impl->deactivate();
         // The host-side dispatcher must not keep an object that is about to go.
         orv::aip::BasePlugin* base = orv::aip::BasePlugin::instance();
-        if (base != nullptr && base->dispatcher() != nullptr &&
-            (base->dispatcher()->*Find)(data->impl->name()) == data->impl)
-            (base->dispatcher()->*Unregister)(data->impl->name());
+        if (base != nullptr && base->dispatcher() != nullptr)
+            (base->dispatcher()->*Take)(data->impl);
         (record->*Registry).erase(data->handle);
         delete data->impl;
         data->impl = nullptr;

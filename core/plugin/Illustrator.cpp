@@ -7,8 +7,15 @@
 #include "aip/plugin/Runtime.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
+#include "aip/plugin/BasePlugin.h"
+#include "aip/plugin/ThirdPartyPlugin.h"
 #include "core/bridge/Accessors.h"
+#include "core/bridge/Converters.h"
+#include "core/dispatch/FileFormat.h"
+#include "core/dispatch/LiveEffect.h"
+#include "utils/Strings.h"
 #include "core/plugin/Globals.h"
+#include "core/plugin/ThirdPartyPlugin.h"
 #include "core/dispatch/MenuGroup.h"
 #include "aip/text/Font.h"
 #include "core/text/Font.h"
@@ -91,6 +98,8 @@ Illustrator::Illustrator() : __data(new __IntIllustratorData())
     acquire(kAIUserSuite, kAIUserSuiteVersion, __orvplugin_sAIUser);
     acquire(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion, __orvplugin_sAIUnicodeString);
     acquire(kAIFilePathSuite, kAIFilePathSuiteVersion, __orvplugin_sAIFilePath);
+    acquire(kAIFileFormatSuite, kAIFileFormatSuiteVersion, __orvplugin_sAIFileFormat);
+    acquire(kAILiveEffectSuite, kAILiveEffectSuiteVersion, __orvplugin_sAILiveEffect);
     __data->preferences = new ai::Preferences();
     __data->currentDocument = new CurrentDocument();
 }
@@ -212,6 +221,51 @@ int Illustrator::visibleBuiltinToolboxes() const
 {
     aip::Illustrator* host = hostFacade();
     return host != nullptr ? (host->visibleBuiltinToolboxes() & 3) : 0;
+}
+
+std::map<std::string, std::shared_ptr<ThirdPartyPlugin>> Illustrator::allPlugins() const
+{
+    std::map<std::string, std::shared_ptr<ThirdPartyPlugin>> plugins;
+    aip::Illustrator* host = hostFacade();
+    if (host == nullptr)
+        return plugins;
+    orv::utils::Map<std::string, orv::aip::ThirdPartyPlugin*>* listed = host->allPlugins();
+    for (auto& entry : *listed)
+    {
+        orv::aip::ThirdPartyPlugin* object = entry.second;
+        if (object == nullptr)
+            continue;
+        std::shared_ptr<ThirdPartyPlugin> plugin(new ThirdPartyPlugin(__accessCtor(object)));
+        // An object the handle did not take (no plug-in object) is still the facade's.
+        if (plugin->isEmpty())
+            delete object;
+        plugins.insert(std::make_pair(entry.first, plugin));
+    }
+    delete listed;
+    return plugins;
+}
+
+std::unique_ptr<ThirdPartyPlugin> Illustrator::pluginWithName(const std::string& name) const
+{
+    aip::Illustrator* host = hostFacade();
+    if (host == nullptr)
+        return nullptr;
+    orv::utils::Map<std::string, orv::aip::ThirdPartyPlugin*>* listed = host->allPlugins();
+    std::unique_ptr<ThirdPartyPlugin> found;
+    for (auto& entry : *listed)
+    {
+        orv::aip::ThirdPartyPlugin* object = entry.second;
+        if (found == nullptr && entry.first == name && object != nullptr)
+        {
+            found.reset(new ThirdPartyPlugin(__accessCtor(object)));
+            if (!found->isEmpty())
+                continue;
+        }
+        // Every object the answer does not keep gives its access reference back now.
+        delete object;
+    }
+    delete listed;
+    return found != nullptr && !found->isEmpty() ? std::move(found) : nullptr;
 }
 
 std::map<std::string, SuiteInfo> Illustrator::allSuites() const
@@ -405,6 +459,87 @@ std::unique_ptr<MenuGroup> Illustrator::menuGroupAtIndex(unsigned int index) con
         group == nullptr)
         return nullptr;
     return std::unique_ptr<MenuGroup>(new MenuGroup(__accessCtor(group, nullptr)));
+}
+
+unsigned int Illustrator::fileFormatCount() const
+{
+    int32_t count = 0;
+    if (hostFacade() == nullptr || __orvplugin_sAIFileFormat == nullptr ||
+        __orvplugin_sAIFileFormat->CountFileFormats(&count) != kNoErr || count < 0)
+        return 0;
+    return static_cast<unsigned int>(count);
+}
+
+std::unique_ptr<FileFormat> Illustrator::fileFormatAtIndex(unsigned int index) const
+{
+    AIFileFormatHandle format = nullptr;
+    if (hostFacade() == nullptr || __orvplugin_sAIFileFormat == nullptr || index > INT32_MAX ||
+        __orvplugin_sAIFileFormat->GetNthFileFormat(static_cast<int32_t>(index), &format) !=
+            kNoErr ||
+        format == nullptr)
+        return nullptr;
+    return std::unique_ptr<FileFormat>(new FileFormat(format));
+}
+
+namespace
+{
+constexpr size_t kMostExtensionBytes = 5;
+constexpr size_t kMostExtensionTextBytes = 31;
+} // namespace
+
+bool Illustrator::registerFileFormat(FileFormat& format)
+{
+    aip::BasePlugin* base = aip::BasePlugin::instance();
+    if (hostFacade() == nullptr || base == nullptr || __orvplugin_sAIFileFormat == nullptr)
+        return false;
+    std::string name;
+    FileFormat::AddData data;
+    FileFormat::Options options = FileFormat::NoOptions;
+    FileFormat::ExtendedOptions extended = FileFormat::NoExtendedOptions;
+    if (!format.__add(name, data, options, extended))
+        return false;
+    std::string extensions;
+    for (size_t i = 0; i < data.extensions.size(); ++i)
+    {
+        if (data.extensions[i].size() > kMostExtensionBytes)
+            return false;
+        extensions += (i == 0 ? "" : ",") + data.extensions[i];
+    }
+    if (extensions.size() > kMostExtensionTextBytes)
+        return false;
+    unsigned char* title = nullptr;
+    if (!utils::stdStringToPString(data.title, title))
+        return false;
+    const AIFileFormatData host = {data.type, title, data.titleOrder, extensions.c_str()};
+    AIFileFormatHandle made = nullptr;
+    const AIErr err = __orvplugin_sAIFileFormat->AddFileFormat(
+        base->pluginRef(), name.c_str(), &host, __pubFileFormatOptToIntFileFormatOpt(options),
+        &made, static_cast<int32_t>(extended) & 1);
+    delete[] title;
+    if (err != kNoErr || made == nullptr)
+        return false;
+    format = FileFormat(made);
+    return true;
+}
+
+unsigned int Illustrator::liveEffectCount() const
+{
+    int32_t count = 0;
+    if (hostFacade() == nullptr || __orvplugin_sAILiveEffect == nullptr ||
+        __orvplugin_sAILiveEffect->CountLiveEffects(&count) != kNoErr || count < 0)
+        return 0;
+    return static_cast<unsigned int>(count);
+}
+
+std::unique_ptr<LiveEffect> Illustrator::liveEffectAtIndex(unsigned int index) const
+{
+    AILiveEffectHandle effect = nullptr;
+    if (hostFacade() == nullptr || __orvplugin_sAILiveEffect == nullptr || index > INT32_MAX ||
+        __orvplugin_sAILiveEffect->GetNthLiveEffect(static_cast<int32_t>(index), &effect) !=
+            kNoErr ||
+        effect == nullptr)
+        return nullptr;
+    return std::unique_ptr<LiveEffect>(new LiveEffect(effect));
 }
 
 std::string Illustrator::folderPath(FolderType type) const

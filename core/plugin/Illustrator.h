@@ -27,8 +27,11 @@ namespace core
 class __IntIllustratorData;
 class CurrentDocument;
 class Document;
+class FileFormat;
+class LiveEffect;
 class Font;
 class MenuGroup;
+class ThirdPartyPlugin;
 class Typeface;
 
 // The colour model of a document opened with Illustrator::openDocument.
@@ -104,6 +107,11 @@ public:
     ai::Preferences* preferences() const;
     // Bit 1: the host's first built-in toolbox is visible; bit 2: the second one is.
     int visibleBuiltinToolboxes() const;
+    // Every plug-in the host has loaded (this one too), by name: one new handle each (the
+    // first plug-in of a name in the host's order); empty without the host-side facade.
+    std::map<std::string, std::shared_ptr<ThirdPartyPlugin>> allPlugins() const;
+    // A new handle on the plug-in of exactly that name; null when there is none.
+    std::unique_ptr<ThirdPartyPlugin> pluginWithName(const std::string& name) const;
 
     // Every suite the host offers, by name; of several versions of a name, the first listed.
     std::map<std::string, SuiteInfo> allSuites() const;
@@ -142,6 +150,18 @@ public:
     unsigned int menuGroupCount() const;
     // A new handle on the host's n-th menu group, or null.
     std::unique_ptr<MenuGroup> menuGroupAtIndex(unsigned int index) const;
+
+    // The file formats and live effects of the host (its own and those plug-ins added).
+    unsigned int fileFormatCount() const;
+    // A new handle on the n-th format, or null.
+    std::unique_ptr<FileFormat> fileFormatAtIndex(unsigned int index) const;
+    // Adds the described format to the host for this plug-in; on success the handle refers to
+    // the host's format from then on. False without a host call for a format that is not a
+    // description, extensions over 5 bytes or over 31 joined, or a title over 255 bytes.
+    bool registerFileFormat(FileFormat& format);
+    unsigned int liveEffectCount() const;
+    // A new handle on the n-th effect, or null.
+    std::unique_ptr<LiveEffect> liveEffectAtIndex(unsigned int index) const;
 
     std::string folderPath(FolderType type) const;
     bool checkFolderForFile(FolderType type, const std::string& fileName) const;

@@ -2,9 +2,14 @@
 
 #include "aip/dispatch/Dispatcher.h"
 #include "aip/plugin/Suites.h"
+#include "core/dispatch/IntToolData.h"
+#include "core/dispatch/IntToolSubclass.h"
 #include "core/dispatch/MenuItem.h"
+#include "core/dispatch/Tool.h"
 #include "core/plugin/Globals.h"
 #include "core/ui/ModalDialog.h"
+
+#include <vector>
 
 namespace orv
 {
@@ -17,7 +22,7 @@ __IntPluginSubclass::__IntPluginSubclass(SPPluginRef pluginRef, const std::strin
       __prefsDialog(nullptr), __aboutMenuItem(nullptr), __prefsMenuItem(nullptr),
       __startingUp(false), __hasStartedUp(false), __postStartingUp(false),
       __hasPostStartedUp(false), __shuttingDown(false), __hasShutdown(false),
-      __mouseDownPoint(new orv::aip::ArtboardPoint(0.0, 0.0)), __preShutdownCB(nullptr),
+      __currentTool(nullptr), __mouseDownPoint(new orv::aip::ArtboardPoint(0.0, 0.0)), __preShutdownCB(nullptr),
       __menuItemSelectedCB(nullptr), __menuItemsUpdateCB(nullptr), __toolPreSelectedCB(nullptr),
       __toolPostSelectedCB(nullptr), __toolPreReselectedCB(nullptr),
       __toolPostReselectedCB(nullptr), __toolPreDeselectedCB(nullptr),
@@ -33,6 +38,7 @@ __IntPluginSubclass::__IntPluginSubclass(SPPluginRef pluginRef, const std::strin
     _puiInstance = this;
     _instance = this;
     __initGlobals();
+    __currentTool = new Tool();
 }
 
 __IntPluginSubclass::~__IntPluginSubclass()
@@ -75,6 +81,9 @@ __IntPluginSubclass::~__IntPluginSubclass()
     delete __aboutMenuItem;
     delete __prefsMenuItem;
     delete __mouseDownPoint;
+    // An empty handle by now (shut-down freed the tools); its record goes with it.
+    delete __currentTool;
+    __currentTool = nullptr;
 
     // The record goes with the plug-in object: nothing can reach it once the layers below
     // are gone, and a handle released later finds no record and frees nothing.
@@ -136,9 +145,27 @@ int32_t __IntPluginSubclass::preShutdown()
     return code;
 }
 
+void __IntPluginSubclass::__destroyTools()
+{
+    Globals* record = orv::core::globals();
+    if (record == nullptr)
+        return;
+    std::vector<__IntToolData*> tools;
+    for (const auto& entry : record->toolRegistry)
+        tools.push_back(entry.second);
+    record->toolRegistry.clear();
+    for (__IntToolData* tool : tools)
+    {
+        delete tool->impl;
+        tool->impl = nullptr;
+        tool->handle = nullptr;
+    }
+}
+
 int32_t __IntPluginSubclass::shutdown()
 {
     _log("Beginning intermediate plugin shutdown\n");
+    __destroyTools();
     _log("Passing shutdown event to UI plugin\n");
     const int32_t code = orv::pui::BasePlugin::shutdown();
     _log(code != 0 ? "UI plugin shutdown failed\n" : "Ending intermediate plugin shutdown\n");
@@ -207,6 +234,13 @@ void __IntPluginSubclass::_selectTool()
 {
     __run(__toolPreSelectedCB);
     orv::pui::BasePlugin::_selectTool();
+    if (currentTool() != nullptr)
+    {
+        *__currentTool = __accessCtorTool(currentTool()->toolHandle());
+        __IntToolSubclass* tool = dynamic_cast<__IntToolSubclass*>(__accessImpl(*__currentTool));
+        if (tool != nullptr)
+            __run(tool->selectionCB);
+    }
     __run(__toolPostSelectedCB);
 }
 
@@ -214,6 +248,10 @@ void __IntPluginSubclass::_deselectTool()
 {
     __run(__toolPreDeselectedCB);
     orv::pui::BasePlugin::_deselectTool();
+    __IntToolSubclass* tool = dynamic_cast<__IntToolSubclass*>(__accessImpl(*__currentTool));
+    if (tool != nullptr)
+        __run(tool->deselectionCB);
+    *__currentTool = Tool();
     __run(__toolPostDeselectedCB);
 }
 
@@ -221,6 +259,9 @@ void __IntPluginSubclass::_reselectTool()
 {
     __run(__toolPreReselectedCB);
     orv::pui::BasePlugin::_reselectTool();
+    __IntToolSubclass* tool = dynamic_cast<__IntToolSubclass*>(__accessImpl(*__currentTool));
+    if (tool != nullptr)
+        __run(tool->reselectionCB);
     __run(__toolPostReselectedCB);
 }
 

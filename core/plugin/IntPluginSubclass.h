@@ -21,6 +21,7 @@ namespace core
 class Plugin;
 class MenuItem;
 class ModalDialog;
+class Tool;
 
 class __IntPluginSubclass : public orv::pui::BasePlugin
 {
@@ -69,6 +70,9 @@ private:
     __IntPluginSubclass& operator=(const __IntPluginSubclass&) = delete;
 
     void __initGlobals();
+    // Frees the tool objects still registered, while the layers below are there for them;
+    // the handles that remain become empty.
+    void __destroyTools();
     // Replaces the held callback with a clone of cb.
     static void __setCallback(Callback*& held, const Callback& cb);
     static void __run(const Callback* cb);
@@ -87,7 +91,9 @@ private:
     bool __hasPostStartedUp;
     bool __shuttingDown;
     bool __hasShutdown;
-    // The current framework tool handle (field 10) comes with the tool handles.
+    // The handle of the host's current tool while a tool of this plug-in is selected; empty
+    // otherwise. The same object for the plug-in's life: its content changes.
+    Tool* __currentTool;
     orv::aip::ArtboardPoint* __mouseDownPoint;
     Callback* __preShutdownCB;
     Callback* __menuItemSelectedCB;

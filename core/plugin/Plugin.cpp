@@ -142,6 +142,11 @@ void Plugin::__postStartup()
     if (plugin == nullptr)
         return;
 
+    // The application starts once: a second notification (one the host sends to a subscription
+    // it could not switch off, or sends twice) finds the step done.
+    if (plugin->__postStartingUp || plugin->__hasPostStartedUp)
+        return;
+
     startupLog(plugin, "Beginning orv_core plugin post-startup\n");
     plugin->__postStartingUp = true;
     startupLog(plugin, "Passing post-startup event to intermediate plugin\n");
@@ -160,6 +165,10 @@ void Plugin::__preShutdown()
 {
     __IntPluginSubclass* plugin = __data != nullptr ? __data->plugin : nullptr;
     if (plugin == nullptr)
+        return;
+
+    // The application quits once, as it starts once.
+    if (plugin->__preShuttingDown || plugin->__hasPreShutdown)
         return;
 
     startupLog(plugin, "Beginning orv_core plugin pre-shutdown\n");
@@ -195,6 +204,14 @@ void Plugin::__shutdown()
     __IntPluginSubclass* plugin = __data != nullptr ? __data->plugin : nullptr;
     if (plugin == nullptr)
         return;
+
+    // A host that never sent the pre-shut-down (or could not reach the plug-in with it: its
+    // notifier was never subscribed) still has start-up's work taken down in the usual order.
+    if (plugin->__hasStartedUp && !plugin->__preShuttingDown && !plugin->__hasPreShutdown)
+    {
+        startupLog(plugin, "Shutdown came without pre-shutdown: running pre-shutdown first\n");
+        __preShutdown();
+    }
 
     startupLog(plugin, "Beginning orv_core plugin shutdown\n");
     plugin->__shuttingDown = true;
@@ -293,6 +310,12 @@ void Plugin::setOptions(Options options)
 Dispatcher* Plugin::dispatcher() const
 {
     return __data != nullptr ? __data->dispatcher : nullptr;
+}
+
+Tool* Plugin::currentTool() const
+{
+    __IntPluginSubclass* plugin = intermediate(__data);
+    return plugin != nullptr ? plugin->__currentTool : nullptr;
 }
 
 void Plugin::undo()

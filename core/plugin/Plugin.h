@@ -33,6 +33,7 @@ class Plugin;
 class Dispatcher;
 class MenuItem;
 class ModalDialog;
+class Tool;
 class __IntPluginData;
 
 // Product hooks: declared here, defined by the product.
@@ -82,7 +83,10 @@ public:
     virtual Options options() const;
     virtual void setOptions(Options options);
     virtual Dispatcher* dispatcher() const;
-    // currentTool() comes with the tool handles.
+    // The handle of the host's current tool: a tool of this plug-in while one is selected,
+    // empty otherwise. The same handle object for the plug-in's life; null only without the
+    // plug-in object.
+    virtual Tool* currentTool() const;
     virtual void undo();
     virtual bool setUndoKind(UndoContext kind);
     virtual bool resourceData(int32_t type, int16_t id, std::vector<char>& data) const;

@@ -94,6 +94,17 @@ template <typename Data, auto Registry> struct SharedRecord
         ++found->refCount;
     }
 
+    // Handles are equal on the same host object; empty ones (destroyed, refused, bound to
+    // nothing) are all equal.
+    static bool equal(const Data* a, const Data* b)
+    {
+        if (a == nullptr || b == nullptr)
+            return a == nullptr && b == nullptr;
+        if (a->impl == nullptr || b->impl == nullptr)
+            return a->impl == nullptr && b->impl == nullptr;
+        return a->handle == b->handle;
+    }
+
     static void retain(Data* data)
     {
         if (data != nullptr)

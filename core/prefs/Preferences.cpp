@@ -227,6 +227,55 @@ bool Preferences::load(const std::string& path, Preferences& target)
     return true;
 }
 
+bool Preferences::loadReadOnly(const std::string& path, Preferences& target)
+{
+    Globals* record = globals();
+    if (record == nullptr)
+        return false;
+    bool usable = false;
+    aip::Preferences* store = aip::Preferences::aipLoadReadOnly(path, usable);
+    if (!usable)
+    {
+        delete store;
+        return false;
+    }
+    __IntPrefsData* data = new __IntPrefsData();
+    data->count = 1;
+    data->store = store;
+    data->node = store->dataNode();
+    __IntPrefsData::release(target.__data);
+    target.__data = data;
+    if (data->node != nullptr)
+        record->prefsRegistry.insert(data->node, data);
+    return true;
+}
+
+Preferences::SaveFailure Preferences::lastSaveFailure() const
+{
+    aip::Preferences* store = __store();
+    if (store == nullptr)
+        return SaveFailureNotSavable;
+    switch (store->lastSaveFailure())
+    {
+    case plat::Preferences::SaveFailureNone:
+        return SaveFailureNone;
+    case plat::Preferences::SaveFailureFileUnreadable:
+        return SaveFailureFileUnreadable;
+    case plat::Preferences::SaveFailureFileDamaged:
+        return SaveFailureFileDamaged;
+    case plat::Preferences::SaveFailureWriteFailed:
+        return SaveFailureWriteFailed;
+    default:
+        return SaveFailureNotSavable;
+    }
+}
+
+int Preferences::lastSaveError() const
+{
+    aip::Preferences* store = __store();
+    return store != nullptr ? store->lastSaveError() : 0;
+}
+
 bool Preferences::reload(const std::string& path)
 {
     return load(path, *this);

@@ -218,6 +218,29 @@ public:
     // a fresh document, and the answer is true; false, with target unchanged, only when the
     // plug-in's globals record does not exist.
     static bool load(const std::string& path, Preferences& target);
+    // Reads a file that the system only ever reads (an override): the file is never moved or
+    // changed, whatever it holds, and the document never saves. False, with target unchanged,
+    // when the file is missing, cannot be read or is not a preferences file, or without the
+    // globals record.
+    static bool loadReadOnly(const std::string& path, Preferences& target);
+
+    // Why the latest save of this document failed, so that the person can be told.
+    enum SaveFailure : int32_t
+    {
+        SaveFailureNone = 0,
+        // The file was there when it was loaded but could not be read; it is kept as it is.
+        SaveFailureFileUnreadable = 10,
+        // The file was damaged and could not be moved aside (every aside name taken); it is
+        // kept as it is.
+        SaveFailureFileDamaged = 20,
+        // The new contents could not be written; lastSaveError gives the system's errno.
+        SaveFailureWriteFailed = 30,
+        // A document loaded to be read only, or no document at all.
+        SaveFailureNotSavable = 40
+    };
+    // SaveFailureNone after a save that succeeded and before any.
+    virtual SaveFailure lastSaveFailure() const;
+    virtual int lastSaveError() const;
 
 private:
     orv::aip::Preferences* __store() const;

@@ -1,5 +1,8 @@
 #include "core/text/TextCharFeatures.h"
 
+#include "aip/paint/ArtColor.h"
+#include "core/bridge/PathStyleConverters.h"
+
 #include "aip/text/Font.h"
 #include "aip/text/TextCharFeatures.h"
 #include "core/bridge/Converters.h"
@@ -524,6 +527,51 @@ bool TextCharFeatures::lineDashOffset(double& value) const
     return assigned;
 }
 
+bool TextCharFeatures::fillColor(ArtColor& value) const
+{
+    orv::aip::ArtColor color(kNoneColor);
+    if (__impl == nullptr || !__impl->fillColor(color))
+        return false;
+    value = __accessCtor(color);
+    return true;
+}
+
+bool TextCharFeatures::strokeColor(ArtColor& value) const
+{
+    orv::aip::ArtColor color(kNoneColor);
+    if (__impl == nullptr || !__impl->strokeColor(color))
+        return false;
+    value = __accessCtor(color);
+    return true;
+}
+
+bool TextCharFeatures::fillBackgroundColor(ArtColor& value) const
+{
+    orv::aip::ArtColor color(kNoneColor);
+    if (__impl == nullptr || !__impl->fillBackgroundColor(color))
+        return false;
+    value = __accessCtor(color);
+    return true;
+}
+
+bool TextCharFeatures::lineCap(StrokeStyle::CapStyle& value) const
+{
+    ATE::LineCapType code = static_cast<ATE::LineCapType>(0);
+    if (__impl == nullptr || !__impl->lineCap(code))
+        return false;
+    value = __intCapStyleToPubCapStyle(code);
+    return true;
+}
+
+bool TextCharFeatures::lineJoin(StrokeStyle::JoinStyle& value) const
+{
+    ATE::LineJoinType code = static_cast<ATE::LineJoinType>(0);
+    if (__impl == nullptr || !__impl->lineJoin(code))
+        return false;
+    value = __intJoinStyleToPubJoinStyle(code);
+    return true;
+}
+
 bool TextCharFeatures::lineDashArray(std::vector<double>& value) const
 {
     return __impl != nullptr && __impl->lineDashArray(value);
@@ -547,6 +595,36 @@ void TextCharFeatures::setFont(const Font& value)
 {
     if (__impl != nullptr)
         __impl->setFont(__accessImpl(value));
+}
+
+void TextCharFeatures::setFillColor(const ArtColor& value)
+{
+    if (__impl != nullptr && __accessImpl(value) != nullptr)
+        __impl->setFillColor(*__accessImpl(value));
+}
+
+void TextCharFeatures::setStrokeColor(const ArtColor& value)
+{
+    if (__impl != nullptr && __accessImpl(value) != nullptr)
+        __impl->setStrokeColor(*__accessImpl(value));
+}
+
+void TextCharFeatures::setFillBackgroundColor(const ArtColor& value)
+{
+    if (__impl != nullptr && __accessImpl(value) != nullptr)
+        __impl->setFillBackgroundColor(*__accessImpl(value));
+}
+
+void TextCharFeatures::setLineCap(StrokeStyle::CapStyle value)
+{
+    if (__impl != nullptr)
+        __impl->setLineCap(__pubCapStyleToIntCapStyle(value));
+}
+
+void TextCharFeatures::setLineJoin(StrokeStyle::JoinStyle value)
+{
+    if (__impl != nullptr)
+        __impl->setLineJoin(__pubJoinStyleToIntJoinStyle(value));
 }
 
 void TextCharFeatures::setFontSize(double value)
@@ -810,6 +888,36 @@ void TextCharFeatures::clearFont()
 {
     if (__impl != nullptr)
         __impl->clearFont();
+}
+
+void TextCharFeatures::clearFillColor()
+{
+    if (__impl != nullptr)
+        __impl->clearFillColor();
+}
+
+void TextCharFeatures::clearStrokeColor()
+{
+    if (__impl != nullptr)
+        __impl->clearStrokeColor();
+}
+
+void TextCharFeatures::clearFillBackgroundColor()
+{
+    if (__impl != nullptr)
+        __impl->clearFillBackgroundColor();
+}
+
+void TextCharFeatures::clearLineCap()
+{
+    if (__impl != nullptr)
+        __impl->clearLineCap();
+}
+
+void TextCharFeatures::clearLineJoin()
+{
+    if (__impl != nullptr)
+        __impl->clearLineJoin();
 }
 
 void TextCharFeatures::clearFontSize()

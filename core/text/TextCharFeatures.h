@@ -6,6 +6,8 @@
 // nothing; errors of the engine pass out as ATE::Exception.
 #pragma once
 
+#include "core/paint/ArtColor.h"
+#include "core/paint/StrokeStyle.h"
 #include "core/text/Font.h"
 #include "core/text/TextAccessors.h"
 #include "core/text/TextTypes.h"
@@ -138,14 +140,21 @@ public:
     virtual bool ornaments(bool& value) const;
     virtual bool figureStyle(FigureStyle& value) const;
     virtual bool noBreak(bool& value) const;
+    // The colours as the host's paint suite tells them; a paint it cannot tell reads as
+    // false, the colour left alone.
+    virtual bool fillColor(ArtColor& value) const;
     virtual bool fill(bool& value) const;
     virtual bool fillVisible(bool& value) const;
+    virtual bool strokeColor(ArtColor& value) const;
     virtual bool stroke(bool& value) const;
     virtual bool strokeVisible(bool& value) const;
     virtual bool fillFirst(bool& value) const;
     virtual bool fillOverPrint(bool& value) const;
     virtual bool strokeOverPrint(bool& value) const;
+    virtual bool fillBackgroundColor(ArtColor& value) const;
     virtual bool fillBackground(bool& value) const;
+    virtual bool lineCap(StrokeStyle::CapStyle& value) const;
+    virtual bool lineJoin(StrokeStyle::JoinStyle& value) const;
     virtual bool lineWidth(double& value) const;
     virtual bool miterLimit(double& value) const;
     virtual bool lineDashOffset(double& value) const;
@@ -181,14 +190,20 @@ public:
     virtual void setOrnaments(bool value);
     virtual void setFigureStyle(FigureStyle value);
     virtual void setNoBreak(bool value);
+    // A colour the host's paint suite refuses is not set.
+    virtual void setFillColor(const ArtColor& value);
     virtual void setFill(bool value);
     virtual void setFillVisible(bool value);
     virtual void setFillOverPrint(bool value);
+    virtual void setStrokeColor(const ArtColor& value);
     virtual void setStroke(bool value);
     virtual void setStrokeVisible(bool value);
     virtual void setStrokeOverPrint(bool value);
     virtual void setFillFirst(bool value);
+    virtual void setFillBackgroundColor(const ArtColor& value);
     virtual void setFillBackground(bool value);
+    virtual void setLineCap(StrokeStyle::CapStyle value);
+    virtual void setLineJoin(StrokeStyle::JoinStyle value);
     virtual void setLineWidth(double value);
     virtual void setMiterLimit(double value);
     virtual void setLineDashOffset(double value);
@@ -224,6 +239,8 @@ public:
     virtual void clearOrnaments();
     virtual void clearFigureStyle();
     virtual void clearNoBreak();
+    virtual void clearFillColor();
+    virtual void clearStrokeColor();
     virtual void clearFill();
     virtual void clearFillVisible();
     virtual void clearStroke();
@@ -231,7 +248,10 @@ public:
     virtual void clearFillFirst();
     virtual void clearFillOverPrint();
     virtual void clearStrokeOverPrint();
+    virtual void clearFillBackgroundColor();
     virtual void clearFillBackground();
+    virtual void clearLineCap();
+    virtual void clearLineJoin();
     virtual void clearLineWidth();
     virtual void clearMiterLimit();
     virtual void clearLineDashOffset();

@@ -2,7 +2,9 @@
 
 #include "aip/text/Font.h"
 #include "aip/text/TextCharInspector.h"
+#include "aip/paint/ArtColor.h"
 #include "core/bridge/Converters.h"
+#include "core/bridge/PathStyleConverters.h"
 #include "core/text/Font.h"
 #include "core/text/IntTextCharInsp.h"
 #include "core/text/TextHandles.h"
@@ -372,6 +374,60 @@ std::vector<bool> TextCharInspector::strokeOverPrint() const
 {
     orv::aip::TextCharInspector* inspector = __impl();
     return inspector != nullptr ? inspector->strokeOverPrint() : std::vector<bool>();
+}
+
+namespace
+{
+
+std::vector<ArtColor> publicColors(const std::vector<orv::aip::ArtColor>& colors)
+{
+    std::vector<ArtColor> out;
+    for (const orv::aip::ArtColor& color : colors)
+        out.push_back(__accessCtor(color));
+    return out;
+}
+
+} // namespace
+
+std::vector<ArtColor> TextCharInspector::fillColor() const
+{
+    orv::aip::TextCharInspector* inspector = __impl();
+    return inspector != nullptr ? publicColors(inspector->fillColor()) : std::vector<ArtColor>();
+}
+
+std::vector<ArtColor> TextCharInspector::fillBackgroundColor() const
+{
+    orv::aip::TextCharInspector* inspector = __impl();
+    return inspector != nullptr ? publicColors(inspector->fillBackgroundColor())
+                                : std::vector<ArtColor>();
+}
+
+std::vector<ArtColor> TextCharInspector::strokeColor() const
+{
+    orv::aip::TextCharInspector* inspector = __impl();
+    return inspector != nullptr ? publicColors(inspector->strokeColor()) : std::vector<ArtColor>();
+}
+
+std::vector<StrokeStyle::CapStyle> TextCharInspector::lineCap() const
+{
+    std::vector<StrokeStyle::CapStyle> values;
+    orv::aip::TextCharInspector* inspector = __impl();
+    if (inspector == nullptr)
+        return values;
+    for (ATE::LineCapType code : inspector->lineCap())
+        values.push_back(__intCapStyleToPubCapStyle(code));
+    return values;
+}
+
+std::vector<StrokeStyle::JoinStyle> TextCharInspector::lineJoin() const
+{
+    std::vector<StrokeStyle::JoinStyle> values;
+    orv::aip::TextCharInspector* inspector = __impl();
+    if (inspector == nullptr)
+        return values;
+    for (ATE::LineJoinType code : inspector->lineJoin())
+        values.push_back(__intJoinStyleToPubJoinStyle(code));
+    return values;
 }
 
 std::vector<double> TextCharInspector::lineWidth() const

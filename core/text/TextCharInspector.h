@@ -5,6 +5,8 @@
 // nothing; errors of the engine pass out as ATE::Exception.
 #pragma once
 
+#include "core/paint/ArtColor.h"
+#include "core/paint/StrokeStyle.h"
 #include "core/text/Font.h"
 #include "core/text/TextAccessors.h"
 #include "core/text/TextTypes.h"
@@ -76,12 +78,18 @@ public:
     virtual std::vector<bool> noBreak() const;
     virtual std::vector<bool> fill() const;
     virtual std::vector<bool> fillVisible() const;
+    // The colours as the host's paint suite tells them; a paint it cannot tell is left out.
+    virtual std::vector<ArtColor> fillColor() const;
     virtual std::vector<bool> fillFirst() const;
     virtual std::vector<bool> fillOverPrint() const;
     virtual std::vector<bool> fillBackground() const;
+    virtual std::vector<ArtColor> fillBackgroundColor() const;
     virtual std::vector<bool> stroke() const;
     virtual std::vector<bool> strokeVisible() const;
+    virtual std::vector<ArtColor> strokeColor() const;
     virtual std::vector<bool> strokeOverPrint() const;
+    virtual std::vector<StrokeStyle::CapStyle> lineCap() const;
+    virtual std::vector<StrokeStyle::JoinStyle> lineJoin() const;
     virtual std::vector<double> lineWidth() const;
     virtual std::vector<double> miterLimit() const;
     virtual std::vector<double> lineDashOffset() const;

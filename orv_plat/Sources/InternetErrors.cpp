@@ -61,6 +61,7 @@ const ErrorRow errorTable[] = {
       CURLE_SSL_INVALIDCERTSTATUS}},
     {-1206, 10, {CURLE_SSL_CLIENTCERT, CURLE_SSL_CERTPROBLEM}}, // client certificate required
     {-1103, 10, {CURLE_FILESIZE_EXCEEDED}},                     // data too large
+    {-1022, 10, {}}, // a secure connection is required (a redirect off HTTPS)
 };
 
 // The certificate rows for the verification results that have one of their own.

@@ -24,6 +24,8 @@ constexpr int32_t __internetErrorConnectionLost = -1005;
 constexpr int32_t __internetErrorCannotParseResponse = -1017;
 // A reply larger than the requests accept.
 constexpr int32_t __internetErrorDataTooLarge = -1103;
+// A redirect that would leave HTTPS for a connection without TLS.
+constexpr int32_t __internetErrorInsecureRedirect = -1022;
 
 // The platform code of a libcurl result (a CURLcode); CURLE_OK gives 0 and a failure the
 // table does not know gives __internetErrorUnknown. A server certificate that could not be

@@ -26,6 +26,16 @@ bool InternetGET::asynchronous() const
     return __impl->asynchronous;
 }
 
+void InternetGET::setReplyLimit(std::size_t bytes)
+{
+    __impl->setReplyLimit(bytes);
+}
+
+void InternetGET::setDeadline(double seconds)
+{
+    __impl->setDeadline(seconds);
+}
+
 void InternetGET::run()
 {
     __impl->run();

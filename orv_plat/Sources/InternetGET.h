@@ -11,6 +11,7 @@
 #include "utils/Callback.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,11 @@ public:
                 utils::Callback* failureCallback, bool asynchronous);
     virtual ~InternetGET();
 
+    // The most bytes the reply may have (0: the process-wide limit, which also bounds any
+    // larger value) and the seconds the whole run may take (not a positive number: 60 s), for
+    // the kind of reply the caller expects. Each takes effect from the next run.
+    virtual void setReplyLimit(std::size_t bytes);
+    virtual void setDeadline(double seconds);
     virtual bool asynchronous() const;
     // Starts a run unless one is in progress. A synchronous run returns when it and its
     // callback are over.

@@ -27,6 +27,16 @@ bool InternetPOST::asynchronous() const
     return __impl->asynchronous;
 }
 
+void InternetPOST::setReplyLimit(std::size_t bytes)
+{
+    __impl->setReplyLimit(bytes);
+}
+
+void InternetPOST::setDeadline(double seconds)
+{
+    __impl->setDeadline(seconds);
+}
+
 void InternetPOST::run()
 {
     __impl->run();

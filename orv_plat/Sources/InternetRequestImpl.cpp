@@ -44,6 +44,18 @@ void __InternetRequestImpl::run()
         worker->run(nullptr);
 }
 
+void __InternetRequestImpl::setReplyLimit(std::size_t bytes)
+{
+    if (worker != nullptr)
+        worker->__setReplyLimit(bytes);
+}
+
+void __InternetRequestImpl::setDeadline(double seconds)
+{
+    if (worker != nullptr)
+        worker->__setDeadline(seconds);
+}
+
 int32_t __InternetRequestImpl::errorCode() const
 {
     return __internetPublicErrorCode(platformErrorCode, post);

@@ -11,6 +11,7 @@
 #include "utils/Callback.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -36,6 +37,9 @@ public:
     void run();
     // The public code of the platform error code (InternetErrors.h).
     int32_t errorCode() const;
+    // The reply limit and the deadline of the runs that start afterwards (URLRequest.h).
+    void setReplyLimit(std::size_t bytes);
+    void setDeadline(double seconds);
 
     const bool asynchronous;
     // Set by run(), cleared by the worker once the run and its callback are over.

@@ -82,16 +82,18 @@ Preferences::Preferences(json::Node* container)
 // The document's reference goes with the member, before the base gives back the container's.
 Preferences::~Preferences() = default;
 
-json::NodeRef Preferences::__loadRoot(const std::string& path, bool& keepFile)
+json::NodeRef Preferences::__loadRoot(const std::string& path, Loading& loading)
 {
-    keepFile = false;
+    loading.usable = false;
+    loading.kept = SaveFailureNone;
     std::string text;
     if (!utils::readPlainFileContents(path, text))
     {
         // A missing file is a first run. Any other failure is a passing one (permissions, no
         // descriptors left, a read error): the file may hold every setting, so it stays as it
         // is and this store never writes over it.
-        keepFile = errno != ENOENT;
+        if (errno != ENOENT)
+            loading.kept = SaveFailureFileUnreadable;
         return freshRoot();
     }
     if (text.compare(0, 3, byteOrderMark) == 0)
@@ -99,11 +101,15 @@ json::NodeRef Preferences::__loadRoot(const std::string& path, bool& keepFile)
 
     json::NodeRef root(json::parse(text));
     if (usableRoot(root.get()))
+    {
+        loading.usable = true;
         return root;
+    }
     // Keep what could not be used, so that a damaged file can still be looked at or
     // repaired; the fresh document replaces it at the next save. What cannot be kept aside
-    // stays in place.
-    keepFile = !moveAside(path);
+    // stays in place. A file that is only ever read is never moved.
+    if (!loading.readOnly && !moveAside(path))
+        loading.kept = SaveFailureFileDamaged;
     return freshRoot();
 }
 
@@ -112,16 +118,33 @@ Preferences* Preferences::load(const std::string& path)
     return __loadStore<Preferences>(path);
 }
 
+Preferences* Preferences::loadReadOnly(const std::string& path, bool& usable)
+{
+    Loading loading;
+    loading.readOnly = true;
+    Preferences* store = __loadStore<Preferences>(path, loading);
+    usable = loading.usable;
+    return store;
+}
+
 bool Preferences::save(const std::string& path) const
 {
-    if (!__keptPath.empty() && path == __keptPath)
+    const auto failed = [this](SaveFailure why, int error = 0)
+    {
+        __lastSaveFailure = why;
+        __lastSaveError = error;
         return false;
+    };
+    if (__readOnly)
+        return failed(SaveFailureReadOnly);
+    if (!__keptPath.empty() && path == __keptPath)
+        return failed(__keptBecause);
     json::Node* container = __dataNodeRef();
     if (container == nullptr)
-        return false;
+        return failed(SaveFailureNoDocument);
     const json::NodeRef root(container->parent());
     if (!root)
-        return false;
+        return failed(SaveFailureNoDocument);
 
     json::NodeRef count(isObject(container) ? container->member(__prefsSaveCountName) : nullptr);
     // A count that is not a number (a hand-edited or damaged file) is replaced by one for
@@ -142,7 +165,9 @@ bool Preferences::save(const std::string& path) const
 
     // An empty text is a document too deep to be read back: it is not written.
     const std::string text = json::serialize(root.get(), true, 0);
+    errno = 0;
     const bool written = !text.empty() && utils::setPlainFileContents(path, text);
+    const int error = errno;
     // A save that did not reach the disk is not counted.
     if (count && !written)
     {
@@ -153,7 +178,11 @@ bool Preferences::save(const std::string& path) const
             container->addMember(damaged.get());
         }
     }
-    return written;
+    if (!written)
+        return failed(text.empty() ? SaveFailureNoDocument : SaveFailureWriteFailed, error);
+    __lastSaveFailure = SaveFailureNone;
+    __lastSaveError = 0;
+    return true;
 }
 
 int64_t Preferences::saveCount() const

@@ -49,6 +49,24 @@ constexpr int __maxAsideCopies = 5;
 class Preferences : public PersistentVersionedData
 {
 public:
+    // Why the latest save of a store failed.
+    enum SaveFailure : int32_t
+    {
+        SaveFailureNone = 0,
+        // The file was there at load but could not be read; it is kept as it is.
+        SaveFailureFileUnreadable = 10,
+        // The file was damaged and could not be moved aside (every aside name was taken, or
+        // the move failed); it is kept as it is.
+        SaveFailureFileDamaged = 20,
+        // The new contents could not be written (lastSaveError tells the system's reason).
+        SaveFailureWriteFailed = 30,
+        // The store was loaded to be read only.
+        SaveFailureReadOnly = 40,
+        // Nothing to write: a container made free-standing, or a document too deep to read
+        // back.
+        SaveFailureNoDocument = 50
+    };
+
     // A store over the container node, taking over the caller's reference. The store takes
     // a reference of its own to the container's parent (the document's root), when it has
     // one, and keeps the document alive through it. "__vn", "__vs" and "SaveCount" (0) are
@@ -64,6 +82,11 @@ public:
     // or read, or that cannot be moved aside, gives a fresh document too, and the store
     // never saves over that path. A UTF-8 byte-order mark at the start is skipped.
     static Preferences* load(const std::string& path);
+    // Reads the file at path into a new store, owned by the caller, that never changes the
+    // file: a damaged file stays where it is and gives a fresh document, and the store never
+    // saves. usable tells whether the file was read and understood. For files that the system
+    // only reads, such as a preferences file's override.
+    static Preferences* loadReadOnly(const std::string& path, bool& usable);
 
     // Raises "SaveCount" by one (a count that is not a number becomes one) and replaces the
     // file at path with the whole document, in the pretty form. True when the file was
@@ -73,6 +96,10 @@ public:
     virtual bool save(const std::string& path) const;
     // "SaveCount"; 0 when it is absent or not a number.
     virtual int64_t saveCount() const;
+    // Why the latest save failed (SaveFailureNone after one that succeeded, and before any),
+    // and for a failed write the system's error number (errno), else 0.
+    SaveFailure lastSaveFailure() const { return __lastSaveFailure; }
+    int lastSaveError() const { return __lastSaveError; }
 
     // Adds the value's node to the container under its key; the value stays the caller's and
     // keeps viewing the node, now part of the file. False for a null value, a value without
@@ -109,19 +136,38 @@ public:
                                                     const std::string& value);
 
 protected:
+    // How a file was loaded.
+    struct Loading
+    {
+        // Read-only loads never move a damaged file aside.
+        bool readOnly = false;
+        // Whether the file was read and understood.
+        bool usable = false;
+        // Why the file is still there, unread, and must not be saved over; None when it need
+        // not be kept.
+        SaveFailure kept = SaveFailureNone;
+    };
     // The document of the file at path: a root object holding an object "Prefs", read from
-    // the file or fresh (see load). keepFile tells that the file is still there, unread, and
-    // must not be saved over.
-    static json::NodeRef __loadRoot(const std::string& path, bool& keepFile);
+    // the file or fresh (see load).
+    static json::NodeRef __loadRoot(const std::string& path, Loading& loading);
     // A new store of class S over the "Prefs" of the file at path.
+    template <class S> static S* __loadStore(const std::string& path, Loading& loading)
+    {
+        const json::NodeRef root = __loadRoot(path, loading);
+        S* store = new S(root->member(__prefsContainerName));
+        Preferences* base = store;
+        base->__readOnly = loading.readOnly;
+        if (loading.kept != SaveFailureNone)
+        {
+            base->__keptPath = path;
+            base->__keptBecause = loading.kept;
+        }
+        return store;
+    }
     template <class S> static S* __loadStore(const std::string& path)
     {
-        bool keepFile = false;
-        const json::NodeRef root = __loadRoot(path, keepFile);
-        S* store = new S(root->member(__prefsContainerName));
-        if (keepFile)
-            static_cast<Preferences*>(store)->__keptPath = path;
-        return store;
+        Loading loading;
+        return __loadStore<S>(path, loading);
     }
 
     // The member as a view of class T when it is of that type; null (nothing kept) otherwise.
@@ -150,8 +196,12 @@ private:
     // The document's root, on which the store holds a reference; null for a container that
     // had no parent.
     json::NodeRef __root;
-    // The path of a file that load could not read; empty when there is none.
+    // The path of a file that load could not read, and why; empty when there is none.
     std::string __keptPath;
+    SaveFailure __keptBecause = SaveFailureNone;
+    bool __readOnly = false;
+    mutable SaveFailure __lastSaveFailure = SaveFailureNone;
+    mutable int __lastSaveError = 0;
 };
 
 } // namespace plat

@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -21,6 +22,13 @@ namespace
 constexpr double defaultTimeout = 60.0;
 std::atomic<double> requestTimeout{defaultTimeout};
 std::atomic<std::size_t> replyLimit{__defaultInternetReplyLimit};
+// 0: no cap.
+std::atomic<double> deadlineCap{0.0};
+
+bool positive(double seconds)
+{
+    return std::isfinite(seconds) && seconds > 0.0;
+}
 
 // At most this many redirects are followed, as the system's URL loading does.
 constexpr int maximumRedirects = 16;
@@ -181,10 +189,18 @@ bool isWebScheme(const std::string& url)
     return origin.compare(0, 5, "http|") == 0 || origin.compare(0, 6, "https|") == 0;
 }
 
+bool isSecureScheme(const std::string& url)
+{
+    return originOf(url).compare(0, 6, "https|") == 0;
+}
+
 } // namespace
 
 struct __URLRequest::Hop
 {
+    // What the reply may hold, and the milliseconds left of the send's deadline.
+    std::size_t limit = 0;
+    long millisecondsLeft = 0;
     std::string url;
     std::string method;
     std::vector<std::pair<std::string, std::string>> headers;
@@ -203,7 +219,12 @@ double __internetRequestTimeout()
 
 void __setInternetRequestTimeout(double seconds)
 {
-    requestTimeout = (std::isfinite(seconds) && seconds > 0.0) ? seconds : defaultTimeout;
+    requestTimeout = positive(seconds) ? seconds : defaultTimeout;
+}
+
+void __setInternetDeadlineCap(double seconds)
+{
+    deadlineCap = positive(seconds) ? seconds : 0.0;
 }
 
 void __setInternetTestRouting(const std::vector<std::string>& routes, const std::string& caFile)
@@ -225,8 +246,34 @@ void __setInternetReplyLimit(std::size_t bytes)
 }
 
 __URLRequest::__URLRequest(const std::string& url)
-    : __url(url), __method("GET"), __cancelled(false), __multi(nullptr)
+    : __url(url), __method("GET"), __replyLimit(0), __deadline(0.0), __cancelled(false),
+      __multi(nullptr)
 {
+}
+
+void __URLRequest::setReplyLimit(std::size_t bytes)
+{
+    __replyLimit = bytes;
+}
+
+std::size_t __URLRequest::replyLimit() const
+{
+    const std::size_t processLimit = __internetReplyLimit();
+    const std::size_t own = __replyLimit;
+    return own != 0 ? std::min(own, processLimit) : processLimit;
+}
+
+void __URLRequest::setDeadline(double seconds)
+{
+    __deadline = positive(seconds) ? seconds : 0.0;
+}
+
+double __URLRequest::deadline() const
+{
+    const double own = __deadline;
+    const double seconds = own > 0.0 ? own : __defaultInternetDeadline;
+    const double cap = deadlineCap;
+    return cap > 0.0 ? std::min(seconds, cap) : seconds;
 }
 
 __URLRequest::~__URLRequest() {}
@@ -297,7 +344,7 @@ int __URLRequest::__transfer(Hop& hop, char* errorText)
         return CURLE_FAILED_INIT;
 
     CURL* handle = easy.get();
-    const std::size_t limit = __internetReplyLimit();
+    const std::size_t limit = hop.limit;
     hop.reply.limit = limit;
     curl_easy_setopt(handle, CURLOPT_URL, hop.url.c_str());
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
@@ -316,14 +363,16 @@ int __URLRequest::__transfer(Hop& hop, char* errorText)
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &hop.reply);
 
-    // The time-out bounds silence, not the whole transfer, so that a large download that
-    // keeps arriving is not cut off: connecting, and any stretch below one byte a second.
+    // The time-out bounds silence: connecting, and any stretch below one byte a second. The
+    // deadline bounds the whole, so that a reply dripping a few bytes a second ends too.
     const double timeout = __internetRequestTimeout();
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(std::ceil(timeout * 1000.0)));
+    curl_easy_setopt(
+        handle, CURLOPT_CONNECTTIMEOUT_MS,
+        std::min(hop.millisecondsLeft, static_cast<long>(std::ceil(timeout * 1000.0))));
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME,
                      std::max(1L, static_cast<long>(std::ceil(timeout))));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, hop.millisecondsLeft);
 
     curl_slist* list = nullptr;
     for (const auto& header : hop.headers)
@@ -442,9 +491,25 @@ bool __URLRequest::sendSynchronous(long& statusCode, std::string& body, int32_t&
     std::vector<std::pair<std::string, std::string>> headers = __headers;
     bool withBody = __method == "POST";
     const std::string noBody;
+    const std::size_t limit = replyLimit();
+    const double seconds = deadline();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double>(seconds));
+    const auto pastDeadline = [&]
+    {
+        return fail(__internetErrorCodeForCurl(CURLE_OPERATION_TIMEDOUT),
+                    "The request took longer than its " + utils::dtoa(seconds) + " seconds.");
+    };
     for (int redirects = 0;; ++redirects)
     {
+        const long left = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
+        if (left <= 0)
+            return pastDeadline();
         Hop hop;
+        hop.limit = limit;
+        hop.millisecondsLeft = left;
         hop.url = url;
         hop.method = method;
         hop.headers = headers;
@@ -462,6 +527,8 @@ bool __URLRequest::sendSynchronous(long& statusCode, std::string& body, int32_t&
                         "The reply's body could not be decoded.");
         if (result == CURLE_FAILED_INIT && errorText[0] == '\0')
             return fail(__internetErrorUnknown, "The network library could not be started.");
+        if (result == CURLE_OPERATION_TIMEDOUT && Clock::now() >= end)
+            return pastDeadline();
         if (result != CURLE_OK)
             return fail(__internetErrorCodeForCurl(result, hop.verifyResult),
                         errorText[0] != '\0' ? std::string(errorText)
@@ -484,6 +551,10 @@ bool __URLRequest::sendSynchronous(long& statusCode, std::string& body, int32_t&
         if (!isWebScheme(hop.redirect))
             return fail(__internetErrorCodeForCurl(CURLE_UNSUPPORTED_PROTOCOL),
                         "A redirect to a URL that is not HTTP or HTTPS.");
+        // What was asked for over TLS must arrive over TLS.
+        if (isSecureScheme(url) && !isSecureScheme(hop.redirect))
+            return fail(__internetErrorInsecureRedirect,
+                        "A redirect from HTTPS to a URL that is not HTTPS.");
 
         // As browsers do: a POST answered by 301, 302 or 303 goes on as a GET, and 303
         // turns any method but HEAD into a GET; the body and its fields stay behind.

@@ -2,11 +2,14 @@
 // sent synchronously over libcurl on the calling thread. It plays the part of the system's
 // URL request and URL-loading calls for the framework's GET and POST requests.
 //
-// Sending follows redirects (HTTP and HTTPS only, at most 16), verifies TLS peers against
-// the system's certificate store and gives up on a server that stays silent: connecting,
-// and every stretch without data afterwards, may take at most the request time-out (60 s
-// unless a test sets another). A send can be cancelled from any thread; it then ends at
-// once. A TLS peer whose certificate or name cannot be verified is refused.
+// Sending follows redirects (HTTP and HTTPS only, at most 16; once on HTTPS, never off it),
+// verifies TLS peers against the system's certificate store and gives up on a server that
+// stays silent: connecting, and every stretch without data afterwards, may take at most the
+// request time-out (60 s unless a test sets another). Every send also has a deadline for the
+// whole of it, redirects included (60 s unless the request sets another), so that a server
+// that drips its reply cannot hold a request for as long as it likes. A send can be
+// cancelled from any thread; it then ends at once. A TLS peer whose certificate or name
+// cannot be verified is refused.
 //
 // Redirects: after a 301, 302 or 303 a POST goes on as a GET without its body and the
 // header fields that described it ("Content-Length", "Content-Type"); a 303 turns any
@@ -48,11 +51,20 @@ void __setInternetRequestTimeout(double seconds);
 // restore the product's behaviour; the product never calls it.
 void __setInternetTestRouting(const std::vector<std::string>& routes, const std::string& caFile);
 
+// Seconds that a whole send may take, from its start to the last byte of the reply,
+// redirects included, unless the request sets its own deadline: 60 s.
+constexpr double __defaultInternetDeadline = 60.0;
+// For tests only, so that a test of a deadline need not wait a minute: every send that
+// starts afterwards has a deadline of at most this many seconds, whatever its request set.
+// Values that are not a positive number remove the cap.
+void __setInternetDeadlineCap(double seconds);
+
 // The most bytes a reply may have, both as it arrives and once decoded; a larger one fails
 // with -1103. 64 MiB: the largest reply the system expects is the download of an update,
 // a plug-in archive of a few megabytes, and every reply is held in memory whole (twice,
 // while its callback runs), so the bound keeps a hostile server from taking the host's
-// memory. Process-wide.
+// memory. Process-wide; a request may set a smaller limit of its own for the kind of reply
+// it expects.
 constexpr std::size_t __defaultInternetReplyLimit = 64u << 20;
 std::size_t __internetReplyLimit();
 // For tests only, so that a reply over the limit need not be 64 MiB; 0 restores the
@@ -71,6 +83,17 @@ public:
     // Sets the field, replacing an earlier value of the same name.
     void setValueForHTTPHeaderField(const std::string& value, const std::string& field);
     void setHTTPBody(const std::string& body);
+
+    // The most bytes this request's reply may have, as it arrives and once decoded; 0 (the
+    // default) for the process-wide limit, which also bounds any larger value. Safe from any
+    // thread; a send takes the value it finds when it starts.
+    void setReplyLimit(std::size_t bytes);
+    std::size_t replyLimit() const;
+    // Seconds that a whole send of this request may take; values that are not a positive
+    // number give the default, 60 s. Safe from any thread; a send takes the value it finds
+    // when it starts.
+    void setDeadline(double seconds);
+    double deadline() const;
 
     // Whether the request can be sent at all: an absolute http or https URL with a host.
     bool canHandle() const;
@@ -94,13 +117,17 @@ private:
     __URLRequest& operator=(const __URLRequest&) = delete;
 
     struct Hop;
-    // One request and its reply, following no redirect: CURLE_OK, or the libcurl failure.
+    // One request and its reply, following no redirect, within the hop's limit and time:
+    // CURLE_OK, or the libcurl failure.
     int __transfer(Hop& hop, char* errorText);
 
     std::string __url;
     std::string __method;
     std::vector<std::pair<std::string, std::string>> __headers;
     std::string __body;
+
+    std::atomic<std::size_t> __replyLimit;
+    std::atomic<double> __deadline;
 
     std::atomic<bool> __cancelled;
     // Guards __multi, the transfer in progress, so that cancel() can wake it.

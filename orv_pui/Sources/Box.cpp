@@ -1,5 +1,6 @@
 #include "orv_pui/Sources/Box.h"
 
+#include "orv_pui/Sources/InterfaceText.h"
 #include "orv_pui/Sources/UITheme.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaBox.h"
 
@@ -91,7 +92,7 @@ void Box::setText(const std::string& text)
 {
     Widget::setText(text);
     if (k9m33mCocoaBox* view = boxView())
-        view->setTitle(text);
+        view->setTitle(interfaceText(text));
 }
 
 bool Box::enabled() const

@@ -4,6 +4,7 @@
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
 #include "orv_pui/Sources/Fonts.h"
+#include "orv_pui/Sources/InterfaceText.h"
 #include "orv_pui/Sources/UITheme.h"
 #include "orv_pui/Sources/Window.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaButton.h"
@@ -171,7 +172,7 @@ void Button::setText(const std::string& text)
         return;
     Widget::setText(text);
     if (k9m33mCocoaButton* view = buttonView())
-        view->setTitle(text);
+        view->setTitle(interfaceText(text));
 }
 
 bool Button::hasFocus() const
@@ -260,7 +261,7 @@ double Button::idealWidth(const std::string& text, double height, double fontSiz
 {
     cocoa::Button* scratch = new cocoa::Button(cocoa::NSMakeRect(0, 0, 100, height));
     scratch->setFont(basePlainFontMac(fontSize));
-    scratch->setTitle(text);
+    scratch->setTitle(interfaceText(text));
     const double width = scratch->cell()->cellSizeForBounds(cocoa::NSMakeRect(0, 0, 99999, height)).width;
     scratch->release();
     return width / scaling() + 20;
@@ -270,7 +271,7 @@ double Button::idealHeight(const std::string& text, double width, double fontSiz
 {
     cocoa::Button* scratch = new cocoa::Button(cocoa::NSMakeRect(0, 0, width, 100));
     scratch->setFont(basePlainFontMac(fontSize));
-    scratch->setTitle(text);
+    scratch->setTitle(interfaceText(text));
     const double height = scratch->cell()->cellSizeForBounds(cocoa::NSMakeRect(0, 0, width, 99999)).height;
     scratch->release();
     // In interface points, as the width is: the font was scaled up.

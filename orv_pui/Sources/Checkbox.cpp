@@ -1,5 +1,6 @@
 #include "orv_pui/Sources/Checkbox.h"
 
+#include "orv_pui/Sources/InterfaceText.h"
 #include "orv_pui/Sources/UITheme.h"
 #include "orv_pui/Sources/Fonts.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaCheckbox.h"
@@ -96,7 +97,7 @@ void Checkbox::setText(const std::string& text)
 {
     Widget::setText(text);
     if (k9m33mCocoaCheckbox* view = checkboxView())
-        view->setTitle(text);
+        view->setTitle(interfaceText(text));
 }
 
 bool Checkbox::hasFocus() const

@@ -15,7 +15,7 @@ namespace pui
 
 ClickWidget::ClickWidget()
     : __clickRunning(false), __clickCallback(nullptr), __doubleClickRunning(false),
-      __doubleClickCallback(nullptr), __clickTarget(nullptr)
+      __doubleClickCallback(nullptr), __clickTarget(nullptr), __clickControl(nullptr)
 {
 }
 
@@ -23,6 +23,19 @@ ClickWidget::~ClickWidget()
 {
     delete __clickCallback;
     delete __doubleClickCallback;
+    __releaseClickTarget();
+}
+
+void ClickWidget::__releaseClickTarget()
+{
+    // The control does not retain its target: one that is still ours must not be sent an
+    // action once the target is gone.
+    if (__clickControl != nullptr && __clickControl->target() == __clickTarget)
+    {
+        __clickControl->setTarget(nullptr);
+        __clickControl->setAction(nullptr);
+    }
+    cocoa::releaseAndClear(__clickControl);
     if (__clickTarget != nullptr)
     {
         // A deferred call may still be queued; it finds no callback to run.
@@ -87,17 +100,14 @@ void ClickWidget::_setupClickCallback(double delay)
     Widget* widget = dynamic_cast<Widget*>(this);
     cocoa::Control* control =
         widget != nullptr ? dynamic_cast<cocoa::Control*>(widget->platformWidget()) : nullptr;
-    if (__clickTarget != nullptr)
-    {
-        __clickTarget->setCallback(nullptr);
-        cocoa::releaseAndClear(__clickTarget);
-    }
+    __releaseClickTarget();
     __clickTarget = new k9m33mCocoaCallback(
         new utils::__Callback<ClickWidget>(this, &ClickWidget::__clickNotifierMac), delay);
     if (control != nullptr)
     {
         control->setTarget(__clickTarget);
         control->setAction(cocoa::selector(&k9m33mCocoaCallback::execute));
+        __clickControl = cocoa::retained(control);
     }
 }
 

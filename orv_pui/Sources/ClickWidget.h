@@ -7,6 +7,11 @@
 
 class k9m33mCocoaCallback;
 
+namespace cocoa
+{
+class Control;
+}
+
 namespace orv
 {
 namespace pui
@@ -31,7 +36,9 @@ public:
     virtual utils::Callback* doubleClickCallback() const;
     virtual void setDoubleClickCallback(utils::Callback* callback);
     // Makes the control's Cocoa target a bridge object that runs __clickNotifierMac after the
-    // delay (0.001 s for push buttons, 0 for the other clickable controls).
+    // delay (0.001 s for push buttons, 0 for the other clickable controls). The control may
+    // outlive the widget (a click on its way, the help tag's click): the widget keeps it and,
+    // as it goes, takes its target back.
     virtual void _setupClickCallback(double delay);
 
     // The bridge's callback: a left-mouse-up with a click count other than 1 is a double
@@ -55,8 +62,11 @@ protected:
     bool __doubleClickRunning;
     utils::Callback* __doubleClickCallback;
     k9m33mCocoaCallback* __clickTarget;
+    cocoa::Control* __clickControl;
 
 private:
+    void __releaseClickTarget();
+
     ClickWidget(const ClickWidget&) = delete;
     ClickWidget& operator=(const ClickWidget&) = delete;
 };

@@ -2,6 +2,7 @@
 
 #include "aip/plugin/Illustrator.h"
 #include "orv_pui/Sources/Globals.h"
+#include "orv_pui/Sources/InterfaceText.h"
 #include "orv_pui/Sources/OutlineViewSupport.h"
 #include "orv_pui/Sources/RowLists.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaComboBox.h"
@@ -185,7 +186,7 @@ std::string ComboBox::text() const
 void ComboBox::setText(const std::string& text)
 {
     if (k9m33mCocoaComboBox* view = comboBoxView())
-        view->setStringValue(text);
+        view->setStringValue(interfaceText(text));
 }
 
 void ComboBox::valueChanged()

@@ -51,7 +51,8 @@ ControlBar::ControlBar(const aip::Rect& frame, double minimumWidth, double maxim
 void ControlBar::__constructMac(const aip::Rect& frame)
 {
     AIControlBarPlatformWindow hostView = nullptr;
-    __orvplugin_sAIControlBar->GetPlatformWindow(__hostBar, hostView);
+    if (__orvplugin_sAIControlBar->GetPlatformWindow(__hostBar, hostView) != kNoErr)
+        hostView = nullptr;
     AISize size{0, frame.size.height};
     __orvplugin_sAIControlBar->GetSize(__hostBar, size);
     const double s = scaling();
@@ -59,8 +60,9 @@ void ControlBar::__constructMac(const aip::Rect& frame)
         0, 0, double(utils::round(s * size.width)), double(utils::round(s * size.height))));
     if (auto* view = static_cast<cocoa::View*>(hostView))
         view->addSubview(content);
+    // The bar keeps its own reference of the content view while it holds the window (see
+    // Panel).
     __window = new Window(content);
-    content->release();
     __orvplugin_sAIControlBar->Move(__hostBar, aip::Point(frame.origin).toAIPoint());
 }
 
@@ -77,7 +79,9 @@ ControlBar::~ControlBar()
     delete __showCallback;
     delete __hideCallback;
     delete __resizeCallback;
+    k9m33mCocoaView* content = __window != nullptr ? __window->platformWindow() : nullptr;
     delete __window;
+    cocoa::releaseAndClear(content);
 }
 
 void ControlBar::show()

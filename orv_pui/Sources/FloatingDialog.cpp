@@ -3,6 +3,7 @@
 #include "aip/plugin/Illustrator.h"
 #include "aip/plugin/Runtime.h"
 #include "orv_pui/Sources/Globals.h"
+#include "orv_pui/Sources/InterfaceText.h"
 #include "orv_pui/Sources/Widget.h"
 #include "orv_pui/Sources/WidgetCallbacks.h"
 #include "orv_pui/Sources/Window.h"
@@ -97,7 +98,7 @@ void FloatingDialog::show()
     __nsWindow->setReleasedWhenClosed(true);
     __nsWindow->setHidesOnDeactivate(true);
     __nsWindow->setDelegate(__delegate);
-    __nsWindow->setTitle(__title);
+    __nsWindow->setTitle(singleLineInterfaceText(__title));
     __nsWindow->setBackgroundColor(dialogBackground());
     k9m33mCocoaView* content = new k9m33mCocoaView(__nsWindow->contentView()->frame());
     __nsWindow->contentView()->addSubview(content);
@@ -153,7 +154,7 @@ void FloatingDialog::setTitle(const std::string& title)
 {
     __title = title;
     if (__nsWindow != nullptr)
-        __nsWindow->setTitle(title);
+        __nsWindow->setTitle(singleLineInterfaceText(title));
 }
 
 aip::Size FloatingDialog::size() const

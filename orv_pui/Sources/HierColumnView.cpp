@@ -466,5 +466,15 @@ void HierColumnView::setVerticalScrollerValue(double value)
     setOutlineScrollerValue(scrollView(), value);
 }
 
+double HierColumnView::verticalScrollOffset() const
+{
+    return outlineScrollOffset(scrollView(), outlineScale());
+}
+
+void HierColumnView::setVerticalScrollOffset(double offset)
+{
+    setOutlineScrollOffset(scrollView(), offset, outlineScale());
+}
+
 } // namespace pui
 } // namespace orv

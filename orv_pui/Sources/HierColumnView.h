@@ -101,6 +101,9 @@ public:
     // update; 0 and nothing without a Cocoa view.
     double verticalScrollerValue() const;
     void setVerticalScrollerValue(double value);
+    // How far the rows are scrolled down, in points; setting it scrolls there (clamped).
+    double verticalScrollOffset() const;
+    void setVerticalScrollOffset(double offset);
 
     k9m33mCocoaHierColumnView* scrollView() const;
     k9m33mCocoaHierColumnOutlineView* outlineView() const;

@@ -5,6 +5,7 @@
 #include "aip/plugin/Suites.h"
 #include "orv_pui/Sources/BorderlessPanel.h"
 #include "orv_pui/Sources/Fonts.h"
+#include "orv_pui/Sources/InterfaceText.h"
 #include "orv_pui/Sources/UITheme.h"
 #include "orv_pui/Sources/Globals.h"
 #include "orv_pui/Sources/TextField.h"
@@ -335,7 +336,7 @@ void Label::setText(const std::string& text)
         return;
     Widget::setText(text);
     if (auto* view = dynamic_cast<k9m33mCocoaTextLabel*>(platformWidget()))
-        view->setStringValue(text);
+        view->setStringValue(interfaceText(text));
 }
 
 void Label::setBold(bool bold)

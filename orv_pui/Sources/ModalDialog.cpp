@@ -7,6 +7,7 @@
 #include "orv_plat/Sources/ButtonTexts.h"
 #include "orv_pui/Sources/Button.h"
 #include "orv_pui/Sources/Globals.h"
+#include "orv_pui/Sources/InterfaceText.h"
 #include "orv_pui/Sources/Window.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaView.h"
 #include "platform/cocoa/Application.h"
@@ -174,7 +175,7 @@ void ModalDialog::show()
     __nsWindow = new cocoa::Window(
         cocoa::NSMakeRect(0, 0, __contentSize.width * s, __contentSize.height * s),
         cocoa::WindowStyleMaskTitled, cocoa::BackingStoreBuffered, false);
-    __nsWindow->setTitle(__title);
+    __nsWindow->setTitle(singleLineInterfaceText(__title));
     __nsWindow->setReleasedWhenClosed(false);
     if (aip::Illustrator* facade = aip::Illustrator::instance())
         __nsWindow->setBackgroundColor(facade->uiThemeColor(aip::Illustrator::ThemeWindowType_Dialog,
@@ -250,7 +251,7 @@ void ModalDialog::setTitle(const std::string& title)
 {
     __title = title;
     if (__nsWindow != nullptr)
-        __nsWindow->setTitle(title);
+        __nsWindow->setTitle(singleLineInterfaceText(title));
 }
 
 aip::Size ModalDialog::size() const

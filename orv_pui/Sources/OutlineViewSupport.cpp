@@ -56,5 +56,16 @@ void setOutlineScrollerValue(cocoa::ScrollView* scroll, double value)
         scroll->verticalScroller()->setDoubleValue(value);
 }
 
+double outlineScrollOffset(cocoa::ScrollView* scroll, double scale)
+{
+    return scroll != nullptr && scale > 0 ? scroll->documentVisibleRect().origin.y / scale : 0;
+}
+
+void setOutlineScrollOffset(cocoa::ScrollView* scroll, double offset, double scale)
+{
+    if (scroll != nullptr && offset >= 0)
+        scroll->scrollDocumentToPoint(cocoa::NSMakePoint(0, offset * scale));
+}
+
 } // namespace pui
 } // namespace orv

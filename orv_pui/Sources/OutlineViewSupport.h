@@ -44,6 +44,10 @@ void setOutlineColumnWidths(cocoa::OutlineView* outline, const std::vector<doubl
                             double scale);
 double outlineScrollerValue(cocoa::ScrollView* scroll);
 void setOutlineScrollerValue(cocoa::ScrollView* scroll, double value);
+// How far the document is scrolled down, in interface points (Cocoa points divided by the
+// scale); setting it scrolls there, clamped to the document.
+double outlineScrollOffset(cocoa::ScrollView* scroll, double scale);
+void setOutlineScrollOffset(cocoa::ScrollView* scroll, double offset, double scale);
 
 } // namespace pui
 } // namespace orv

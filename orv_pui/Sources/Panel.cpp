@@ -146,7 +146,8 @@ void Panel::__constructMac()
     if (__orvplugin_sAIPanel == nullptr || __hostPanel == nullptr)
         return;
     AIPanelPlatformWindow hostView = nullptr;
-    __orvplugin_sAIPanel->GetPlatformWindow(__hostPanel, hostView);
+    if (__orvplugin_sAIPanel->GetPlatformWindow(__hostPanel, hostView) != kNoErr)
+        hostView = nullptr;
     AISize size{__size.width, __size.height};
     __orvplugin_sAIPanel->GetSize(__hostPanel, size);
     const double s = scaling();
@@ -162,9 +163,9 @@ void Panel::__constructMac()
         position = globals->nextPanelPosition;
     }
     __orvplugin_sAIPanel->SetPosition(__hostPanel, position.toAIPoint());
+    // The panel keeps its own reference of the content view for as long as it holds the
+    // window: without the host's view (one the host could not hand over) nothing else would.
     __window = new Window(content);
-    // The host's view keeps the content view.
-    content->release();
 }
 
 Panel::~Panel()
@@ -191,8 +192,10 @@ void Panel::__destructCommon()
     if (__hostPanel != nullptr && __orvplugin_sAIPanel != nullptr)
         __orvplugin_sAIPanel->Destroy(__hostPanel);
     __hostPanel = nullptr;
+    k9m33mCocoaView* content = __window != nullptr ? __window->platformWindow() : nullptr;
     delete __window;
     __window = nullptr;
+    cocoa::releaseAndClear(content);
 }
 
 void Panel::show()

@@ -1,6 +1,7 @@
 #include "orv_pui/Sources/RadioButton.h"
 
 #include "aip/plugin/Illustrator.h"
+#include "orv_pui/Sources/InterfaceText.h"
 #include "orv_pui/Sources/UITheme.h"
 #include "orv_pui/Sources/RadioButtonGroup.h"
 #include "orv_pui/Sources/WidgetCallbacks.h"
@@ -189,7 +190,7 @@ void RadioButton::setText(const std::string& text)
         return;
     Widget::setText(text);
     if (k9m33mCocoaRadioButton* view = radioButtonView())
-        view->setTitle(text);
+        view->setTitle(interfaceText(text));
 }
 
 bool RadioButton::hasFocus() const

@@ -2,6 +2,7 @@
 
 #include "aip/plugin/Illustrator.h"
 #include "orv_pui/Sources/Fonts.h"
+#include "orv_pui/Sources/InterfaceText.h"
 #include "orv_pui/Sources/Label.h"
 #include "orv_pui/Sources/TextPositions.h"
 #include "orv_pui/Sources/UITheme.h"
@@ -118,7 +119,7 @@ void TextField::setText(const std::string& text)
 {
     Widget::setText(text);
     if (k9m33mCocoaTextField* view = textFieldView())
-        view->setStringValue(text);
+        view->setStringValue(interfaceText(text));
 }
 
 std::string TextField::lastCharTyped() const

@@ -2,9 +2,12 @@
 
 #include "aip/plugin/Illustrator.h"
 #include "orv_pui/Sources/Fonts.h"
+#include "orv_pui/Sources/InterfaceText.h"
 #include "orv_pui/Sources/Window.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaFieldDelegate.h"
 #include "platform/cocoa/TextField.h"
+
+#include <cmath>
 
 namespace orv
 {
@@ -24,7 +27,7 @@ cocoa::NSSize measured(const std::string& text, cocoa::NSRect frame, cocoa::NSRe
 {
     cocoa::TextField* field = new cocoa::TextField(frame);
     field->setFont(basePlainFontMac(fontSize));
-    field->setStringValue(text);
+    field->setStringValue(interfaceText(text));
     const cocoa::NSSize size = field->cell()->cellSizeForBounds(bounds);
     field->release();
     return size;
@@ -136,7 +139,9 @@ double TextWidget::idealWidth(const std::string& text, double height, double fon
 {
     const cocoa::NSRect frame = cocoa::NSMakeRect(0, 0, 100, height);
     const cocoa::NSSize size = measured(text, frame, cocoa::NSMakeRect(0, 0, 99999, height), fontSize);
-    return size.width / scaling();
+    // Whole Cocoa points: frames handed to Cocoa are rounded, and a label rounded below its
+    // text's width wraps its last character out of sight.
+    return std::ceil(size.width - 1e-9) / scaling();
 }
 
 } // namespace pui

@@ -73,12 +73,36 @@ void ButtonCell::drawInteriorWithFrame(NSRect frame, View* view)
 
 void ButtonCell::drawBezelWithFrame(NSRect frame, View*)
 {
+    // AppKit's rounded push button: a white face with a thin grey rim, and the default button
+    // (the one Return presses) filled with the accent colour; pressed, either darkens.
     const Button* button = dynamic_cast<const Button*>(controlView());
-    const double face = button != nullptr && button->isHighlighted() ? 0.75 : 0.93;
-    Color::colorWithDeviceWhite(face, 1)->set();
-    NSRectFill(frame);
-    Color::colorWithDeviceWhite(0.55, 1)->set();
-    NSFrameRect(frame);
+    const bool pressed = button != nullptr && button->isHighlighted();
+    const NSRect bezel = NSInsetRect(frame, 1, 1);
+    const BezierPath shape = BezierPath::roundedRect(bezel, 5, 5);
+    if (isDefaultButton())
+    {
+        const RGBA accent = pressed ? RGBA{0.0, 0.38, 0.85, 1} : accentColor();
+        Color::colorWithDeviceRed(accent.red, accent.green, accent.blue, 1)->set();
+        shape.fill();
+        return;
+    }
+    Color::colorWithDeviceWhite(pressed ? 0.85 : 1.0, 1)->set();
+    shape.fill();
+    Color::colorWithDeviceWhite(0.72, 1)->set();
+    shape.stroke();
+}
+
+bool ButtonCell::isDefaultButton() const
+{
+    const Button* button = dynamic_cast<const Button*>(controlView());
+    return button != nullptr && isBordered() && button->imagePosition() != ImageLeft &&
+           button->keyEquivalent() == ReturnCharacter;
+}
+
+RGBA ButtonCell::accentColor()
+{
+    // The system's blue accent.
+    return RGBA{0.0, 0.478, 1.0, 1};
 }
 
 NSRect ButtonCell::drawTitle(const AttributedString& title, NSRect frame, View*)
@@ -96,6 +120,7 @@ NSRect ButtonCell::drawTitle(const AttributedString& title, NSRect frame, View*)
     if (alignment == TextAlignmentNatural || alignment == TextAlignmentJustified)
         alignment = button != nullptr && button->imagePosition() == ImageLeft ? TextAlignmentLeft
                                                                               : TextAlignmentCenter;
+    // A title longer than the button is cut at its tail with "…" (drawText's rule).
     context->drawText(title.string, line, font, title.hasColor ? title.color : RGBA{}, alignment,
                       false);
     return line;
@@ -113,6 +138,11 @@ void ButtonCell::drawImage(Image* image, NSRect frame, View*)
 
 NSRect ButtonCell::titleRectForBounds(NSRect bounds) const
 {
+    // A push button's title sits inside its bezel, as AppKit's does, so that a cell that fills
+    // the title's background leaves the bezel's rim in sight.
+    const Button* button = dynamic_cast<const Button*>(controlView());
+    if (button != nullptr && isBordered() && button->imagePosition() != ImageLeft)
+        return NSInsetRect(bounds, 6, std::min(3.0, std::max(0.0, (bounds.size.height - 12) / 4)));
     return NSInsetRect(bounds, 2, 0);
 }
 
@@ -133,7 +163,9 @@ AttributedString ButtonCell::attributedTitle() const
     out.string = title();
     out.font = Cell::font();
     out.hasColor = true;
-    out.color = isEnabled() ? RGBA{0, 0, 0, 1} : RGBA{0.6, 0.6, 0.6, 1};
+    out.color = !isEnabled()        ? RGBA{0.6, 0.6, 0.6, 1}
+                : isDefaultButton() ? RGBA{1, 1, 1, 1}
+                                    : RGBA{0, 0, 0, 1};
     return out;
 }
 

@@ -60,17 +60,25 @@ public:
     // Draws the bezel (when bordered), then the image and the title.
     void drawWithFrame(NSRect frame, View* view) override;
     void drawInteriorWithFrame(NSRect frame, View* view) override;
-    // The stand-in's look: a light grey face with a grey frame line.
+    // AppKit's rounded push button: a white face in a grey rim; the default button (its key
+    // equivalent is Return) in the accent colour with a white title.
     virtual void drawBezelWithFrame(NSRect frame, View* view);
+    // Whether the cell's button is a push button that Return presses.
+    bool isDefaultButton() const;
+    // The accent colour: the system's blue.
+    static RGBA accentColor();
     // Draws the title centred in the frame; answers the rectangle drawn in.
     virtual NSRect drawTitle(const AttributedString& title, NSRect frame, View* view);
     // Draws the image centred in the frame at its size. Check boxes and radio buttons draw
     // their mark here, with or without an image.
     virtual void drawImage(Image* image, NSRect frame, View* view);
+    // A push button's title inside its bezel (the bounds inset by 6 at the sides and up to 3
+    // above and below); a check box's or radio button's the bounds inset by 2 at the sides.
     virtual NSRect titleRectForBounds(NSRect bounds) const;
     // Text: the title's width plus 12, the line height plus 4; image only: the image's size.
     NSSize cellSizeForBounds(NSRect bounds) const override;
-    // The title with the control's font and the text colour (black, or grey when disabled).
+    // The title with the control's font and the text colour (black, white on the default
+    // button, or grey when disabled).
     AttributedString attributedTitle() const;
     // What shows the on state (AppKit's NSCellStyleMask); the stand-in only keeps it.
     long showsStateBy() const { return __showsStateBy; }

@@ -48,6 +48,49 @@ constexpr std::pair<char32_t, char32_t> wideRanges[] = {
     {0xFFE0, 0xFFE6},   // full-width signs
     {0x1B000, 0x1B2FF}, // kana supplement and extensions
     {0x1F200, 0x1F2FF}, // enclosed ideographic supplement
+    // Emoji, which take two columns wherever they are shown (East Asian width W).
+    {0x231A, 0x231B},
+    {0x23E9, 0x23EC},
+    {0x23F0, 0x23F0},
+    {0x23F3, 0x23F3},
+    {0x25FD, 0x25FE},
+    {0x2614, 0x2615},
+    {0x2648, 0x2653},
+    {0x267F, 0x267F},
+    {0x2693, 0x2693},
+    {0x26A1, 0x26A1},
+    {0x26AA, 0x26AB},
+    {0x26BD, 0x26BE},
+    {0x26C4, 0x26C5},
+    {0x26CE, 0x26CE},
+    {0x26D4, 0x26D4},
+    {0x26EA, 0x26EA},
+    {0x26F2, 0x26F3},
+    {0x26F5, 0x26F5},
+    {0x26FA, 0x26FA},
+    {0x26FD, 0x26FD},
+    {0x2705, 0x2705},
+    {0x270A, 0x270B},
+    {0x2728, 0x2728},
+    {0x274C, 0x274C},
+    {0x274E, 0x274E},
+    {0x2753, 0x2755},
+    {0x2757, 0x2757},
+    {0x2795, 0x2797},
+    {0x27B0, 0x27B0},
+    {0x27BF, 0x27BF},
+    {0x2B1B, 0x2B1C},
+    {0x2B50, 0x2B50},
+    {0x2B55, 0x2B55},
+    {0x1F004, 0x1F004},
+    {0x1F0CF, 0x1F0CF},
+    {0x1F18E, 0x1F18E},
+    {0x1F191, 0x1F19A},
+    {0x1F300, 0x1F64F}, // pictographs, emoticons
+    {0x1F680, 0x1F6FF}, // transport and map symbols
+    {0x1F7E0, 0x1F7EB},
+    {0x1F90C, 0x1F9FF}, // supplemental symbols and pictographs
+    {0x1FA70, 0x1FAFF}, // symbols and pictographs extended A
     {0x20000, 0x3FFFD}, // CJK extensions B and later, compatibility supplement
 };
 
@@ -231,6 +274,58 @@ bool Font::breaksBetween(const std::string& before, const std::string& after)
     if (columnsOfCodePoint(first) < 2 && columnsOfCodePoint(second) < 2)
         return false;
     return !isOneOf(second, closingMarks) && !isOneOf(first, openingMarks);
+}
+
+std::string Font::truncatedTail(const std::string& line, CGFloat width) const
+{
+    // A hair of tolerance, so that a width measured for the text holds it.
+    const CGFloat room = width + 1e-9;
+    if (widthOfString(line) <= room)
+        return line;
+    static const std::string ellipsis = "\u2026";
+    const CGFloat ellipsisWidth = widthOfString(ellipsis);
+    std::string kept;
+    CGFloat used = 0;
+    size_t at = 0;
+    while (at < line.size())
+    {
+        const size_t start = at;
+        const CGFloat next = columnWidth() * CGFloat(columnsOfCodePoint(nextCodePoint(line, at)));
+        if (used + next + ellipsisWidth > room)
+            break;
+        kept.append(line, start, at - start);
+        used += next;
+    }
+    // No blank before the mark: "Layer …" reads as a word left out.
+    while (!kept.empty() && kept.back() == ' ')
+        kept.pop_back();
+    return kept + ellipsis;
+}
+
+std::vector<std::string> Font::visibleLines(const std::string& text, NSSize size) const
+{
+    std::vector<std::string> all = lines(text, size.width);
+    const size_t fit = std::max<size_t>(1, size_t((size.height + 1e-9) / lineHeight()));
+    if (all.size() <= fit)
+    {
+        for (std::string& line : all)
+            line = truncatedTail(line, size.width);
+        return all;
+    }
+    // The last visible line takes the rest of the text, which is then cut at its tail. Words
+    // rejoin with the blank the wrap took; Japanese text, which breaks between characters, with
+    // none.
+    std::vector<std::string> shown(all.begin(), all.begin() + long(fit - 1));
+    std::string rest = all[fit - 1];
+    for (size_t i = fit; i < all.size(); ++i)
+    {
+        const bool narrowJoin = !rest.empty() && !all[i].empty() &&
+                                static_cast<unsigned char>(rest.back()) < 0x80 &&
+                                static_cast<unsigned char>(all[i].front()) < 0x80;
+        rest += (narrowJoin ? " " : "") + all[i];
+    }
+    shown.push_back(truncatedTail(rest, size.width));
+    return shown;
 }
 
 std::vector<std::string> Font::lines(const std::string& text, CGFloat width) const

@@ -94,6 +94,13 @@ public:
     std::vector<std::string> lines(const std::string& text, CGFloat width) const;
     // The size the text takes wrapped at the width.
     NSSize sizeOfText(const std::string& text, CGFloat width) const;
+    // The line as AppKit's tail truncation shows it in the width: whole when it fits, else the
+    // most code points from its start that fit with "…" after them (just "…" when none does).
+    std::string truncatedTail(const std::string& line, CGFloat width) const;
+    // The lines a cell of this size shows: the text wrapped at the width, as many lines as the
+    // height holds (at least one), the last of them cut at its tail with "…" when text is left
+    // over (AppKit's truncation of the last visible line).
+    std::vector<std::string> visibleLines(const std::string& text, NSSize size) const;
 
     // Number of code points of UTF-8 text.
     static size_t codePoints(const std::string& text);

@@ -112,6 +112,10 @@ DrawOp GraphicsContext::__op(DrawOp::Kind kind) const
 
 void GraphicsContext::fillRect(NSRect rect, long operation)
 {
+    // Each view draws into a layer of its own: a source-atop fill made before the view drew
+    // anything lands on nothing there, and shows nothing (it does not tint the views below).
+    if (operation == CompositingOperationSourceAtop && __record->ops.size() == __state.drawerStart)
+        return;
     DrawOp op = __op(DrawOp::FillRect);
     op.rect = __state.transform.apply(rect);
     op.color = __state.fill;
@@ -196,7 +200,12 @@ void GraphicsContext::drawText(const std::string& text, NSRect rect, const Font*
     if (font == nullptr)
         return;
     const NSRect box = __state.transform.apply(rect);
-    const std::vector<std::string> lines = font->lines(text, wraps ? rect.size.width : 0);
+    std::vector<std::string> lines = font->lines(text, wraps ? rect.size.width : 0);
+    // A line wider than the rectangle is cut at its tail with "…", the cells' default line
+    // break mode, rather than running past the rectangle to be clipped mid-glyph.
+    if (rect.size.width > 0)
+        for (std::string& line : lines)
+            line = font->truncatedTail(line, rect.size.width);
     const double height = font->lineHeight();
     for (size_t i = 0; i < lines.size(); ++i)
     {

@@ -133,7 +133,12 @@ public:
     // Intersects the clip with the rectangle (view coordinates).
     void clipToRect(NSRect rect);
     void resetClip() { __state.clipped = false; }
-    void setDrawer(const std::string& drawer) { __state.drawer = drawer; }
+    // The view about to draw; what it draws from now on is its own (see fillRect).
+    void setDrawer(const std::string& drawer)
+    {
+        __state.drawer = drawer;
+        __state.drawerStart = __record->ops.size();
+    }
     void setFillColor(const RGBA& color) { __state.fill = color; }
     void setStrokeColor(const RGBA& color) { __state.stroke = color; }
     RGBA fillColor() const { return __state.fill; }
@@ -147,7 +152,8 @@ public:
     void drawImage(std::shared_ptr<const Bitmap> image, NSRect rect,
                    long operation = CompositingOperationSourceOver, double fraction = 1);
     // Draws the text in the rectangle, wrapped at its width when wraps is set, each line
-    // placed left (0), right (1) or centred (2) in it, from its top.
+    // placed left (0), right (1) or centred (2) in it, from its top; a line wider than the
+    // rectangle is cut at its tail with "…".
     void drawText(const std::string& text, NSRect rect, const Font* font, const RGBA& color,
                   int alignment, bool wraps);
 
@@ -160,6 +166,8 @@ private:
         RGBA fill;
         RGBA stroke;
         std::string drawer;
+        // How many ops the record held when the drawer began.
+        size_t drawerStart = 0;
     };
 
     DrawOp __op(DrawOp::Kind kind) const;

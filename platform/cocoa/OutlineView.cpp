@@ -589,13 +589,25 @@ void OutlineView::__columnsChanged()
 void OutlineView::tile()
 {
     double height = __rowHeights.empty() ? 0 : __rowTops.back() + __rowHeights.back();
-    if (ScrollView* scroll = ScrollView::enclosingScrollView(this))
-        height = std::max(height, scroll->contentView()->frame().size.height);
     NSRect f = frame();
-    if (f.size.height != height)
+    double width = f.size.width;
+    if (ScrollView* scroll = ScrollView::enclosingScrollView(this))
     {
+        height = std::max(height, scroll->contentView()->frame().size.height);
+        // As AppKit's table views do, the view fills its clip view's width (its columns may
+        // reach further), so that rows, and the selection, run to the list's right edge.
+        const NSRect last = rectOfColumn(long(__columns.size()) - 1);
+        width = std::max(__columns.empty() ? 0.0 : NSMaxX(last),
+                         scroll->contentView()->frame().size.width);
+    }
+    if (f.size.height != height || f.size.width != width)
+    {
+        const bool wider = f.size.width != width;
         f.size.height = height;
+        f.size.width = width;
         Control::setFrame(f);
+        if (wider)
+            setNeedsDisplay(true);
         if (ScrollView* scroll = ScrollView::enclosingScrollView(this))
             scroll->reflectScrolledClipView();
     }

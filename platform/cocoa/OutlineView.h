@@ -181,6 +181,12 @@ public:
     void __columnsChanged();
     // Fits the height to the rows and lays the cells out again.
     void tile();
+    // The height of the rows loaded so far (without loading any), for the enclosing scroll
+    // view, which shows its scroller only when they overflow.
+    double __rowsHeight() const
+    {
+        return __rowHeights.empty() ? 0 : __rowTops.back() + __rowHeights.back();
+    }
 
 protected:
     void viewDidMoveToWindow() override;

@@ -25,7 +25,11 @@ namespace cocoa
 namespace
 {
 
-const char* const textFace = "DejaVu Sans Mono";
+// The fixed face, then the face that draws the Japanese it lacks. Emoji are drawn in the colour
+// emoji face (named alone: listed after the others it would take digits and blanks, which it
+// also holds, for keycaps).
+const char* const textFace = "DejaVu Sans Mono,IPAGothic";
+const char* const emojiFace = "Noto Color Emoji";
 
 int pixels(double points, double scale)
 {
@@ -174,7 +178,14 @@ struct TextRun
     std::string text;
     size_t columns = 0;
     bool wide = false;
+    bool emoji = false;
 };
+
+// The wide characters that are emoji rather than East Asian script.
+bool isEmoji(char32_t codePoint)
+{
+    return codePoint >= 0x1F000 || (codePoint >= 0x2300 && codePoint < 0x2C00);
+}
 
 std::vector<TextRun> splitRuns(const std::string& line)
 {
@@ -183,10 +194,11 @@ std::vector<TextRun> splitRuns(const std::string& line)
     while (at < line.size())
     {
         const size_t start = at;
-        const unsigned columns = Font::columnsOfCodePoint(Font::nextCodePoint(line, at));
+        const char32_t codePoint = Font::nextCodePoint(line, at);
+        const unsigned columns = Font::columnsOfCodePoint(codePoint);
         const bool wide = columns == 2;
         if (wide || runs.empty() || runs.back().wide)
-            runs.push_back(TextRun{std::string(), 0, wide});
+            runs.push_back(TextRun{std::string(), 0, wide, wide && isEmoji(codePoint)});
         runs.back().text.append(line, start, at - start);
         runs.back().columns += columns;
     }
@@ -233,10 +245,13 @@ void drawText(cairo_t* cr, const DrawOp& op)
     setColor(cr, op.color);
     const std::vector<TextRun> runs = splitRuns(op.text);
     double x = op.rect.origin.x;
+    PangoFontDescription* emojiDescription = pango_font_description_copy(description);
+    pango_font_description_set_family(emojiDescription, emojiFace);
     for (const TextRun& run : runs)
     {
-        PangoLayout* layout = runs.size() == 1 ? PANGO_LAYOUT(g_object_ref(line))
-                                               : createTextLayout(cr, description, run.text);
+        PangoLayout* layout = run.emoji           ? createTextLayout(cr, emojiDescription, run.text)
+                              : runs.size() == 1 ? PANGO_LAYOUT(g_object_ref(line))
+                                                 : createTextLayout(cr, description, run.text);
         PangoRectangle extents;
         pango_layout_get_extents(layout, nullptr, &extents);
         const double drawn = double(extents.width) / PANGO_SCALE;
@@ -248,7 +263,8 @@ void drawText(cairo_t* cr, const DrawOp& op)
         const double inset = run.wide ? (cell - drawn * scale) / 2 : 0;
         cairo_save(cr);
         cairo_translate(cr, x + inset, top + baseline);
-        cairo_scale(cr, scale, 1);
+        // An emoji keeps its shape: it shrinks both ways to its two columns.
+        cairo_scale(cr, scale, run.emoji ? scale : 1);
         cairo_move_to(cr, -double(extents.x) / PANGO_SCALE,
                       -double(pango_layout_get_baseline(layout)) / PANGO_SCALE);
         pango_cairo_show_layout(cr, layout);
@@ -258,6 +274,7 @@ void drawText(cairo_t* cr, const DrawOp& op)
     }
     cairo_restore(cr);
     g_object_unref(line);
+    pango_font_description_free(emojiDescription);
     pango_font_description_free(description);
 }
 
@@ -360,6 +377,23 @@ paintRecords(int width, int height, double scale,
     return bitmap;
 }
 
+// The colour the window's content shows at its top left: the first fill that covers the whole
+// width there, else the window's background (white without one).
+RGBA contentBackground(Window* window, const DrawingRecord& content)
+{
+    for (const DrawOp& op : content.ops)
+        if (op.kind == DrawOp::FillRect && op.rect.origin.x <= 0.5 && op.rect.origin.y <= 0.5 &&
+            op.rect.size.width >= content.size.width - 0.5 && op.color.alpha > 0.5)
+            return op.color;
+    return window->backgroundColor() != nullptr ? window->backgroundColor()->rgba()
+                                                : RGBA{1, 1, 1, 1};
+}
+
+bool isDark(const RGBA& color)
+{
+    return 0.3 * color.red + 0.59 * color.green + 0.11 * color.blue < 0.5;
+}
+
 } // namespace
 
 std::shared_ptr<Bitmap> Renderer::render(const DrawingRecord& record)
@@ -384,15 +418,30 @@ std::shared_ptr<Bitmap> Renderer::renderWindow(Window* window)
     {
         GraphicsContext context(&chrome);
         context.setDrawer("TitleBar");
-        context.setFillColor(RGBA{0.86, 0.86, 0.86, 1});
+        // The bar takes the window's appearance: dark over dark content, as a window of the
+        // dark appearance shows it.
+        const bool dark = isDark(contentBackground(window, content));
+        const RGBA ink = dark ? RGBA{0.86, 0.86, 0.86, 1} : RGBA{0.2, 0.2, 0.2, 1};
+        context.setFillColor(dark ? RGBA{0.24, 0.24, 0.24, 1} : RGBA{0.86, 0.86, 0.86, 1});
         context.fillRect(NSMakeRect(0, 0, content.size.width, bar));
-        context.setFillColor(RGBA{0.7, 0.7, 0.7, 1});
+        context.setFillColor(dark ? RGBA{0.1, 0.1, 0.1, 1} : RGBA{0.7, 0.7, 0.7, 1});
         context.fillRect(NSMakeRect(0, bar - 1, content.size.width, 1));
         Font* font = Font::boldSystemFontOfSize(13);
-        context.drawText(
-            window->title(),
-            NSMakeRect(0, (bar - font->lineHeight()) / 2, content.size.width, font->lineHeight()),
-            font, RGBA{0.2, 0.2, 0.2, 1}, 2, false);
+        // The menu button takes the right end; the title keeps clear of it.
+        const double button = window->showsTitlebarMenuButton() ? 24 : 0;
+        const double titleWidth = std::max(0.0, content.size.width - 2 * button);
+        context.drawText(font->truncatedTail(window->title(), titleWidth),
+                         NSMakeRect(button, (bar - font->lineHeight()) / 2, titleWidth,
+                                    font->lineHeight()),
+                         font, ink, 2, false);
+        if (button > 0)
+        {
+            // Four short lines, as the host's flyout button shows them.
+            context.setFillColor(ink);
+            const double left = content.size.width - 6 - 12;
+            for (int line = 0; line < 4; ++line)
+                context.fillRect(NSMakeRect(left, 6 + 3 * line, 12, 1.5));
+        }
     }
     return paintRecords(pixels(chrome.size.width, chrome.backingScale),
                         pixels(chrome.size.height, chrome.backingScale), chrome.backingScale,

@@ -79,7 +79,8 @@ void ClipView::__clampAndPlace()
 }
 
 ScrollView::ScrollView(NSRect frame)
-    : View(frame), __borderType(0), __hasVertical(false), __hasHorizontal(false),
+    : View(frame), __borderType(0), __hasVertical(false), __autohides(true),
+      __showsVertical(false), __tiling(false), __hasHorizontal(false),
       __clipView(new ClipView(NSMakeRect(0, 0, frame.size.width, frame.size.height))),
       __scroller(new Scroller(NSMakeRect(0, 0, Scroller::width, frame.size.height)))
 {
@@ -105,6 +106,27 @@ void ScrollView::setHasVerticalScroller(bool flag)
 {
     __hasVertical = flag;
     tile();
+}
+
+void ScrollView::setAutohidesScrollers(bool flag)
+{
+    __autohides = flag;
+    tile();
+}
+
+bool ScrollView::__documentOverflows() const
+{
+    const View* document = documentView();
+    if (document == nullptr)
+        return false;
+    const double border = __borderType != 0 ? 1 : 0;
+    const OutlineView* outline = dynamic_cast<const OutlineView*>(document);
+    const double header =
+        outline != nullptr && outline->headerView() != nullptr ? TableHeaderView::height : 0;
+    // An outline view is at least as tall as its clip view: its rows are what counts.
+    const double height =
+        outline != nullptr ? outline->__rowsHeight() : document->frame().size.height;
+    return height > frame().size.height - 2 * border - header + 1e-9;
 }
 
 void ScrollView::setDocumentView(View* view)
@@ -139,13 +161,25 @@ void ScrollView::reflectScrolledClipView()
     const double travel = height - clip;
     __scroller->__setValue(travel > 0 ? __clipView->scrollOffset().y / travel : 0);
     __scroller->setKnobProportion(height > 0 ? clip / height : 1);
+    // Rows came or went: the scroller shows or hides with them.
+    if (!__tiling && __hasVertical && __autohides && __documentOverflows() != __showsVertical)
+        tile();
 }
 
 void ScrollView::tile()
 {
+    __tiling = true;
+    __showsVertical = __hasVertical && (!__autohides || __documentOverflows());
+    __layOut();
+    __tiling = false;
+    reflectScrolledClipView();
+}
+
+void ScrollView::__layOut()
+{
     const NSSize size = frame().size;
     const double border = __borderType != 0 ? 1 : 0;
-    const double scroller = __hasVertical ? Scroller::width : 0;
+    const double scroller = __showsVertical ? Scroller::width : 0;
     OutlineView* outline = dynamic_cast<OutlineView*>(documentView());
     TableHeaderView* header = outline != nullptr ? outline->headerView() : nullptr;
     const double headerHeight = header != nullptr ? TableHeaderView::height : 0;
@@ -159,7 +193,7 @@ void ScrollView::tile()
         header->setFrame(
             NSMakeRect(border, size.height - border - headerHeight, width, headerHeight));
     }
-    if (__hasVertical)
+    if (__showsVertical)
     {
         if (__scroller->superview() != this)
             addSubview(__scroller);
@@ -170,7 +204,6 @@ void ScrollView::tile()
         __scroller->removeFromSuperview();
     if (outline != nullptr)
         outline->tile();
-    reflectScrolledClipView();
 }
 
 void ScrollView::setFrame(NSRect frame)

@@ -4,7 +4,9 @@
 //
 // Rules (platform/cocoa/README.md, Scroll views):
 // - Border 1 point (line, bezel or groove; none takes no room), scroller 15 points wide at the
-//   right when shown, header 17 points high at the top; the clip view takes the rest.
+//   right when shown, header 17 points high at the top; the clip view takes the rest. A
+//   scroller that hides itself (the default) shows only while the document is taller than the
+//   clip view.
 // - The scroller's value runs from 0 (top) to 1 (bottom) and follows the scroll position;
 //   setting it scrolls the document there. A document no taller than the clip view stands at
 //   the top, value 0.
@@ -73,6 +75,13 @@ public:
     void setBorderType(long type);
     bool hasVerticalScroller() const { return __hasVertical; }
     void setHasVerticalScroller(bool flag);
+    // Whether the vertical scroller hides (and leaves its room to the clip view) while the
+    // document fits: on by default, as AppKit's scrollers show only while there is something
+    // to scroll.
+    bool autohidesScrollers() const { return __autohides; }
+    void setAutohidesScrollers(bool flag);
+    // Whether the vertical scroller is shown now.
+    bool showsVerticalScroller() const { return __showsVertical; }
     bool hasHorizontalScroller() const { return __hasHorizontal; }
     void setHasHorizontalScroller(bool flag) { __hasHorizontal = flag; }
 
@@ -96,8 +105,15 @@ public:
     static ScrollView* enclosingScrollView(const View* view);
 
 private:
+    // Whether the document is taller than the clip view would be without the scroller.
+    bool __documentOverflows() const;
+    void __layOut();
+
     long __borderType;
     bool __hasVertical;
+    bool __autohides;
+    bool __showsVertical;
+    bool __tiling;
     bool __hasHorizontal;
     ClipView* __clipView;
     Scroller* __scroller;

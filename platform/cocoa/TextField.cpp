@@ -70,13 +70,24 @@ void TextFieldCell::drawInteriorWithFrame(NSRect frame, View*)
         return;
     const AttributedString text = attributedStringValue();
     const TextField* field = dynamic_cast<const TextField*>(controlView());
-    // Labels wrap; fields that are edited keep to one line.
+    const NSRect box = titleRectForBounds(frame);
+    Font* font = fontOrSystem(text.font);
+    // Labels wrap over the lines their height holds, and the last of them ends in "…" when the
+    // text goes on (AppKit's tail truncation, the cells' default); fields that are edited keep
+    // to one line.
     const bool wraps = field == nullptr || !field->isEditable();
-    context->drawText(text.string, titleRectForBounds(frame), fontOrSystem(text.font), text.color,
+    std::string shown = text.string;
+    if (wraps)
+    {
+        shown.clear();
+        for (const std::string& line : font->visibleLines(text.string, box.size))
+            shown += (shown.empty() ? "" : "\n") + line;
+    }
+    context->drawText(shown, box, font, text.color,
                       field != nullptr && field->alignment() == TextAlignmentCenter  ? 2
                       : field != nullptr && field->alignment() == TextAlignmentRight ? 1
                                                                                      : 0,
-                      wraps);
+                      false);
 }
 
 NSSize TextFieldCell::cellSizeForBounds(NSRect bounds) const

@@ -95,6 +95,10 @@ public:
 
     const std::string& title() const { return __title; }
     void setTitle(const std::string& title) { __title = title; }
+    // A menu button at the right end of the title bar, as the host shows on a panel that has a
+    // flyout menu; the renderer draws it.
+    bool showsTitlebarMenuButton() const { return __titlebarMenuButton; }
+    void setShowsTitlebarMenuButton(bool shows) { __titlebarMenuButton = shows; }
     long level() const { return __level; }
     void setLevel(long level);
     // Retained; null draws white.
@@ -174,6 +178,7 @@ private:
     View* __keyViewAfter(View* from, bool forward) const;
 
     long __number;
+    bool __titlebarMenuButton = false;
     unsigned long __styleMask;
     NSRect __frame;
     View* __contentView;

@@ -46,6 +46,7 @@ void record(Host& host, AIAnnotatorDrawer* drawer, Drawing drawing)
     drawing.lineWidth = drawer->lineWidth;
     const FontRecord* font = host.fonts().find(drawer->font);
     drawing.font = font == nullptr ? std::string() : font->name;
+    drawing.fontStyle = font == nullptr ? std::string() : font->style;
     drawing.fontSize = drawer->fontSize;
     host.annotators().drawings().push_back(std::move(drawing));
 }
@@ -198,6 +199,7 @@ AIErr DrawPNGImage(AIAnnotatorDrawer* drawer, const unsigned char* data, uint32_
     Drawing drawing = shape("image");
     drawing.points = {*topLeft};
     drawing.imageBytes = size;
+    drawing.image.assign(data, data + size);
     record(*host, drawer, drawing);
     return kNoErr;
 }

@@ -31,10 +31,12 @@ struct Drawing
     std::string text;  // UTF-8
     int32_t alignment; // of a text
     size_t imageBytes; // of an image
+    std::vector<unsigned char> image; // the image's PNG data
     AIRGBColor color;
     AIReal opacity;
     AIReal lineWidth;
-    std::string font; // the font's full name
+    std::string font;      // the font's full name
+    std::string fontStyle; // its style ("Regular", "Bold", "Italic" …)
     AIReal fontSize;
 };
 

@@ -10,6 +10,7 @@
 // goes, so that its handle is never handed out again.
 #pragma once
 
+#include "platform/sdk/AIArtStyleParser.h"
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIGradient.h"
 #include "platform/sdk/AIMask.h"
@@ -18,7 +19,9 @@
 #include "platform/sdk/AIRaster.h"
 #include "platform/sdk/AIUnicodeString.h"
 
+#include <cfloat>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +37,41 @@ struct MaskRecord;
 struct DictionaryRecord;
 struct UIDRecord;
 
-// An art style of a document ("AI Art Style Suite").
+// An effect a style applies: the live effect of that name (whichever plug-in registered it;
+// none while no effect has the name), its parameters (one reference held, or none) and
+// whether it shows.
+struct StyleEffectRecord
+{
+    std::string effect;
+    DictionaryRecord* parameters = nullptr;
+    bool visible = true;
+};
+
+// The blend of a whole style or of one paint field: default or not, shown or not.
+struct StyleBlendRecord
+{
+    bool isDefault = true;
+    bool visible = true;
+};
+
+// A fill or a stroke of a style, with its paint, its paint data (the largest double where
+// unset), its own live effect and parameters, its effects and its blend.
+struct PaintFieldRecord
+{
+    bool fill = true;
+    AIFillStyle fillStyle = {};
+    AIStrokeStyle strokeStyle = {};
+    AIArtStylePaintData paintData = {{DBL_MAX, DBL_MAX}, DBL_MAX, DBL_MAX,
+                                     {DBL_MAX, DBL_MAX}, DBL_MAX, DBL_MAX};
+    int32_t colorPosition = 0;
+    bool evenOdd = false;
+    bool visible = true;
+    StyleEffectRecord liveEffect;
+    std::vector<std::unique_ptr<StyleEffectRecord>> effects;
+    StyleBlendRecord blend;
+};
+
+// An art style of a document ("AI Art Style Suite", parsed by "AI Art Style Parser Suite").
 struct ArtStyleRecord
 {
     Document* document;
@@ -42,6 +79,17 @@ struct ArtStyleRecord
     bool anonymous = false;
     int16_t type = 1;
     int32_t attributes = 0;
+    // What it is made of: paint fields in painting order, effects before and after them,
+    // the blend of the whole, the focus fill and stroke (indexes of paint fields, -1 none).
+    std::vector<std::unique_ptr<PaintFieldRecord>> paintFields;
+    std::vector<std::unique_ptr<StyleEffectRecord>> preEffects;
+    std::vector<std::unique_ptr<StyleEffectRecord>> postEffects;
+    StyleBlendRecord blend;
+    int32_t focusFill = -1;
+    int32_t focusStroke = -1;
+    bool visible = true;
+    // False for a style the parser cannot hand out in parts (its check answers no).
+    bool parseable = true;
 
     AIArtStyleHandle handle() const
     {
@@ -97,6 +145,9 @@ struct ArtRecord
     bool centerPointVisible = true;
     // Placed art: how often its link was updated.
     int32_t linkUpdates = 0;
+    // Art whose style runs live effects: the art they made of it, a copy outside the tree
+    // (its owner is this art) that goes with it; null until an effect ran.
+    ArtRecord* styledArt = nullptr;
     // Plug-in group art.
     ArtRecord* editArt = nullptr;
     ArtRecord* resultArt = nullptr;

@@ -57,8 +57,8 @@ AIErr GetStyledArt(AIArtHandle art, AIArtHandle* styledArt)
     ArtRecord* record = artOf(kSuite, "GetStyledArt", art, err);
     if (record == nullptr)
         return err;
-    // Styled art is drawn as itself on this host.
-    return answer(styledArt, record);
+    // Art that no live effect has run on is drawn as itself.
+    return answer(styledArt, record->styledArt != nullptr ? record->styledArt : record);
 }
 
 AIErr FlattenStyledArt(AIArtHandle art, AIArtHandle* flattened)

@@ -4,6 +4,10 @@
 
 #include "platform/host/Dictionaries.h"
 #include "platform/host/UnicodeText.h"
+#include "platform/sdk/AIGeometryTypes.h"
+#include "platform/sdk/AIPathStyle.h"
+
+#include <cstring>
 
 namespace orv
 {
@@ -93,6 +97,31 @@ inline AIErr read(Dictionaries& store, const EntryRecord* entry, AIUIDREFRef* va
     return kNoErr;
 }
 
+// Kinds 9, 15 and 16 keep the record's bytes; an entry whose bytes do not make one whole
+// record (one read from a damaged file) answers kBadParameterErr.
+template <class Record>
+inline AIErr readRecord(const EntryRecord* entry, AIEntryType kind, Record* value)
+{
+    if (entry->kind != kind)
+        return kWrongTypeErr;
+    if (entry->text.size() != sizeof(Record))
+        return kBadParameterErr;
+    std::memcpy(value, entry->text.data(), sizeof(Record));
+    return kNoErr;
+}
+inline AIErr read(Dictionaries&, const EntryRecord* entry, AIRealMatrix* value)
+{
+    return readRecord(entry, kAIRealMatrixEntryType, value);
+}
+inline AIErr read(Dictionaries&, const EntryRecord* entry, AIFillStyle* value)
+{
+    return readRecord(entry, kAIFillStyleEntryType, value);
+}
+inline AIErr read(Dictionaries&, const EntryRecord* entry, AIStrokeStyle* value)
+{
+    return readRecord(entry, kAIStrokeStyleEntryType, value);
+}
+
 // New entries from values, one reference for the caller.
 inline EntryRecord* make(Dictionaries& store, AIBoolean value)
 {
@@ -130,6 +159,29 @@ inline EntryRecord* make(Dictionaries& store, AIUIDREFRef value)
 {
     UIDREFRecord* ref = store.findUIDREF(value);
     return ref == nullptr ? nullptr : store.newUIDREFEntry(ref);
+}
+
+// A null record makes no entry.
+template <class Record>
+inline EntryRecord* makeRecord(Dictionaries& store, AIEntryType kind, const Record* value)
+{
+    if (value == nullptr)
+        return nullptr;
+    EntryRecord* entry = store.newEntry(kind);
+    entry->text.assign(reinterpret_cast<const char*>(value), sizeof(Record));
+    return entry;
+}
+inline EntryRecord* make(Dictionaries& store, const AIRealMatrix* value)
+{
+    return makeRecord(store, kAIRealMatrixEntryType, value);
+}
+inline EntryRecord* make(Dictionaries& store, const AIFillStyle* value)
+{
+    return makeRecord(store, kAIFillStyleEntryType, value);
+}
+inline EntryRecord* make(Dictionaries& store, const AIStrokeStyle* value)
+{
+    return makeRecord(store, kAIStrokeStyleEntryType, value);
 }
 
 } // namespace values

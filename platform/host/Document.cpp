@@ -121,6 +121,25 @@ void Document::close()
         uid->document = nullptr;
     __uids.clear();
     __uidNames.clear();
+    // The styles give back the parameters of their effects.
+    const auto giveBack = [this](StyleEffectRecord& effect)
+    {
+        if (effect.parameters != nullptr && __dictionaries != nullptr)
+            __dictionaries->release(effect.parameters);
+        effect.parameters = nullptr;
+    };
+    for (const auto& style : artStyles)
+    {
+        for (auto* list : {&style->preEffects, &style->postEffects})
+            for (const auto& effect : *list)
+                giveBack(*effect);
+        for (const auto& field : style->paintFields)
+        {
+            giveBack(field->liveEffect);
+            for (const auto& effect : field->effects)
+                giveBack(*effect);
+        }
+    }
     // Counted as an over-release when a plug-in has given back the document's own reference.
     if (__dictionary != nullptr)
         __dictionaries->release(__dictionary);
@@ -469,6 +488,8 @@ void Document::__forget(ArtRecord* root)
         pending.insert(pending.end(), art->children.begin(), art->children.end());
         pending.push_back(art->editArt);
         pending.push_back(art->resultArt);
+        pending.push_back(art->styledArt);
+        art->styledArt = nullptr;
         if (MaskRecord* mask = art->mask)
         {
             // The mask goes with its art.
@@ -557,6 +578,7 @@ ArtRecord* Document::__copy(const ArtRecord* source)
     copy->layer = nullptr;
     copy->editArt = editArt;
     copy->resultArt = resultArt;
+    copy->styledArt = nullptr;
     copy->mask = nullptr;
     if (source->mask != nullptr)
         copyMask(source->mask, copy);
@@ -852,6 +874,70 @@ ArtStyleRecord* Document::addArtStyle(const std::string& name, int16_t type, int
     artStyles.back()->type = type;
     artStyles.back()->attributes = attributes;
     return artStyles.back().get();
+}
+
+ArtStyleRecord* Document::copyArtStyle(const ArtStyleRecord* source)
+{
+    ArtStyleRecord* made = addArtStyle(std::string(), 1, 0);
+    made->anonymous = true;
+    if (source == nullptr)
+        return made;
+    made->type = source->type;
+    made->attributes = source->attributes;
+    made->blend = source->blend;
+    made->focusFill = source->focusFill;
+    made->focusStroke = source->focusStroke;
+    made->visible = source->visible;
+    made->parseable = source->parseable;
+    const auto copied = [this](const StyleEffectRecord& effect)
+    {
+        StyleEffectRecord copy = effect;
+        if (effect.parameters != nullptr && __dictionaries != nullptr)
+            copy.parameters = __dictionaries->copy(effect.parameters);
+        return copy;
+    };
+    const auto copyList = [&](const std::vector<std::unique_ptr<StyleEffectRecord>>& from,
+                              std::vector<std::unique_ptr<StyleEffectRecord>>& to)
+    {
+        for (const auto& effect : from)
+            to.push_back(std::make_unique<StyleEffectRecord>(copied(*effect)));
+    };
+    copyList(source->preEffects, made->preEffects);
+    copyList(source->postEffects, made->postEffects);
+    for (const auto& field : source->paintFields)
+    {
+        auto copy = std::make_unique<PaintFieldRecord>();
+        copy->fill = field->fill;
+        copy->fillStyle = field->fillStyle;
+        copy->strokeStyle = field->strokeStyle;
+        copy->paintData = field->paintData;
+        copy->colorPosition = field->colorPosition;
+        copy->evenOdd = field->evenOdd;
+        copy->visible = field->visible;
+        copy->liveEffect = copied(field->liveEffect);
+        copyList(field->effects, copy->effects);
+        copy->blend = field->blend;
+        made->paintFields.push_back(std::move(copy));
+    }
+    return made;
+}
+
+ArtRecord* Document::newStyledArt(ArtRecord* art)
+{
+    dropStyledArt(art);
+    ArtRecord* copy = __copy(art);
+    copy->parent = nullptr;
+    copy->owner = art;
+    copy->style = nullptr;
+    art->styledArt = copy;
+    return copy;
+}
+
+void Document::dropStyledArt(ArtRecord* art)
+{
+    if (art->styledArt != nullptr)
+        __forget(art->styledArt);
+    art->styledArt = nullptr;
 }
 
 } // namespace host

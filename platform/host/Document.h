@@ -230,6 +230,14 @@ public:
     std::vector<std::unique_ptr<ArtStyleRecord>> artStyles;
     ArtStyleRecord* findArtStyle(const void* handle) const;
     ArtStyleRecord* addArtStyle(const std::string& name, int16_t type, int32_t attributes);
+    // A new anonymous style made as a copy of the given one (null: an empty style); its
+    // effects hold copies of the parameters.
+    ArtStyleRecord* copyArtStyle(const ArtStyleRecord* source);
+    // A new copy of the art outside the tree, which becomes the art's styled art (the one it
+    // had goes).
+    ArtRecord* newStyledArt(ArtRecord* art);
+    // The art's styled art goes.
+    void dropStyledArt(ArtRecord* art);
     std::vector<std::unique_ptr<ResourceRecord>> patterns;
     std::vector<std::unique_ptr<ResourceRecord>> brushPatterns;
     std::vector<std::unique_ptr<ResourceRecord>> symbols;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -191,6 +192,58 @@ AIRealRect rectOf(const Json& j)
 
 // Writing.
 
+// The paint of a style's fill or stroke as the file keeps it: the record's bytes. A colour
+// that names a host resource (a pattern, a custom colour, a gradient) or a kind the host does
+// not know is not kept: it comes back as no colour, and a dash count outside 0 to 6 as 0.
+AIColor keptColor(const AIColor& color)
+{
+    if (color.kind == kGrayColor || color.kind == kFourColor || color.kind == kThreeColor)
+        return color;
+    AIColor none;
+    std::memset(&none, 0, sizeof(none));
+    none.kind = kNoneColor;
+    return none;
+}
+
+void keepPaint(AIFillStyle& fill)
+{
+    fill.color = keptColor(fill.color);
+}
+
+void keepPaint(AIStrokeStyle& stroke)
+{
+    stroke.color = keptColor(stroke.color);
+    if (stroke.dash.length < 0 || stroke.dash.length > 6)
+        stroke.dash.length = 0;
+}
+
+template <class Record> std::string paintBytes(Record record)
+{
+    keepPaint(record);
+    return std::string(reinterpret_cast<const char*>(&record), sizeof(record));
+}
+
+// Bytes of a file as a record: false for bytes of another size.
+template <class Record> bool paintOf(const std::string& bytes, Record& record)
+{
+    if (bytes.size() != sizeof(Record))
+        return false;
+    std::memcpy(&record, bytes.data(), sizeof(Record));
+    keepPaint(record);
+    return true;
+}
+
+// The eight numbers of a field's paint data, in the record's order.
+std::array<double, 8> paintDataNumbers(const AIArtStylePaintData& d)
+{
+    return {d.point1.h, d.point1.v, d.value1, d.value2, d.point2.h, d.point2.v, d.value3, d.value4};
+}
+
+AIArtStylePaintData paintDataOf(const std::array<double, 8>& n)
+{
+    return {{n[0], n[1]}, n[2], n[3], {n[4], n[5]}, n[6], n[7]};
+}
+
 class Writer
 {
 public:
@@ -239,10 +292,7 @@ public:
         for (const auto& style : d.artStyles)
         {
             __styles.emplace(style.get(), __styles.size());
-            out["artStyles"].push_back({{"name", style->name},
-                                        {"anonymous", style->anonymous},
-                                        {"type", style->type},
-                                        {"attributes", style->attributes}});
+            out["artStyles"].push_back(artStyle(*style));
         }
         for (const char* kind : {"patterns", "brushPatterns", "symbols", "gradients"})
         {
@@ -347,6 +397,62 @@ private:
         if (a != nullptr)
             for (const ArtRecord* child : a->children)
                 out.push_back(art(child));
+        return out;
+    }
+
+    Json artStyle(const ArtStyleRecord& style)
+    {
+        Json out = {{"name", style.name},
+                    {"anonymous", style.anonymous},
+                    {"type", style.type},
+                    {"attributes", style.attributes},
+                    {"visible", style.visible},
+                    {"parseable", style.parseable},
+                    {"blend", blend(style.blend)},
+                    {"focusFill", style.focusFill},
+                    {"focusStroke", style.focusStroke},
+                    {"preEffects", effects(style.preEffects)},
+                    {"postEffects", effects(style.postEffects)},
+                    {"paintFields", Json::array()}};
+        for (const auto& field : style.paintFields)
+        {
+            Json numbers = Json::array();
+            for (double n : paintDataNumbers(field->paintData))
+                numbers.push_back(n);
+            Json f = {{"fill", field->fill},
+                      {"paint", toBase64(field->fill ? paintBytes(field->fillStyle)
+                                                     : paintBytes(field->strokeStyle))},
+                      {"paintData", numbers},
+                      {"colorPosition", field->colorPosition},
+                      {"evenOdd", field->evenOdd},
+                      {"visible", field->visible},
+                      {"effects", effects(field->effects)},
+                      {"blend", blend(field->blend)}};
+            if (!field->liveEffect.effect.empty())
+                f["liveEffect"] = effect(field->liveEffect);
+            out["paintFields"].push_back(f);
+        }
+        return out;
+    }
+
+    static Json blend(const StyleBlendRecord& blend)
+    {
+        return {{"default", blend.isDefault}, {"visible", blend.visible}};
+    }
+
+    Json effect(const StyleEffectRecord& effect)
+    {
+        Json out = {{"effect", effect.effect}, {"visible", effect.visible}};
+        if (effect.parameters != nullptr && effect.parameters->alive)
+            out["parameters"] = dictionary(effect.parameters);
+        return out;
+    }
+
+    Json effects(const std::vector<std::unique_ptr<StyleEffectRecord>>& list)
+    {
+        Json out = Json::array();
+        for (const auto& e : list)
+            out.push_back(effect(*e));
         return out;
     }
 
@@ -455,6 +561,8 @@ public:
             }
             __claimed.assign(identifiers->size(), false);
         }
+        if (!artStyleContents(d))
+            return false;
         const Json* layers = member(d, "layers");
         if (layers == nullptr || !layers->is_array() || layers->empty())
             return fail("layers", "not an array of at least one layer");
@@ -606,6 +714,91 @@ private:
                 if (std::strcmp(kind, "symbols") == 0)
                     __symbols = list->size();
             }
+        return true;
+    }
+
+    // What styles are made of, checked once the identifiers their parameters may name are.
+    bool artStyleContents(const Json& d)
+    {
+        const Json* styles = member(d, "artStyles");
+        if (styles == nullptr)
+            return true;
+        for (size_t i = 0; i < styles->size(); ++i)
+        {
+            const Json& s = (*styles)[i];
+            const std::string at = "artStyles[" + std::to_string(i) + "].";
+            if (!optionalFlag(s, "visible", at) || !optionalFlag(s, "parseable", at) ||
+                !blend(s, at) || !effects(s, "preEffects", at) || !effects(s, "postEffects", at))
+                return false;
+            const Json* fields = member(s, "paintFields");
+            const size_t count = fields != nullptr && fields->is_array() ? fields->size() : 0;
+            if (fields != nullptr && !fields->is_array())
+                return fail(at + "paintFields", "not an array");
+            if (!optionalInteger(s, "focusFill", -1, int64_t(count) - 1, at) ||
+                !optionalInteger(s, "focusStroke", -1, int64_t(count) - 1, at))
+                return false;
+            for (size_t k = 0; k < count; ++k)
+            {
+                const Json& f = (*fields)[k];
+                const std::string p = at + "paintFields[" + std::to_string(k) + "].";
+                if (!f.is_object())
+                    return fail(p, "not an object");
+                const Json* fill = member(f, "fill");
+                const Json* paint = member(f, "paint");
+                std::string bytes;
+                if (fill == nullptr || !fill->is_boolean())
+                    return fail(p + "fill", "not true or false");
+                const size_t size = fill->get<bool>() ? sizeof(AIFillStyle) : sizeof(AIStrokeStyle);
+                if (paint == nullptr || !paint->is_string() || !fromBase64(*paint, bytes) ||
+                    bytes.size() != size)
+                    return fail(p + "paint", "not the Base64 of a " +
+                                                 std::string(fill->get<bool>() ? "fill" : "stroke"));
+                if (!numbers(member(f, "paintData"), 8))
+                    return fail(p + "paintData", "not eight finite numbers");
+                if (!optionalInteger(f, "colorPosition", INT32_MIN, INT32_MAX, p) ||
+                    !optionalFlag(f, "evenOdd", p) || !optionalFlag(f, "visible", p) ||
+                    !blend(f, p) || !effects(f, "effects", p))
+                    return false;
+                if (const Json* live = member(f, "liveEffect"))
+                    if (!effect(*live, p + "liveEffect"))
+                        return false;
+            }
+        }
+        return true;
+    }
+
+    bool blend(const Json& o, const std::string& at)
+    {
+        const Json* b = member(o, "blend");
+        if (b == nullptr)
+            return true;
+        if (!b->is_object())
+            return fail(at + "blend", "not an object");
+        return optionalFlag(*b, "default", at + "blend.") && optionalFlag(*b, "visible", at + "blend.");
+    }
+
+    bool effects(const Json& o, const char* key, const std::string& at)
+    {
+        const Json* list = member(o, key);
+        if (list == nullptr)
+            return true;
+        if (!list->is_array())
+            return fail(at + key, "not an array");
+        for (size_t i = 0; i < list->size(); ++i)
+            if (!effect((*list)[i], at + key + "[" + std::to_string(i) + "]"))
+                return false;
+        return true;
+    }
+
+    bool effect(const Json& e, const std::string& at)
+    {
+        const Json* name = e.is_object() ? member(e, "effect") : nullptr;
+        if (name == nullptr || !name->is_string())
+            return fail(at, "not an effect with a name");
+        if (!optionalFlag(e, "visible", at + "."))
+            return false;
+        if (const Json* parameters = member(e, "parameters"))
+            return dictionary(*parameters, at + ".parameters", 1);
         return true;
     }
 
@@ -855,6 +1048,9 @@ public:
             __d.nameUID(uid, id["name"].get<std::string>());
             __uids.push_back(uid);
         }
+        const Json styles = j.value("artStyles", Json::array());
+        for (size_t i = 0; i < styles.size(); ++i)
+            artStyle(styles[i], *__d.artStyles[i]);
         for (const Json& layer : j["layers"])
             art(layer, nullptr, nullptr);
         const std::vector<LayerRecord*> all = __d.allLayers();
@@ -866,6 +1062,71 @@ public:
     }
 
 private:
+    // What a style is made of; its effects' parameters may name identifiers, made by now.
+    void artStyle(const Json& j, ArtStyleRecord& style)
+    {
+        style.visible = j.value("visible", true);
+        style.parseable = j.value("parseable", true);
+        blend(j, style.blend);
+        style.focusFill = j.value("focusFill", int32_t(-1));
+        style.focusStroke = j.value("focusStroke", int32_t(-1));
+        effects(j, "preEffects", style.preEffects);
+        effects(j, "postEffects", style.postEffects);
+        for (const Json& f : j.value("paintFields", Json::array()))
+        {
+            auto field = std::make_unique<PaintFieldRecord>();
+            field->fill = f["fill"].get<bool>();
+            std::string bytes;
+            fromBase64(f["paint"].get<std::string>(), bytes);
+            if (field->fill)
+                paintOf(bytes, field->fillStyle);
+            else
+                paintOf(bytes, field->strokeStyle);
+            std::array<double, 8> numbers;
+            for (size_t i = 0; i < numbers.size(); ++i)
+                numbers[i] = f["paintData"][i].get<double>();
+            field->paintData = paintDataOf(numbers);
+            field->colorPosition = f.value("colorPosition", int32_t(0));
+            field->evenOdd = f.value("evenOdd", false);
+            field->visible = f.value("visible", true);
+            blend(f, field->blend);
+            effects(f, "effects", field->effects);
+            if (const auto live = f.find("liveEffect"); live != f.end())
+                effect(*live, field->liveEffect);
+            style.paintFields.push_back(std::move(field));
+        }
+    }
+
+    static void blend(const Json& o, StyleBlendRecord& blend)
+    {
+        if (const auto b = o.find("blend"); b != o.end())
+        {
+            blend.isDefault = b->value("default", true);
+            blend.visible = b->value("visible", true);
+        }
+    }
+
+    void effect(const Json& j, StyleEffectRecord& effect)
+    {
+        effect.effect = j["effect"].get<std::string>();
+        effect.visible = j.value("visible", true);
+        if (const auto p = j.find("parameters"); p != j.end())
+        {
+            effect.parameters = __store.newDictionary();
+            dictionary(*p, effect.parameters);
+        }
+    }
+
+    void effects(const Json& o, const char* key,
+                 std::vector<std::unique_ptr<StyleEffectRecord>>& list)
+    {
+        for (const Json& e : o.value(key, Json::array()))
+        {
+            list.push_back(std::make_unique<StyleEffectRecord>());
+            effect(e, *list.back());
+        }
+    }
+
     // Builds the art (placed at the bottom of the container, or, for a layer, as the last
     // sublayer of parentLayer or of the top level).
     void art(const Json& j, ArtRecord* container, LayerRecord* parentLayer)
@@ -949,6 +1210,13 @@ private:
         {
             fromBase64(j["base64"], bytes);
             EntryRecord* e = __store.newEntry(j["kind"].get<AIEntryType>());
+            // Fill and stroke styles keep no colour that names a host resource (see keepPaint).
+            AIFillStyle fill;
+            AIStrokeStyle stroke;
+            if (e->kind == kAIFillStyleEntryType && paintOf(bytes, fill))
+                bytes = paintBytes(fill);
+            else if (e->kind == kAIStrokeStyleEntryType && paintOf(bytes, stroke))
+                bytes = paintBytes(stroke);
             e->text = bytes;
             return e;
         }

@@ -2,15 +2,24 @@
 
 #include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/Window.h"
+#include "platform/host/AnnotationPicture.h"
 #include "platform/host/Bundle.h"
 #include "platform/host/DocumentFile.h"
 #include "platform/host/Host.h"
 #include "platform/sdk/AIAnnotator.h"
+#include "platform/sdk/AIFilePath.h"
+#include "platform/sdk/AILiveEffect.h"
+#include "platform/sdk/AIMessageRecords.h"
 #include "platform/sdk/AIMenu.h"
 #include "platform/sdk/AINotifier.h"
 #include "platform/sdk/AITimer.h"
+#include "platform/sdk/AITool.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <ctime>
 
 namespace orv
 {
@@ -47,7 +56,10 @@ void Driver::unload(PluginRecord* plugin)
     __host.timers().removeIf([ref](const TimerRecord& r) { return r.plugin == ref; });
     __host.annotators().removeIf([ref](const AnnotatorRecord& r) { return r.plugin == ref; });
     __host.pluginGroups().removeIf([ref](const PluginGroupRecord& r) { return r.plugin == ref; });
+    __host.liveEffects().removeIf([ref](const LiveEffectRecord& r) { return r.plugin == ref; });
+    __host.fileFormats().removeIf([ref](const FileFormatRecord& r) { return r.plugin == ref; });
     __host.menus().removeItemsOf(ref);
+    __host.tools().removeAllOf(ref);
     __host.panels().removeAllOf(ref);
     __host.plugins().remove(plugin);
 }
@@ -252,6 +264,130 @@ int Driver::annotate(bool drawPass)
             ++sent;
     }
     return sent;
+}
+
+SPErr Driver::__toolMessage(ToolRecord* tool, const char* selector, const ToolEvent& event)
+{
+    PluginRecord* plugin = tool->plugin != nullptr ? __host.plugins().find(tool->plugin) : nullptr;
+    if (plugin == nullptr)
+        return kSPNoError;
+    AIEvent record = {};
+    record.what = std::strcmp(selector, kAIToolMouseDownSelector) == 0 ? 1
+                  : std::strcmp(selector, kAIToolMouseUpSelector) == 0 ? 2
+                                                                       : 0;
+    record.when = static_cast<uint64_t>(std::time(nullptr));
+    record.where = AIPoint{static_cast<int32_t>(std::lround(event.cursor.h)),
+                           static_cast<int32_t>(std::lround(event.cursor.v))};
+    record.modifiers = event.modifiers;
+    AIToolMessage message = {};
+    message.tool = tool->handle();
+    message.cursor = event.cursor;
+    message.pressure = event.pressure;
+    message.event = &record;
+    message.stylusWheel = event.stylusWheel;
+    message.tilt = event.tilt;
+    message.bearing = event.bearing;
+    message.rotation = event.rotation;
+    return send(*plugin, kAIToolCaller, selector, &message, tool->title);
+}
+
+SPErr Driver::selectTool(AIToolHandle handle)
+{
+    ToolRecord* tool = __host.tools().find(handle);
+    if (tool == nullptr)
+        return kBadParameterErr;
+    ToolRecord* previous = __host.tools().selected();
+    if (previous == tool)
+        return __toolMessage(tool, kAIToolReselectSelector, ToolEvent());
+    if (previous != nullptr)
+        __toolMessage(previous, kAIToolDeselectSelector, ToolEvent());
+    // A deselected plug-in may have unloaded the tool meanwhile.
+    if (__host.tools().find(handle) == nullptr)
+        return kBadParameterErr;
+    __host.tools().setSelected(tool);
+    return __toolMessage(tool, kAIToolSelectSelector, ToolEvent());
+}
+
+SPErr Driver::editToolOptions(AIToolHandle handle)
+{
+    const SPErr selected = selectTool(handle);
+    ToolRecord* tool = __host.tools().find(handle);
+    if (tool == nullptr)
+        return selected != kSPNoError ? selected : static_cast<SPErr>(kBadParameterErr);
+    return __toolMessage(tool, kAIToolEditOptionsSelector, ToolEvent());
+}
+
+SPErr Driver::__mouseEvent(const char* selector, const ToolEvent& event)
+{
+    if (__host.documents().frontmost() == nullptr)
+        return kNoDocumentErr;
+    ToolRecord* tool = __host.tools().selected();
+    return tool != nullptr ? __toolMessage(tool, selector, event) : kSPNoError;
+}
+
+SPErr Driver::trackCursor(const ToolEvent& event)
+{
+    ToolRecord* tool = __host.tools().selected();
+    if (tool != nullptr && !tool->tracksCursor())
+        return __host.documents().frontmost() == nullptr ? static_cast<SPErr>(kNoDocumentErr)
+                                                         : static_cast<SPErr>(kSPNoError);
+    return __mouseEvent(kAIToolTrackCursorSelector, event);
+}
+
+SPErr Driver::mouseDown(const ToolEvent& event)
+{
+    return __mouseEvent(kAIToolMouseDownSelector, event);
+}
+
+SPErr Driver::mouseDrag(const ToolEvent& event)
+{
+    return __mouseEvent(kAIToolMouseDragSelector, event);
+}
+
+SPErr Driver::mouseUp(const ToolEvent& event)
+{
+    return __mouseEvent(kAIToolMouseUpSelector, event);
+}
+
+int Driver::stroke(const std::vector<AIRealPoint>& points, uint16_t modifiers)
+{
+    ToolRecord* tool = __host.tools().selected();
+    if (points.empty() || __host.documents().frontmost() == nullptr || tool == nullptr ||
+        tool->plugin == nullptr)
+        return 0;
+    const size_t before = __log.size();
+    ToolEvent event;
+    event.modifiers = modifiers;
+    event.cursor = points.front();
+    mouseDown(event);
+    for (size_t i = 1; i < points.size(); ++i)
+    {
+        event.cursor = points[i];
+        mouseDrag(event);
+    }
+    event.cursor = points.back();
+    mouseUp(event);
+    int sent = 0;
+    for (size_t i = before; i < __log.size(); ++i)
+        if (__log[i].depth == __depth && __log[i].caller == kAIToolCaller)
+            ++sent;
+    return sent;
+}
+
+SPErr Driver::increaseDiameter()
+{
+    ToolRecord* tool = __host.tools().selected();
+    if (tool == nullptr || !tool->takesDiameterKeys())
+        return kSPNoError;
+    return __toolMessage(tool, kAIToolIncreaseDiameterSelector, ToolEvent());
+}
+
+SPErr Driver::decreaseDiameter()
+{
+    ToolRecord* tool = __host.tools().selected();
+    if (tool == nullptr || !tool->takesDiameterKeys())
+        return kSPNoError;
+    return __toolMessage(tool, kAIToolDecreaseDiameterSelector, ToolEvent());
 }
 
 SPErr Driver::chooseMenuItem(AIMenuItemHandle handle)
@@ -481,7 +617,21 @@ bool Driver::resizeControlBar(AIControlBarRef ref, double width)
 bool Driver::writePanelPicture(AIPanelRef ref, const std::string& path)
 {
     PanelRecord* panel = __host.panels().panel(ref);
-    return panel != nullptr && cocoa::Renderer::writeWindowPNG(panel->window, path);
+    if (panel == nullptr)
+        return false;
+    // The host draws a panel's flyout button at the right of its title bar.
+    panel->window->setShowsTitlebarMenuButton(panel->flyout != nullptr);
+    return cocoa::Renderer::writeWindowPNG(panel->window, path);
+}
+
+bool Driver::writeAnnotationPicture(const std::string& path)
+{
+    Document* document = __host.documents().frontmost();
+    ViewRecord* view = document == nullptr ? nullptr : document->currentView();
+    if (view == nullptr || __annotationPasses == 0)
+        return false;
+    return AnnotationPicture::write(*view, __host.annotators().drawings(), __annotationPasses,
+                                   path);
 }
 
 bool Driver::mayRunTheRunLoop()
@@ -520,6 +670,231 @@ void Driver::catchUpRunLoop(double until)
     const double left = until - cocoa::RunLoop::now();
     cocoa::RunLoop::mainRunLoop()->runInMode(cocoa::DefaultRunLoopMode, left > 0 ? left : 0.0,
                                              false);
+}
+
+// ---- live effects and file formats
+
+namespace
+{
+
+size_t errorAlerts(Host& host)
+{
+    const auto& alerts = host.application().alerts;
+    return static_cast<size_t>(std::count_if(alerts.begin(), alerts.end(), [](const auto& alert)
+                                             { return alert.kind == Application::Alert::Error; }));
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+bool Driver::applyEffect(AILiveEffectHandle effect, AIArtHandle art)
+{
+    LiveEffectRecord* record = __host.liveEffects().find(effect);
+    ArtRecord* target = __host.documents().findArt(art);
+    PluginRecord* plugin = record != nullptr ? __host.plugins().find(record->plugin) : nullptr;
+    if (plugin == nullptr || target == nullptr || target->layer != nullptr ||
+        target->owner != nullptr || target->definition)
+        return false;
+    DictionaryRecord* parameters = __host.dictionaries().newDictionary();
+    AILiveEffectEditParamsMessage message = {};
+    message.effect = effect;
+    message.parameters = parameters->handle();
+    if (send(*plugin, kAILiveEffectCaller, kAILiveEffectEditParamsSelector, &message,
+             record->name) != kSPNoError)
+    {
+        __host.dictionaries().release(parameters);
+        return false;
+    }
+    Document* document = target->document;
+    ArtStyleRecord* style = document->copyArtStyle(target->style);
+    auto added = std::make_unique<StyleEffectRecord>();
+    added->effect = record->name;
+    added->parameters = parameters; // the style takes our reference
+    style->postEffects.push_back(std::move(added));
+    target->style = style;
+    document->modified = true;
+    runEffects(target);
+    return true;
+}
+
+AIErr Driver::mergeEffectIntoSelection(AILiveEffectHandle effect, int32_t action)
+{
+    LiveEffectRecord* record = __host.liveEffects().find(effect);
+    PluginRecord* plugin = record != nullptr ? __host.plugins().find(record->plugin) : nullptr;
+    if (plugin == nullptr || action < kAppendLiveEffectToStyle ||
+        action > kReplaceStrokeWithLiveEffect)
+        return kBadParameterErr;
+    Document* document = __host.documents().frontmost();
+    if (document == nullptr)
+        return kNoDocumentErr;
+    std::vector<ArtRecord*> selected;
+    for (LayerRecord* layer : document->layers())
+        art::preorder(layer->group,
+                      [&selected](ArtRecord* art)
+                      {
+                          if (art->layer != nullptr || !(art->attributes & kAIArtAttrSelected))
+                              return true;
+                          selected.push_back(art);
+                          return false;
+                      });
+    const std::string name = record->name;
+    for (ArtRecord* art : selected)
+    {
+        // The plug-in may have changed the document meanwhile.
+        if (__host.documents().findArt(art) != art)
+            continue;
+        DictionaryRecord* parameters = __host.dictionaries().newDictionary();
+        AILiveEffectHandleMergeMessage message = {};
+        message.effects[0] = effect;
+        message.mergeAction = static_cast<AIBoolean>(action);
+        message.parameters = parameters->handle();
+        send(*plugin, kAILiveEffectCaller, kAILiveEffectHandleMergeSelector, &message, name);
+        ArtStyleRecord* style = document->copyArtStyle(art->style);
+        if (action == kAppendLiveEffectToStyle)
+        {
+            auto added = std::make_unique<StyleEffectRecord>();
+            added->effect = name;
+            added->parameters = parameters;
+            __host.dictionaries().retain(parameters);
+            style->postEffects.push_back(std::move(added));
+        }
+        else
+            for (const auto& field : style->paintFields)
+                if (field->fill == (action == kReplaceFillWithLiveEffect))
+                {
+                    if (field->liveEffect.parameters != nullptr)
+                        __host.dictionaries().release(field->liveEffect.parameters);
+                    field->liveEffect.effect = name;
+                    field->liveEffect.parameters = parameters;
+                    __host.dictionaries().retain(parameters);
+                }
+        __host.dictionaries().release(parameters);
+        art->style = style;
+        document->modified = true;
+        runEffects(art);
+    }
+    return kNoErr;
+}
+
+void Driver::runEffects(ArtRecord* art)
+{
+    if (art == nullptr || !art->alive)
+        return;
+    Document* document = art->document;
+    std::vector<const StyleEffectRecord*> effects;
+    if (art->style != nullptr)
+        for (auto* list : {&art->style->preEffects, &art->style->postEffects})
+            for (const auto& effect : *list)
+                if (effect->visible)
+                    effects.push_back(effect.get());
+    if (effects.empty())
+    {
+        document->dropStyledArt(art);
+        return;
+    }
+    ArtRecord* working = document->newStyledArt(art);
+    for (const StyleEffectRecord* effect : effects)
+    {
+        LiveEffectRecord* record = __host.liveEffects().byName(effect->effect);
+        PluginRecord* plugin = record != nullptr ? __host.plugins().find(record->plugin) : nullptr;
+        if (plugin == nullptr)
+            continue;
+        AILiveEffectGoMessage message = {};
+        message.effect = record->handle();
+        message.parameters[0] =
+            effect->parameters != nullptr ? effect->parameters->handle() : nullptr;
+        message.art = working->handle();
+        send(*plugin, kAILiveEffectCaller, kAILiveEffectGoSelector, &message, record->name);
+        // The effect works on the copy it was given; no art back is no result.
+        if (!art->alive || art->styledArt != working)
+            return;
+        if (message.art != working->handle())
+        {
+            document->dropStyledArt(art);
+            return;
+        }
+    }
+}
+
+Document* Driver::openThroughFormat(const std::string& path, std::string* error)
+{
+    FileFormatRecord* format = __host.fileFormats().forPath(path, kFileFormatRead);
+    PluginRecord* plugin = format != nullptr ? __host.plugins().find(format->plugin) : nullptr;
+    if (plugin == nullptr)
+    {
+        if (error != nullptr)
+            *error = "no file format reads " + fileNameOf(path);
+        return nullptr;
+    }
+    Document* document = __host.documents().create(fileNameOf(path));
+    const size_t alertsBefore = errorAlerts(__host);
+    AIFileFormatMessage message = {};
+    message.fileFormat = format->handle();
+    message.option = kFileFormatRead;
+    message.filePath = ai::FilePath(ai::UnicodeString(path));
+    send(*plugin, kAIFileFormatCaller, kAIFileFormatGoSelector, &message, format->name);
+    if (errorAlerts(__host) != alertsBefore || __host.documents().find(document) == nullptr)
+    {
+        if (__host.documents().find(document) != nullptr)
+            __host.documents().close(document);
+        if (error != nullptr)
+            *error = format->name + " refused " + fileNameOf(path);
+        return nullptr;
+    }
+    document->setFilePath(path);
+    document->modified = false;
+    notify(kAIDocumentNewNotifier);
+    notify(kAIDocumentChangedNotifier);
+    return document;
+}
+
+bool Driver::saveThroughFormat(Document* document, const std::string& path, std::string* error)
+{
+    FileFormatRecord* format = __host.fileFormats().forPath(path, kFileFormatWrite);
+    PluginRecord* plugin = format != nullptr ? __host.plugins().find(format->plugin) : nullptr;
+    std::string reason;
+    if (document == nullptr || __host.documents().find(document) == nullptr)
+        reason = "no open document";
+    else if (plugin == nullptr)
+        reason = "no file format writes " + fileNameOf(path);
+    if (!reason.empty())
+    {
+        if (error != nullptr)
+            *error = reason;
+        return false;
+    }
+    Document* front = __host.documents().frontmost();
+    __host.documents().activate(document);
+    _t_AIArtboardRangeOpaque* range = __host.artboardRanges().create();
+    for (size_t i = 0; i < document->artboards().size(); ++i)
+        range->indices.push_back(static_cast<int32_t>(i));
+    const size_t alertsBefore = errorAlerts(__host);
+    AIFileFormatMessage message = {};
+    message.fileFormat = format->handle();
+    message.option = kFileFormatWrite;
+    message.filePath = ai::FilePath(ai::UnicodeString(path));
+    message.artboardRange = range;
+    send(*plugin, kAIFileFormatCaller, kAIFileFormatGoSelector, &message, format->name);
+    __host.artboardRanges().destroy(range);
+    if (front != nullptr && front != document && __host.documents().find(front) != nullptr)
+        __host.documents().activate(front);
+    if (errorAlerts(__host) != alertsBefore)
+    {
+        if (error != nullptr)
+            *error = format->name + " refused to write " + fileNameOf(path);
+        return false;
+    }
+    if (__host.documents().find(document) != nullptr)
+    {
+        document->setFilePath(path);
+        document->modified = false;
+    }
+    return true;
 }
 
 } // namespace host

@@ -6,8 +6,10 @@
 
 #include "platform/host/Document.h"
 #include "platform/host/PluginRecord.h"
+#include "platform/host/Tools.h"
 #include "platform/sdk/AIControlBar.h"
 #include "platform/sdk/AIPanel.h"
+#include "platform/sdk/AITool.h"
 #include "platform/sdk/AITypes.h"
 
 #include <cstdint>
@@ -33,6 +35,20 @@ struct SentMessage
     std::string detail; // the notifier type, timer, annotator or menu item text, when there is one
     SPErr result;
     int depth; // 0 for a message the application sent itself, more for nested sends
+};
+
+// One event of a tool over the frontmost document: the cursor in artwork coordinates, the
+// modifier keys held (AIEvent bits: kAIEventShiftKey, kAIEventOptionKey, kAIEventControlKey,
+// kAIEventCommandKey) and the pen's values (a mouse: the middle pressure and wheel, angles 0).
+struct ToolEvent
+{
+    AIRealPoint cursor = {0, 0};
+    uint16_t modifiers = 0;
+    uint16_t pressure = kAIToolNormalPressure;
+    uint16_t stylusWheel = kAIToolNormalPressure;
+    int16_t tilt = 0;
+    int16_t bearing = 0;
+    int16_t rotation = 0;
 };
 
 class Driver
@@ -136,6 +152,68 @@ public:
     bool resizeControlBar(AIControlBarRef bar, double width);
     // A picture of the panel's window (title bar and content) as a PNG file.
     bool writePanelPicture(AIPanelRef panel, const std::string& path);
+    // A picture of the frontmost document's current view with what the annotators drew in
+    // the last annotation pass (see AnnotationPicture); false without a document or a pass.
+    bool writeAnnotationPicture(const std::string& path);
+
+    // The toolbox (see Tools). Tool messages ("AI Tool", <selector>) carry an AIToolMessage
+    // naming the tool and go to the plug-in that added it; the application's own tools take
+    // none. Each answers what the plug-in answered, kSPNoError when nothing was sent, and
+    // kBadParameterErr for a handle that names no tool.
+    // A click on the tool in the toolbox: the selected tool is reselected ("AI Reselect");
+    // another one is first deselected ("AI Deselect" to its plug-in), then selected
+    // ("AI Select").
+    SPErr selectTool(AIToolHandle tool);
+    // A double-click on the tool: selected as above, then asked for its options
+    // ("AI Edit Options").
+    SPErr editToolOptions(AIToolHandle tool);
+    // The selected tool over the frontmost document (kNoDocumentErr without one): the mouse
+    // moves ("AI Track Cursor", only to a tool with kToolWantsToTrackCursorOption), goes down,
+    // is dragged and goes up.
+    SPErr trackCursor(const ToolEvent& event);
+    SPErr mouseDown(const ToolEvent& event);
+    SPErr mouseDrag(const ToolEvent& event);
+    SPErr mouseUp(const ToolEvent& event);
+    // A stroke of the selected tool: mouse-down at the first point, a drag to each further
+    // point and mouse-up at the last, the modifiers held throughout; answers how many
+    // messages were sent.
+    int stroke(const std::vector<AIRealPoint>& points, uint16_t modifiers = 0);
+    // The "]" and "[" keys: only to a selected tool with kToolWantsDiameterKeysOption.
+    SPErr increaseDiameter();
+    SPErr decreaseDiameter();
+
+    // Live effects and file formats (see the README).
+    // The user applies the effect to the art from the Effect menu: the effect's plug-in fills
+    // a new parameter dictionary ("AI Live Effect Edit Parameters"); the art then takes a new
+    // anonymous style, its old one with the effect added after its effects, and the effects
+    // run. False, nothing changed, for an effect or art the host does not know or a plug-in
+    // that answers an error.
+    bool applyEffect(AILiveEffectHandle effect, AIArtHandle art);
+    // The effect goes into the style of every selected art of the frontmost document, its
+    // plug-in asked for the parameters of each ("AI Live Effect Handle Merge"): action 0 adds
+    // it after the style's effects, 1 makes it the live effect of every fill, 2 of every
+    // stroke; then the effects run. kBadParameterErr for another action, kNoDocumentErr
+    // without a document.
+    AIErr mergeEffectIntoSelection(AILiveEffectHandle effect, int32_t action);
+    // Runs the visible effects of the art's style, before and after its paint, in order, on a
+    // copy of the art ("AI Live Effect Go Live"): what the last one answers is the art's styled
+    // art. An effect no loaded plug-in has is passed over; one that answers no art leaves the
+    // art without styled art.
+    void runEffects(ArtRecord* art);
+    // Opens the file through the first format that reads its extension: a new document, made
+    // frontmost without notifications, which the format's plug-in fills ("AI File Format",
+    // "AI Go" with the read option). A plug-in that reports an error meanwhile (an error
+    // alert) refuses the file: the new document closes again and every open document is as it
+    // was. Otherwise the document takes the file and "AI Document New Notifier" and
+    // "AI Document Changed Notifier" follow. Null with the reason in error when it is refused
+    // or no format reads such files.
+    Document* openThroughFormat(const std::string& path, std::string* error = nullptr);
+    // Writes the document to the file through the first format that writes its extension (the
+    // document is frontmost while the plug-in writes; the message names all its artboards). A
+    // plug-in that reports an error refuses; otherwise the document takes the file. False with
+    // the reason when it is refused or no format writes such files.
+    bool saveThroughFormat(Document* document, const std::string& path,
+                           std::string* error = nullptr);
 
     const std::vector<SentMessage>& log() const { return __log; }
     void clearLog() { __log.clear(); }
@@ -149,6 +227,10 @@ public:
 
 private:
     static bool mayRunTheRunLoop();
+    // Sends the tool's plug-in the tool message; kSPNoError when the tool has no plug-in.
+    SPErr __toolMessage(ToolRecord* tool, const char* selector, const ToolEvent& event);
+    // The selected tool's mouse event over the frontmost document.
+    SPErr __mouseEvent(const char* selector, const ToolEvent& event);
     // Lets the main run loop reach the given moment of its clock (see advance).
     static void catchUpRunLoop(double until);
 

@@ -209,6 +209,31 @@ AIEntryRef FromSymbolPattern(AIPatternHandle v)
     return fromResource("FromSymbolPattern", kAISymbolPatternRefEntryType, &Document::symbols, v);
 }
 
+AIErr ToRealMatrix(AIEntryRef e, AIRealMatrix* v)
+{
+    return convert("ToRealMatrix", e, v);
+}
+AIEntryRef FromRealMatrix(const AIRealMatrix* v)
+{
+    return make("FromRealMatrix", v);
+}
+AIErr ToFillStyle(AIEntryRef e, AIFillStyle* v)
+{
+    return convert("ToFillStyle", e, v);
+}
+AIEntryRef FromFillStyle(const AIFillStyle* v)
+{
+    return make("FromFillStyle", v);
+}
+AIErr ToStrokeStyle(AIEntryRef e, AIStrokeStyle* v)
+{
+    return convert("ToStrokeStyle", e, v);
+}
+AIEntryRef FromStrokeStyle(const AIStrokeStyle* v)
+{
+    return make("FromStrokeStyle", v);
+}
+
 } // namespace
 
 const AIEntrySuite gEntrySuite = {
@@ -217,7 +242,8 @@ const AIEntrySuite gEntrySuite = {
     FromBoolean,     FromInteger,       FromReal,       FromString,       FromDict,
     FromArray,       FromUnicodeString, ToUIDREF,       FromUIDREF,       {},
     ToPattern,       FromPattern,       ToBrushPattern, FromBrushPattern, {},
-    ToSymbolPattern, FromSymbolPattern};
+    ToSymbolPattern, FromSymbolPattern, ToRealMatrix,   FromRealMatrix,   ToFillStyle,
+    FromFillStyle,   ToStrokeStyle,     FromStrokeStyle};
 
 } // namespace host
 } // namespace orv

@@ -5,20 +5,38 @@ namespace orv
 namespace host
 {
 
-void Faults::refuseAcquire(const std::string& suite, int32_t version, FaultMode mode)
+void Faults::refuseAcquire(const std::string& suite, int32_t version, FaultMode mode, int64_t after)
 {
     Fault& fault = __acquires[{suite, version}];
     fault.mode = mode;
     fault.armed = true;
+    fault.spared = after;
 }
 
 void Faults::failFunction(const std::string& suite, const std::string& function, FaultMode mode,
-                          SPErr error)
+                          SPErr error, int64_t after)
 {
     Fault& fault = __functions[{suite, function}];
     fault.mode = mode;
     fault.error = error;
     fault.armed = true;
+    fault.spared = after;
+}
+
+bool Faults::__take(Fault& fault)
+{
+    if (!fault.armed)
+        return false;
+    if (fault.spared > 0)
+    {
+        --fault.spared;
+        return false;
+    }
+    ++fault.triggered;
+    ++__triggered;
+    if (fault.mode == FaultMode::Once)
+        fault.armed = false;
+    return true;
 }
 
 void Faults::clear()
@@ -32,12 +50,7 @@ bool Faults::takeAcquireRefusal(const std::string& suite, int32_t version)
     if (__acquires.empty())
         return false;
     auto it = __acquires.find({suite, version});
-    if (it == __acquires.end() || !it->second.armed)
-        return false;
-    ++it->second.triggered;
-    if (it->second.mode == FaultMode::Once)
-        it->second.armed = false;
-    return true;
+    return it != __acquires.end() && __take(it->second);
 }
 
 SPErr Faults::takeFunctionFailure(const char* suite, const char* function)
@@ -47,11 +60,8 @@ SPErr Faults::takeFunctionFailure(const char* suite, const char* function)
     if (__functions.empty())
         return 0;
     auto it = __functions.find({suite, function});
-    if (it == __functions.end() || !it->second.armed)
+    if (it == __functions.end() || !__take(it->second))
         return 0;
-    ++it->second.triggered;
-    if (it->second.mode == FaultMode::Once)
-        it->second.armed = false;
     return it->second.error;
 }
 
@@ -65,6 +75,14 @@ int64_t Faults::failures(const std::string& suite, const std::string& function) 
 {
     auto it = __functions.find({suite, function});
     return it == __functions.end() ? 0 : it->second.triggered;
+}
+
+std::vector<std::pair<std::string, std::string>> Faults::calledFunctions() const
+{
+    std::vector<std::pair<std::string, std::string>> called;
+    for (const auto& counted : __calls)
+        called.push_back(counted.first);
+    return called;
 }
 
 int64_t Faults::calls(const std::string& suite, const std::string& function) const

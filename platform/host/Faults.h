@@ -1,7 +1,8 @@
 // Fault injection: a test makes the host refuse the acquisition of a suite, or makes one
-// named function of a suite fail, once (the next call) or always (until cleared). A failing
-// function does nothing and answers the chosen error (a function that answers a boolean
-// answers false, one that answers a number 0).
+// named function of a suite fail, once (the next call) or always (until cleared), either at
+// once or after letting a number of calls through. A failing function does nothing and answers
+// the chosen error (a function that answers a boolean answers false, one that answers a number
+// 0).
 #pragma once
 
 #include "platform/sdk/SPTypes.h"
@@ -10,6 +11,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace orv
 {
@@ -25,11 +27,13 @@ enum class FaultMode
 class Faults
 {
 public:
-    void refuseAcquire(const std::string& suite, int32_t version, FaultMode mode = FaultMode::Once);
+    // after: how many acquisitions (calls) still succeed before the fault takes effect.
+    void refuseAcquire(const std::string& suite, int32_t version, FaultMode mode = FaultMode::Once,
+                       int64_t after = 0);
     // function is the member name of the suite's table ("AddMenuItem").
     void failFunction(const std::string& suite, const std::string& function,
                       FaultMode mode = FaultMode::Once,
-                      SPErr error = SPFourCharCode('F', 'a', 'l', 't'));
+                      SPErr error = SPFourCharCode('F', 'a', 'l', 't'), int64_t after = 0);
     void clear();
 
     // Whether this acquisition is to be refused; a one-time refusal is used up.
@@ -40,12 +44,16 @@ public:
     // How many calls the injected faults have made fail so far.
     int64_t refusals(const std::string& suite, int32_t version) const;
     int64_t failures(const std::string& suite, const std::string& function) const;
+    // Of every fault armed since the host began, cleared ones included.
+    int64_t triggered() const { return __triggered; }
 
     // Call counting, off until asked for (it costs a lookup per call): every call of a suite
     // function that the host runs or fails is counted by suite and function name, so that a
     // test can tell whether a host call was made at all.
     void countCalls(bool on) { __counting = on; }
     int64_t calls(const std::string& suite, const std::string& function) const;
+    // Every (suite, function) counted so far.
+    std::vector<std::pair<std::string, std::string>> calledFunctions() const;
     // Every call counted, of every suite.
     int64_t totalCalls() const;
     void clearCalls() { __calls.clear(); }
@@ -56,12 +64,17 @@ private:
         FaultMode mode = FaultMode::Once;
         SPErr error = 0;
         bool armed = false;
+        int64_t spared = 0; // calls still let through before the fault takes effect
         int64_t triggered = 0;
     };
+
+    // Whether the armed fault takes this call; a one-time fault is used up.
+    bool __take(Fault& fault);
 
     std::map<std::pair<std::string, int32_t>, Fault> __acquires;
     std::map<std::pair<std::string, std::string>, Fault> __functions;
     bool __counting = false;
+    int64_t __triggered = 0;
     std::map<std::pair<std::string, std::string>, int64_t> __calls;
 };
 

@@ -28,6 +28,7 @@ Host::Host()
     __notifiers.reset(new Notifiers);
     __timers.reset(new Timers);
     __annotators.reset(new Annotators);
+    __tools.reset(new Tools);
     __menus.reset(new Menus);
     __pluginGroups.reset(new PluginGroups);
     __fonts.reset(new Fonts);
@@ -43,6 +44,11 @@ Host::Host()
     __dataFilters.reset(new ObjectPool<_t_AIDataFilter>);
     __suiteIterators.reset(new ObjectPool<SPSuiteListIterator>);
     __memoryBlocks.reset(new ObjectPool<_t_MdMemoryHandle>);
+    __styleParsers.reset(new ObjectPool<_t_AIStyleParser>);
+    __artboardRanges.reset(new ObjectPool<_t_AIArtboardRangeOpaque>);
+    __artboardRangeIterators.reset(new ObjectPool<_t_AIArtboardRangeIterator>);
+    __liveEffects.reset(new LiveEffects);
+    __fileFormats.reset(new FileFormats);
     __plugins.reset(new Plugins);
     __driver.reset(new Driver(*this));
     registerSuites(*__suites);

@@ -14,9 +14,11 @@
 #include "platform/host/Dictionaries.h"
 #include "platform/host/Documents.h"
 #include "platform/host/Faults.h"
+#include "platform/host/FileFormats.h"
 #include "platform/host/Fonts.h"
 #include "platform/host/HostObjects.h"
 #include "platform/host/HostPreferences.h"
+#include "platform/host/LiveEffects.h"
 #include "platform/host/Menus.h"
 #include "platform/host/Notifiers.h"
 #include "platform/host/ObjectPool.h"
@@ -27,6 +29,7 @@
 #include "platform/host/SuiteRegistry.h"
 #include "platform/host/TextEngine.h"
 #include "platform/host/Timers.h"
+#include "platform/host/Tools.h"
 #include "platform/sdk/SPBasic.h"
 
 #include <memory>
@@ -62,6 +65,8 @@ public:
     Notifiers& notifiers() { return *__notifiers; }
     Timers& timers() { return *__timers; }
     Annotators& annotators() { return *__annotators; }
+    // The toolbox: the application's tools and the plug-ins', and the selected tool.
+    Tools& tools() { return *__tools; }
     Menus& menus() { return *__menus; }
     PluginGroups& pluginGroups() { return *__pluginGroups; }
     Fonts& fonts() { return *__fonts; }
@@ -75,6 +80,9 @@ public:
     // Panels with their flyout menus, and control bars.
     Panels& panels() { return *__panels; }
     Driver& driver() { return *__driver; }
+    // The live effects and file formats plug-ins added.
+    LiveEffects& liveEffects() { return *__liveEffects; }
+    FileFormats& fileFormats() { return *__fileFormats; }
 
     // Host objects that plug-ins create and destroy through suites.
     ObjectPool<_t_AIUnicodeStringImpl>& unicodeStrings() { return *__unicodeStrings; }
@@ -84,6 +92,12 @@ public:
     ObjectPool<_t_AIDataFilter>& dataFilters() { return *__dataFilters; }
     ObjectPool<SPSuiteListIterator>& suiteIterators() { return *__suiteIterators; }
     ObjectPool<_t_MdMemoryHandle>& memoryBlocks() { return *__memoryBlocks; }
+    ObjectPool<_t_AIStyleParser>& styleParsers() { return *__styleParsers; }
+    ObjectPool<_t_AIArtboardRangeOpaque>& artboardRanges() { return *__artboardRanges; }
+    ObjectPool<_t_AIArtboardRangeIterator>& artboardRangeIterators()
+    {
+        return *__artboardRangeIterators;
+    }
 
     // The plug-in whose message is being delivered (the innermost one), or null; its id, or
     // 0 outside any message.
@@ -108,6 +122,7 @@ private:
     std::unique_ptr<Notifiers> __notifiers;
     std::unique_ptr<Timers> __timers;
     std::unique_ptr<Annotators> __annotators;
+    std::unique_ptr<Tools> __tools;
     std::unique_ptr<Menus> __menus;
     std::unique_ptr<PluginGroups> __pluginGroups;
     std::unique_ptr<Fonts> __fonts;
@@ -125,6 +140,11 @@ private:
     std::unique_ptr<ObjectPool<_t_AIDataFilter>> __dataFilters;
     std::unique_ptr<ObjectPool<SPSuiteListIterator>> __suiteIterators;
     std::unique_ptr<ObjectPool<_t_MdMemoryHandle>> __memoryBlocks;
+    std::unique_ptr<ObjectPool<_t_AIStyleParser>> __styleParsers;
+    std::unique_ptr<ObjectPool<_t_AIArtboardRangeOpaque>> __artboardRanges;
+    std::unique_ptr<ObjectPool<_t_AIArtboardRangeIterator>> __artboardRangeIterators;
+    std::unique_ptr<LiveEffects> __liveEffects;
+    std::unique_ptr<FileFormats> __fileFormats;
     std::unique_ptr<Plugins> __plugins;
     std::unique_ptr<Driver> __driver;
     std::vector<PluginRecord*> __deliveries;

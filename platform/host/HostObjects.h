@@ -68,3 +68,23 @@ struct _t_AIAnnotatorDrawer
     AIFontKey font = nullptr;
     AIReal fontSize = 12.0;
 };
+
+// A parser of the "AI Art Style Parser Suite": the style it parsed (null before it parsed one).
+// Its elements are the parts of that style themselves, found again on every call.
+struct _t_AIStyleParser
+{
+    AIArtStyleHandle style;
+};
+
+// A range of artboards a message names ("AI Artboard Range Suite"): artboard indices in the
+// order they are walked; and an iterator over one.
+struct _t_AIArtboardRangeOpaque
+{
+    std::vector<int32_t> indices;
+};
+
+struct _t_AIArtboardRangeIterator
+{
+    _t_AIArtboardRangeOpaque* range;
+    size_t next;
+};

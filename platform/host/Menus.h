@@ -63,6 +63,25 @@ public:
     MenuItemRecord* itemByText(const std::string& text) const;
     std::vector<MenuItemRecord*> itemsOf(const MenuGroupRecord* group) const;
 
+    // The menu of the menu bar a group shows in ("File", "Edit", "Object", "Type", "Select",
+    // "Effect", "View", "Window", "Help", or the application's own menu, named by
+    // `applicationMenu`); empty for the application's hidden groups. A plug-in's group shows
+    // where the group it was placed near or in shows.
+    std::string menuBarMenuOf(const MenuGroupRecord* group,
+                              const std::string& applicationMenu) const;
+    // The submenu an item opens, or null.
+    MenuGroupRecord* submenuOf(const MenuItemRecord* item) const;
+    // The item's place as a person reads it: "Window > Kestrin > Kestrin".
+    std::string pathOf(const MenuItemRecord* item, const std::string& applicationMenu) const;
+    // The item a person reaches by the path: the menu bar's menu, then the item's text at each
+    // level, " > " between them ("Window > Kestrin"). A path that ends at a submenu reaches the
+    // submenu's item of the same text when it has exactly one (a product's submenu in the
+    // Window menu opens its panel with it); a text without " > " names the one item a
+    // plug-in added with that text. Null, with the reason in `error`, when no item or more
+    // than one fits.
+    MenuItemRecord* itemByPath(const std::string& path, const std::string& applicationMenu,
+                               std::string* error) const;
+
     // See AIMenuSuite for the rules these follow.
     AIErr addItem(SPPluginRef plugin, const std::string& keyName, const std::string& groupName,
                   const std::string& text, int32_t options, MenuItemRecord** item);

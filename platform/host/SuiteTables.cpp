@@ -29,6 +29,7 @@ void registerSuites(SuiteRegistry& registry)
     registry.add(kAIFontSuite, kAIFontSuiteVersion, &gFontSuite);
     registry.add(kAIURLSuite, kAIURLSuiteVersion, &gURLSuite);
     registry.add(kAIToolboxSuite, kAIToolboxSuiteVersion, &gToolboxSuite);
+    registry.add(kAIToolSuite, kAIToolSuiteVersion, &gToolSuite);
     registry.add(kAIUserInterfaceThemeSuite, kAIUserInterfaceThemeSuiteVersion, &gThemeSuite);
     registry.add(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion, &gUnicodeStringSuite);
     registry.add(kAIFilePathSuite, kAIFilePathSuiteVersion, &gFilePathSuite);
@@ -86,6 +87,10 @@ void registerSuites(SuiteRegistry& registry)
     registry.add(kAIControlBarSuite, kAIControlBarSuiteVersion, &gControlBarSuite);
     registry.add(kAIATEPaintSuite, kAIATEPaintSuiteVersion, &gATEPaintSuite);
     registry.add(kAIATETextUtilSuite, kAIATETextUtilSuiteVersion, &gATETextUtilSuite);
+    registry.add(kAILiveEffectSuite, kAILiveEffectSuiteVersion, &gLiveEffectSuite);
+    registry.add(kAIArtStyleParserSuite, kAIArtStyleParserSuiteVersion, &gArtStyleParserSuite);
+    registry.add(kAIFileFormatSuite, kAIFileFormatSuiteVersion, &gFileFormatSuite);
+    registry.add(kAIArtboardRangeSuite, kAIArtboardRangeSuiteVersion, &gArtboardRangeSuite);
 #define ORV_ATE_TABLE(Short, Version)                                                              \
     registry.add(ATE_SUITE_NAME(Short), Version, &gATE##Short##Suite);
     ATE_SUITE_LIST(ORV_ATE_TABLE)

@@ -8,7 +8,9 @@
 #include "platform/sdk/AIArray.h"
 #include "platform/sdk/AIArt.h"
 #include "platform/sdk/AIArtStyle.h"
+#include "platform/sdk/AIArtStyleParser.h"
 #include "platform/sdk/AIArtboard.h"
+#include "platform/sdk/AIArtboardRange.h"
 #include "platform/sdk/AIBlendStyle.h"
 #include "platform/sdk/AIColorConversion.h"
 #include "platform/sdk/AIContext.h"
@@ -23,6 +25,7 @@
 #include "platform/sdk/AIDocumentView.h"
 #include "platform/sdk/AIEntry.h"
 #include "platform/sdk/AIExpand.h"
+#include "platform/sdk/AIFileFormat.h"
 #include "platform/sdk/AIFilePathSuite.h"
 #include "platform/sdk/AIFolders.h"
 #include "platform/sdk/AIFont.h"
@@ -31,6 +34,7 @@
 #include "platform/sdk/AIGroup.h"
 #include "platform/sdk/AIIsolationMode.h"
 #include "platform/sdk/AILayer.h"
+#include "platform/sdk/AILiveEffect.h"
 #include "platform/sdk/AIMask.h"
 #include "platform/sdk/AIMatchingArt.h"
 #include "platform/sdk/AIMdMemory.h"
@@ -54,6 +58,7 @@
 #include "platform/sdk/AISymbol.h"
 #include "platform/sdk/AITextFrame.h"
 #include "platform/sdk/AITimer.h"
+#include "platform/sdk/AITool.h"
 #include "platform/sdk/AIToolbox.h"
 #include "platform/sdk/AITransformArt.h"
 #include "platform/sdk/AIUID.h"
@@ -97,6 +102,7 @@ extern const AIFoldersSuite gFoldersSuite;
 extern const AIFontSuite gFontSuite;
 extern const AIURLSuite gURLSuite;
 extern const AIToolboxSuite gToolboxSuite;
+extern const AIToolSuite gToolSuite;
 extern const AIUserInterfaceThemeSuite gThemeSuite;
 extern const AIUnicodeStringSuite gUnicodeStringSuite;
 extern const AIFilePathSuite gFilePathSuite;
@@ -154,6 +160,10 @@ extern const AIRealBezierSuite gRealBezierSuite;
 extern const AIPathSuite gPathSuite;
 extern const AIPathStyleSuite gPathStyleSuite;
 extern const AIPathConstructionSuite gPathConstructionSuite;
+extern const AILiveEffectSuite gLiveEffectSuite;
+extern const AIArtStyleParserSuite gArtStyleParserSuite;
+extern const AIFileFormatSuite gFileFormatSuite;
+extern const AIArtboardRangeSuite gArtboardRangeSuite;
 
 // Adds every table to the registry under its name and version.
 void registerSuites(SuiteRegistry& registry);

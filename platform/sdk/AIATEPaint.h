@@ -3,6 +3,7 @@
 // application's colour record. Entry 2 makes an engine array of reals from a dash record.
 #pragma once
 
+#include "platform/sdk/AIColor.h"
 #include "platform/sdk/AITypes.h"
 #include "platform/sdk/ATETypes.h"
 
@@ -28,10 +29,15 @@ static_assert(sizeof(AIATEDashRecord) == 32 && offsetof(AIATEDashRecord, count) 
 
 typedef struct AIATEPaintSuite
 {
-    AIReservedProc reserved0_1[2]; // 0-1
+    // The colour record an engine paint stands for.
+    AIErr (*GetAIColor)(ATE::ApplicationPaintRef paint, AIColor* color); // 0
+    // A new engine paint (a reference for the caller) of the colour record.
+    AIErr (*GetApplicationPaint)(const AIColor* color, ATE::ApplicationPaintRef* paint); // 1
     // A new engine array (a reference for the caller) of the record's first count components.
     AIErr (*CreateArrayReal)(const AIATEDashRecord* dash, ATE::ArrayRealRef* array); // 2
 } AIATEPaintSuite;
 
-static_assert(offsetof(AIATEPaintSuite, CreateArrayReal) == 2 * sizeof(void*),
+static_assert(offsetof(AIATEPaintSuite, GetAIColor) == 0 &&
+                  offsetof(AIATEPaintSuite, GetApplicationPaint) == sizeof(void*) &&
+                  offsetof(AIATEPaintSuite, CreateArrayReal) == 2 * sizeof(void*),
               "paint suite entries lie at their fixed positions");

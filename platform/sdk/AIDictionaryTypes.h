@@ -30,8 +30,11 @@ enum : AIEntryType
     kAIDictionaryEntryType = 5,
     kAIArrayEntryType = 6,
     kAIBinaryEntryType = 7,
-    kAIPatternRefEntryType = 9,       // a pattern (see "AI Entry Suite" 22, 23)
+    kAIRealMatrixEntryType = 9,       // an AIRealMatrix (see "AI Entry Suite" 46, 47)
+    kAIPatternRefEntryType = 10,      // a pattern (see "AI Entry Suite" 22, 23)
     kAIBrushPatternRefEntryType = 14, // a brush pattern (24, 25)
+    kAIFillStyleEntryType = 15,       // an AIFillStyle (48, 49)
+    kAIStrokeStyleEntryType = 16,     // an AIStrokeStyle (50, 51)
     kAIUIDEntryType = 17,
     kAIUIDReferenceEntryType = 18,
     kAIObjectReferenceEntryType = 21,

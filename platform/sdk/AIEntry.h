@@ -13,6 +13,8 @@
 
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIDictionaryTypes.h"
+#include "platform/sdk/AIGeometryTypes.h"
+#include "platform/sdk/AIPathStyle.h"
 #include "platform/sdk/AIUnicodeString.h"
 
 constexpr const char* const kAIEntrySuite = "AI Entry Suite";
@@ -59,6 +61,14 @@ typedef struct AIEntrySuite
     AIReservedProc reserved26to43[18];                                  // 26-43
     AIErr (*ToSymbolPattern)(AIEntryRef entry, AIPatternHandle* value); // 44
     AIEntryRef (*FromSymbolPattern)(AIPatternHandle value);             // 45
+    // Entries that hold a whole record: a matrix, a fill style, a stroke style (kinds 9, 15
+    // and 16).
+    AIErr (*ToRealMatrix)(AIEntryRef entry, AIRealMatrix* value);       // 46
+    AIEntryRef (*FromRealMatrix)(const AIRealMatrix* value);            // 47
+    AIErr (*ToFillStyle)(AIEntryRef entry, AIFillStyle* value);         // 48
+    AIEntryRef (*FromFillStyle)(const AIFillStyle* value);              // 49
+    AIErr (*ToStrokeStyle)(AIEntryRef entry, AIStrokeStyle* value);     // 50
+    AIEntryRef (*FromStrokeStyle)(const AIStrokeStyle* value);          // 51
 } AIEntrySuite;
 
 // Functions are only ever added at the end, so these positions hold for good.
@@ -69,5 +79,6 @@ static_assert(offsetof(AIEntrySuite, Release) == 1 * sizeof(void*) &&
                   offsetof(AIEntrySuite, ToPattern) == 22 * sizeof(void*) &&
                   offsetof(AIEntrySuite, FromBrushPattern) == 25 * sizeof(void*) &&
                   offsetof(AIEntrySuite, ToSymbolPattern) == 44 * sizeof(void*) &&
-                  sizeof(AIEntrySuite) == 46 * sizeof(void*),
+                  offsetof(AIEntrySuite, ToRealMatrix) == 46 * sizeof(void*) &&
+                  sizeof(AIEntrySuite) == 52 * sizeof(void*),
               "AIEntrySuite positions");

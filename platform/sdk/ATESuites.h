@@ -4,8 +4,9 @@
 // A reference handed out is the caller's: it gives it back with Release (the wrapper classes
 // of ATEWrappers.h do that). Texts cross as UTF-16 code units.
 //
-// The plug-in reaches each suite through its global pointer __orvplugin_s<short name>, null
-// until the plug-in acquires the suite.
+// The plug-in reaches each suite through its global pointer __orvplugin_s<short name>
+// ("ATE ApplicationPaint Suite" through __orvplugin_sApplicationPaint), null until the
+// plug-in acquires the suite.
 #pragma once
 
 #include "platform/sdk/ATEFeatureLists.h"

@@ -1,5 +1,6 @@
 // The command-line host paints what a plug-in shows: the framework test plug-in's panel and the
 // modal dialog its about item opens, as PNG files a person can look at.
+#include "integration/HostProcess.h"
 #include "integration/bundle/LifecyclePlugin.h"
 #include "platform/cocoa/Bitmap.h"
 #include "platform/host/Bundle.h"
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace orv
@@ -23,17 +23,13 @@ TEST(PicturesTest, TheCommandLineHostPaintsPanelsAndDialogs)
 {
     char folder[] = "/tmp/orv-pictures-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string command = "ORV_LIFECYCLE_UI=1 " + host::Bundle::buildFolder() + "/../bin/orv-host --quiet --pictures " +
-                                folder + " --menu \"About Lifecycle...\" " + host::Bundle::buildFolder() +
-                                "/LifecyclePlugin.aip 2>&1";
-    std::string output;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char chunk[4096];
-    for (size_t got; (got = std::fread(chunk, 1, sizeof(chunk), pipe)) > 0;)
-        output.append(chunk, got);
-    const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    setenv("ORV_LIFECYCLE_UI", "1", 1);
+    const HostProcess run = HostProcess::run(std::string("--quiet --pictures ") + folder +
+                                             " --menu \"About Lifecycle...\" " +
+                                             host::Bundle::buildFolder() + "/LifecyclePlugin.aip");
+    unsetenv("ORV_LIFECYCLE_UI");
+    const std::string& output = run.output;
+    EXPECT_EQ(run.status, 0) << output;
 
     const std::string dialog = std::string(folder) + "/dialog-1-Lifecycle_Dialog.png";
     const std::string panel = std::string(folder) + "/panel-Lifecycle_Panel.png";

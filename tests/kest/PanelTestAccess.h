@@ -31,6 +31,8 @@ public:
     core::ColumnView& layerList() { return p->__lgDialogLayerList; }
     core::Button& okButton() { return p->__lgDialogOKButton; }
     core::Button& cancelButton() { return p->__lgDialogCancelButton; }
+    // What the label under the list says for this many listed groups.
+    void showGroupCount(size_t groups) { p->__showGroupCount(groups); }
 
     cocoa::OutlineView* listOutline()
     {

@@ -23,11 +23,13 @@ namespace
 
 TEST(ProductStringTable, KeysAndTexts)
 {
-    // The table's texts, and one of the panel's own: a group the document could not store.
-    ASSERT_EQ(productStringCount(), 35u);
+    // The table's texts, and two of the panel's own: a group the document could not store, and
+    // the name a list shows for a layer or group whose name is empty.
+    ASSERT_EQ(productStringCount(), 36u);
     EXPECT_STREQ(productStrings()[0].key, "ORVQWTMpluginPrefsMenuItemStrKey");
     EXPECT_STREQ(productStrings()[33].key, "ORVQWTMksLayerGroupCountPluralStrKey");
     EXPECT_STREQ(productStrings()[34].key, "ORVQWTMksErrorLayerGroupNotStoredStrKey");
+    EXPECT_STREQ(productStrings()[35].key, "ORVQWTMksUnnamedStrKey");
     EXPECT_STREQ(ksPanelNameStrKey, "ORVQWTMksPanelNameStrKey");
     EXPECT_STREQ(ksPanelConfirmDeleteGroupKey, "ORVQWTMksPanelConfirmDeleteGroupKey");
     EXPECT_STREQ(ksClickToEditLayerGroupTooltipKey, "ORVQWTMksClickToEditLayerGroupTooltipKey");

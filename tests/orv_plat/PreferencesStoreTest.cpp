@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -192,6 +193,8 @@ TEST_F(PreferencesStore, AsideCopiesAreNeverReplacedAndAreBounded)
     Own<Preferences> store = loaded("{\"Prefs\": damaged again");
     EXPECT_EQ(text(*store), freshContainer);
     EXPECT_FALSE(store->save(file));
+    // ... and the store says why, so that the person can be told.
+    EXPECT_EQ(store->lastSaveFailure(), Preferences::SaveFailureFileDamaged);
     EXPECT_EQ(read(file), "{\"Prefs\": damaged again");
     EXPECT_FALSE(fs::exists(file + ".corrupt-6"));
     EXPECT_EQ(read(file + ".corrupt"), "{\"Prefs\": damaged 0");
@@ -263,9 +266,11 @@ TEST_F(PreferencesStore, FileThatCannotBeReadForNowIsNeitherMovedNorSavedOver)
         EXPECT_FALSE(fs::exists(file + ".corrupt"));
         // Such a file was once moved aside and then replaced by the fresh document.
         EXPECT_FALSE(store->save(file));
+        EXPECT_EQ(store->lastSaveFailure(), Preferences::SaveFailureFileUnreadable);
         EXPECT_TRUE(c.untouched());
         // The store saves anywhere else, and the file reads again once it can.
         EXPECT_TRUE(store->save(folder + "/elsewhere.json"));
+        EXPECT_EQ(store->lastSaveFailure(), Preferences::SaveFailureNone);
         if (c.readableLater)
         {
             Own<Preferences> later(Preferences::load(file));
@@ -275,6 +280,50 @@ TEST_F(PreferencesStore, FileThatCannotBeReadForNowIsNeitherMovedNorSavedOver)
         }
         fs::remove(file);
     }
+}
+
+TEST_F(PreferencesStore, WriteThatFailsSaysWhy)
+{
+    Own<Preferences> store(Preferences::load(file));
+    write(folder + "/plain", "a file, not a folder");
+    EXPECT_FALSE(store->save(folder + "/plain/Kestrin.json"));
+    EXPECT_EQ(store->lastSaveFailure(), Preferences::SaveFailureWriteFailed);
+    EXPECT_EQ(store->lastSaveError(), ENOTDIR);
+    EXPECT_EQ(store->saveCount(), 0);
+}
+
+TEST_F(PreferencesStore, FileLoadedToBeReadIsNeverChanged)
+{
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        bool usable;
+        const char* value;
+    } cases[] = {
+        {"a good file", R"({"Prefs": {"k": "v"}})", true, "v"},
+        // Such a file was once moved aside like any preferences file.
+        {"a damaged file", R"({"Prefs": {"k": )", false, nullptr},
+        {"a root that is no object", "[1, 2]", false, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        write(file, c.bytes);
+        bool usable = !c.usable;
+        Own<Preferences> store(Preferences::loadReadOnly(file, usable));
+        EXPECT_EQ(usable, c.usable);
+        Own<PersistentString> value(store->getStringPref("k"));
+        EXPECT_EQ(value ? value->stringValue() : std::string(), c.value ? c.value : "");
+        EXPECT_FALSE(store->save(file));
+        EXPECT_EQ(store->lastSaveFailure(), Preferences::SaveFailureReadOnly);
+        EXPECT_EQ(read(file), c.bytes);
+        EXPECT_FALSE(fs::exists(file + ".corrupt"));
+    }
+    bool usable = true;
+    Own<Preferences> missing(Preferences::loadReadOnly(folder + "/missing.json", usable));
+    EXPECT_FALSE(usable);
+    EXPECT_FALSE(fs::exists(folder + "/missing.json"));
 }
 
 TEST_F(PreferencesStore, FileWithAByteOrderMarkIsRead)

@@ -3,6 +3,7 @@
 #include "orv_plat/Sources/URLRequest.h"
 #include "orv_plat/Sources/InternetErrors.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TestCertificateAuthority.h"
 
 #include <boost/iostreams/filter/gzip.hpp>
 #include <boost/iostreams/filtering_stream.hpp>
@@ -143,6 +144,53 @@ TEST_F(URLRequestReplies, RepliesThatBreakTheRulesFail)
     EXPECT_EQ(server.requests().at(0).headers.at("accept-encoding"), "gzip");
 }
 
+TEST_F(URLRequestReplies, RequestLimitIsItsOwnWithinTheProcessLimit)
+{
+    __URLRequest small(server.url("/gzip"));
+    small.setReplyLimit(100);
+    EXPECT_EQ(send(small).body, "hello");
+    __URLRequest over(server.url("/exact"));
+    over.setReplyLimit(1000);
+    EXPECT_EQ(send(over).code, orv::plat::__internetErrorDataTooLarge);
+    // A limit above the process's is held to it.
+    __URLRequest above(server.url("/big"));
+    above.setReplyLimit(10 * kLimit);
+    EXPECT_EQ(above.replyLimit(), kLimit);
+    EXPECT_EQ(send(above).code, orv::plat::__internetErrorDataTooLarge);
+}
+
+TEST(URLRequestDeadline, ReplyThatDripsEndsAtTheDeadline)
+{
+    // One byte every 50 ms: never silent long enough for the time-out of silence.
+    LoopbackHttpServer dripping{[](const LoopbackHttpServer::Request&)
+                                {
+                                    LoopbackHttpServer::Response response;
+                                    response.piece = "a";
+                                    response.repeat = 100000;
+                                    response.pause = 0.05;
+                                    return response;
+                                }};
+    ASSERT_TRUE(dripping.start());
+    __URLRequest own(dripping.url("/"));
+    own.setDeadline(1.0);
+    Sent sent = send(own);
+    EXPECT_FALSE(sent.ok);
+    EXPECT_EQ(sent.code, -1001) << sent.text;
+    EXPECT_GE(sent.seconds, 0.9);
+    EXPECT_LT(sent.seconds, 2.5);
+
+    // Without a deadline of its own a request has 60 s, which tests may cut short.
+    __URLRequest plain(dripping.url("/"));
+    EXPECT_EQ(plain.deadline(), 60.0);
+    orv::plat::__setInternetDeadlineCap(0.5);
+    EXPECT_EQ(plain.deadline(), 0.5);
+    sent = send(plain);
+    orv::plat::__setInternetDeadlineCap(0);
+    EXPECT_EQ(sent.code, -1001) << sent.text;
+    EXPECT_LT(sent.seconds, 2.0);
+    EXPECT_EQ(plain.deadline(), 60.0);
+}
+
 class URLRequestRedirects : public ::testing::Test
 {
 protected:
@@ -235,6 +283,46 @@ TEST_F(URLRequestRedirects, WhatFollowsARedirectIsWhatMaySafelyGoThere)
         EXPECT_EQ(ownType, c.bodyFields);
         EXPECT_EQ(next.headers.count("content-length") != 0, std::string(c.body) != "");
     }
+}
+
+TEST(URLRequestSecureRedirects, OnceOnHttpsNeverOffIt)
+{
+    orvtest::TestCertificateAuthority authority{{"secure.test.example"}};
+    ASSERT_TRUE(authority.valid());
+    LoopbackHttpServer plain{
+        [](const LoopbackHttpServer::Request& request)
+        {
+            if (request.target == "/up")
+                return LoopbackHttpServer::Response{
+                    302, "", {{"Location", "https://secure.test.example/target"}}};
+            return LoopbackHttpServer::Response{200, "in the clear", {}};
+        }};
+    ASSERT_TRUE(plain.start());
+    LoopbackHttpServer secure{
+        [&plain](const LoopbackHttpServer::Request& request)
+        {
+            if (request.target == "/down")
+                return LoopbackHttpServer::Response{302, "", {{"Location", plain.url("/target")}}};
+            if (request.target == "/across")
+                return LoopbackHttpServer::Response{301, "", {{"Location", "/target"}}};
+            return LoopbackHttpServer::Response{200, "over TLS", {}};
+        }};
+    ASSERT_TRUE(secure.startTls(authority.serverCertificatePem(), authority.serverKeyPem()));
+    orv::plat::__setInternetTestRouting(
+        {"secure.test.example:443:127.0.0.1:" + std::to_string(secure.port())}, authority.caFile());
+
+    __URLRequest down("https://secure.test.example/down");
+    const Sent refused = send(down);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.code, orv::plat::__internetErrorInsecureRedirect) << refused.text;
+    EXPECT_TRUE(plain.requests().empty());
+
+    __URLRequest across("https://secure.test.example/across");
+    EXPECT_EQ(send(across).body, "over TLS");
+    // Up from plain HTTP is where a redirect should lead.
+    __URLRequest up(plain.url("/up"));
+    EXPECT_EQ(send(up).body, "over TLS");
+    orv::plat::__setInternetTestRouting({}, "");
 }
 
 TEST_F(URLRequestRedirects, RedirectsAreBoundedAndStayOnTheWeb)

@@ -93,7 +93,9 @@ struct LoopbackHttpServer::Channel
         return true;
     }
 
-    void writeAll(const std::string& data)
+    // Writes the bytes; with last, ends the TLS session afterwards. False when the client
+    // went away.
+    bool writeAll(const std::string& data, bool last = true)
     {
         std::size_t sent = 0;
         while (sent < data.size())
@@ -104,11 +106,12 @@ struct LoopbackHttpServer::Channel
                     : static_cast<int>(
                           send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL));
             if (count <= 0)
-                return;
+                return false;
             sent += static_cast<std::size_t>(count);
         }
-        if (ssl != nullptr)
+        if (ssl != nullptr && last)
             SSL_shutdown(ssl);
+        return true;
     }
 };
 
@@ -325,8 +328,26 @@ bool LoopbackHttpServer::handle_(Channel& channel)
         "HTTP/1.1 " + std::to_string(response.status) + " " + reason(response.status) + "\r\n";
     for (const auto& field : response.headers)
         reply += field.first + ": " + field.second + "\r\n";
-    channel.writeAll(reply + "Content-Length: " + std::to_string(response.body.size()) +
-                     "\r\nConnection: close\r\n\r\n" + response.body);
+    if (response.repeat == 0)
+    {
+        channel.writeAll(reply + "Content-Length: " + std::to_string(response.body.size()) +
+                         "\r\nConnection: close\r\n\r\n" + response.body);
+        return true;
+    }
+    if (!response.withoutLength)
+        reply += "Content-Length: " +
+                 std::to_string(response.piece.size() * response.repeat) + "\r\n";
+    if (!channel.writeAll(reply + "Connection: close\r\n\r\n", false))
+        return true;
+    for (std::size_t i = 0; i < response.repeat; ++i)
+    {
+        // The pause ends early when the server is stopped (the byte stays for serve_).
+        pollfd wake{wake_[0], POLLIN, 0};
+        if (poll(&wake, 1, static_cast<int>(response.pause * 1000)) > 0)
+            break;
+        if (!channel.writeAll(response.piece, i + 1 == response.repeat))
+            break;
+    }
     return true;
 }
 

@@ -51,6 +51,14 @@ public:
         // When not empty, sent exactly as it is instead of a reply made of the above, for
         // replies that break the rules.
         std::string raw;
+        // When above 0, the body is piece sent that many times, with a pause of that many
+        // seconds before each: a large reply that the server never holds whole, or one that
+        // drips. "Content-Length" announces the whole unless withoutLength, when the body
+        // ends with the connection. Stopping the server ends it.
+        std::string piece;
+        std::size_t repeat = 0;
+        double pause = 0.0;
+        bool withoutLength = false;
     };
 
     using Handler = std::function<Response(const Request&)>;

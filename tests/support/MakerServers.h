@@ -56,7 +56,10 @@ public:
         TimeAsNumber,       // key: "time" as a JSON number
         CheckWithSeparator, // key: the check is over code + "-" + time
         InvalidKey,         // key: "key" is no RSA key
-        SessionAsNumber     // start: "session" as a JSON number
+        ShortKey,           // key: a 576-bit key of the server's, with its check made right
+        SessionAsNumber,    // start: "session" as a JSON number
+        Huge,               // 200 with 27 MB of "A", without a length, never held whole
+        Drip                // 200 announcing 1000 bytes, sent one byte every 0.2 s
     };
 
     // One request as the server saw it, with its envelope opened where it had one.

@@ -193,7 +193,8 @@ TEST(NumericTest, FractionsOverAGivenDenominator)
     };
     const Case cases[] = {
         {0.75, 8, false, 8, 6},        {0.75, 8, true, 4, 3},       {-0.75, 8, true, 4, -3},
-        {0.75, -8, true, 4, -3},       {-0.75, -8, true, 4, 3},     {0.75, -8, false, 8, -6},
+        // The fraction keeps the value's sign whatever the sign of the denominator given.
+        {0.75, -8, true, 4, 3},        {-0.75, -8, true, 4, -3},    {0.75, -8, false, 8, 6},
         {0.0, 8, true, 1, 0},          {0.0, 8, false, 8, 0},       {1.0 / 3.0, 6, true, 3, 1},
         {0.03125, 16, true, 16, 1}, // half a sixteenth rounds upward
         {1.5, 4, true, 2, 3},          {0.09375, 16, false, 16, 2}, // 1.5 sixteenths, half upward
@@ -217,6 +218,25 @@ TEST(NumericTest, FractionsOverAGivenDenominator)
         EXPECT_EQ(denom, before) << value;
         EXPECT_EQ(num, 42) << value;
     }
+}
+
+TEST(NumericTest, SaturatingSumsNeverWrap)
+{
+    const struct
+    {
+        int64_t a, b, sum;
+    } cases[] = {
+        {2, 3, 5},
+        {-7, 3, -4},
+        {INT64_MAX, 2147483647, INT64_MAX},
+        {INT64_MAX - 5, 5, INT64_MAX},
+        {INT64_MAX - 5, 6, INT64_MAX},
+        {INT64_MIN, -1, INT64_MIN},
+        {INT64_MIN, INT64_MAX, -1},
+        {-2147483648LL, INT64_MIN, INT64_MIN},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(u::saturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 TEST(NumericTest, DegreeRadianConversion)

@@ -138,6 +138,16 @@ void __q9m33mtCocoaInternetRequest::__beginRun()
     request->clearCancel();
 }
 
+void __q9m33mtCocoaInternetRequest::__setReplyLimit(std::size_t bytes)
+{
+    request->setReplyLimit(bytes);
+}
+
+void __q9m33mtCocoaInternetRequest::__setDeadline(double seconds)
+{
+    request->setDeadline(seconds);
+}
+
 void __q9m33mtCocoaInternetRequest::__cancelRun()
 {
     {

@@ -39,6 +39,9 @@ public:
 
     // Starts a run on a new thread, registered until it ends.
     void __runDetached();
+    // The limits of the sends that start afterwards (URLRequest.h); safe while a run goes on.
+    void __setReplyLimit(std::size_t bytes);
+    void __setDeadline(double seconds);
     // The record is being freed: cancels the run in progress and every later one, and the
     // worker no longer touches the record.
     void __detach();

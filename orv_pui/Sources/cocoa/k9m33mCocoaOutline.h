@@ -26,6 +26,7 @@
 #include "orv_pui/Sources/Fonts.h"
 #include "orv_pui/Sources/Globals.h"
 #include "orv_pui/Sources/ImageWidget.h"
+#include "orv_pui/Sources/InterfaceText.h"
 #include "orv_pui/Sources/ItemKeyTally.h"
 #include "orv_pui/Sources/OutlineKeys.h"
 #include "orv_pui/Sources/TextWidget.h"
@@ -854,8 +855,19 @@ cocoa::View* k9m33mCocoaOutlineDelegate<S>::outlineViewViewForTableColumn(
     Row* row = shown->entry();
     if (window == nullptr || row == nullptr)
         return nullptr;
+    // The cell as wide as the outline view places it (its column, less the outline column's
+    // indentation), so that a text too long for it is cut, with "…", where the cell ends.
+    double cellWidth = column->width();
+    if (column == view->outlineTableColumn())
+    {
+        long level = 0;
+        for (cocoa::Object* up = view->parentForItem(item); up != nullptr && level < 1000;
+             up = view->parentForItem(up))
+            ++level;
+        cellWidth -= std::min(cellWidth, view->indentationPerLevel() * double(level + 1));
+    }
     auto* cell = new k9m33mCocoaOutlineCell<S>(
-        cocoa::NSMakeRect(0, 0, view->frame().size.width, rowHeight(platform)));
+        cocoa::NSMakeRect(0, 0, cellWidth, rowHeight(platform)));
     cell->setOlv(table);
     cell->setEntry(shown);
     const double W = cell->frame().size.width;
@@ -900,7 +912,7 @@ cocoa::View* k9m33mCocoaOutlineDelegate<S>::outlineViewViewForTableColumn(
     text->setDrawsBackground(false);
     text->setAlignment(cocoa::TextAlignmentLeft);
     text->setEnabled(S::enabled(row));
-    text->setStringValue(texts[size_t(c)]);
+    text->setStringValue(orv::pui::singleLineInterfaceText(texts[size_t(c)]));
     const int type = window->windowType();
     text->setFont(__cellFont(type == 2 || type == 4));
     text->setTextColor(theme(view->isEnabled()

@@ -14,6 +14,12 @@
 // answered, and every panel that is shown before quitting (--show-panels shows them all) to
 // "panel-<title>.png". With --layers the layers of every open document are printed with their
 // states before quitting.
+//
+// Live effects and file formats of the plug-ins: --open-through <file> opens a file through the
+// plug-in format that reads its extension, --effect <name> applies the live effect of that name
+// to the art directly in the frontmost document's current layer (as the Effect menu would),
+// and --save-through <file> saves the frontmost document through the format that writes the
+// file's extension.
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/UserDriver.h"
@@ -23,15 +29,19 @@
 #include "platform/host/Documents.h"
 #include "platform/host/Driver.h"
 #include "platform/host/Host.h"
+#include "platform/host/LiveEffects.h"
 #include "platform/host/Panels.h"
 #include "platform/host/StartupLog.h"
+#include "platform/sdk/AIEvent.h"
 
 #include <cctype>
 #include <memory>
+#include <set>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -43,30 +53,132 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: orv-host [--document <title>] [--open <document file>]... "
-                 "[--ticks <n>] [--menu <item text>]... [--save <document file>] "
+                 "[--ticks <n>] [--menu <item path>]... [--save <document file>] "
                  "[--pictures <folder>] [--answer escape|return] [--show-panels] [--layers] "
                  "[--host-version <major>[.<minor>[.<revision>]]] [--locale <code>] "
-                 "[--home <folder>] [--quiet] <bundle.aip>...\n");
+                 "[--home <folder>] [--theme dark|light] [--quiet] [--open-through <file>]... "
+                 "[--effect <live effect name>]... [--save-through <file>] [--tool <title>] "
+                 "[--modifiers <keys>] [--stroke <x>,<y>[;<x>,<y>]...]... [--annotate] "
+                 "<bundle.aip>...\n");
 }
 
-// A title as part of a file name.
+// What a tool does on the command line, in order: selecting a tool by its title, the
+// modifier keys held from then on, a stroke of the selected tool.
+struct ToolStep
+{
+    enum Kind
+    {
+        Select,
+        Modifiers,
+        Stroke
+    } kind;
+    std::string text;
+};
+
+// "shift,option,command,control" (any of them, "none" for none) as event modifier bits;
+// false for another word.
+bool parseModifiers(const std::string& text, uint16_t& modifiers)
+{
+    modifiers = 0;
+    std::stringstream words(text);
+    for (std::string word; std::getline(words, word, ',');)
+    {
+        if (word == "shift")
+            modifiers |= kAIEventShiftKey;
+        else if (word == "option")
+            modifiers |= kAIEventOptionKey;
+        else if (word == "command")
+            modifiers |= kAIEventCommandKey;
+        else if (word == "control")
+            modifiers |= kAIEventControlKey;
+        else if (word != "none")
+            return false;
+    }
+    return true;
+}
+
+// "x,y;x,y…" in artwork coordinates; false when a point is not two numbers.
+bool parseStroke(const std::string& text, std::vector<AIRealPoint>& points)
+{
+    points.clear();
+    std::stringstream pairs(text);
+    for (std::string pair; std::getline(pairs, pair, ';');)
+    {
+        double x = 0;
+        double y = 0;
+        char extra = 0;
+        if (std::sscanf(pair.c_str(), "%lf,%lf%c", &x, &y, &extra) != 2)
+            return false;
+        points.push_back(AIRealPoint{x, y});
+    }
+    return !points.empty();
+}
+
+// A title as part of a file name: letters and digits stay, Japanese and every other script
+// included; each other character (a blank, a mark, a "/", a byte that is not UTF-8) becomes one
+// "_".
 std::string fileNamePart(const std::string& title)
 {
     std::string part;
-    for (char c : title)
-        part += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    size_t at = 0;
+    while (at < title.size())
+    {
+        const unsigned char lead = static_cast<unsigned char>(title[at]);
+        size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+        bool whole = length > 0 && at + length <= title.size();
+        for (size_t i = 1; whole && i < length; ++i)
+            whole = (static_cast<unsigned char>(title[at + i]) & 0xC0) == 0x80;
+        if (!whole)
+        {
+            part += '_';
+            ++at;
+            continue;
+        }
+        const std::string character = title.substr(at, length);
+        at += length;
+        if (length == 1)
+            part += std::isalnum(lead) ? character : std::string("_");
+        // Blanks and marks of other scripts: the ideographic space and full stop, full-width
+        // forms of ASCII marks, general punctuation.
+        else if (character == "\u3000" || character == "\u3001" || character == "\u3002" ||
+                 (length == 3 && (character.compare(0, 2, "\xE2\x80") == 0 ||
+                                  (character >= "\uFF01" && character <= "\uFF0F"))))
+            part += '_';
+        else
+            part += character;
+    }
     return part.empty() ? std::string("untitled") : part;
 }
+
+// Picture files of one run: a second window of the same name gets its own file ("-2", "-3" …)
+// instead of painting over the first.
+class PictureNames
+{
+public:
+    std::string take(const std::string& folder, const std::string& stem)
+    {
+        std::string name = stem;
+        for (int n = 2; !__taken.insert(name).second; ++n)
+            name = stem + "-" + std::to_string(n);
+        return folder + "/" + name + ".png";
+    }
+
+private:
+    std::set<std::string> __taken;
+};
 
 // Answers every modal dialog as a person would, so that the run goes on; with a folder, paints
 // it first.
 class DialogAnswerer
 {
 public:
-    DialogAnswerer(const std::string& folder, bool answerReturn)
-        : __folder(folder), __return(answerReturn)
+    DialogAnswerer(const std::string& folder, bool answerReturn, PictureNames& names)
+        : __folder(folder), __return(answerReturn), __names(names)
     {
     }
+
+    // Pictures that could not be written.
+    int failures() const { return __failures; }
 
     // Each modal session takes one script: a picture, then the key, and should the key not
     // close the dialog (Escape in a dialog without a Cancel button), the session is aborted.
@@ -87,18 +199,23 @@ private:
         cocoa::Window* window = cocoa::Application::sharedApplication()->modalWindow();
         if (window == nullptr || __folder.empty())
             return;
-        const std::string path = __folder + "/dialog-" + std::to_string(++__count) + "-" +
-                                 fileNamePart(window->title()) + ".png";
+        const std::string path = __names.take(
+            __folder, "dialog-" + std::to_string(++__count) + "-" + fileNamePart(window->title()));
         if (cocoa::Renderer::writeWindowPNG(window, path))
             std::printf("picture: %s\n", path.c_str());
         else
+        {
             std::fprintf(stderr, "orv-host: cannot write %s\n", path.c_str());
+            ++__failures;
+        }
     }
 
     cocoa::UserDriver __user;
     std::string __folder;
     bool __return;
+    PictureNames& __names;
     int __count = 0;
+    int __failures = 0;
 };
 
 // A layer and its sublayers, one line each, two blanks deeper per level.
@@ -210,6 +327,12 @@ int main(int argc, char** argv)
     int hostVersion[3] = {-1, 0, 0};
     std::string locale;
     std::string home;
+    bool darkTheme = false;
+    std::vector<std::string> opensThrough;
+    std::vector<std::string> effects;
+    std::string saveThrough;
+    std::vector<ToolStep> toolSteps;
+    bool annotate = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -245,8 +368,41 @@ int main(int argc, char** argv)
         }
         else if (arg == "--locale" && i + 1 < argc)
             locale = argv[++i];
+        else if (arg == "--theme" && i + 1 < argc &&
+                 (std::string(argv[i + 1]) == "dark" || std::string(argv[i + 1]) == "light"))
+            darkTheme = std::string(argv[++i]) == "dark";
         else if (arg == "--home" && i + 1 < argc)
             home = argv[++i];
+        else if (arg == "--open-through" && i + 1 < argc)
+            opensThrough.push_back(argv[++i]);
+        else if (arg == "--effect" && i + 1 < argc)
+            effects.push_back(argv[++i]);
+        else if (arg == "--save-through" && i + 1 < argc)
+            saveThrough = argv[++i];
+        else if (arg == "--tool" && i + 1 < argc)
+            toolSteps.push_back(ToolStep{ToolStep::Select, argv[++i]});
+        else if (arg == "--modifiers" && i + 1 < argc)
+        {
+            uint16_t modifiers = 0;
+            toolSteps.push_back(ToolStep{ToolStep::Modifiers, argv[++i]});
+            if (!parseModifiers(toolSteps.back().text, modifiers))
+            {
+                usage();
+                return 2;
+            }
+        }
+        else if (arg == "--stroke" && i + 1 < argc)
+        {
+            std::vector<AIRealPoint> points;
+            toolSteps.push_back(ToolStep{ToolStep::Stroke, argv[++i]});
+            if (!parseStroke(toolSteps.back().text, points))
+            {
+                usage();
+                return 2;
+            }
+        }
+        else if (arg == "--annotate")
+            annotate = true;
         else if (arg == "--help" || arg == "-h")
         {
             usage();
@@ -278,6 +434,21 @@ int main(int argc, char** argv)
             return 1;
         }
         setenv("HOME", home.c_str(), 1);
+    }
+
+    // The pictures go into the folder named, made when missing; a folder that cannot be made
+    // ends the run before anything is shown, since nothing could be looked at afterwards.
+    if (!pictures.empty())
+    {
+        std::error_code error;
+        std::filesystem::create_directories(pictures, error);
+        if (error || !std::filesystem::is_directory(pictures, error))
+        {
+            std::fprintf(stderr, "orv-host: cannot make the pictures folder %s: %s\n",
+                         pictures.c_str(),
+                         error ? error.message().c_str() : "a file is in the way");
+            return 1;
+        }
     }
 
     StartupLogEcho startupLog;
@@ -327,7 +498,10 @@ int main(int argc, char** argv)
     if (host.plugins().size() == 0)
         return 1;
 
-    DialogAnswerer answerer(pictures, answerReturn);
+    PictureNames pictureNames;
+    DialogAnswerer answerer(pictures, answerReturn, pictureNames);
+    // The application's interface theme from the start, as a person who chose it would have.
+    host.application().darkTheme = darkTheme;
     answerer.expect(256);
 
     driver.startApplication();
@@ -342,16 +516,96 @@ int main(int argc, char** argv)
             ++failures;
         }
     }
+    for (const std::string& path : opensThrough)
+    {
+        std::string error;
+        if (driver.openThroughFormat(path, &error) == nullptr)
+        {
+            std::fprintf(stderr, "orv-host: cannot open %s: %s\n", path.c_str(), error.c_str());
+            ++failures;
+        }
+    }
     driver.advance(static_cast<uint32_t>(ticks));
     for (const std::string& text : menus)
     {
-        orv::host::MenuItemRecord* item = host.menus().itemByText(text);
-        const SPErr chosen = item == nullptr ? kNotFoundErr : driver.chooseMenuItem(item->handle());
+        std::string error;
+        orv::host::MenuItemRecord* item =
+            host.menus().itemByPath(text, host.application().name, &error);
+        if (item == nullptr)
+        {
+            std::fprintf(stderr, "orv-host: no menu item \"%s\": %s\n", text.c_str(),
+                         error.c_str());
+            ++failures;
+            continue;
+        }
+        const SPErr chosen = driver.chooseMenuItem(item->handle());
         if (chosen == kNotFoundErr || chosen == kBadParameterErr)
         {
-            std::fprintf(stderr, "orv-host: no enabled menu item \"%s\" of a plug-in\n",
-                         text.c_str());
+            std::fprintf(stderr, "orv-host: the menu item \"%s\" is %s\n",
+                         host.menus().pathOf(item, host.application().name).c_str(),
+                         chosen == kBadParameterErr ? "disabled" : "no plug-in's");
             ++failures;
+        }
+    }
+    for (const std::string& name : effects)
+    {
+        orv::host::LiveEffectRecord* effect = host.liveEffects().byName(name);
+        orv::host::Document* front = host.documents().frontmost();
+        if (effect == nullptr || front == nullptr || front->currentLayer() == nullptr)
+        {
+            std::fprintf(stderr, "orv-host: no live effect \"%s\" or no document to apply it to\n",
+                         name.c_str());
+            ++failures;
+            continue;
+        }
+        // Applying one may change the layer's art: the art is listed first.
+        const std::vector<orv::host::ArtRecord*> art = front->currentLayer()->group->children;
+        size_t applied = 0;
+        for (orv::host::ArtRecord* piece : art)
+            applied += driver.applyEffect(effect->handle(), piece->handle()) ? 1 : 0;
+        std::printf("effect %s applied to %zu of %zu art\n", name.c_str(), applied, art.size());
+    }
+    // The tool steps, in the order given; a stroke needs a document (a new one is made).
+    uint16_t modifiers = 0;
+    for (const ToolStep& step : toolSteps)
+    {
+        if (step.kind == ToolStep::Select)
+        {
+            orv::host::ToolRecord* tool = host.tools().byTitle(step.text);
+            if (tool == nullptr)
+            {
+                std::fprintf(stderr, "orv-host: no tool \"%s\"\n", step.text.c_str());
+                ++failures;
+                continue;
+            }
+            driver.selectTool(tool->handle());
+        }
+        else if (step.kind == ToolStep::Modifiers)
+            parseModifiers(step.text, modifiers);
+        else
+        {
+            std::vector<AIRealPoint> points;
+            parseStroke(step.text, points);
+            if (host.documents().frontmost() == nullptr)
+                driver.newDocument("Untitled-1");
+            driver.stroke(points, modifiers);
+        }
+    }
+    if (annotate)
+    {
+        if (host.documents().frontmost() == nullptr)
+            driver.newDocument("Untitled-1");
+        driver.annotate();
+        if (!pictures.empty())
+        {
+            const std::string path = pictures + "/annotations.png";
+            if (driver.writeAnnotationPicture(path))
+                std::printf("picture: %s\n", path.c_str());
+            else
+            {
+                std::fprintf(stderr, "orv-host: cannot write %s\n", path.c_str());
+                ++failures;
+            }
         }
     }
     if (layers)
@@ -369,11 +623,15 @@ int main(int argc, char** argv)
                 driver.showPanel(panel->handle(), true);
             if (!panel->shown)
                 continue;
-            const std::string path = pictures + "/panel-" + fileNamePart(panel->title) + ".png";
+            const std::string path =
+                pictureNames.take(pictures, "panel-" + fileNamePart(panel->title));
             if (driver.writePanelPicture(panel->handle(), path))
                 std::printf("picture: %s\n", path.c_str());
             else
+            {
                 std::fprintf(stderr, "orv-host: cannot write %s\n", path.c_str());
+                ++failures;
+            }
         }
     if (!save.empty())
     {
@@ -381,6 +639,16 @@ int main(int argc, char** argv)
         if (!driver.saveDocument(host.documents().frontmost(), save, &error))
         {
             std::fprintf(stderr, "orv-host: cannot save the document: %s\n", error.c_str());
+            ++failures;
+        }
+    }
+    if (!saveThrough.empty())
+    {
+        std::string error;
+        if (!driver.saveThroughFormat(host.documents().frontmost(), saveThrough, &error))
+        {
+            std::fprintf(stderr, "orv-host: cannot save %s: %s\n", saveThrough.c_str(),
+                         error.c_str());
             ++failures;
         }
     }
@@ -393,5 +661,6 @@ int main(int argc, char** argv)
     for (orv::host::PluginRecord* plugin : host.plugins().all())
         driver.unload(plugin);
     startupLog.echo(0, true);
+    failures += answerer.failures();
     return failures == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // the unload lock, the subscriptions start-up leaves in the host, the failures of each step,
 // and the menu and tool handlers those subscriptions reach.
 #include "aip/plugin/BasePlugin.h"
+#include "aip/dispatch/BaseTool.h"
 #include "aip/dispatch/Dispatcher.h"
 #include "aip/plugin/Globals.h"
 #include "aip/plugin/Suite.h"
@@ -337,8 +338,10 @@ protected:
         BasePluginLifecycleTest::SetUp();
         ASSERT_EQ(base->startup(), 0);
         host.driver().newDocument("Drawing");
-        // The base only keeps and compares the tool's address here.
-        base->globals()->refMaps.tools.insert(tool, fakeTool);
+        // A tool of the plug-in, which the base's shut-down deletes.
+        theTool = new BaseTool(-2, -2, "Handled", "", BaseTool::ImageIDs(1, 2), 0);
+        tool = theTool->toolHandle();
+        ASSERT_NE(tool, nullptr);
     }
 
     int send(const char* selector, AIToolHandle handle)
@@ -355,8 +358,8 @@ protected:
     int64_t undos() { return host.application().undoCount; }
     int64_t tracks() { return host.application().cursorSnap.tracks; }
 
-    AIToolHandle tool = reinterpret_cast<AIToolHandle>(0x3000);
-    BaseTool* fakeTool = reinterpret_cast<BaseTool*>(0x4000);
+    AIToolHandle tool = nullptr;
+    BaseTool* theTool = nullptr;
 };
 
 TEST_F(ToolHandlerTest, SelectionFollowsTheToolOfTheMessage)
@@ -364,9 +367,9 @@ TEST_F(ToolHandlerTest, SelectionFollowsTheToolOfTheMessage)
     EXPECT_EQ(send("AI Select", reinterpret_cast<AIToolHandle>(0x5000)), 0);
     EXPECT_EQ(base->currentTool(), nullptr) << "not a tool of this plug-in";
     EXPECT_EQ(send("AI Select", tool), 0);
-    EXPECT_EQ(base->currentTool(), fakeTool);
+    EXPECT_EQ(base->currentTool(), theTool);
     EXPECT_EQ(send("AI Reselect", tool), 0);
-    EXPECT_EQ(base->currentTool(), fakeTool);
+    EXPECT_EQ(base->currentTool(), theTool);
     EXPECT_EQ(send("AI Deselect", tool), 0);
     EXPECT_EQ(base->currentTool(), nullptr);
 
@@ -397,6 +400,11 @@ TEST_F(ToolHandlerTest, DragStepsUndoThePreviousStepAndMouseUpUndoesOnceMore)
     EXPECT_EQ(undos(), 3);
     send("AI Mouse Up", tool);
     EXPECT_EQ(undos(), 4);
+    // The tool heard each event at the message's cursor.
+    EXPECT_EQ(theTool->mouseDownLocs()->size(), 2u);
+    EXPECT_EQ(theTool->mouseUpLocs()->size(), 2u);
+    EXPECT_TRUE(theTool->wasDragged());
+    EXPECT_TRUE(theTool->cursorLoc().closeTo(ArtboardPoint(10.4, -20.6), 1e-9));
 
     // The count starts again after mouse-up.
     send("AI Mouse Drag", tool);

@@ -9,11 +9,13 @@
 #include "core/prefs/StringPref.h"
 #include "core/values/Strings.h"
 #include "platform/cocoa/Application.h"
+#include "support/PeakMemory.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <string>
 
@@ -94,9 +96,10 @@ TEST_F(NetworkBaseTest, KeyIsFetchedOnceAndAcceptedWithTheServersProof)
 TEST_F(NetworkBaseTest, KeyWithoutAValidProofIsRefusedAndNotFetchedAgain)
 {
     orv::plat::__setInternetRequestTimeout(1.0);
+    // A 576-bit key comes with a check made right: only its length betrays it.
     const Fault faults[] = {Fault::Status500,  Fault::EmptyBody,    Fault::NotBase64,
                             Fault::NotJson,    Fault::TimeAsNumber, Fault::CheckWithSeparator,
-                            Fault::InvalidKey, Fault::Stall};
+                            Fault::InvalidKey, Fault::ShortKey,     Fault::Stall};
     for (const Fault fault : faults)
     {
         SCOPED_TRACE(static_cast<int>(fault));
@@ -119,6 +122,23 @@ TEST_F(NetworkBaseTest, KeyWithoutAValidProofIsRefusedAndNotFetchedAgain)
         EXPECT_FALSE(client.encryptData(payload, Key(128), InitVector(), false, envelope));
         EXPECT_EQ(envelope, "untouched");
     }
+}
+
+TEST_F(NetworkBaseTest, OversizedKeyReplyIsRefusedQuicklyInLittleMemory)
+{
+    // The server sends 27 MB, never whole in its own memory; the reply may have 8 KiB.
+    servers.setFault(Endpoint::Key, Fault::Huge);
+    PrivNetworkBase client("kestrin");
+    ASSERT_TRUE(orvtest::PeakMemory::reset());
+    const long before = orvtest::PeakMemory::residentKiB();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(client.getPublicKey());
+    ASSERT_TRUE(keyFetched());
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FALSE(record->keyVerified);
+    EXPECT_LT(seconds, 2.0);
+    EXPECT_LT(orvtest::PeakMemory::peakKiB() - before, 4 * 1024);
 }
 
 TEST_F(NetworkBaseTest, KeyIsNotFetchedWithoutAProductCodeOrARecord)

@@ -173,6 +173,7 @@ protected:
         servers.stop();
         orv::plat::__setInternetTestRouting({}, "");
         orv::plat::__setInternetRequestTimeout(0);
+        orv::plat::__setInternetDeadlineCap(0);
         for (const auto& kept : __environment)
         {
             if (kept.second.first)

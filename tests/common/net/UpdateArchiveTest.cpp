@@ -45,6 +45,59 @@ ZipEntry claiming(ZipEntry entry, int64_t size)
     return entry;
 }
 
+ZipEntry withExtra(ZipEntry entry, const std::string& extra)
+{
+    entry.extra = extra;
+    return entry;
+}
+
+std::string field(uint16_t kind, const std::string& body)
+{
+    std::string bytes;
+    bytes += static_cast<char>(kind & 0xff);
+    bytes += static_cast<char>(kind >> 8);
+    bytes += static_cast<char>(body.size() & 0xff);
+    bytes += static_cast<char>(body.size() >> 8);
+    return bytes + body;
+}
+
+// The bundle, and after it more records in the central directory than its 16-bit count can
+// say: 65540 records whose count reads 4, the last a link.
+std::string countWrapped()
+{
+    std::vector<ZipEntry> entries = bundleEntries(bundle, "new build");
+    while (entries.size() < 65539)
+        entries.push_back(
+            zipFile("Kestrin.aip/Contents/Resources/f" + std::to_string(entries.size()), ""));
+    entries.push_back(zipLink("Kestrin.aip/Contents/Up", "../../.."));
+    return makeZip(entries);
+}
+
+// A good archive whose comment hides the end record of another, which names "../evil".
+std::string withHiddenEndRecord()
+{
+    std::vector<ZipEntry> evil = bundleEntries(bundle, "new build");
+    evil.push_back(zipFile("../evil", "escaped"));
+    const std::string other = makeZip(evil);
+    const std::string otherEnd = other.substr(other.size() - 22);
+    const std::string otherBody = other.substr(0, other.size() - 22);
+    const std::string good = makeZip(bundleEntries(bundle, "new build"), otherEnd,
+                                     static_cast<uint32_t>(otherBody.size()));
+    return otherBody + good;
+}
+
+// A ZIP64 locator before the end record, which some unpackers follow to another directory.
+std::string withZip64Locator()
+{
+    const std::string good = makeZip(bundleEntries(bundle, "new build"));
+    std::string locator("PK\x06\x07", 4);
+    locator += std::string(16, '\0');
+    std::string archive =
+        good.substr(0, good.size() - 22) + locator + good.substr(good.size() - 22);
+    // The end record's directory now ends 20 bytes before it.
+    return archive;
+}
+
 TEST(UpdateArchive, PassesOnlyTheOneExpectedBundleWithNothingThatCouldEscape)
 {
     const std::string good = makeZip(bundleEntries(bundle, "new build"));
@@ -142,19 +195,95 @@ TEST(UpdateArchive, PassesOnlyTheOneExpectedBundleWithNothingThatCouldEscape)
          __UpdateArchive::NoBundle},
         {"no entries", makeZip({}), __UpdateArchive::NoBundle},
 
+        {"a central directory that goes on past its count", countWrapped(),
+         __UpdateArchive::NotAnArchive},
+        {"a second end record hidden in the comment", withHiddenEndRecord(),
+         __UpdateArchive::NotAnArchive},
+        {"a ZIP64 locator", withZip64Locator(), __UpdateArchive::Unsupported},
+        {"a second name in a Unicode-path field",
+         makeZip(withBundle({withExtra(zipFile("Kestrin.aip/a", "x"),
+                                       unicodePathField("Kestrin.aip/a", "../../evil"))})),
+         __UpdateArchive::UnsafeName},
+        {"an extra field that could say more (ASi Unix, a link)",
+         makeZip(withBundle(
+             {withExtra(zipFile("Kestrin.aip/a", "x"), field(0x756e, std::string(14, '\0')))})),
+         __UpdateArchive::Unsupported},
+        {"an extra field cut short",
+         makeZip(withBundle(
+             {withExtra(zipFile("Kestrin.aip/a", "x"), std::string("UT\x05\x00\x01", 5))})),
+         __UpdateArchive::NotAnArchive},
+        {"harmless extra fields (times, owners)",
+         makeZip(withBundle(
+             {withExtra(zipFile("Kestrin.aip/a", "x"), field(0x5455, std::string(5, '\1')) +
+                                                           field(0x7875, std::string(11, '\0')))})),
+         __UpdateArchive::Valid},
+        {"a name beyond ASCII that is not marked UTF-8",
+         makeZip(withBundle({zipFile("Kestrin.aip/caf\xc3\xa9", "x")})),
+         __UpdateArchive::UnsafeName},
+        {"a name marked UTF-8",
+         makeZip(withBundle({flagged(zipFile("Kestrin.aip/caf\xc3\xa9", "x"), 0x800)})),
+         __UpdateArchive::Valid},
+        {"a name marked UTF-8 that is not",
+         makeZip(withBundle({flagged(zipFile("Kestrin.aip/caf\xe9", "x"), 0x800)})),
+         __UpdateArchive::UnsafeName},
+        {"a folder entry that is a file by its mode",
+         makeZip(withBundle({zipFile("Kestrin.aip/Contents/Plugins/", "", 0100644)})),
+         __UpdateArchive::Link},
+        {"a file entry that is a folder by its mode",
+         makeZip(withBundle({zipFile("Kestrin.aip/Contents/Plugins", "", 040755)})),
+         __UpdateArchive::Link},
         {"an entry twice",
          makeZip(withBundle({zipFile("Kestrin.aip/Contents/MacOS/Kestrin", "y")})),
          __UpdateArchive::Duplicate},
         {"a folder and a file of one name",
          makeZip(withBundle({zipFolder("Kestrin.aip/a/"), zipFile("Kestrin.aip/a", "y")})),
          __UpdateArchive::Duplicate},
-        {"more than a GiB unpacked",
-         makeZip(withBundle({claiming(zipFile("Kestrin.aip/a", "x"), 0x30000000),
-                             claiming(zipFile("Kestrin.aip/b", "x"), 0x30000000)})),
+        {"names that a case-blind disk takes for one",
+         makeZip(withBundle({zipFile("Kestrin.aip/contents/macos/KESTRIN", "y")})),
+         __UpdateArchive::Duplicate},
+        {"a file's name used as a folder",
+         makeZip(withBundle({zipFile("Kestrin.aip/a", "y"), zipFile("Kestrin.aip/a/b", "z")})),
+         __UpdateArchive::Duplicate},
+        {"more than 256 MiB unpacked",
+         makeZip(withBundle({claiming(zipFile("Kestrin.aip/a", "x"), 0x8000000),
+                             claiming(zipFile("Kestrin.aip/b", "x"), 0x8000001)})),
          __UpdateArchive::TooLarge},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(__UpdateArchive::check(c.archive, bundle), c.verdict) << c.what;
+    {
+        std::string problem;
+        EXPECT_EQ(__UpdateArchive::check(c.archive, bundle, nullptr, &problem), c.verdict)
+            << c.what << ": " << problem;
+        // A refusal says what it refused.
+        EXPECT_EQ(problem.empty(), c.verdict == __UpdateArchive::Valid) << c.what;
+    }
+}
+
+TEST(UpdateArchive, ListsWhatIsToBeUnpackedWithItsSizesAndWhatRuns)
+{
+    std::vector<ZipEntry> entries = bundleEntries(bundle, "new build");
+    entries.push_back(zipFile("Kestrin.aip/Contents/Helpers/tool", "#!", 0100750));
+    entries.push_back(zipFile("__MACOSX/Kestrin.aip/._a", "r"));
+    entries[3].mode = 0100644; // the program without its execute bits still runs
+    std::vector<__UpdateArchive::Entry> listed;
+    ASSERT_EQ(__UpdateArchive::check(makeZip(entries), bundle, &listed), __UpdateArchive::Valid);
+    ASSERT_EQ(listed.size(), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        EXPECT_EQ(listed[i].name, entries[i].name);
+        EXPECT_EQ(listed[i].size, entries[i].data.size());
+        EXPECT_EQ(listed[i].folder, entries[i].name.back() == '/');
+    }
+    EXPECT_TRUE(listed[3].executable);
+    EXPECT_FALSE(listed[5].executable);
+    EXPECT_TRUE(listed[6].executable);
+    EXPECT_FALSE(listed[7].executable);
+    EXPECT_TRUE(__UpdateArchive::inMacOSXFolder(listed[7].name));
+    EXPECT_FALSE(__UpdateArchive::inMacOSXFolder(listed[0].name));
+    // A bomb's claim is what is listed; the unpacking holds it to that.
+    const std::string bomb = makeZip(withBundle({zipBomb("Kestrin.aip/big", 64 << 20, 100)}));
+    ASSERT_EQ(__UpdateArchive::check(bomb, bundle, &listed), __UpdateArchive::Valid);
+    EXPECT_EQ(listed.back().size, 100u);
 }
 
 TEST(UpdateArchive, ProgramIsNamedAfterTheBundleWithoutItsExtension)

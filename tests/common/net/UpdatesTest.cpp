@@ -2,7 +2,6 @@
 // reply, what the person's answers do, and what is shown when the check goes wrong.
 #include "common/net/Updates.h"
 
-#include "common/net/UpdatesImpl.h"
 #include "common/net/UpdatesTestSupport.h"
 #include "core/prefs/StringPref.h"
 #include "platform/host/Timers.h"
@@ -14,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -255,6 +255,29 @@ TEST_F(UpdatesTest, CheckThatGoesWrongIsReportedOnlyWhenAskedFor)
     EXPECT_EQ(check(good, false), std::vector<Shown>{updateOffer("2.0.0")});
 }
 
+TEST_F(UpdatesTest, CheckThatDripsEndsAtItsDeadlineAndTheNextOneRuns)
+{
+    // A minute in the product; a test need not wait that long.
+    orv::plat::__setInternetDeadlineCap(1.5);
+    servers.setFault(Endpoint::Check, Fault::Drip);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(updates->checkForUpdates("https://store", 1, 9, 0, false));
+    wait(1.0);
+    ASSERT_TRUE(pump([&] { return servers.count(Endpoint::Check) == 1; }));
+    // The person asks while the automatic check hangs: nothing new is sent, and they hear how
+    // the hanging check ends.
+    ASSERT_TRUE(updates->checkForUpdates("https://store", 1, 9, 0, true));
+    wait(1.0);
+    EXPECT_TRUE(pump([] { return __q9m33mtCocoaInternetRequest::__runsInProgress() == 0; }));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+              5.0);
+    EXPECT_EQ(screen->shown, std::vector<Shown>{message(serverMessage)});
+    EXPECT_EQ(servers.count(Endpoint::Check), 1u);
+
+    servers.setFault(Endpoint::Check, Fault::None);
+    EXPECT_EQ(check(reply(version(2, 0, 0), ""), true), std::vector<Shown>{updateOffer("2.0.0")});
+}
+
 TEST_F(UpdatesTest, PluginThatCannotBeReplacedIsReportedOnlyWhenAskedFor)
 {
     const std::string good = reply(version(2, 0, 0), "");
@@ -305,12 +328,6 @@ TEST_F(UpdatesTest, ClientIsReadyOnlyWithACodeAndBoundPreferences)
     EXPECT_EQ(Updates::create("kestrin", prefs), nullptr);
     EXPECT_EQ(Updates::instance(), nullptr);
     __setServicesRecord(record);
-}
-
-TEST(UpdatesArchiveName, IsMadeOfTheProductCodesDigestAndTheHostVersion)
-{
-    EXPECT_EQ(__UpdatesImpl::__archiveName("abc", 27), "16aba3e2571_Update27.zip");
-    EXPECT_EQ(__UpdatesImpl::__archiveName("kestrin", 23).size(), 11u + 13u);
 }
 
 } // namespace

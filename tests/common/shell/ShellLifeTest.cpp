@@ -162,6 +162,8 @@ std::ostream& operator<<(std::ostream& out, const AutoUpdateCase& c)
 }
 
 const int64_t longAgo = -2000000000;
+// The last check stamped with the largest time a file can hold.
+const int64_t endOfTime = INT64_MAX;
 const AutoUpdateCase autoUpdateCases[] = {
     {"AtLaunchEvenJustAfterACheck", "UpdateAtLaunch", 0, true, true},
     {"WeeklyNeverCheckedBefore", "UpdateWeekly", longAgo, true, true},
@@ -171,6 +173,7 @@ const AutoUpdateCase autoUpdateCases[] = {
     {"MonthlyThirtyOneDaysAfter", "UpdateMonthly", -31 * 86400, true, true},
     {"PeriodWithoutAKey", "Sometimes", longAgo, true, false},
     {"StampInTheFuture", "UpdateAtLaunch", 100, true, false},
+    {"StampAtTheEndOfTime", "UpdateWeekly", endOfTime, true, false},
     {"AutomaticChecksOff", "UpdateAtLaunch", longAgo, false, false},
 };
 
@@ -182,7 +185,9 @@ TEST_P(AutoUpdateTest, ChecksWhenItsPeriodHasPassedAndStampsTheTimeInMemory)
 {
     const AutoUpdateCase& c = GetParam();
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
-    const int64_t last = c.lastFromNow == longAgo ? 0 : now + c.lastFromNow;
+    const int64_t last = c.lastFromNow == longAgo     ? 0
+                         : c.lastFromNow == endOfTime ? endOfTime
+                                                      : now + c.lastFromNow;
     startWithConsent(false, std::string("\"AutoUpdate\": ") + (c.autoUpdate ? "true" : "false") +
                                 ", \"AutoUpdatePeriod\": \"" + c.period +
                                 "\", \"AutoUpdateLastTime23\": " + std::to_string(last));

@@ -10,6 +10,7 @@
 #include "core/prefs/PointPref.h"
 #include "core/prefs/StringPref.h"
 #include "core/text/Font.h"
+#include "core/values/Strings.h"
 
 #include <sys/stat.h>
 
@@ -250,6 +251,65 @@ TEST_F(ShellTest, WithoutAnOverrideFileNothingIsMerged)
               lines.end());
     EXPECT_FALSE(shell->shouldAutoUpdate());
 }
+
+// A damaged file with every aside name taken by older damaged copies stays where it is, never
+// saved over; the person hears so once, in the host's language, with the file and the reason.
+struct SaveFailureCase
+{
+    const char* locale;
+    const char* message;
+};
+
+class SaveFailureTest : public ShellTest, public ::testing::WithParamInterface<SaveFailureCase>
+{
+};
+
+TEST_P(SaveFailureTest, PersonIsToldOnceWhichFileCannotBeSavedAndWhy)
+{
+    host.application().setLocale(GetParam().locale);
+    writeFile(makerFile(), prefsText("\"SendUsageData\": false"));
+    const std::string damaged = "{\"Prefs\": {\"AutoUpdate\": fal";
+    writeFile(pluginFile(), damaged);
+    const std::vector<std::string> aside = {".corrupt", ".corrupt-2", ".corrupt-3", ".corrupt-4",
+                                            ".corrupt-5"};
+    for (const std::string& suffix : aside)
+        writeFile(pluginFile() + suffix, "older " + suffix);
+    startShell();
+    ASSERT_TRUE(shell->startupSucceeded());
+    // The start-up's own save failed; later changes fail alike and say nothing more.
+    shell->setShouldAutoUpdate(false);
+    shell->setAutoUpdatePeriod(UpdatePeriodDaily);
+
+    std::vector<std::string> alerts;
+    for (const auto& alert : host.application().alerts)
+        alerts.push_back(alert.text);
+    const std::string expected = core::strings::replaceAll(GetParam().message, "FILE", pluginFile());
+    EXPECT_EQ(alerts, std::vector<std::string>{expected});
+    EXPECT_EQ(readFile(pluginFile()), damaged);
+    for (const std::string& suffix : aside)
+        EXPECT_EQ(readFile(pluginFile() + suffix), "older " + suffix);
+    // The maker's file saves as before.
+    shell->setShouldSendUsageData(true);
+    EXPECT_TRUE(shell->shouldSendUsageData());
+    EXPECT_EQ(host.application().alerts.size(), 1u);
+}
+
+const SaveFailureCase saveFailureCases[] = {
+    {"en_US",
+     "Orvane Kestrin could not save its settings in the file \u201cFILE\u201d. Changes to these "
+     "settings will be lost when Illustrator quits.\n\nThe file is damaged, and the damaged "
+     "copies already kept beside it (their names end in \u201c.corrupt\u201d) leave no room for "
+     "another. Move those copies to another folder, then restart Illustrator."},
+    {"ja_JP",
+     "Orvane Kestrinの設定をファイル「FILE」に保存できませんでした。Illustrator を終了すると、"
+     "これらの設定の変更は失われます。\n\nこのファイルは破損しています。すでに隣に保管されている"
+     "破損ファイルのコピー（名前の末尾が「.corrupt」）が上限に達しているため、これ以上保管できません。"
+     "これらのコピーを別のフォルダーに移動してから、Illustrator を再起動してください。"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ShellPrefs, SaveFailureTest, ::testing::ValuesIn(saveFailureCases),
+                         [](const ::testing::TestParamInfo<SaveFailureCase>& info)
+                         { return std::string(info.param.locale); });
 
 } // namespace
 } // namespace test

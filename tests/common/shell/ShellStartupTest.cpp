@@ -79,6 +79,12 @@ const StartupCase startupCases[] = {
      true},
     {"Override", 23, holding("\"SendUsageData\": false"), holding("\"AutoUpdate\": true"),
      holding("\"AutoUpdate\": false"), true, "", false, 0, false},
+    // A consent that is no bool is no answer: asked once more, and the answer kept.
+    {"MistypedConsent", 23, holding("\"SendUsageData\": \"yes\""), none, none, true, "", true, 0,
+     true},
+    // The override is only ever read: a damaged one is not applied and stays as it is.
+    {"DamagedOverride", 23, holding("\"SendUsageData\": true"), holding("\"AutoUpdate\": true"),
+     damaged, true, "", false, 1, true},
 };
 
 class StartupTest : public ShellTest, public ::testing::WithParamInterface<StartupCase>
@@ -158,6 +164,11 @@ TEST_P(StartupTest, HostVersionAndPreferencesFiles)
         EXPECT_TRUE(document->getNumberPref("AutoUpdateLastTime23", time));
         core::StringPref period;
         EXPECT_TRUE(document->getStringPref("AutoUpdatePeriod", period));
+    }
+    if (c.overrides.present)
+    {
+        EXPECT_EQ(readFile(overrideFile()), c.overrides.bytes);
+        EXPECT_FALSE(std::filesystem::exists(overrideFile() + ".corrupt"));
     }
     // A damaged file is kept aside byte for byte, never saved over.
     for (const auto& file :

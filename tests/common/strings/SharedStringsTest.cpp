@@ -49,8 +49,10 @@ bool startsWith(const std::string& text, const std::string& prefix)
 
 TEST(SharedStringTable, OneRowPerKeyInRegistrationOrder)
 {
-    // The given keys, and our two for the update dialogs: the upgrade offer and a failed install.
-    ASSERT_EQ(sharedStringCount(), 200u);
+    // The given keys, our four for the update dialogs (the upgrade offer, a failed install, an
+    // install that could not put the old plug-in back, an old plug-in not in the Trash) and
+    // our four for a preferences file that cannot be saved.
+    ASSERT_EQ(sharedStringCount(), 206u);
     EXPECT_STREQ(sharedStrings()[0].key, "ORVCMNgeneralYesStrKey");
     EXPECT_STREQ(sharedStrings()[sharedStringCount() - 1].key, "ORVCMNpluralHectaresUnitStrKey");
     EXPECT_EQ(allBases().size(), sharedStringCount());
@@ -123,6 +125,10 @@ TEST(SharedStringTable, ChineseTablesTranslateExactlyTheirShareOfTexts)
                                                     "pluginPrefsUpdateDaily",
                                                     "pluginPrefsUpdateWeekly",
                                                     "pluginPrefsUpdateMonthly",
+                                                    "pluginPrefsSaveFailed",
+                                                    "pluginPrefsSaveUnreadable",
+                                                    "pluginPrefsSaveDamaged",
+                                                    "pluginPrefsSaveWriteFailed",
                                                     "updateCheckForUpdatesBtn",
                                                     "updateDownloadUpdateBtn",
                                                     "updateDownloadUpgradeBtn",
@@ -132,6 +138,8 @@ TEST(SharedStringTable, ChineseTablesTranslateExactlyTheirShareOfTexts)
                                                     "updateUpdateOnly",
                                                     "updateUpgradeOffer",
                                                     "updateInstallFailed",
+                                                    "updateInstallRestoreFailed",
+                                                    "updateOldVersionNotTrashed",
                                                     "updateMacDownloadNote",
                                                     "updateDownloadSuccessful",
                                                     "commonPointUnit",
@@ -225,7 +233,8 @@ TEST(SharedStringTable, TokensAreOnlyThoseACallerFills)
     const std::set<std::string> filled = {pluginNameFullToken,   pluginNameShortToken,
                                           pluginFileNameToken,   supportedVersionsAIToken,
                                           updateOldVersionToken, updateNewVersionToken,
-                                          upgradeNewVersionToken};
+                                          upgradeNewVersionToken, prefsFilePathToken,
+                                          systemErrorToken};
     for (size_t i = 0; i < sharedStringCount(); ++i)
     {
         const SharedString& r = sharedStrings()[i];
@@ -238,8 +247,10 @@ TEST(SharedStringTable, TokensAreOnlyThoseACallerFills)
                 const size_t end = t.find("]]", at);
                 ASSERT_NE(end, std::string::npos) << r.key;
                 const std::string token = t.substr(at, end + 2 - at);
-                EXPECT_TRUE(filled.count(token) != 0 ||
-                            (otherSystem && token == pluginFilePathToken))
+                // The plug-in's path: where the other system's installer goes, and where an
+                // install that could not put the old plug-in back kept it.
+                const bool pathFilled = otherSystem || base(r.key) == "updateInstallRestoreFailed";
+                EXPECT_TRUE(filled.count(token) != 0 || (pathFilled && token == pluginFilePathToken))
                     << r.key << " holds " << token;
             }
         }

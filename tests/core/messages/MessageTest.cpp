@@ -113,7 +113,9 @@ const std::vector<FamilyCase>& familyCases()
         {"TimerMessage",
          [](MessageType type, void* raw) { return new TimerMessage(Timer(), type, raw); },
          {540}},
-        {"ToolMessage", plain<ToolMessage>(), range(550, 670)},
+        {"ToolMessage",
+         [](MessageType type, void* raw) { return new ToolMessage(Tool(), type, raw); },
+         range(550, 670)},
         {"ToolboxMessage", plain<ToolboxMessage>(), range(680, 790)},
         {"TransformAgainMessage", plain<TransformAgainMessage>(), {800}},
         {"WorkspaceMessage", plain<WorkspaceMessage>(), range(810, 830)},
@@ -211,10 +213,12 @@ TEST_F(MessageTest, InvalidMessagesAnswerEmptyValues)
     AnnotatorMessage annotator(Annotator(), AnnotationDrawMessageType, nullptr);
     EXPECT_EQ(annotator.annotator(), nullptr);
     EXPECT_EQ(annotator.context(), nullptr);
+    EXPECT_EQ(annotator.docView(), nullptr);
     EXPECT_EQ(annotator.invalidationRects(), nullptr);
     EXPECT_FALSE(annotator.showEdges());
 
-    ToolMessage tool(ToolMouseDownMessageType, nullptr);
+    ToolMessage tool(Tool(), ToolMouseDownMessageType, nullptr);
+    EXPECT_EQ(tool.tool(), nullptr);
     EXPECT_EQ(tool.pressure(), 0.5);
     EXPECT_EQ(tool.stylusWheel(), 0.5);
     EXPECT_EQ(tool.cursor(), ArtboardPoint(0, 0));
@@ -247,7 +251,7 @@ TEST_F(MessageTest, ToolMessageReadsThePenAndTheCursor)
     for (const Case& c : cases)
     {
         AIToolMessage record = toolRecord(c.pressure, 45, nullptr);
-        ToolMessage message(ToolMouseDragMessageType, &record);
+        ToolMessage message(Tool(), ToolMouseDragMessageType, &record);
         EXPECT_DOUBLE_EQ(message.pressure(), c.expected) << c.pressure;
         EXPECT_DOUBLE_EQ(message.stylusWheel(), 1.0);
         EXPECT_DOUBLE_EQ(message.tilt().valueInUnits(Angle::DegreeUnits), 45.0);
@@ -258,7 +262,7 @@ TEST_F(MessageTest, ToolMessageReadsThePenAndTheCursor)
     }
     AIToolMessage flat = toolRecord(127, 0, nullptr);
     EXPECT_EQ(
-        ToolMessage(ToolTrackCursorMessageType, &flat).tilt().valueInUnits(Angle::RadianUnits),
+        ToolMessage(Tool(), ToolTrackCursorMessageType, &flat).tilt().valueInUnits(Angle::RadianUnits),
         0.0);
     EXPECT_EQ(ToolMessage::normalTilt().valueInUnits(Angle::RadianUnits), 0.0);
     EXPECT_EQ(ToolMessage::normalBearing().valueInUnits(Angle::RadianUnits), 0.0);
@@ -279,11 +283,11 @@ TEST_F(MessageTest, ToolMessageModifiersComeFromTheEventRecord)
         AIEvent event{};
         event.modifiers = c.host;
         AIToolMessage record = toolRecord(127, 0, &event);
-        EXPECT_EQ(ToolMessage(ToolMouseDownMessageType, &record).modifiers(), c.expected)
+        EXPECT_EQ(ToolMessage(Tool(), ToolMouseDownMessageType, &record).modifiers(), c.expected)
             << std::hex << c.host;
     }
     AIToolMessage noEvent = toolRecord(127, 0, nullptr);
-    EXPECT_EQ(ToolMessage(ToolMouseDownMessageType, &noEvent).modifiers(), 0);
+    EXPECT_EQ(ToolMessage(Tool(), ToolMouseDownMessageType, &noEvent).modifiers(), 0);
 }
 
 TEST_F(MessageTest, AnnotatorMessageCopiesTheInvalidationRects)

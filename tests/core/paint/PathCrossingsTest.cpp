@@ -80,6 +80,84 @@ TEST_F(PathCrossingsTest, OwnJointsAreLeftOutButOwnCrossingsFound)
     EXPECT_TRUE(self.front()->point().closeTo(ArtboardPoint(25, 100), 1e-6));
 }
 
+// Every real crossing is found once and placed where it lies, also within the hit test's two
+// units of an anchor of the probing path, where the test itself would name the anchor.
+TEST_F(PathCrossingsTest, CrossingsNearAndAtAnchorsAreFoundOnceWhereTheyLie)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<Point> probe;
+        std::vector<Point> other;
+        Point crossing;
+    };
+    const Case cases[] = {
+        {"just before the middle point", {{0, 0}, {50, 0}, {100, 0}}, {{49, -10}, {49, 10}}, {49, 0}},
+        {"just after the middle point", {{0, 0}, {50, 0}, {100, 0}}, {{51, -10}, {51, 10}}, {51, 0}},
+        {"at the middle point", {{0, 0}, {50, 0}, {100, 0}}, {{50, -10}, {50, 10}}, {50, 0}},
+        {"next to a bend", {{0, 0}, {50, 0}, {100, 50}}, {{51, -10}, {51, 10}}, {51, 1}},
+        {"near the start", {{0, 0}, {50, 0}, {100, 0}}, {{1, -10}, {1, 10}}, {1, 0}},
+        {"near the end", {{0, 0}, {50, 0}, {100, 0}}, {{99, -10}, {99, 10}}, {99, 0}},
+        {"at the start", {{0, 0}, {50, 0}, {100, 0}}, {{0, -10}, {0, 10}}, {0, 0}},
+        {"at the other's corner", {{0, 0}, {100, 0}}, {{30, -10}, {30, 0}, {40, 10}}, {30, 0}},
+        {"near the other's corner", {{0, 0}, {100, 0}}, {{30, -10}, {31, 1}, {40, 10}},
+         {30 + 10.0 / 11, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        host::ArtRecord* probeRecord = corners(c.probe, false);
+        host::ArtRecord* otherRecord = corners(c.other, false);
+        Art probe(probeRecord->handle());
+        std::vector<std::shared_ptr<HitData>> found = probe.path()->getIntersections(0, false);
+        ASSERT_EQ(found.size(), 1u) << c.what;
+        EXPECT_TRUE(found[0]->point().closeTo(ArtboardPoint(c.crossing.x, c.crossing.y), 1e-6))
+            << c.what << ": " << found[0]->point().x << "," << found[0]->point().y;
+        // Its place on the probing path is the crossing itself.
+        std::unique_ptr<Bezier> segment = probe.path()->bezier(found[0]->segIndex());
+        ASSERT_NE(segment, nullptr);
+        EXPECT_TRUE(segment->evaluate(found[0]->tValue())
+                        .closeTo(ArtboardPoint(c.crossing.x, c.crossing.y), 0.01))
+            << c.what << ": segment " << found[0]->segIndex() << " t " << found[0]->tValue();
+        for (host::ArtRecord* art : {probeRecord, otherRecord})
+            Art(art->handle()).dispose();
+    }
+}
+
+// A trim between a crossing and another one next to the middle point removes that piece only.
+TEST_F(PathCrossingsTest, TrimmingNextToAMiddlePointKeepsEverythingElse)
+{
+    const struct
+    {
+        double hitX;
+        std::vector<double> other;
+        std::vector<double> kept;
+        std::vector<double> duplicate;
+    } cases[] = {{35, {20, 49}, {49, 50, 100}, {0, 20}},
+                 {60, {51, 80}, {80, 100}, {0, 50, 51}},
+                 {49.5, {49, 50.5}, {50.5, 100}, {0, 49}}};
+    for (const auto& c : cases)
+    {
+        host::ArtRecord* record = corners({{0, 0}, {50, 0}, {100, 0}}, false);
+        std::vector<host::ArtRecord*> walls;
+        for (double x : c.other)
+            walls.push_back(corners({{x, -10}, {x, 10}}, false));
+        Art line(record->handle());
+        Art out;
+        ASSERT_EQ(line.path()->trim(hitOn(line, c.hitX, 0), true, PathArt::TrimBoth, false, out),
+                  0);
+        EXPECT_EQ(roughXs(record), c.kept) << c.hitX;
+        ASSERT_FALSE(out.isEmpty()) << c.hitX;
+        std::vector<double> start;
+        for (const ArtboardSegPoint& p : out.path()->segPoints(0, 10))
+            start.push_back(std::round(p.anchor.x * 10) / 10);
+        EXPECT_EQ(start, c.duplicate) << c.hitX;
+        out.dispose();
+        line.dispose();
+        for (host::ArtRecord* wall : walls)
+            Art(wall->handle()).dispose();
+    }
+}
+
 TEST_F(PathCrossingsTest, GuidesGroupsAndLockedArt)
 {
     Art probe(corners({{0, 0}, {100, 0}}, false)->handle());

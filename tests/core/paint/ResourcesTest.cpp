@@ -4,11 +4,13 @@
 #include "aip/paint/Pattern.h"
 #include "aip/paint/Symbol.h"
 #include "core/document/Document.h"
+#include "core/messages/ArtSymbolSetChangedNotification.h"
 #include "core/paint/Gradient.h"
 #include "core/paint/Pattern.h"
 #include "core/paint/Symbol.h"
 #include "platform/host/Host.h"
 #include "platform/sdk/AIGradient.h"
+#include "platform/sdk/AINotifierData.h"
 #include "platform/sdk/AIPattern.h"
 #include "platform/sdk/AISymbol.h"
 #include "support/DocumentModelFixture.h"
@@ -332,6 +334,39 @@ TEST_F(PaintResourcesTest, ASymbolHandleUpgradesAPatternRecord)
     ASSERT_NE(instance, nullptr);
     instance->dispose();
     EXPECT_TRUE(symbol.dispose());
+}
+
+TEST_F(PaintResourcesTest, SymbolSetNotificationsHandOutTheSymbolsOfEachChange)
+{
+    std::unique_ptr<Symbol> first = Symbol::create(placed({0, 4, 4, 0}));
+    std::unique_ptr<Symbol> second = Symbol::create(placed({0, 8, 8, 0}));
+    // The first symbol is renamed and changed; kind 9 is the host's and nobody's here.
+    const AIPatternHandle symbols[] = {first->aiPatternHandle(), second->aiPatternHandle(),
+                                       first->aiPatternHandle(), second->aiPatternHandle()};
+    const int32_t kinds[] = {2, 0, 3, 9};
+    AIArtSymbolSetChangedNotifierData data{nullptr, 4, symbols, kinds};
+    {
+        ArtSymbolSetChangedNotification payload(ArtSymbolSetChangedNotifierType, &data);
+        const auto names = [](const std::vector<std::shared_ptr<Symbol>>& list)
+        {
+            std::vector<std::string> out;
+            for (const auto& symbol : list)
+                out.push_back(symbol->name());
+            return out;
+        };
+        std::vector<std::shared_ptr<Symbol>> added = payload.addedSymbols();
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_EQ(*added[0], *second) << "the same symbol, one record";
+        EXPECT_EQ(names(payload.renamedSymbols()), (std::vector<std::string>{"New Symbol 1"}));
+        EXPECT_EQ(names(payload.changedSymbols()), (std::vector<std::string>{"New Symbol 1"}));
+        EXPECT_TRUE(payload.removedSymbols().empty());
+
+        ArtSymbolSetChangedNotification other(ArtObjectsChangedNotifierType, &data);
+        EXPECT_TRUE(other.addedSymbols().empty()) << "another notification lists none";
+    }
+    first.reset();
+    second.reset();
+    EXPECT_TRUE(globals()->patternRegistry.empty()) << "every handle handed out is given back";
 }
 
 TEST_F(PaintResourcesTest, PaintStylesCarryTheirGradientOrPattern)

@@ -166,6 +166,75 @@ TEST_F(TextCharFeaturesTest, FontsAndDashArrays)
     EXPECT_TRUE(read.empty());
 }
 
+TEST_F(TextCharFeaturesTest, ColoursGoThroughThePaintSuite)
+{
+    TextCharFeatures features;
+    ArtColor colour(0.25);
+    EXPECT_FALSE(features.fillColor(colour));
+    EXPECT_EQ(colour, ArtColor(0.25)) << "unassigned: the colour stays";
+
+    struct Row
+    {
+        void (TextCharFeatures::*set)(const ArtColor&);
+        bool (TextCharFeatures::*get)(ArtColor&) const;
+        void (TextCharFeatures::*clear)();
+        ArtColor value;
+    };
+    const Row rows[] = {
+        {&TextCharFeatures::setFillColor, &TextCharFeatures::fillColor,
+         &TextCharFeatures::clearFillColor, ArtColor(1.0, 0.5, 0.0)},
+        {&TextCharFeatures::setStrokeColor, &TextCharFeatures::strokeColor,
+         &TextCharFeatures::clearStrokeColor, ArtColor(0.1, 0.2, 0.3, 0.4)},
+        {&TextCharFeatures::setFillBackgroundColor, &TextCharFeatures::fillBackgroundColor,
+         &TextCharFeatures::clearFillBackgroundColor, ArtColor(0.5)}};
+    for (const Row& row : rows)
+    {
+        (features.*row.set)(row.value);
+        ArtColor read;
+        ASSERT_TRUE((features.*row.get)(read));
+        EXPECT_EQ(read, row.value);
+        (features.*row.clear)();
+        EXPECT_FALSE((features.*row.get)(read));
+    }
+    // A Lab colour goes to the engine as CMYK.
+    features.setFillColor(ArtColor::FromLab(50, 20, -10));
+    ArtColor read;
+    ASSERT_TRUE(features.fillColor(read));
+    EXPECT_EQ(read.colorType(), ArtColor::TypeCMYK);
+
+    // Refused by the paint suite: nothing is set, nothing is read.
+    features.clearFillColor();
+    host.text().clearCalls();
+    host.faults().failFunction(kAIATEPaintSuite, "GetApplicationPaint");
+    features.setFillColor(ArtColor(1.0));
+    EXPECT_EQ(host.text().callCount("CharFeatures.SetFillColor"), 0u);
+    EXPECT_FALSE(features.fillColor(read));
+    features.setStrokeColor(ArtColor(1.0));
+    host.faults().failFunction(kAIATEPaintSuite, "GetAIColor");
+    read = ArtColor(0.5);
+    EXPECT_FALSE(features.strokeColor(read)) << "assigned, but the suite cannot tell it";
+    EXPECT_EQ(read, ArtColor(0.5));
+}
+
+TEST_F(TextCharFeaturesTest, LineCapsAndJoins)
+{
+    TextCharFeatures features;
+    StrokeStyle::CapStyle cap = StrokeStyle::ButtCap;
+    EXPECT_FALSE(features.lineCap(cap));
+    features.setLineCap(StrokeStyle::RoundCap);
+    ASSERT_TRUE(features.lineCap(cap));
+    EXPECT_EQ(cap, StrokeStyle::RoundCap);
+    features.setLineCap(static_cast<StrokeStyle::CapStyle>(0));
+    ASSERT_TRUE(features.lineCap(cap));
+    EXPECT_EQ(cap, StrokeStyle::ButtCap) << "code 0 reads as 100";
+    features.setLineJoin(StrokeStyle::BevelJoin);
+    StrokeStyle::JoinStyle join = StrokeStyle::MiterJoin;
+    ASSERT_TRUE(features.lineJoin(join));
+    EXPECT_EQ(join, StrokeStyle::BevelJoin);
+    features.clearLineJoin();
+    EXPECT_FALSE(features.lineJoin(join));
+}
+
 TEST_F(TextCharFeaturesTest, CopiesShareTheRecordAndDuplicatesDoNot)
 {
     TextCharFeatures features;

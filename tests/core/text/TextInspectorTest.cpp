@@ -81,6 +81,36 @@ TEST_F(TextInspectorTest, CodesOutsideTheirTablesBecomeTheFallback)
               (std::vector<LeadingType>{JapaneseLeading, RomanLeading}));
 }
 
+TEST_F(TextInspectorTest, ColoursLeaveOutWhatThePaintSuiteCannotTell)
+{
+    std::unique_ptr<TextRange> all = twoRuns();
+    std::unique_ptr<TextRange> first = all->duplicate();
+    first->setRange(0, 2);
+    TextCharFeatures red;
+    red.setFillColor(ArtColor(1.0, 0.0, 0.0));
+    red.setStrokeColor(ArtColor(0.5));
+    red.setLineCap(StrokeStyle::RoundCap);
+    first->replaceOrAddLocalCharFeatures(red);
+    std::unique_ptr<TextRange> last = all->duplicate();
+    last->setRange(5, 7);
+    TextCharFeatures none;
+    none.setFillColor(ArtColor());
+    last->replaceOrAddLocalCharFeatures(none);
+
+    std::unique_ptr<TextCharInspector> inspector = all->charInspector();
+    std::vector<ArtColor> fills = inspector->fillColor();
+    ASSERT_EQ(fills.size(), 2u) << "red, then none";
+    EXPECT_EQ(fills[0], ArtColor(1.0, 0.0, 0.0));
+    EXPECT_EQ(fills[1].colorType(), ArtColor::TypeNone);
+    EXPECT_EQ(inspector->strokeColor(), std::vector<ArtColor>{ArtColor(0.5)});
+    EXPECT_TRUE(inspector->fillBackgroundColor().empty());
+    EXPECT_EQ(inspector->lineCap(), std::vector<StrokeStyle::CapStyle>{StrokeStyle::RoundCap});
+
+    host.faults().failFunction(kAIATEPaintSuite, "GetAIColor", host::FaultMode::Once);
+    EXPECT_EQ(inspector->fillColor().size(), 1u) << "a paint the suite refuses is left out";
+    EXPECT_TRUE(TextCharInspector(*inspector).strokeColor().size() == 1u);
+}
+
 TEST_F(TextInspectorTest, DashPatternsStayNested)
 {
     std::unique_ptr<TextRange> all = twoRuns();

@@ -3,6 +3,8 @@
 // told only of changes, clicks on rows, triangles, text cells and image cells, and a combo
 // box's picks and typing.
 #include "platform/cocoa/OutlineView.h"
+#include "platform/cocoa/Bitmap.h"
+#include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/ComboBox.h"
 #include "platform/cocoa/GestureRecognizer.h"
@@ -389,6 +391,52 @@ TEST_F(CocoaOutlineView, TheScrollerFollowsAndMovesTheDocument)
     header->release();
     EXPECT_EQ(scroll->contentView()->frame().size.height, clip - TableHeaderView::height);
     EXPECT_EQ(header->superview(), scroll);
+}
+
+TEST_F(CocoaOutlineView, TheScrollerShowsOnlyWhileRowsOverflowAndRowsSpanTheList)
+{
+    // Two rows fit: no scroller, and the clip view, the outline view and a selected row take
+    // the whole width inside the border.
+    EXPECT_EQ(outline->numberOfRows(), 2);
+    EXPECT_FALSE(scroll->showsVerticalScroller());
+    EXPECT_EQ(scroll->verticalScroller()->superview(), nullptr);
+    EXPECT_EQ(scroll->contentView()->frame().size.width, 250 - 2);
+    EXPECT_EQ(outline->frame().size.width, 250 - 2);
+    EXPECT_EQ(outline->rectOfRow(0).size.width, 250 - 2);
+
+    // Rows that overflow bring the scroller, which takes its 15 points from the clip view.
+    for (int i = 0; i < 20; ++i)
+        source.root->add("row" + std::to_string(i));
+    outline->reloadData();
+    EXPECT_TRUE(scroll->showsVerticalScroller());
+    EXPECT_EQ(scroll->verticalScroller()->superview(), scroll);
+    EXPECT_EQ(scroll->contentView()->frame().size.width, 250 - 2 - Scroller::width);
+    EXPECT_EQ(outline->rectOfRow(21).size.width, 250 - 2 - Scroller::width);
+
+    // When they fit again it goes; one that never hides stays.
+    for (size_t i = 2; i < source.root->children.size(); ++i)
+        source.root->children[i]->release();
+    source.root->children.resize(2);
+    outline->reloadData();
+    EXPECT_FALSE(scroll->showsVerticalScroller());
+    scroll->setAutohidesScrollers(false);
+    EXPECT_TRUE(scroll->showsVerticalScroller());
+    EXPECT_EQ(scroll->contentView()->frame().size.width, 250 - 2 - Scroller::width);
+}
+
+// The picture of a selected row: the highlight reaches the list's right edge.
+TEST_F(CocoaOutlineView, TheSelectionIsDrawnAcrossTheRowsWholeWidth)
+{
+    outline->selectRowIndexes({0}, false);
+    std::shared_ptr<Bitmap> picture = Renderer::renderWindow(window);
+    ASSERT_TRUE(picture);
+    // The content's origin is its bottom left; the scroll view stands 10 points in from it.
+    const int titleBar = int(Window::titleBarHeight);
+    const int rowY = titleBar + int(200 - 10 - 150) + 1 + 8;
+    // Past the cells (two columns of 100), right by the border: the highlight's blue.
+    const Pixel nearRightEdge = picture->pixel(10 + 250 - 3, rowY);
+    EXPECT_LT(nearRightEdge.red, 200) << "no highlight at the right edge";
+    EXPECT_GT(nearRightEdge.blue, 230);
 }
 
 class Picks : public Object, public TextFieldDelegate

@@ -88,7 +88,13 @@ TEST(CommandLineHostTest, FailuresGiveStatusOneWithTheReason)
     } cases[] = {
         {"/nowhere/Missing.aip", "orv-host: "},
         {"--menu \"No Such Item\" " + kRawBundle,
-         "orv-host: no enabled menu item \"No Such Item\" of a plug-in"},
+         "orv-host: no menu item \"No Such Item\": no item of a plug-in reads \"No Such "
+         "Item\""},
+        {"--menu \"File > Raw Item\" " + kRawBundle,
+         "orv-host: no menu item \"File > Raw Item\": \"Raw Item\" is not in \"File\""},
+        // A pictures folder where a file stands cannot be made.
+        {"--pictures /dev/null/pictures " + kRawBundle,
+         "orv-host: cannot make the pictures folder /dev/null/pictures"},
         {"--open /nowhere/Missing.json " + kRawBundle,
          "orv-host: cannot open the document cannot read /nowhere/Missing.json"},
     };

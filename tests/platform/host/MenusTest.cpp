@@ -189,6 +189,57 @@ TEST_F(HostMenusTest, ChoosingAndUpdatingItems)
     EXPECT_EQ(gReceived[0].handle, wantsUpdate);
 }
 
+TEST_F(HostMenusTest, ItemsAreFoundByTheirPathThroughTheMenuBar)
+{
+    // A product's submenu in the Window menu, as Kestrin makes it, and an item in the
+    // application's own menu.
+    AIMenuGroup submenu = nullptr;
+    ASSERT_EQ(menus().AddMenuGroup("Tool Palettes Kestrin", kAIMenuGroupSubmenuOption,
+                                   "Tool Palettes", &submenu),
+              kNoErr);
+    addItem("Tool Palettes Kestrin", "Kestrin");
+    addItem("Tool Palettes Kestrin", "-", kAIMenuItemIsDividerOption);
+    addItem("Tool Palettes Kestrin", "Online Tutorials...");
+    addItem("Preferences", "Kestrin Preferences...");
+    addItem("Help Menu", "Kestrin");
+
+    const MenuItemRecord* panelItem = host.menus().itemsOf(host.menus().group(submenu))[0];
+    const std::string app = "Vector Host";
+    const struct
+    {
+        std::string path;
+        std::string item; // the found item's path, or empty when none is found
+        std::string reason;
+    } cases[] = {
+        {"Window > Kestrin > Kestrin", "Window > Kestrin > Kestrin", ""},
+        // The submenu's namesake item.
+        {"Window > Kestrin", "Window > Kestrin > Kestrin", ""},
+        {" Window>Kestrin >Online Tutorials... ", "Window > Kestrin > Online Tutorials...", ""},
+        {"Vector Host > Kestrin Preferences...", "Vector Host > Kestrin Preferences...", ""},
+        {"Kestrin Preferences...", "Vector Host > Kestrin Preferences...", ""},
+        {"Help > Kestrin", "Help > Kestrin", ""},
+        // A bare text that two items of plug-ins bear.
+        {"Kestrin", "", "\"Kestrin\" is more than one item: \"Window > Kestrin > Kestrin\" "
+                        "\"Help > Kestrin\""},
+        {"Window > Kestrel", "", "\"Kestrel\" is not in \"Window\", which holds \"Kestrin\""},
+        {"Window > Kestrin > Help", "",
+         "\"Help\" is not in \"Window > Kestrin\", which holds \"Kestrin\", "
+         "\"Online Tutorials...\""},
+        {"Windows > Kestrin", "", "the menu bar has no menu \"Windows\""},
+        {"Help > Kestrin > More", "", "\"Kestrin\" opens no submenu"},
+        {"No Such Item", "", "no item of a plug-in reads \"No Such Item\""},
+    };
+    for (const auto& c : cases)
+    {
+        std::string reason;
+        const MenuItemRecord* found = host.menus().itemByPath(c.path, app, &reason);
+        EXPECT_EQ(found != nullptr ? host.menus().pathOf(found, app) : std::string(), c.item)
+            << c.path;
+        EXPECT_EQ(reason, c.reason) << c.path;
+    }
+    EXPECT_EQ(host.menus().itemByPath("Window > Kestrin", app, nullptr), panelItem);
+}
+
 } // namespace
 } // namespace test
 } // namespace host

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace orv
 {
@@ -122,6 +123,31 @@ TEST_F(HostSuiteRegistryTest, NamedFunctionFailsOnceOrAlways)
     host.faults().clear();
     int32_t count = 0;
     EXPECT_EQ(menus.CountMenuGroups(&count), kNoErr);
+}
+
+TEST_F(HostSuiteRegistryTest, FaultsTakeEffectAfterTheCallsTheyLetThrough)
+{
+    const AIMenuSuite& menus = suite<AIMenuSuite>(kAIMenuSuite, kAIMenuSuiteVersion);
+    const SPErr injected = SPFourCharCode('T', 'e', 's', 't');
+    for (FaultMode mode : {FaultMode::Once, FaultMode::Always})
+    {
+        SCOPED_TRACE(mode == FaultMode::Once ? "once" : "always");
+        host.faults().clear();
+        const int64_t triggeredBefore = host.faults().triggered();
+        host.faults().failFunction(kAIMenuSuite, "CountMenuGroups", mode, injected, 2);
+        host.faults().refuseAcquire(kAIMenuSuite, kAIMenuSuiteVersion, mode, 1);
+        std::vector<SPErr> answers;
+        int32_t count = 0;
+        for (int call = 0; call < 4; ++call)
+            answers.push_back(menus.CountMenuGroups(&count));
+        const SPErr later = mode == FaultMode::Once ? kNoErr : injected;
+        EXPECT_EQ(answers, (std::vector<SPErr>{kNoErr, kNoErr, injected, later}));
+        const void* table = nullptr;
+        EXPECT_EQ(acquire(kAIMenuSuite, kAIMenuSuiteVersion, &table), kSPNoError);
+        EXPECT_EQ(acquire(kAIMenuSuite, kAIMenuSuiteVersion, &table), kSPSuiteRefusedError);
+        EXPECT_EQ(host.faults().triggered() - triggeredBefore, mode == FaultMode::Once ? 2 : 3);
+        EXPECT_EQ(release(kAIMenuSuite, kAIMenuSuiteVersion), kSPNoError);
+    }
 }
 
 TEST_F(HostSuiteRegistryTest, SuiteListNamesEverySuiteWithItsVersions)

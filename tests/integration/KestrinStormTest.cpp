@@ -1,0 +1,657 @@
+// Kestrin's bundle under what a plug-in validator throws at it: a second start-up message,
+// host calls that fail once or from some call on, a shut-down without its pre-shut-down, a quit
+// while a click is still on its way, and a second load in one host session. Each case replays
+// the shortest sequence the storm found for a fault and ends with the validator's checks: the
+// host is back where it was (suites balanced, no access hold, no menu item, no panel or window,
+// no host object or block alive, no reference given back twice).
+#include "integration/storm/HostCheck.h"
+#include "integration/storm/Op.h"
+#include "integration/storm/Runner.h"
+#include "integration/storm/Session.h"
+#include "platform/cocoa/Application.h"
+#include "platform/cocoa/Button.h"
+#include "platform/cocoa/HelpManager.h"
+#include "platform/cocoa/OutlineView.h"
+#include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/TextField.h"
+#include "platform/cocoa/UserDriver.h"
+#include "platform/cocoa/View.h"
+#include "platform/cocoa/Window.h"
+#include "platform/host/Bundle.h"
+#include "platform/host/Document.h"
+#include "platform/host/Documents.h"
+#include "platform/host/Driver.h"
+#include "platform/host/Host.h"
+#include "platform/host/Menus.h"
+#include "platform/host/Panels.h"
+#include "platform/host/PluginRecord.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orv
+{
+namespace integration
+{
+namespace
+{
+
+using ::testing::IsEmpty;
+
+std::string posterPath()
+{
+    const char* source = std::getenv("ORV_SOURCE_DIR");
+    return std::string(source != nullptr ? source : ".") + "/resources/examples/Poster.json";
+}
+
+cocoa::Window* modalWindow()
+{
+    return cocoa::Application::sharedApplication()->modalWindow();
+}
+
+class KestrinStormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cocoa::RunLoop::setVirtualTime(true);
+        newSession();
+    }
+
+    // A fresh host session with the poster open (one host per process: the last one goes
+    // first).
+    void newSession()
+    {
+        session.reset();
+        session.reset(
+            new storm::Session(host::Bundle::buildFolder() + "/Kestrin.aip", posterPath()));
+    }
+
+    void TearDown() override
+    {
+        session.reset();
+        EXPECT_EQ(modalWindow(), nullptr);
+        cocoa::RunLoop::setVirtualTime(false);
+    }
+
+    host::Host& host() { return session->host(); }
+    host::Driver& driver() { return session->driver(); }
+    host::Faults& faults() { return host().faults(); }
+
+    host::PluginRecord* load()
+    {
+        std::string error;
+        EXPECT_TRUE(session->load(&error)) << error;
+        return session->plugin();
+    }
+
+    // Start-up and post-start-up; the first run in the home asks for consent, which Return
+    // keeps. Then the drawing comes to the front.
+    void start()
+    {
+        if (!std::filesystem::exists(session->preferencesFolder() +
+                                     "/Orvane/IllustratorPluginPrefs"))
+            user.onNextModal({[this] { user.keyPress(cocoa::UserDriver::Return); }});
+        driver().startApplication();
+        EXPECT_EQ(user.scriptsWaiting(), 0u);
+        // The person brings the drawing to the front: the panel takes it up.
+        if (host::Document* front = host().documents().frontmost())
+            driver().activateDocument(front);
+    }
+
+    // The host quits: the shut-down notification, then the shut-down message.
+    void quit() { driver().quitApplication(); }
+
+    // Ends the session's plug-in life (shut-down and unload when not done yet), closes the
+    // documents and answers what the validator found.
+    std::vector<std::string> endAndCheck() { return session->endAndCheck(); }
+
+    cocoa::Window* panelWindow()
+    {
+        for (host::PanelRecord* panel : host().panels().panels())
+            if (panel->title == "Kestrin")
+                return panel->window;
+        return nullptr;
+    }
+    host::PanelRecord* panelRecord()
+    {
+        for (host::PanelRecord* panel : host().panels().panels())
+            if (panel->title == "Kestrin")
+                return panel;
+        return nullptr;
+    }
+    void showPanel()
+    {
+        host::PanelRecord* panel = panelRecord();
+        ASSERT_NE(panel, nullptr);
+        driver().showPanel(panel->handle(), true);
+    }
+
+    // The panel's image buttons under the list, left to right: new (+), edit, delete.
+    cocoa::View* panelButton(size_t index)
+    {
+        cocoa::Window* panel = panelWindow();
+        if (panel == nullptr)
+            return nullptr;
+        std::vector<cocoa::View*> buttons;
+        cocoa::UserDriver::findView(panel,
+                                    [&](cocoa::View* view)
+                                    {
+                                        if (std::string(view->className()).find("ImageLabel") !=
+                                            std::string::npos)
+                                            buttons.push_back(view);
+                                        return false;
+                                    });
+        std::sort(buttons.begin(), buttons.end(),
+                  [](cocoa::View* a, cocoa::View* b)
+                  { return a->frame().origin.x < b->frame().origin.x; });
+        return index < buttons.size() ? buttons[index] : nullptr;
+    }
+    cocoa::OutlineView* panelList()
+    {
+        cocoa::Window* panel = panelWindow();
+        return panel != nullptr ? cocoa::UserDriver::findViewOfClass<cocoa::OutlineView>(panel)
+                                : nullptr;
+    }
+
+    // Steps in the layer-group dialog.
+    cocoa::UserDriver::Step typeName(const std::string& name)
+    {
+        return [this, name]
+        {
+            cocoa::View* field =
+                cocoa::UserDriver::findView(modalWindow(),
+                                            [](cocoa::View* view)
+                                            {
+                                                auto* text = dynamic_cast<cocoa::TextField*>(view);
+                                                return text != nullptr && text->isEditable();
+                                            });
+            ASSERT_NE(field, nullptr);
+            user.click(field);
+            user.type(name);
+        };
+    }
+    // What the dialog's name field holds at this step.
+    cocoa::UserDriver::Step nameField(std::string& text)
+    {
+        return [&text]
+        {
+            auto* field = dynamic_cast<cocoa::TextField*>(
+                cocoa::UserDriver::findView(modalWindow(),
+                                            [](cocoa::View* view)
+                                            {
+                                                auto* text = dynamic_cast<cocoa::TextField*>(view);
+                                                return text != nullptr && text->isEditable();
+                                            }));
+            ASSERT_NE(field, nullptr);
+            text = field->stringValue();
+        };
+    }
+    cocoa::UserDriver::Step tickRow(long row)
+    {
+        return [this, row]
+        {
+            auto* list = cocoa::UserDriver::findViewOfClass<cocoa::OutlineView>(modalWindow());
+            ASSERT_NE(list, nullptr);
+            user.clickCell(list, 1, row);
+        };
+    }
+    cocoa::UserDriver::Step press(const std::string& title)
+    {
+        return [this, title]
+        {
+            cocoa::Button* button = cocoa::UserDriver::buttonTitled(modalWindow(), title);
+            ASSERT_NE(button, nullptr) << title;
+            user.click(button);
+        };
+    }
+
+    // Makes a group of the first two top-level layers through the panel's dialog.
+    void makeGroup(const std::string& name)
+    {
+        user.onNextModal({typeName(name), tickRow(0), tickRow(1), press("OK")});
+        ASSERT_TRUE(user.click(panelButton(0)));
+        ASSERT_EQ(user.scriptsWaiting(), 0u);
+    }
+
+    // The stored group records' names, in the order stored.
+    std::vector<std::string> storedGroupNames()
+    {
+        std::vector<std::string> names;
+        host::Document* document = host().documents().frontmost();
+        if (document == nullptr)
+            return names;
+        const std::string text = storm::HostCheck::dictionaryText(*document);
+        const std::string key = "\"LayerGroupName\":26:\"";
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
+        {
+            const size_t start = at + key.size();
+            names.push_back(text.substr(start, text.find('"', start) - start));
+        }
+        return names;
+    }
+
+    std::vector<host::MenuItemRecord*> windowSubmenuItems()
+    {
+        std::vector<host::MenuItemRecord*> items;
+        for (host::MenuGroupRecord* group : host().menus().groups().snapshot())
+            if (group->header != nullptr && group->header->text == "Kestrin")
+                for (host::MenuItemRecord* item : host().menus().itemsOf(group))
+                    items.push_back(item);
+        return items;
+    }
+
+    std::unique_ptr<storm::Session> session;
+    cocoa::UserDriver user;
+};
+
+// 1. The panel's document subscription shares the host's notification type with the
+// framework's own: a second start-up, a refused notifier suite or names the host cannot give
+// must neither free it while the panel's subscription points at it nor cut the panel off.
+struct SubscriptionCase
+{
+    const char* what;
+    std::function<void(host::Faults&)> arm;
+    // Armed before the start-up (else between the first and the second).
+    bool beforeStartup;
+    // The refusal hits the first subscription, the application's start: no post-start-up
+    // comes, so there is no panel to use.
+    bool panel;
+};
+
+TEST_F(KestrinStormTest, ThePanelKeepsFollowingDocumentsWhateverItsSubscriptionsMeet)
+{
+    const SubscriptionCase cases[] = {
+        {"a second start-up", [](host::Faults&) {}, false, true},
+        {"the notifier suite refused once",
+         [](host::Faults& f) { f.refuseAcquire("AI Notifier Suite", 1004); }, true, false},
+        {"notifier names unknown to the host",
+         [](host::Faults& f)
+         { f.failFunction("AI Notifier Suite", "GetNotifierName", host::FaultMode::Always); },
+         false, true},
+        {"notifier types unknown to the host",
+         [](host::Faults& f)
+         { f.failFunction("AI Notifier Suite", "GetNotifierType", host::FaultMode::Always); },
+         false, true},
+        {"names that cannot be converted",
+         [](host::Faults& f)
+         { f.failFunction("AI Unicode String Suite", "GetBytes", host::FaultMode::Always); },
+         false, true},
+    };
+    for (const SubscriptionCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        newSession();
+        host::PluginRecord* plugin = load();
+        ASSERT_NE(plugin, nullptr);
+        if (c.beforeStartup)
+            c.arm(faults());
+        start();
+        if (!c.beforeStartup)
+            c.arm(faults());
+        driver().startup(*plugin);
+        faults().clear();
+        if (c.panel)
+        {
+            showPanel();
+            ASSERT_NE(panelButton(0), nullptr);
+        }
+
+        // A new document comes to the front: the panel follows it and offers "+" for it.
+        driver().newDocument("Second");
+        if (c.panel)
+        {
+            user.onNextModal({press("Cancel")});
+            EXPECT_TRUE(user.click(panelButton(0)));
+            EXPECT_EQ(user.scriptsWaiting(), 0u) << "the dialog opens for the new document";
+        }
+
+        quit();
+        EXPECT_THAT(endAndCheck(), IsEmpty());
+    }
+}
+
+// 2. A timer's host name that cannot be read at shut-down does not keep the timer registered
+// after its object is gone.
+TEST_F(KestrinStormTest, TimersLeaveByIdentityWhenTheirNamesCannotBeRead)
+{
+    host::PluginRecord* plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    start();
+    for (host::FaultMode mode : {host::FaultMode::Once, host::FaultMode::Always})
+        faults().failFunction("AI Timer Suite", "GetTimerName", mode);
+    quit();
+    faults().clear();
+    EXPECT_THAT(endAndCheck(), IsEmpty());
+}
+
+// 3. The panel's content view outlives a host that cannot hand over the panel's view.
+TEST_F(KestrinStormTest, APanelWithoutTheHostsViewKeepsItsOwnContent)
+{
+    host::PluginRecord* plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    faults().failFunction("AI Panel Suite", "GetPlatformWindow");
+    start();
+    showPanel();
+    driver().newDocument("Second");
+    quit();
+    EXPECT_THAT(endAndCheck(), IsEmpty());
+}
+
+// 4. A click the help tag turns into the button's action arrives after the panel is gone.
+TEST_F(KestrinStormTest, AClickOnItsWayWhenThePanelGoesReachesNothing)
+{
+    host::PluginRecord* plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    start();
+    showPanel();
+    cocoa::View* newButton = panelButton(0);
+    ASSERT_NE(newButton, nullptr);
+    user.onNextModal({press("Cancel")});
+    ASSERT_TRUE(user.click(newButton));
+    ASSERT_TRUE(user.hover(newButton));
+    user.advance(1.5);
+    ASSERT_TRUE(cocoa::HelpManager::sharedHelpManager()->tagShown());
+    user.onNextModal({press("Cancel")});
+    ASSERT_TRUE(user.click(newButton));
+    driver().preShutdown();
+    user.advance(0.1);
+    EXPECT_THAT(endAndCheck(), IsEmpty());
+}
+
+// 5. Whichever of the host's answers for the front document fails while the panel rebuilds
+// its list, the panel asks once per step and carries on with what it got.
+TEST_F(KestrinStormTest, ThePanelRebuildsWhicheverAskForTheFrontDocumentFails)
+{
+    host::PluginRecord* plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    start();
+    showPanel();
+    makeGroup("Artwork");
+    ASSERT_EQ(storedGroupNames(), std::vector<std::string>{"Artwork"});
+    host::Document* poster = host().documents().frontmost();
+    host::Document* second = driver().newDocument("Second");
+    for (int64_t spared = 0; spared < 40; ++spared)
+    {
+        SCOPED_TRACE(spared);
+        faults().failFunction("AI Document Suite", "GetDocument", host::FaultMode::Once,
+                              SPFourCharCode('F', 'a', 'l', 't'), spared);
+        driver().activateDocument(spared % 2 == 0 ? poster : second);
+        faults().clear();
+    }
+    driver().activateDocument(poster);
+    EXPECT_EQ(panelList()->numberOfRows(), 1) << "the poster's one group";
+    quit();
+    EXPECT_THAT(endAndCheck(), IsEmpty());
+}
+
+// 6. Whatever start-up made goes at shut-down, also when the host never sends the pre-shut-down
+// (or cannot: the plug-in could not subscribe to it, and had no post-start-up either); a later
+// load then meets nothing of the first one.
+struct ShutdownCase
+{
+    const char* what;
+    std::function<void(host::Faults&)> arm;
+    bool panel; // post-start-up came and made the panel
+};
+
+TEST_F(KestrinStormTest, WhatStartupMadeGoesAtShutdownWithoutThePreShutdown)
+{
+    const ShutdownCase cases[] = {
+        {"no pre-shut-down sent", [](host::Faults&) {}, true},
+        {"the unload lock refused once at start-up",
+         [](host::Faults& f) { f.failFunction("SP Access Suite", "AcquirePlugin"); }, false},
+    };
+    for (const ShutdownCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        newSession();
+        host::PluginRecord* plugin = load();
+        ASSERT_NE(plugin, nullptr);
+        c.arm(faults());
+        start();
+        if (c.panel)
+        {
+            showPanel();
+            user.hover(panelButton(1));
+        }
+        driver().shutdown(*plugin);
+        EXPECT_THAT(session->check().afterShutdown(*plugin), IsEmpty());
+        session->unload();
+        EXPECT_EQ(panelWindow(), nullptr);
+
+        // The next life's panel is the only one; the mouse crossing it meets no leftover.
+        plugin = load();
+        ASSERT_NE(plugin, nullptr);
+        start();
+        showPanel();
+        ASSERT_NE(panelButton(1), nullptr);
+        user.hover(panelButton(1));
+        user.leave();
+        quit();
+        EXPECT_THAT(endAndCheck(), IsEmpty());
+    }
+}
+
+// 7. Whichever of the document's writes fails as the dialog's OK stores a new group or renames
+// one, no group is stored, or left, without its name: either the name is stored, or the person
+// is told and the dialog keeps the input.
+TEST_F(KestrinStormTest, AGroupIsNeverStoredOrLeftWithoutItsName)
+{
+    host::PluginRecord* plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    start();
+    showPanel();
+    std::vector<host::Application::Alert>& alerts = host().application().alerts;
+    const auto failAWrite = [this](int64_t spared)
+    {
+        return [this, spared]
+        {
+            faults().failFunction("AI Dictionary Suite", "SetUnicodeStringEntry",
+                                  host::FaultMode::Once, SPFourCharCode('F', 'a', 'l', 't'),
+                                  spared);
+        };
+    };
+    const auto noEmptyName = [](const std::vector<std::string>& names)
+    { return std::find(names.begin(), names.end(), std::string()) == names.end(); };
+
+    for (int64_t spared = 0; spared < 4; ++spared)
+    {
+        SCOPED_TRACE(spared);
+        const std::vector<std::string> before = storedGroupNames();
+        const size_t told = alerts.size();
+        const std::string name = "New " + std::to_string(spared);
+        // The last step is taken only while the dialog is still open.
+        user.onNextModal(
+            {typeName(name), tickRow(0), failAWrite(spared), press("OK"), press("Cancel")});
+        ASSERT_TRUE(user.click(panelButton(0)));
+        faults().clear();
+        std::vector<std::string> expected = before;
+        if (alerts.size() == told)
+            expected.push_back(name);
+        EXPECT_EQ(storedGroupNames(), expected);
+        EXPECT_TRUE(noEmptyName(storedGroupNames()));
+    }
+
+    for (int64_t spared = 0; spared < 4; ++spared)
+    {
+        SCOPED_TRACE(spared);
+        const std::vector<std::string> before = storedGroupNames();
+        ASSERT_FALSE(before.empty());
+        const size_t told = alerts.size();
+        ASSERT_TRUE(user.clickRow(panelList(), 0));
+        std::string typed;
+        user.onNextModal({typeName("Renamed " + std::to_string(spared)), nameField(typed),
+                          failAWrite(spared), press("OK"), press("Cancel")});
+        ASSERT_TRUE(user.click(panelButton(1)));
+        faults().clear();
+        std::vector<std::string> expected = before;
+        if (alerts.size() == told)
+            expected[0] = typed;
+        EXPECT_EQ(storedGroupNames(), expected);
+        EXPECT_TRUE(noEmptyName(storedGroupNames()));
+    }
+
+    quit();
+    EXPECT_THAT(endAndCheck(), IsEmpty());
+}
+
+// 8. A reference the host refused to add is never given back: the stored groups survive the
+// plug-in's shut-down.
+TEST_F(KestrinStormTest, AReferenceTheHostRefusedIsNeverGivenBack)
+{
+    host::PluginRecord* plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    start();
+    showPanel();
+    makeGroup("Artwork");
+    makeGroup("Lettering");
+    for (const char* suite :
+         {"AI Dictionary Suite", "AI Array Suite", "AI Entry Suite", "AI UID Suite"})
+        faults().failFunction(suite, "AddRef", host::FaultMode::Always);
+    driver().newDocument("Second");
+    driver().activateDocument(host().documents().at(0));
+    ASSERT_TRUE(user.clickRow(panelList(), 1));
+    faults().clear();
+    quit();
+    EXPECT_EQ(storedGroupNames(), (std::vector<std::string>{"Artwork", "Lettering"}));
+    EXPECT_THAT(endAndCheck(), IsEmpty());
+}
+
+// 9. The second load in one host session finds the submenu's name taken by the first: the
+// panel item is there all the same and nothing of the first attempt is left.
+TEST_F(KestrinStormTest, ASecondLoadInOneSessionHasItsWindowSubmenu)
+{
+    for (int life = 1; life <= 2; ++life)
+    {
+        SCOPED_TRACE(life);
+        host::PluginRecord* plugin = load();
+        ASSERT_NE(plugin, nullptr);
+        start();
+        std::vector<std::string> texts;
+        for (host::MenuItemRecord* item : windowSubmenuItems())
+            texts.push_back(item->text);
+        EXPECT_EQ(texts, (std::vector<std::string>{"Kestrin", "-", "Online Tutorials...",
+                                                   "Technical Support..."}));
+        host::MenuItemRecord* panelItem = host().menus().itemByText("Kestrin");
+        ASSERT_NE(panelItem, nullptr);
+        quit();
+        EXPECT_THAT(session->check().afterShutdown(*plugin), IsEmpty());
+        session->unload();
+    }
+    EXPECT_THAT(endAndCheck(), IsEmpty());
+}
+
+// 10. A second start-up makes no second submenu: shut-down leaves no item behind.
+TEST_F(KestrinStormTest, ASecondStartupLeavesNoMenuItemAfterShutdown)
+{
+    host::PluginRecord* plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    start();
+    driver().startup(*plugin);
+    EXPECT_EQ(windowSubmenuItems().size(), 4u);
+    quit();
+    EXPECT_THAT(session->check().afterShutdown(*plugin), IsEmpty());
+    EXPECT_THAT(endAndCheck(), IsEmpty());
+}
+
+// What the storm found beyond the ten cases, each as the shortest sequence it printed: a
+// second start-up subscribed the application's start twice (post-start-up ran twice and the
+// first About and preferences items were lost to the shut-down), also when the first start-up
+// could not read the plug-in's file name that the subscription's name holds, or could not
+// switch the first subscription off; with the dictionary suite refused, the document's
+// dictionary was taken and could not be given back.
+struct StormSequence
+{
+    const char* what;
+    const char* steps;
+};
+
+const StormSequence stormSequences[] = {
+    {"a second start-up, then post-start-up", "load\nstartup@656577\nstartup@656577\n"
+                                              "poststartup@466911\n"},
+    {"the dictionary suite refused from start-up on",
+     "load\nstartup@703638\nrefuse|AI Dictionary Suite|1009|always|0\nactivate|0\nnewdoc\n"},
+    {"the plug-in's file unknown to the first start-up, then a second one",
+     "load\nfault|SP Plug-ins Suite|GetPluginFileReference|once|0\nstartup@319940\n"
+     "startup@319940\npoststartup@779434\n"},
+    {"notifiers that cannot be switched off, then a second start-up",
+     "load\nfault|AI Notifier Suite|SetNotifierActive|always|0\nstartup@245016\n"
+     "startup@245016\npoststartup@798590\n"},
+    {"the application's start and quit notified twice",
+     "load\nstartup@5\npoststartup@7\npoststartup@7\npreshutdown\npreshutdown\nshutdown\n"
+     "unload\n"},
+};
+
+TEST_F(KestrinStormTest, TheShortestSequencesTheStormFoundEndWithTheHostAsItWas)
+{
+    session.reset();
+    for (const StormSequence& sequence : stormSequences)
+    {
+        SCOPED_TRACE(sequence.what);
+        std::vector<storm::Op> ops;
+        std::string error;
+        ASSERT_TRUE(storm::Op::parseAll(sequence.steps, ops, error)) << error;
+        storm::Runner runner(host::Bundle::buildFolder() + "/Kestrin.aip", posterPath());
+        EXPECT_THAT(runner.run(ops).problems, IsEmpty());
+    }
+    cocoa::RunLoop::setVirtualTime(true);
+}
+
+// A failing cycle is replayed from the lines the storm printed: every step reads back as it was
+// written, and a line that is no step is refused.
+TEST(StormSteps, EveryStepReadsBackAsWrittenAndOthersAreRefused)
+{
+    const char* const lines[] = {"load",
+                                 "startup@12",
+                                 "notify|AI Document Changed Notifier",
+                                 "tick|1800",
+                                 "menu|3@99",
+                                 "layer|4|locked",
+                                 "cell|7|2",
+                                 "resize|320|240",
+                                 "click|1@4000000",
+                                 "fault|AI Timer Suite|GetTimerName|once|3",
+                                 "fault|SP Access Suite|AcquirePlugin|always|0",
+                                 "refuse|AI Notifier Suite|1004|once|0",
+                                 "clear",
+                                 "unload"};
+    for (const char* line : lines)
+    {
+        storm::Op op;
+        ASSERT_TRUE(storm::Op::parse(line, op)) << line;
+        EXPECT_EQ(op.line(), line);
+    }
+    const char* const refused[] = {"",
+                                   "lod",
+                                   "tick",
+                                   "tick|x",
+                                   "cell|1",
+                                   "fault|A|B|sometimes|0",
+                                   "refuse|A|one|once|0",
+                                   "startup@",
+                                   "load|1"};
+    for (const char* line : refused)
+    {
+        storm::Op op;
+        EXPECT_FALSE(storm::Op::parse(line, op)) << line;
+    }
+    std::vector<storm::Op> ops;
+    std::string error;
+    EXPECT_TRUE(storm::Op::parseAll("# a cycle\nload\n\n  startup@5\n", ops, error));
+    EXPECT_EQ(ops.size(), 2u);
+    EXPECT_FALSE(storm::Op::parseAll("load\nnonsense\n", ops, error));
+    EXPECT_EQ(error, "nonsense");
+}
+
+} // namespace
+} // namespace integration
+} // namespace orv

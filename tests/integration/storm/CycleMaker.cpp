@@ -1,0 +1,216 @@
+#include "integration/storm/CycleMaker.h"
+
+namespace orv
+{
+namespace storm
+{
+
+namespace
+{
+
+const char* const kNotifications[] = {
+    "AI Document Changed Notifier",      "AI Document Closed Notifier",
+    "AI Current Layer Notifier",         "AI Layer Set Notifier",
+    "AI Layer Options Notifier",         "AI Layer Deletion Notifier",
+    "AI Art Selection Changed Notifier", "AI Document View Changed Notifier",
+    "AI UI Brightness Changed Notifier", "AI Application Activated Notifier",
+    "AI Document New Notifier",          "AI Storm Unknown Notifier",
+};
+
+const char* const kLayerOptions[] = {"visible", "locked", "printed"};
+
+// The calls through which a plug-in gives something back to the host.
+const char* const kGivingBack[] = {"Release", "Dispose", "Delete", "Destroy", "Free",
+                                   "Remove",  "Unlink",  "Pop",    "Resume"};
+
+template <size_t N> const char* any(std::mt19937_64& random, const char* const (&names)[N])
+{
+    return names[random() % N];
+}
+
+uint32_t seedOf(std::mt19937_64& random)
+{
+    return static_cast<uint32_t>(random() % 1000000) + 1;
+}
+
+Op make(Op::Kind kind, int64_t number = 0, int64_t second = 0)
+{
+    Op op;
+    op.kind = kind;
+    op.number = number;
+    op.second = second;
+    return op;
+}
+
+} // namespace
+
+CycleMaker::CycleMaker(const std::vector<std::pair<std::string, std::string>>& functions,
+                       const std::vector<std::pair<std::string, int32_t>>& suites)
+    : __suites(suites)
+{
+    for (const auto& function : functions)
+        if (faultable(function.first, function.second))
+            __functions.push_back(function);
+}
+
+bool CycleMaker::faultable(const std::string& suite, const std::string& function)
+{
+    // The basic suite hands out every other suite and takes it back.
+    if (suite == "SP Basic Suite")
+        return false;
+    for (const char* verb : kGivingBack)
+        if (function.compare(0, std::char_traits<char>::length(verb), verb) == 0)
+            return false;
+    return true;
+}
+
+Op CycleMaker::__fault(std::mt19937_64& random) const
+{
+    Op op;
+    const bool refuse = __functions.empty() || (!__suites.empty() && random() % 5 == 0);
+    if (refuse && __suites.empty())
+        return make(Op::ClearFaults);
+    // Mostly once, sometimes for good; often a few calls later than now.
+    op.always = random() % 4 == 0;
+    op.number = random() % 3 == 0 ? 0 : static_cast<int64_t>(random() % 40);
+    if (refuse)
+    {
+        const auto& suite = __suites[random() % __suites.size()];
+        op.kind = Op::Refuse;
+        op.text = suite.first;
+        op.second = suite.second;
+    }
+    else
+    {
+        const auto& function = __functions[random() % __functions.size()];
+        op.kind = Op::Fault;
+        op.text = function.first;
+        op.function = function.second;
+    }
+    return op;
+}
+
+Op CycleMaker::__bodyStep(std::mt19937_64& random) const
+{
+    const unsigned roll = random() % 100;
+    if (roll < 14)
+    {
+        Op op = make(Op::Notify);
+        op.text = any(random, kNotifications);
+        return op;
+    }
+    if (roll < 22)
+    {
+        const int64_t ticks[] = {1, 3, 30, 60, 600, 1800};
+        return make(Op::Tick, ticks[random() % 6]);
+    }
+    if (roll < 27)
+    {
+        Op op = make(Op::Menu, static_cast<int64_t>(random() % 8));
+        op.seed = seedOf(random);
+        return op;
+    }
+    if (roll < 29)
+        return make(Op::UpdateMenus);
+    if (roll < 31)
+        return make(Op::NewDocument);
+    if (roll < 32)
+        return make(Op::OpenDocument);
+    if (roll < 34)
+        return make(Op::ActivateDocument, static_cast<int64_t>(random() % 4));
+    if (roll < 35)
+        return make(Op::CloseDocument, static_cast<int64_t>(random() % 4));
+    if (roll < 39)
+    {
+        Op op = make(Op::LayerOption, static_cast<int64_t>(random() % 12));
+        op.text = any(random, kLayerOptions);
+        return op;
+    }
+    if (roll < 41)
+        return make(Op::CurrentLayer, static_cast<int64_t>(random() % 12));
+    if (roll < 44)
+        return make(Op::Save);
+    if (roll < 45)
+        return make(random() % 2 == 0 ? Op::Annotate : Op::Theme,
+                    static_cast<int64_t>(random() % 2));
+    if (roll < 49)
+        return make(Op::ShowPanel, random() % 4 == 0 ? 0 : 1);
+    if (roll < 54)
+        return make(Op::Flyout, static_cast<int64_t>(random() % 16));
+    if (roll < 59)
+        return make(Op::Row, static_cast<int64_t>(random() % 12));
+    if (roll < 65)
+        return make(Op::Cell, static_cast<int64_t>(random() % 12),
+                    static_cast<int64_t>(random() % 5));
+    if (roll < 68)
+        return make(Op::Expand, static_cast<int64_t>(random() % 12));
+    if (roll < 80)
+    {
+        Op op = make(Op::Click, static_cast<int64_t>(random() % 8));
+        op.seed = seedOf(random);
+        return op;
+    }
+    if (roll < 83)
+        return make(Op::Hover, static_cast<int64_t>(random() % 8));
+    if (roll < 84)
+        return make(Op::Resize, 100 + static_cast<int64_t>(random() % 500),
+                    60 + static_cast<int64_t>(random() % 500));
+    if (roll < 97)
+        return __fault(random);
+    return make(Op::ClearFaults);
+}
+
+std::vector<Op> CycleMaker::cycle(uint64_t seed, uint64_t index) const
+{
+    std::seed_seq sequence{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32),
+                           static_cast<uint32_t>(index), static_cast<uint32_t>(index >> 32)};
+    std::mt19937_64 random(sequence);
+    std::vector<Op> ops;
+    const int lives = random() % 5 == 0 ? 2 : 1;
+    for (int life = 0; life < lives; ++life)
+    {
+        ops.push_back(make(Op::Load));
+        if (random() % 6 == 0)
+            ops.push_back(__fault(random));
+        Op startup = make(Op::Startup);
+        startup.seed = seedOf(random);
+        ops.push_back(startup);
+        if (random() % 10 == 0)
+            ops.push_back(startup);
+        if (random() % 10 != 0)
+        {
+            Op postStartup = make(Op::PostStartup);
+            postStartup.seed = seedOf(random);
+            ops.push_back(postStartup);
+        }
+        const int body = 4 + static_cast<int>(random() % 24);
+        for (int i = 0; i < body; ++i)
+        {
+            Op op = __bodyStep(random);
+            if (op.seed == 0 && (op.kind == Op::Click || op.kind == Op::Menu))
+                op.seed = seedOf(random);
+            ops.push_back(op);
+        }
+        if (random() % 6 == 0)
+            ops.push_back(__fault(random));
+        // Mostly the usual quit; sometimes a shut-down alone, a pre-shut-down twice, or a
+        // click on its way as the host quits.
+        const unsigned ending = random() % 20;
+        if (ending == 0)
+            ops.push_back(make(Op::Shutdown));
+        else
+        {
+            if (ending == 1)
+                ops.push_back(make(Op::PreShutdown));
+            ops.push_back(make(Op::PreShutdown));
+            if (ending == 2)
+                ops.push_back(make(Op::Tick, 1));
+            ops.push_back(make(Op::Shutdown));
+        }
+        ops.push_back(make(Op::Unload));
+    }
+    return ops;
+}
+
+} // namespace storm
+} // namespace orv

@@ -1,0 +1,45 @@
+// Makes the steps of storm cycles from a seed: each cycle is one host session in which the
+// plug-in lives once or twice (load, start-up, sometimes a second start-up, post-start-up, a
+// run of the host's notifications, timer ticks, menu choices, document changes, saves, clicks
+// in its panel and its dialogs, faults armed in the suites it calls, then pre-shut-down and
+// shut-down in the usual or an unusual order, and the unload). The same seed and cycle number
+// always make the same steps.
+#pragma once
+
+#include "integration/storm/Op.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orv
+{
+namespace storm
+{
+
+class CycleMaker
+{
+public:
+    // functions and suites: what faults may hit (the plug-in's own calls, those that give
+    // something back excepted: a host that refuses to take a thing back keeps it, whatever the
+    // plug-in does).
+    CycleMaker(const std::vector<std::pair<std::string, std::string>>& functions,
+               const std::vector<std::pair<std::string, int32_t>>& suites);
+
+    std::vector<Op> cycle(uint64_t seed, uint64_t index) const;
+
+    // Whether a fault in the function may hit the plug-in (see above).
+    static bool faultable(const std::string& suite, const std::string& function);
+
+private:
+    Op __bodyStep(std::mt19937_64& random) const;
+    Op __fault(std::mt19937_64& random) const;
+
+    std::vector<std::pair<std::string, std::string>> __functions;
+    std::vector<std::pair<std::string, int32_t>> __suites;
+};
+
+} // namespace storm
+} // namespace orv

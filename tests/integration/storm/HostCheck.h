@@ -1,0 +1,70 @@
+// What a plug-in validator checks of the simulated host around one plug-in's life: while the
+// plug-in runs, that every message left the host as it found it (the context stack balanced, no
+// modal session left over, no reference or suite given back twice); once it has shut down, that
+// it holds nothing of the host (suites, the access hold, panels) and leaves no menu item a
+// person could still choose; once it is unloaded, that the host is back where it was before the
+// plug-in came (host objects and memory blocks, menu items but the submenu headers the host
+// keeps for its session, windows, event monitors, work pending on the run loop); and once every
+// document is closed, that no dictionary, array, entry or identifier is left alive.
+//
+// Each check answers the problems it found, one line each; none means all is well.
+#pragma once
+
+#include "platform/host/Dictionaries.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace orv
+{
+namespace host
+{
+class Document;
+class Host;
+class PluginRecord;
+} // namespace host
+
+namespace storm
+{
+
+class HostCheck
+{
+public:
+    // Takes the baseline: the host as it is before the plug-in is loaded.
+    explicit HostCheck(host::Host& host);
+
+    // After every step while the plug-in is loaded.
+    std::vector<std::string> afterStep() const;
+    // Once the plug-in has been sent its shut-down (before it is unloaded).
+    std::vector<std::string> afterShutdown(const host::PluginRecord& plugin) const;
+    // Once it is unloaded.
+    std::vector<std::string> afterUnload() const;
+    // Once every document is closed as well: no host object of the dictionary model left.
+    std::vector<std::string> afterDocumentsClosed() const;
+
+    // A document's dictionary written out whole (keys, kinds and values, nested containers and
+    // identifiers by name), so that two moments can be compared.
+    static std::string dictionaryText(const host::Document& document);
+
+private:
+    struct Counts
+    {
+        std::map<std::string, int64_t> values;
+        std::vector<std::string> differences(const Counts& now) const;
+    };
+    Counts __hostObjects() const;
+    Counts __overReleases() const;
+
+    host::Host& __host;
+    Counts __objects;
+    Counts __released;
+    std::set<const void*> __menuItems;
+    size_t __windows;
+    size_t __monitors;
+};
+
+} // namespace storm
+} // namespace orv

@@ -1,0 +1,93 @@
+// Runs one storm cycle in this process: a fresh host session, the cycle's steps one after the
+// other, and after each step what a validator checks (the context stack, references and suites
+// given back twice, modal sessions left over, the open documents' dictionaries unchanged unless
+// the step may change them, the preferences files whole), after a shut-down and an unload what
+// the plug-in must have given back, and at the end the whole session's checks with every
+// document closed. Dialogs a step opens are answered by a person who clicks, ticks, types and
+// presses keys at random (seeded by the step), and gives up with Escape.
+#pragma once
+
+#include "integration/storm/Op.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace cocoa
+{
+class UserDriver;
+class Window;
+} // namespace cocoa
+
+namespace orv
+{
+namespace storm
+{
+
+class Session;
+
+class Runner
+{
+public:
+    // What a cycle did.
+    struct Figures
+    {
+        int64_t steps = 0;
+        int64_t messages = 0;
+        int64_t faultsArmed = 0;
+        int64_t faultsTriggered = 0;
+        int64_t saves = 0;
+        int64_t dialogs = 0;
+
+        Figures& operator+=(const Figures& other);
+    };
+    struct Outcome
+    {
+        std::vector<std::string> problems; // each names the step after which it was found
+        Figures figures;
+    };
+
+    // bundle: the bundle's folder; document: the drawing each session opens (none when empty).
+    Runner(const std::string& bundle, const std::string& document);
+    ~Runner();
+
+    Outcome run(const std::vector<Op>& ops);
+
+    // The suite functions a plug-in calls in one quiet life (load, start-up, a document change,
+    // a few seconds, quit, unload) and the suites it acquires once and keeps, for the storm's
+    // faults.
+    struct Calls
+    {
+        std::vector<std::pair<std::string, std::string>> functions;
+        std::vector<std::pair<std::string, int32_t>> suites;
+    };
+    Calls survey();
+
+private:
+    // A fresh session on virtual time, with the person who answers dialogs; and its end.
+    void __beginSession();
+    void __endSession();
+    // Takes the step; answers what the checks a shut-down or an unload brings found.
+    std::vector<std::string> __step(const Op& op, Outcome& outcome);
+    void __checkAfter(const Op& op, size_t index, Outcome& outcome,
+                      const std::map<const void*, std::string>& dictionaries,
+                      const std::vector<std::string>& found);
+    std::map<const void*, std::string> __dictionaries() const;
+    std::vector<std::string> __unreadablePreferences() const;
+    bool __answerDialog(cocoa::Window* window, long session);
+    cocoa::Window* __panelWindow() const;
+
+    std::string __bundle;
+    std::string __document;
+    std::unique_ptr<Session> __session;
+    std::unique_ptr<cocoa::UserDriver> __user;
+    std::mt19937 __dialogRandom;
+    std::map<long, int> __dialogTurns;
+    int64_t __saves = 0;
+};
+
+} // namespace storm
+} // namespace orv

@@ -1,0 +1,467 @@
+#include "integration/storm/Storm.h"
+
+#include "integration/storm/CycleMaker.h"
+#include "integration/storm/Runner.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace orv
+{
+namespace storm
+{
+
+namespace
+{
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The end of a child's output, where a sanitizer's report or the last complaints are.
+std::string tail(const std::string& text, size_t lines)
+{
+    size_t start = text.size();
+    for (size_t n = 0; n <= lines; ++n)
+    {
+        if (start == 0)
+            return text;
+        const size_t newline = text.rfind('\n', start - 1);
+        if (newline == std::string::npos)
+            return text;
+        start = newline;
+    }
+    return text.substr(start + 1);
+}
+
+// What a problem says, without the step after which it was found.
+std::string what(const std::string& problem)
+{
+    const std::string::size_type at = problem.find("): ");
+    if (problem.compare(0, 11, "after step ") == 0 && at != std::string::npos)
+        return problem.substr(at + 3);
+    if (problem.compare(0, 12, "at the end: ") == 0)
+        return problem.substr(12);
+    return problem;
+}
+
+// A child's answer: its figures, whether it found leaks, and its problems, each
+// length-prefixed since a problem may span lines.
+void writeOutcome(const std::string& path, const Runner::Outcome& outcome, bool leaked)
+{
+    std::ofstream out(path, std::ios::binary);
+    const Runner::Figures& f = outcome.figures;
+    out << "figures " << f.steps << ' ' << f.messages << ' ' << f.faultsArmed << ' '
+        << f.faultsTriggered << ' ' << f.saves << ' ' << f.dialogs << '\n';
+    out << "leaked " << (leaked ? 1 : 0) << '\n';
+    for (const std::string& problem : outcome.problems)
+        out << "problem " << problem.size() << '\n' << problem << '\n';
+    out << "end\n";
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// How many threads this process runs.
+size_t threadCount()
+{
+    size_t count = 0;
+    if (DIR* tasks = opendir("/proc/self/task"))
+    {
+        while (dirent* entry = readdir(tasks))
+            if (entry->d_name[0] != '.')
+                ++count;
+        closedir(tasks);
+    }
+    return count;
+}
+#endif
+
+// Whether memory was leaked (with AddressSanitizer; false without). Threads that outlive the
+// plug-in's own (a name lookup the HTTP library still finishes) end first: the leak check stops
+// every thread and reads its thread-local storage, which a thread started while the bundle was
+// loaded still lists after the bundle has gone.
+bool leakCheck()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    for (int wait = 0; wait < 3000 && threadCount() > 1; ++wait)
+        usleep(10000);
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
+// Starts this program again in a child process, as a fresh process of its own (a forked copy
+// would carry the parent's state into the cycle, and the leak check does not work in one), with
+// its standard output and error going to a file of the folder. Answers the child's pid (-1 when
+// it could not be made).
+pid_t launch(const std::vector<std::string>& arguments, const std::string& output)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd >= 0)
+    {
+        dup2(fd, STDOUT_FILENO);
+        dup2(fd, STDERR_FILENO);
+        close(fd);
+    }
+    // The C library's fatal errors go to standard error too, not to the terminal.
+    setenv("LIBC_FATAL_STDERR_", "1", 1);
+    execv("/proc/self/exe", argv.data());
+    _exit(127);
+}
+
+std::string temporaryFolder()
+{
+    char folder[] = "/tmp/orv-storm-XXXXXX";
+    return mkdtemp(folder) != nullptr ? std::string(folder) : std::string("/tmp");
+}
+
+} // namespace
+
+Storm::Storm(const Options& options) : __options(options) {}
+
+Storm::Child Storm::__collect(const std::string& folder, int status)
+{
+    const std::string text = readAll(folder + "/outcome");
+    const std::string written = readAll(folder + "/output");
+    for (const char* file : {"/outcome", "/output", "/steps"})
+        std::remove((folder + file).c_str());
+    rmdir(folder.c_str());
+
+    Child child;
+    std::istringstream in(text);
+    std::string word;
+    bool whole = false;
+    bool leaked = false;
+    while (in >> word)
+    {
+        if (word == "figures")
+        {
+            Runner::Figures& f = child.figures;
+            in >> f.steps >> f.messages >> f.faultsArmed >> f.faultsTriggered >> f.saves >>
+                f.dialogs;
+        }
+        else if (word == "leaked")
+        {
+            int flag = 0;
+            in >> flag;
+            leaked = flag != 0;
+        }
+        else if (word == "problem")
+        {
+            size_t length = 0;
+            in >> length;
+            in.get();
+            std::string problem(length, '\0');
+            in.read(&problem[0], static_cast<std::streamsize>(length));
+            child.report += problem + "\n";
+            child.failed = true;
+            child.kind = "problems";
+        }
+        else if (word == "end")
+            whole = true;
+    }
+    if (!whole)
+    {
+        child.failed = true;
+        child.kind = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? "hang" : "crash";
+        child.report =
+            tail(written, 60) + "(the cycle's process " +
+            (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                 : "exited with " + std::to_string(WEXITSTATUS(status))) +
+            ")\n";
+    }
+    else if (!child.failed && leaked)
+    {
+        child.failed = true;
+        child.kind = "leak";
+        child.report = tail(written, 80);
+    }
+    return child;
+}
+
+pid_t Storm::__start(const std::vector<Op>& ops, const std::string& folder) const
+{
+    std::ofstream steps(folder + "/steps", std::ios::binary);
+    for (const Op& op : ops)
+        steps << op.line() << '\n';
+    steps.close();
+    return launch(__childArguments("--cycle-child", folder), folder + "/output");
+}
+
+std::vector<std::string> Storm::__childArguments(const std::string& mode,
+                                                 const std::string& folder) const
+{
+    return {"orv-storm",
+            mode,
+            folder,
+            "--cycle-seconds",
+            std::to_string(static_cast<long>(__options.cycleSeconds)),
+            "--document",
+            __options.document,
+            __options.bundle};
+}
+
+int Storm::child(const Options& options, const std::string& folder, bool survey)
+{
+    alarm(static_cast<unsigned>(std::max(1.0, options.cycleSeconds)));
+    Runner runner(options.bundle, options.document);
+    if (survey)
+    {
+        const Runner::Calls calls = runner.survey();
+        std::ofstream out(folder + "/survey", std::ios::binary);
+        for (const auto& f : calls.functions)
+            out << "function|" << f.first << '|' << f.second << '\n';
+        for (const auto& s : calls.suites)
+            out << "suite|" << s.first << '|' << s.second << '\n';
+        return 0;
+    }
+    std::vector<Op> ops;
+    std::string error;
+    if (!Op::parseAll(readAll(folder + "/steps"), ops, error))
+        return 2;
+    const Runner::Outcome outcome = runner.run(ops);
+    writeOutcome(folder + "/outcome", outcome, leakCheck());
+    return 0;
+}
+
+Storm::Child Storm::__runInChild(const std::vector<Op>& ops) const
+{
+    const std::string folder = temporaryFolder();
+    const pid_t pid = __start(ops, folder);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+    {
+        Child child;
+        child.failed = true;
+        child.kind = "crash";
+        child.report = "the cycle's process could not be made";
+        return child;
+    }
+    return __collect(folder, status);
+}
+
+bool Storm::__failsAlike(const std::vector<Op>& ops, const Child& failure) const
+{
+    const Child child = __runInChild(ops);
+    if (!child.failed || child.kind != failure.kind)
+        return false;
+    if (child.kind != "problems")
+        return true;
+    std::istringstream was(failure.report);
+    std::istringstream now(child.report);
+    std::vector<std::string> before;
+    for (std::string line; std::getline(was, line);)
+        before.push_back(what(line));
+    for (std::string line; std::getline(now, line);)
+        if (std::find(before.begin(), before.end(), what(line)) != before.end())
+            return true;
+    return false;
+}
+
+std::vector<Op> Storm::__shrink(const std::vector<Op>& ops, const Child& failure) const
+{
+    // Delta debugging: take out ever smaller runs of steps while the cycle still fails alike.
+    std::vector<Op> current = ops;
+    size_t parts = 2;
+    int trials = 0;
+    const int maxTrials = 600;
+    while (current.size() >= 2 && trials < maxTrials)
+    {
+        const size_t chunk = (current.size() + parts - 1) / parts;
+        bool reduced = false;
+        for (size_t start = 0; start < current.size() && trials < maxTrials; start += chunk)
+        {
+            std::vector<Op> candidate(current.begin(), current.begin() + static_cast<long>(start));
+            candidate.insert(candidate.end(),
+                             current.begin() +
+                                 static_cast<long>(std::min(start + chunk, current.size())),
+                             current.end());
+            ++trials;
+            if (__failsAlike(candidate, failure))
+            {
+                current = candidate;
+                parts = std::max<size_t>(parts - 1, 2);
+                reduced = true;
+                break;
+            }
+        }
+        if (!reduced)
+        {
+            if (parts >= current.size())
+                break;
+            parts = std::min(current.size(), parts * 2);
+        }
+    }
+    if (__options.verbose)
+        std::cout << "orv-storm: shrunk in " << trials << " trials" << std::endl;
+    return current;
+}
+
+Storm::Totals Storm::run()
+{
+    Totals totals;
+
+    // Which suite functions and suites the plug-in uses: the faults' targets.
+    const std::string folder = temporaryFolder();
+    const std::string surveyed = folder + "/survey";
+    const pid_t pid = launch(__childArguments("--survey-child", folder), folder + "/output");
+    int status = 0;
+    if (pid > 0)
+        waitpid(pid, &status, 0);
+    std::vector<std::pair<std::string, std::string>> functions;
+    std::vector<std::pair<std::string, int32_t>> suites;
+    {
+        std::istringstream in(readAll(surveyed));
+        for (std::string line; std::getline(in, line);)
+        {
+            const std::string::size_type a = line.find('|');
+            const std::string::size_type b = line.rfind('|');
+            if (a == std::string::npos || b == a)
+                continue;
+            if (line.compare(0, a, "function") == 0)
+                functions.emplace_back(line.substr(a + 1, b - a - 1), line.substr(b + 1));
+            else
+                suites.emplace_back(line.substr(a + 1, b - a - 1), std::atoi(line.c_str() + b + 1));
+        }
+    }
+    std::remove(surveyed.c_str());
+    std::remove((folder + "/output").c_str());
+    rmdir(folder.c_str());
+    if (functions.empty())
+    {
+        std::cout << "orv-storm: the plug-in could not be surveyed (does it load?)" << std::endl;
+        totals.failures = 1;
+        return totals;
+    }
+    const CycleMaker maker(functions, suites);
+    if (__options.verbose)
+        std::cout << "orv-storm: " << functions.size() << " suite functions and " << suites.size()
+                  << " suites to fault" << std::endl;
+
+    for (uint64_t s = 0; s < __options.seeds; ++s)
+    {
+        const uint64_t seed = __options.firstSeed + s;
+        // Up to jobs cycles at once; the figures are summed as they come back.
+        std::map<pid_t, std::pair<uint64_t, std::string>> running;
+        uint64_t next = __options.firstCycle;
+        bool failed = false;
+        uint64_t failedCycle = 0;
+        Child failure;
+        const uint64_t end = __options.firstCycle + __options.cycles;
+        while ((next < end && !failed) || !running.empty())
+        {
+            while (!failed && next < end && running.size() < std::max(1u, __options.jobs))
+            {
+                const uint64_t index = next++;
+                const std::vector<Op> ops = maker.cycle(seed, index);
+                const std::string childFolder = temporaryFolder();
+                const pid_t child = __start(ops, childFolder);
+                if (child < 0)
+                {
+                    failed = true;
+                    failedCycle = index;
+                    failure.failed = true;
+                    failure.kind = "crash";
+                    failure.report = "the cycle's process could not be made";
+                    break;
+                }
+                running[child] = {index, childFolder};
+            }
+            int childStatus = 0;
+            const pid_t done = waitpid(-1, &childStatus, 0);
+            if (done < 0)
+                break;
+            auto it = running.find(done);
+            if (it == running.end())
+                continue;
+            const uint64_t index = it->second.first;
+            const std::string childFolder = it->second.second;
+            running.erase(it);
+            const Child child = __collect(childFolder, childStatus);
+            ++totals.cycles;
+            totals.figures += child.figures;
+            if (child.failed && !failed)
+            {
+                failed = true;
+                failedCycle = index;
+                failure = child;
+            }
+            if (__options.verbose && totals.cycles % 100 == 0)
+                std::cout << "orv-storm: " << totals.cycles << " cycles" << std::endl;
+        }
+        if (!failed)
+            continue;
+
+        totals.failures = 1;
+        const std::vector<Op> ops = maker.cycle(seed, failedCycle);
+        std::cout << "orv-storm: seed " << seed << ", cycle " << failedCycle << " failed ("
+                  << failure.kind << "):\n"
+                  << failure.report << std::endl;
+        std::vector<Op> shortest = ops;
+        if (__options.shrink)
+        {
+            std::cout << "orv-storm: shrinking its " << ops.size() << " steps ..." << std::endl;
+            shortest = __shrink(ops, failure);
+        }
+        std::ostringstream steps;
+        steps << "# orv-storm: seed " << seed << ", cycle " << failedCycle << ", " << failure.kind
+              << "\n";
+        for (const Op& op : shortest)
+            steps << op.line() << '\n';
+        const std::string file =
+            (__options.failureFolder.empty() ? std::string("/tmp") : __options.failureFolder) +
+            "/orv-storm-" + std::to_string(seed) + "-" + std::to_string(failedCycle) + ".steps";
+        std::ofstream(file, std::ios::binary) << steps.str();
+        std::cout << "orv-storm: the shortest sequence (" << shortest.size() << " steps):\n"
+                  << steps.str() << "orv-storm: replay it with: orv-storm --replay " << file << " "
+                  << __options.bundle << std::endl;
+        return totals;
+    }
+    return totals;
+}
+
+bool Storm::replay(const Options& options, const std::vector<Op>& ops)
+{
+    Runner runner(options.bundle, options.document);
+    const Runner::Outcome outcome = runner.run(ops);
+    for (const std::string& problem : outcome.problems)
+        std::cout << "orv-storm: " << problem << std::endl;
+    const bool leaked = leakCheck();
+    if (leaked)
+        std::cout << "orv-storm: memory leaked (see the report above)" << std::endl;
+    std::cout << "orv-storm: " << ops.size() << " steps, " << outcome.figures.messages
+              << " messages, " << outcome.figures.faultsArmed << " faults armed, "
+              << outcome.figures.faultsTriggered << " triggered: "
+              << (outcome.problems.empty() && !leaked ? "nothing found" : "failed") << std::endl;
+    return outcome.problems.empty() && !leaked;
+}
+
+} // namespace storm
+} // namespace orv

@@ -1,0 +1,117 @@
+// orv-storm: a plug-in validator's storm over a bundle in the simulated host.
+//
+//   orv-storm [--seed S] [--seeds K] [--cycles N] [--from-cycle C] [--jobs J]
+//             [--document <file>] [--no-shrink] [--failures <folder>] [--cycle-seconds T]
+//             [--verbose] <bundle.aip>
+//   orv-storm --replay <steps file> [--document <file>] <bundle.aip>
+//
+// The first form runs N cycles (numbered from C, 0 by default) for each of the K seeds from S
+// (1 and 1 by default), J at a time, and prints the figures; a failing cycle is shrunk to its
+// shortest sequence of steps, which is printed and written to <folder> (/tmp by default) for
+// replay. The second form runs such a sequence in this process and prints what the checks find. The
+// drawing each session opens is the example poster unless another is given. Exit status: 0 when
+// nothing failed, 1 when a cycle failed, 2 for a wrong command line.
+#include "integration/storm/Storm.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace
+{
+
+int usage()
+{
+    std::cerr << "usage: orv-storm [--seed S] [--seeds K] [--cycles N] [--from-cycle C] [--jobs J] "
+                 "[--document <file>] [--no-shrink] [--failures <folder>] [--cycle-seconds T] "
+                 "[--verbose] <bundle.aip>\n"
+                 "       orv-storm --replay <steps file> [--document <file>] <bundle.aip>\n";
+    return 2;
+}
+
+bool number(const char* text, uint64_t& value)
+{
+    char* end = nullptr;
+    value = std::strtoull(text, &end, 10);
+    return end != text && *end == '\0';
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    orv::storm::Storm::Options options;
+    options.document = ORV_STORM_DOCUMENT;
+    std::string replay;
+    std::string childFolder;
+    bool survey = false;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        const bool more = i + 1 < argc;
+        uint64_t value = 0;
+        if (arg == "--seed" && more && number(argv[i + 1], value))
+            options.firstSeed = value, ++i;
+        else if (arg == "--seeds" && more && number(argv[i + 1], value) && value > 0)
+            options.seeds = value, ++i;
+        else if (arg == "--cycles" && more && number(argv[i + 1], value))
+            options.cycles = value, ++i;
+        else if (arg == "--from-cycle" && more && number(argv[i + 1], value))
+            options.firstCycle = value, ++i;
+        else if (arg == "--jobs" && more && number(argv[i + 1], value) && value > 0)
+            options.jobs = static_cast<unsigned>(value), ++i;
+        else if (arg == "--cycle-seconds" && more && number(argv[i + 1], value) && value > 0)
+            options.cycleSeconds = static_cast<double>(value), ++i;
+        else if (arg == "--document" && more)
+            options.document = argv[++i];
+        else if (arg == "--failures" && more)
+            options.failureFolder = argv[++i];
+        else if (arg == "--replay" && more)
+            replay = argv[++i];
+        // The storm's own children (see Storm::child).
+        else if ((arg == "--cycle-child" || arg == "--survey-child") && more)
+            survey = arg == "--survey-child", childFolder = argv[++i];
+        else if (arg == "--no-shrink")
+            options.shrink = false;
+        else if (arg == "--verbose")
+            options.verbose = true;
+        else if (!arg.empty() && arg[0] != '-' && options.bundle.empty())
+            options.bundle = arg;
+        else
+            return usage();
+    }
+    if (options.bundle.empty())
+        return usage();
+
+    if (!childFolder.empty())
+        return orv::storm::Storm::child(options, childFolder, survey);
+
+    if (!replay.empty())
+    {
+        std::ifstream in(replay, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::vector<orv::storm::Op> ops;
+        std::string error;
+        if (!in || !orv::storm::Op::parseAll(text.str(), ops, error))
+        {
+            std::cerr << "orv-storm: " << replay << ": not a sequence of steps"
+                      << (error.empty() ? std::string() : ": " + error) << "\n";
+            return 2;
+        }
+        return orv::storm::Storm::replay(options, ops) ? 0 : 1;
+    }
+
+    orv::storm::Storm storm(options);
+    const orv::storm::Storm::Totals totals = storm.run();
+    const orv::storm::Runner::Figures& f = totals.figures;
+    std::cout << "orv-storm: seeds " << options.firstSeed << " to "
+              << options.firstSeed + options.seeds - 1 << ": " << totals.cycles << " cycles, "
+              << totals.failures << " failed; " << f.steps << " steps, " << f.messages
+              << " messages, " << f.faultsArmed << " faults armed (" << f.faultsTriggered
+              << " triggered), " << f.saves << " saves, " << f.dialogs << " dialogs answered"
+              << std::endl;
+    return totals.failures == 0 ? 0 : 1;
+}
