@@ -159,10 +159,13 @@ TEST_F(HostDispatcherTest, TimerRoute)
     message.timer = nullptr;
     EXPECT_EQ(router->message("AI Timer", "AI Go", &message), 1);
 
-    // A second timer of the same name takes the place of the first.
+    // A second timer of the same name takes the place of the first, which leaves the registry
+    // and stays its owner's to delete.
     Timer* again = new Timer("Tick", 1.0, nullptr);
     router->registerTimer(again);
     EXPECT_EQ(router->timer("Tick"), again);
+    EXPECT_EQ(router->takeTimer(timer), nullptr);
+    delete timer;
 }
 
 // Changes the menu item of the dispatcher's copy while it runs.
