@@ -1,6 +1,7 @@
 // Reading and writing the same JSON documents with orv::json, RapidJSON and nlohmann/json,
 // and the ratios of their times. The documents are made here: a preferences-like document
-// of about 1 MB and a deeply nested one. Reading includes freeing the tree, for all three.
+// of about 1.4 MB and one of nests as deep as orv::json reads (maxNestingDepth). Reading
+// includes freeing the tree, for all three.
 //
 //   bench_json [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
 
@@ -139,7 +140,12 @@ const Documents& documents()
     {
         Documents d;
         d.prefs = preferencesDocument(1 << 20).dump(1, '\t');
-        d.nested = nestedText(10000);
+        // As deep as a document may nest: an array of nests one level shallower.
+        const std::string nest = nestedText(static_cast<int>(orv::json::maxNestingDepth) - 1);
+        d.nested = "[";
+        for (int i = 0; i < 200; ++i)
+            d.nested += (i == 0 ? "" : ",") + nest;
+        d.nested += "]";
         return d;
     }();
     return docs;

@@ -1,8 +1,8 @@
 // Hiding and showing a layer group of 1,000 layers in a document of 10,000 layers: through
 // Kestrin's layer groups, as the panel does on a click (the group taken from the document's
 // group array, every member resolved through its art identifier and switched), and through the
-// bare suite calls that do the same. Both run in one process over the simulated host, and the
-// ratio of their fastest times is printed.
+// bare suite calls that do the same. Both run in one process over the simulated host; the ratio
+// of their fastest times is printed, with the host calls each makes per layer.
 //
 //   bench_layer_groups [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
 //
@@ -106,6 +106,19 @@ private:
 };
 
 std::unique_ptr<Setting> gSetting;
+
+// The host calls one hide-and-show round makes per layer set.
+template <class Round> double hostCallsPerLayer(Round round)
+{
+    host::Faults& faults = host::Host::instance()->faults();
+    faults.clearCalls();
+    faults.countCalls(true);
+    round();
+    faults.countCalls(false);
+    const double calls = static_cast<double>(faults.totalCalls()) / (2 * kMembers);
+    faults.clearCalls();
+    return calls;
+}
 
 // Through the product: the group at index 0 of the current document, all its layers set.
 void productPass(bool visible)
@@ -248,6 +261,21 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    const double productCalls = hostCallsPerLayer(
+        []
+        {
+            productPass(false);
+            productPass(true);
+        });
+    const double suiteCalls = hostCallsPerLayer(
+        [&suites]
+        {
+            suitePass(suites, false);
+            suitePass(suites, true);
+        });
+    std::printf("host calls per layer set: Kestrin %.2f, bare suite calls %.2f\n", productCalls,
+                suiteCalls);
+
     if (passes > 0)
     {
         measuredProductRounds(passes);
@@ -271,12 +299,12 @@ int main(int argc, char** argv)
     auto bare = reporter.fastest.find("group/suites");
     if (product != reporter.fastest.end() && bare != reporter.fastest.end())
         std::printf("\nhide and show a group of %zu layers, fastest of 5 (CPU time):\n"
-                    "  Kestrin          %8.1f us  %6.1f ns a layer\n"
-                    "  bare suite calls %8.1f us  %6.1f ns a layer\n"
-                    "  ratio            %8.2f (aim: 3 or less)\n",
+                    "  Kestrin          %8.1f us  %6.1f ns a layer  %5.2f host calls a layer\n"
+                    "  bare suite calls %8.1f us  %6.1f ns a layer  %5.2f host calls a layer\n"
+                    "  ratio            %8.2f (aim: 2.5 or less)\n",
                     kMembers, product->second, product->second * 1000.0 / (2 * kMembers),
-                    bare->second, bare->second * 1000.0 / (2 * kMembers),
-                    product->second / bare->second);
+                    productCalls, bare->second, bare->second * 1000.0 / (2 * kMembers),
+                    suiteCalls, product->second / bare->second);
     benchmark::Shutdown();
     gSetting.reset();
     return 0;

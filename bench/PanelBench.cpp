@@ -1,22 +1,27 @@
-// Rebuilding the layer-groups panel's list for a document of 1,000 groups of four layers each,
-// as the panel does on every document and layer notification: every group read from the
-// document, its members resolved through their art identifiers, their states counted and the
-// rows handed to the list. Beside it run the same reads of the document alone, through
-// Kestrin's layer groups and through the bare suite calls, so that the ratios printed at the
-// end tell the document's part of a rebuild from the list's.
+// Rebuilding the layer-groups panel's list, as the panel does when the document changes: every
+// group read from the document, its members resolved through their art identifiers, their
+// states counted and the rows handed to the list and its outline view. Documents of 100, 1,000
+// and 10,000 groups of four layers each are rebuilt with every group collapsed, and of 30, 100
+// and 1,000 groups with every group expanded; each line shows the time of a rebuild and the
+// time per row of the list (a group and its members are five rows), so that a cost that grows
+// faster than the rows shows as a rising column. The ratios at the end set the largest
+// document's time per row beside the one of 100 groups.
+//
+// Beside them run, for 1,000 groups, the reads of the document alone, through Kestrin's layer
+// groups and through the bare suite calls, which tell the document's part of a rebuild from
+// the list's.
 //
 //   bench_panel [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
 
-#include "aip/plugin/Globals.h"
-#include "aip/plugin/Illustrator.h"
-#include "aip/plugin/Localizer.h"
-#include "aip/plugin/Suite.h"
 #include "bench/HostBench.h"
+#include "core/document/AiArray.h"
+#include "core/document/AiDictionary.h"
+#include "core/document/AiEntry.h"
+#include "core/document/CurrentDocument.h"
 #include "core/document/Layer.h"
-#include "core/plugin/Globals.h"
+#include "core/lists/TreeColumnEntry.h"
 #include "core/plugin/Illustrator.h"
 #include "core/plugin/IntPluginSubclass.h"
-#include "core/plugin/Localizer.h"
 #include "kest/LayerGroup.h"
 #include "kest/LayerGroupStore.h"
 #include "kest/Panel.h"
@@ -25,14 +30,7 @@
 #include "platform/host/Document.h"
 #include "platform/host/Driver.h"
 #include "platform/host/Host.h"
-#include "platform/sdk/AIArray.h"
-#include "platform/sdk/AIArt.h"
-#include "platform/sdk/AIDictionary.h"
-#include "platform/sdk/AIDocument.h"
-#include "platform/sdk/AIEntry.h"
-#include "platform/sdk/AILayer.h"
-#include "platform/sdk/AIUID.h"
-#include "platform/sdk/AIUnicodeString.h"
+#include "tests/kest/PanelTestAccess.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +38,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
@@ -48,15 +45,15 @@ namespace
 
 using namespace orv;
 
-const size_t kGroups = 1000;
 const size_t kMembersPerGroup = 4;
+const size_t kRowsPerGroup = kMembersPerGroup + 1;
 
-// The simulated host with one plug-in, the panel built and shown, and a document whose
-// layers are shared out among kGroups groups.
+// The simulated host with one plug-in, the panel built and shown, and a document whose layers
+// are shared out among the groups.
 class Setting
 {
 public:
-    Setting()
+    Setting(size_t groups, bool expanded) : __groups(groups), __expanded(expanded)
     {
         cocoa::RunLoop::mainRunLoop()->reset();
         cocoa::RunLoop::setVirtualTime(true);
@@ -65,21 +62,35 @@ public:
             __host.driver().attach("Bench", orvbench::quietEntry, "/plugins/Bench.aip");
         __plugin.reset(new core::__IntPluginSubclass(record->ref(), "Bench"));
         host::Document* document = __host.driver().newDocument("Groups");
-        const size_t layers = kGroups * kMembersPerGroup;
+        const size_t layers = groups * kMembersPerGroup;
         for (size_t i = 1; i < layers; ++i)
             document->insertLayer(i);
 
         __panel = kest::Panel::create(nullptr);
         __panel->populate();
         __panel->show();
-        for (size_t g = 0; g < kGroups; ++g)
+        // The records go straight into the group array: storing them one by one through the
+        // panel would compare each with every one stored before.
+        std::unique_ptr<core::ai::Dictionary> dictionary =
+            core::Illustrator::instance()->currentDocument()->dictionary();
+        core::ai::Array array;
+        dictionary->setArrayEntry(kest::__docLayerGroupArrayKey, core::ai::Array());
+        dictionary->getArrayEntry(kest::__docLayerGroupArrayKey, array);
+        for (size_t g = 0; g < groups; ++g)
         {
             kest::LayerGroup group;
             group.setName("Group " + std::to_string(g));
             for (size_t m = 0; m < kMembersPerGroup; ++m)
-                group.pushLayer(core::Layer(document->layerAt(g * kMembersPerGroup + m)->handle()));
-            __panel->pushLayerGroup(group);
+                group.pushLayer(
+                    core::Layer(document->layerAt(g * kMembersPerGroup + m)->handle()));
+            array.appendEntry(core::ai::Entry::FromDict(group.dictionary()));
         }
+        __panel->updateLayerGroupList();
+        // Expanded groups stay expanded through every rebuild.
+        if (expanded)
+            for (const auto& row : *kest::PanelTestAccess(__panel).list().entries())
+                row->setExpanded(true);
+        __panel->updateLayerGroupList();
     }
 
     ~Setting()
@@ -92,12 +103,35 @@ public:
     }
 
     kest::Panel* panel() const { return __panel; }
+    size_t groups() const { return __groups; }
+    bool expanded() const { return __expanded; }
+
+    // The rows the outline view shows: every group, and the members of the expanded ones.
+    long shownRows() const
+    {
+        return kest::PanelTestAccess(__panel).listOutline()->numberOfRows();
+    }
 
 private:
     host::Host __host;
     std::unique_ptr<core::__IntPluginSubclass> __plugin;
     kest::Panel* __panel = nullptr;
+    size_t __groups;
+    bool __expanded;
 };
+
+std::unique_ptr<Setting> gSetting;
+
+// The setting of the document asked for, made when the first benchmark of its size runs.
+Setting& settingFor(size_t groups, bool expanded)
+{
+    if (gSetting == nullptr || gSetting->groups() != groups || gSetting->expanded() != expanded)
+    {
+        gSetting.reset();
+        gSetting.reset(new Setting(groups, expanded));
+    }
+    return *gSetting;
+}
 
 // What a rebuild reads of the document, summed up so that the passes can be compared.
 struct Reading
@@ -204,30 +238,37 @@ Reading suiteReads(const orvbench::HostSuites& s)
     return reading;
 }
 
-std::unique_ptr<Setting> gSetting;
-
-void BM_PanelRebuild(benchmark::State& state)
+std::string rebuildName(size_t groups, bool expanded)
 {
-    for (auto _ : state)
-        gSetting->panel()->updateLayerGroupList();
-    if (gSetting->panel()->layerGroupCount() != kGroups)
-        state.SkipWithError("the groups were not stored");
-    state.counters["groups"] = static_cast<double>(kGroups);
+    return std::string(expanded ? "rebuild/expanded/" : "rebuild/collapsed/") +
+           std::to_string(groups);
 }
 
-void BM_KestrinReads(benchmark::State& state)
+void rebuild(benchmark::State& state, size_t groups, bool expanded)
 {
+    Setting& setting = settingFor(groups, expanded);
+    for (auto _ : state)
+        setting.panel()->updateLayerGroupList();
+    const long expected =
+        expanded ? static_cast<long>(groups * kRowsPerGroup) : static_cast<long>(groups);
+    if (setting.panel()->layerGroupCount() != groups || setting.shownRows() != expected)
+        state.SkipWithError("the list does not show the groups as asked");
+    state.counters["rows"] = static_cast<double>(groups * kRowsPerGroup);
+}
+
+void kestrinReads(benchmark::State& state)
+{
+    settingFor(1000, false);
     for (auto _ : state)
         benchmark::DoNotOptimize(productReads());
-    state.counters["groups"] = static_cast<double>(kGroups);
 }
 
-void BM_SuiteReads(benchmark::State& state)
+void suiteReadsBench(benchmark::State& state)
 {
+    settingFor(1000, false);
     const orvbench::HostSuites suites;
     for (auto _ : state)
         benchmark::DoNotOptimize(suiteReads(suites));
-    state.counters["groups"] = static_cast<double>(kGroups);
 }
 
 } // namespace
@@ -238,37 +279,83 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    gSetting.reset(new Setting());
     // Both ways of reading must find the same layers in the same states.
-    const orvbench::HostSuites suites;
-    const Reading product = productReads();
-    const Reading bare = suites.complete() ? suiteReads(suites) : Reading();
-    std::printf("document: %zu groups of %zu layers\n", kGroups, kMembersPerGroup);
-    if (!(product == bare) || product.layers != kGroups * kMembersPerGroup)
     {
-        std::printf("the reads disagree: %zu and %zu layers\n", product.layers, bare.layers);
-        return 1;
+        settingFor(1000, false);
+        const orvbench::HostSuites suites;
+        const Reading product = productReads();
+        const Reading bare = suites.complete() ? suiteReads(suites) : Reading();
+        if (!(product == bare) || product.layers != 1000 * kMembersPerGroup)
+        {
+            std::printf("the reads disagree: %zu and %zu layers\n", product.layers, bare.layers);
+            return 1;
+        }
     }
 
-    for (auto bench : {std::make_pair("BM_PanelRebuild", BM_PanelRebuild),
-                       std::make_pair("BM_KestrinReads", BM_KestrinReads),
-                       std::make_pair("BM_SuiteReads", BM_SuiteReads)})
-        benchmark::RegisterBenchmark(bench.first, bench.second)
+    const struct
+    {
+        size_t groups;
+        bool expanded;
+    } sizes[] = {{100, false}, {1000, false}, {10000, false},
+                 {30, true},   {100, true},   {1000, true}};
+    for (const auto& size : sizes)
+    {
+        const size_t groups = size.groups;
+        const bool expanded = size.expanded;
+        benchmark::RegisterBenchmark(rebuildName(groups, expanded).c_str(),
+                                     [groups, expanded](benchmark::State& state)
+                                     { rebuild(state, groups, expanded); })
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(3);
+    }
+    benchmark::RegisterBenchmark("reads/kestrin/1000", kestrinReads)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3);
+    benchmark::RegisterBenchmark("reads/suites/1000", suiteReadsBench)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3);
     orvbench::FastestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    auto rebuild = reporter.fastest.find("BM_PanelRebuild");
-    auto reads = reporter.fastest.find("BM_KestrinReads");
-    auto bareReads = reporter.fastest.find("BM_SuiteReads");
-    if (rebuild != reporter.fastest.end() && reads != reporter.fastest.end() &&
+    std::printf("\nthe panel's rebuild, fastest of 3 (CPU time; a group and its %zu members are "
+                "%zu rows):\n",
+                kMembersPerGroup, kRowsPerGroup);
+    std::printf("  %-10s %8s %8s %12s %14s\n", "groups", "state", "rows", "rebuild ms",
+                "us per row");
+    std::map<std::string, double> perRow;
+    for (const auto& size : sizes)
+    {
+        const auto found = reporter.fastest.find(rebuildName(size.groups, size.expanded));
+        if (found == reporter.fastest.end())
+            continue;
+        const size_t rows = size.groups * kRowsPerGroup;
+        const double us = found->second * 1000.0 / static_cast<double>(rows);
+        perRow[rebuildName(size.groups, size.expanded)] = us;
+        std::printf("  %-10zu %8s %8zu %12.2f %14.3f\n", size.groups,
+                    size.expanded ? "expanded" : "collapsed", rows, found->second, us);
+    }
+    const auto ratio = [&perRow](size_t large, size_t small, bool expanded) -> double
+    {
+        const auto a = perRow.find(rebuildName(large, expanded));
+        const auto b = perRow.find(rebuildName(small, expanded));
+        return a != perRow.end() && b != perRow.end() ? a->second / b->second : 0.0;
+    };
+    std::printf("  time per row, 10,000 collapsed groups / 100: %6.2f (aim: 2 or less)\n",
+                ratio(10000, 100, false));
+    std::printf("  time per row, 1,000 expanded groups / 100:   %6.2f (aim: 2 or less)\n",
+                ratio(1000, 100, true));
+    std::printf("  time per row, 1,000 expanded groups / 30:    %6.2f\n", ratio(1000, 30, true));
+
+    const auto rebuild1000 = reporter.fastest.find(rebuildName(1000, false));
+    const auto reads = reporter.fastest.find("reads/kestrin/1000");
+    const auto bareReads = reporter.fastest.find("reads/suites/1000");
+    if (rebuild1000 != reporter.fastest.end() && reads != reporter.fastest.end() &&
         bareReads != reporter.fastest.end())
-        std::printf("\nthe panel's rebuild for %zu groups, fastest of 3 (CPU time):\n"
+        std::printf("\n1,000 collapsed groups beside the document's reads:\n"
                     "  whole rebuild                    %8.2f ms  %6.2f x the bare reads\n"
                     "  document reads through Kestrin   %8.2f ms  %6.2f x the bare reads\n"
                     "  document reads, bare suite calls %8.2f ms\n",
-                    kGroups, rebuild->second, rebuild->second / bareReads->second, reads->second,
+                    rebuild1000->second, rebuild1000->second / bareReads->second, reads->second,
                     reads->second / bareReads->second, bareReads->second);
     benchmark::Shutdown();
     gSetting.reset();

@@ -5,7 +5,10 @@
 
 #include <cfloat>
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <locale.h>
 #include <map>
@@ -66,67 +69,142 @@ char lowerAscii(char c)
 
 const char __hexDigits[] = "0123456789ABCDEF";
 
+// The text of a node's name or string (Node::__Text): a std::string whose longer buffers come
+// from block pools.
+using Text = std::basic_string<char, std::char_traits<char>, utils::SizedPoolAllocator<char>>;
+
 // --- Writing -------------------------------------------------------------------------
 
-void appendEscaped(std::string& out, const std::string& text)
+// The writer's text, appended through a cursor into the string's own buffer, which grows by
+// doubling: a token costs its copy and one check of room, not the bookkeeping of an append.
+class Output
 {
-    out += '"';
-    const char* p = text.data();
-    const std::size_t n = text.size();
-    std::size_t runStart = 0;
-    for (std::size_t i = 0; i < n; ++i)
+public:
+    explicit Output(std::string& text) : __text(text), __used(text.size()) {}
+
+    // Room for n more characters at the cursor; commit says how many were written.
+    char* room(std::size_t n)
+    {
+        if (__text.size() - __used < n)
+            __text.resize(std::max(__text.size() * 2, __used + n + 4096));
+        return &__text[__used];
+    }
+    void commit(std::size_t n) { __used += n; }
+
+    void put(char c)
+    {
+        *room(1) = c;
+        ++__used;
+    }
+    void write(const char* p, std::size_t n)
+    {
+        std::memcpy(room(n), p, n);
+        __used += n;
+    }
+    void write(const char* text) { write(text, std::char_traits<char>::length(text)); }
+    void write(const std::string& text) { write(text.data(), text.size()); }
+    void fill(std::size_t n, char c)
+    {
+        std::memset(room(n), c, n);
+        __used += n;
+    }
+
+    // Cuts the string to what was written.
+    void finish() { __text.resize(__used); }
+
+private:
+    std::string& __text;
+    std::size_t __used;
+};
+
+// The index of the first character from i on that a string must escape (a control
+// character, a quote or a backslash), or n. Eight characters are looked at in one step.
+std::size_t plainRunEnd(const char* p, std::size_t i, std::size_t n)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    while (i + 8 <= n)
+    {
+        std::uint64_t v;
+        std::memcpy(&v, p + i, 8);
+        const std::uint64_t quote = v ^ (ones * '"');
+        const std::uint64_t backslash = v ^ (ones * '\\');
+        // A byte below 0x20, or a zero byte of the two comparisons, sets its high bit here.
+        const std::uint64_t found = ((v - ones * 0x20) & ~v) | ((quote - ones) & ~quote) |
+                                    ((backslash - ones) & ~backslash);
+        if ((found & highs) != 0)
+            break;
+        i += 8;
+    }
+    while (i < n)
     {
         const unsigned char c = static_cast<unsigned char>(p[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
-            continue;
-        out.append(p + runStart, i - runStart);
-        runStart = i + 1;
+        if (c < 0x20 || c == '"' || c == '\\')
+            break;
+        ++i;
+    }
+    return i;
+}
+
+template <class String> void appendEscaped(Output& out, const String& text)
+{
+    out.put('"');
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    for (;;)
+    {
+        const std::size_t runEnd = plainRunEnd(p, i, n);
+        out.write(p + i, runEnd - i);
+        if (runEnd == n)
+            break;
+        const unsigned char c = static_cast<unsigned char>(p[runEnd]);
+        i = runEnd + 1;
         switch (c)
         {
         case '"':
-            out += "\\\"";
+            out.write("\\\"", 2);
             break;
         case '\\':
-            out += "\\\\";
+            out.write("\\\\", 2);
             break;
         case '\n':
-            out += "\\n";
+            out.write("\\n", 2);
             break;
         case '\t':
-            out += "\\t";
+            out.write("\\t", 2);
             break;
         case '\r':
-            out += "\\r";
+            out.write("\\r", 2);
             break;
         case '\b':
-            out += "\\b";
+            out.write("\\b", 2);
             break;
         case '\f':
-            out += "\\f";
+            out.write("\\f", 2);
             break;
         default:
-            out += "\\u00";
-            out += __hexDigits[c >> 4];
-            out += __hexDigits[c & 0xF];
+        {
+            const char escape[6] = {'\\', 'u', '0', '0', __hexDigits[c >> 4], __hexDigits[c & 0xF]};
+            out.write(escape, 6);
             break;
         }
+        }
     }
-    out.append(p + runStart, n - runStart);
-    out += '"';
+    out.put('"');
 }
 
-void appendInteger(std::string& out, long long value)
+void appendInteger(Output& out, long long value)
 {
-    char buffer[24];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    char* at = out.room(24);
+    out.commit(static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - at));
 }
 
 // The fewest significant digits that read back to the same double, laid out positionally:
 // readers of older files know no exponent. Values without a finite form get the nearest
 // finite one. There is always a point, so that the value reads back as a double and the
 // text settles after one round trip.
-void appendDouble(std::string& out, double value)
+void appendDouble(Output& out, double value)
 {
     if (std::isnan(value))
         value = 0.0;
@@ -140,7 +218,7 @@ void appendDouble(std::string& out, double value)
                                        std::chars_format::scientific);
     const char* p = scientific;
     if (*p == '-')
-        out += *p++;
+        out.put(*p++);
     char digits[24];
     std::size_t count = 0;
     for (; *p != 'e'; ++p)
@@ -155,29 +233,29 @@ void appendDouble(std::string& out, double value)
     const long whole = static_cast<long>(exponent) + 1;
     if (whole <= 0)
     {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-whole), '0');
-        out.append(digits, count);
+        out.write("0.", 2);
+        out.fill(static_cast<std::size_t>(-whole), '0');
+        out.write(digits, count);
     }
     else if (static_cast<std::size_t>(whole) >= count)
     {
         // An integral double keeps a point, so that it reads back as a double: "-0.0",
         // "1.0", "100000000000000000000.0".
-        out.append(digits, count);
-        out.append(static_cast<std::size_t>(whole) - count, '0');
-        out += ".0";
+        out.write(digits, count);
+        out.fill(static_cast<std::size_t>(whole) - count, '0');
+        out.write(".0", 2);
     }
     else
     {
-        out.append(digits, static_cast<std::size_t>(whole));
-        out += '.';
-        out.append(digits + whole, count - static_cast<std::size_t>(whole));
+        out.write(digits, static_cast<std::size_t>(whole));
+        out.put('.');
+        out.write(digits + whole, count - static_cast<std::size_t>(whole));
     }
 }
 
-void appendTabs(std::string& out, unsigned int count)
+void appendTabs(Output& out, unsigned int count)
 {
-    out.append(count, '\t');
+    out.fill(count, '\t');
 }
 
 // --- Reading numbers -----------------------------------------------------------------
@@ -208,12 +286,12 @@ struct __JsonText
 {
     // --- Writing ---------------------------------------------------------------------
 
-    static void writeScalar(std::string& out, const Node* node)
+    static void writeScalar(Output& out, const Node* node)
     {
         switch (node->__type)
         {
         case Node::BoolType:
-            out += node->__boolValue ? "true" : "false";
+            out.write(node->__boolValue ? "true" : "false");
             break;
         case Node::NumberType:
             if (node->__isFloat)
@@ -225,7 +303,7 @@ struct __JsonText
             appendEscaped(out, node->__stringValue);
             break;
         default:
-            out += "null";
+            out.write("null", 4);
             break;
         }
     }
@@ -236,7 +314,7 @@ struct __JsonText
         const Node* node;
         unsigned int depth;
         std::size_t index;
-        std::map<std::string, Node*>::const_iterator member;
+        Node::Members::const_iterator member;
     };
 
     static bool isContainer(const Node* node)
@@ -249,33 +327,33 @@ struct __JsonText
         return node->__type == Node::ArrayType ? node->__elements.empty() : node->__members.empty();
     }
 
-    static void openContainer(std::string& out, const Node* node, bool pretty, unsigned int depth)
+    static void openContainer(Output& out, const Node* node, bool pretty, unsigned int depth)
     {
         // A nested container starts on a line of its own.
         if (pretty && depth != 0)
         {
-            out += utils::platformLineEnding;
+            out.write(utils::platformLineEnding);
             appendTabs(out, depth);
         }
-        out += node->__type == Node::ArrayType ? '[' : '{';
+        out.put(node->__type == Node::ArrayType ? '[' : '{');
         if (pretty)
-            out += utils::platformLineEnding;
+            out.write(utils::platformLineEnding);
     }
 
-    static void closeContainer(std::string& out, const Node* node, bool pretty, unsigned int depth)
+    static void closeContainer(Output& out, const Node* node, bool pretty, unsigned int depth)
     {
         if (pretty)
         {
-            out += utils::platformLineEnding;
+            out.write(utils::platformLineEnding);
             appendTabs(out, depth);
         }
-        out += node->__type == Node::ArrayType ? ']' : '}';
+        out.put(node->__type == Node::ArrayType ? ']' : '}');
     }
 
     // The writer keeps its own stack of open containers, so that the depth of a document
     // does not count against the thread's stack. False for a tree that nests deeper than
     // the reader accepts.
-    static bool write(std::string& out, const Node* root, bool pretty, unsigned int depth)
+    static bool write(Output& out, const Node* root, bool pretty, unsigned int depth)
     {
         std::vector<Frame> open;
         const Node* next = root;
@@ -317,9 +395,9 @@ struct __JsonText
 
             if (frame.index != 0)
             {
-                out += ',';
+                out.put(',');
                 if (pretty)
-                    out += utils::platformLineEnding;
+                    out.write(utils::platformLineEnding);
             }
             if (pretty)
                 appendTabs(out, frame.depth + 1);
@@ -334,7 +412,7 @@ struct __JsonText
                 // A member is written under its current name, even when it was renamed
                 // after it was filed.
                 appendEscaped(out, next->__name);
-                out += ':';
+                out.put(':');
             }
             ++frame.index;
             nextDepth = frame.depth + 1;
@@ -345,30 +423,32 @@ struct __JsonText
 
     // Finds the end of a string whose content starts at `start`: the first double quote
     // that is not escaped by a backslash, or the end of the text. Decodes the content
-    // into `out`.
-    static std::size_t readString(const char* p, std::size_t n, std::size_t start, std::string& out)
+    // into `out`. A run without a backslash, the common case, is found and copied whole.
+    static std::size_t readString(const char* p, std::size_t n, std::size_t start, Text& out)
     {
-        std::size_t end = start;
-        bool escaped = false;
-        while (end < n)
+        const char* first = p + start;
+        const char* last = p + n;
+        const char* quote = static_cast<const char*>(std::memchr(first, '"', last - first));
+        const char* end = quote != nullptr ? quote : last;
+        const char* backslash = static_cast<const char*>(std::memchr(first, '\\', end - first));
+        if (backslash == nullptr)
         {
-            const char c = p[end];
+            out.assign(first, end);
+            return static_cast<std::size_t>(end - p);
+        }
+        // From the first backslash on, each one hides the character after it.
+        const char* q = backslash;
+        while (q < last)
+        {
+            const char c = *q;
             if (c == '"')
                 break;
-            if (c == '\\')
-            {
-                escaped = true;
-                ++end;
-            }
-            ++end;
+            q += c == '\\' ? 2 : 1;
         }
-        if (end > n)
-            end = n;
-        if (escaped)
-            decodeEscapes(p + start, p + end, out);
-        else
-            out.assign(p + start, end - start);
-        return end;
+        if (q > last)
+            q = last;
+        decodeEscapes(first, q, out);
+        return static_cast<std::size_t>(q - p);
     }
 
     static int hexValue(char c)
@@ -398,7 +478,7 @@ struct __JsonText
         return unit;
     }
 
-    static void appendUtf8(std::string& out, unsigned long cp)
+    static void appendUtf8(Text& out, unsigned long cp)
     {
         if (cp < 0x80)
         {
@@ -426,13 +506,21 @@ struct __JsonText
 
     // Decodes the escapes of the standard; an escape it does not know, and a "\u" that
     // does not make a character (bad digits, a lone surrogate), stays as written.
-    static void decodeEscapes(const char* p, const char* end, std::string& out)
+    static void decodeEscapes(const char* p, const char* end, Text& out)
     {
         out.clear();
         out.reserve(static_cast<std::size_t>(end - p));
         while (p < end)
         {
-            if (*p != '\\' || p + 1 == end)
+            if (*p != '\\')
+            {
+                const char* next = static_cast<const char*>(std::memchr(p, '\\', end - p));
+                const char* runEnd = next != nullptr ? next : end;
+                out.append(p, runEnd);
+                p = runEnd;
+                continue;
+            }
+            if (p + 1 == end)
             {
                 out += *p++;
                 continue;
@@ -577,11 +665,35 @@ struct __JsonText
         return node;
     }
 
-    static Node* makeString(std::string&& value)
+    static Node* makeString(Text&& value)
     {
         Node* node = new Node(Node::StringType, std::string());
         node->__stringValue = std::move(value);
         return node;
+    }
+
+    static Text& name(Node* node) { return node->__name; }
+    static void setParent(Node* node, Node* parent) { node->__parent = parent; }
+
+    // The array takes the elements with the references the reader held.
+    static void takeElements(Node* array, Node* const* first, Node* const* last)
+    {
+        array->__elements.assign(first, last);
+    }
+    static const Text& name(const Node* node) { return node->__name; }
+
+    // The object takes the member with its only reference; false, and the reference left
+    // with the caller, when a member of that name is there already (the first one read wins).
+    // The reader's tree has no cycles, so the checks of addMember are left out.
+    static bool adoptMember(Node* object, Node* node)
+    {
+        // Members mostly come in name order (the writer's): the end is where each then goes,
+        // and the map looks no further when it is right.
+        Node::Members& members = object->__members;
+        if (members.emplace_hint(members.end(), Node::__std(node->__name), node)->second != node)
+            return false;
+        node->__parent = object;
+        return true;
     }
 };
 
@@ -607,6 +719,8 @@ public:
 
     ~DocumentReader()
     {
+        for (Node* node : __elements)
+            node->release();
         for (Node* node : __nodes)
             node->release();
         if (__rootClosed)
@@ -620,6 +734,12 @@ public:
         std::size_t pos = start;
         while (pos < __n)
         {
+            // White space, most of a pretty document, is passed over as a run.
+            if (isSpace(__p[pos]))
+            {
+                pos = skipSpace(pos + 1);
+                continue;
+            }
             if (!step(pos))
                 return nullptr;
         }
@@ -633,6 +753,15 @@ public:
 
 private:
     int top() const { return __states.back(); }
+
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+    std::size_t skipSpace(std::size_t pos) const
+    {
+        while (pos < __n && isSpace(__p[pos]))
+            ++pos;
+        return pos;
+    }
 
     void push(int state) { __states.push_back(state); }
 
@@ -733,11 +862,11 @@ private:
         if (top() == __expectingElementState || top() == __afterColonState)
             push(__stringValueState);
 
-        std::string content;
+        Text content;
         // The closing quote is looked at by the next step, which pops the state.
         pos = __JsonText::readString(__p, __n, pos + 1, content);
         if (top() == __inKeyState)
-            __names.push_back(Name{std::move(content), __nodes.size()});
+            __names.push_back(Name{std::move(content), __nodes.size(), nullptr});
         else
             attachScalar(__JsonText::makeString(std::move(content)));
     }
@@ -779,23 +908,55 @@ private:
             __names.pop_back();
     }
 
+    // A scalar takes its name by move; a second value under the same name (the reader
+    // forgives a missing comma) copies it from the member that took it.
     void attachScalar(Node* node)
     {
-        if (takesName())
-            node->setName(__names.back().text);
-        addToOpenContainer(node);
+        if (!takesName())
+        {
+            addToOpenContainer(node);
+            return;
+        }
+        Name& name = __names.back();
+        if (name.holder != nullptr)
+        {
+            __JsonText::name(node) = __JsonText::name(name.holder);
+            addToOpenContainer(node);
+            return;
+        }
+        __JsonText::name(node) = std::move(name.text);
+        if (tryAddToOpenContainer(node))
+        {
+            name.holder = node;
+            return;
+        }
+        name.text = std::move(__JsonText::name(node));
+        node->release();
     }
 
-    // The open container takes the node and holds its only reference; a member whose
-    // name is taken already is dropped (the first one read wins).
-    void addToOpenContainer(Node* node)
+    // An array's elements wait on one shared stack until the array closes, which then takes
+    // them with a single allocation of the right size.
+    // The open container takes the node with its only reference; a member whose name is
+    // taken already is dropped, and false answered.
+    bool addToOpenContainer(Node* node)
+    {
+        if (tryAddToOpenContainer(node))
+            return true;
+        node->release();
+        return false;
+    }
+
+    // As addToOpenContainer, but a refused member stays the caller's.
+    bool tryAddToOpenContainer(Node* node)
     {
         Node* container = __nodes.back();
-        if (container->nodeType() == Node::ObjectType)
-            container->addMember(node);
-        else
-            container->addElement(node);
-        node->release();
+        if (container->nodeType() == Node::ArrayType)
+        {
+            __JsonText::setParent(node, container);
+            __elements.push_back(node);
+            return true;
+        }
+        return __JsonText::adoptMember(container, node);
     }
 
     // False when the document would nest deeper than the limit.
@@ -805,8 +966,12 @@ private:
             return false;
         Node* node = Node::create(type, std::string());
         if (takesName())
-            node->setName(__names.back().text);
+        {
+            const Name& name = __names.back();
+            __JsonText::name(node) = name.holder != nullptr ? __JsonText::name(name.holder) : name.text;
+        }
         __nodes.push_back(node);
+        __elementStarts.push_back(__elements.size());
         if (__root == nullptr)
             __root = node;
         push(state);
@@ -822,6 +987,14 @@ private:
             __names.pop_back();
         Node* node = __nodes.back();
         __nodes.pop_back();
+        const std::size_t first = __elementStarts.back();
+        __elementStarts.pop_back();
+        if (__elements.size() > first)
+        {
+            __JsonText::takeElements(node, __elements.data() + first,
+                                     __elements.data() + __elements.size());
+            __elements.resize(first);
+        }
         if (__nodes.empty())
             __rootClosed = true;
         else
@@ -832,14 +1005,19 @@ private:
     // counted from 1).
     struct Name
     {
-        std::string text;
+        Text text;
         std::size_t container;
+        // The member that took the text by move, or null while the text is here.
+        const Node* holder = nullptr;
     };
 
     const char* __p;
     std::size_t __n;
     std::vector<int> __states;
     std::vector<Node*> __nodes;
+    // The elements read of the open arrays, and where each open container's begin.
+    std::vector<Node*> __elements;
+    std::vector<std::size_t> __elementStarts;
     std::vector<Name> __names;
     Node* __root = nullptr;
     bool __rootClosed = false;
@@ -847,7 +1025,7 @@ private:
 
 Node* parseTopString(const std::string& text, std::size_t i)
 {
-    std::string content;
+    Text content;
     const std::size_t end = __JsonText::readString(text.data(), text.size(), i + 1, content);
     if (end < text.size() && !onlySpaceFrom(text, end + 1))
         return nullptr;
@@ -877,10 +1055,15 @@ Node* parseTopLiteral(const std::string& text, std::size_t i)
 
 std::string serialize(Node* node, bool pretty, unsigned int depth)
 {
-    std::string out;
-    if (node != nullptr && !__JsonText::write(out, node, pretty, depth))
-        out.clear();
-    return out;
+    std::string text;
+    if (node == nullptr)
+        return text;
+    Output out(text);
+    const bool written = __JsonText::write(out, node, pretty, depth);
+    out.finish();
+    if (!written)
+        text.clear();
+    return text;
 }
 
 Node* parse(const std::string& text)

@@ -26,29 +26,53 @@ thread_local bool tl_destroying = false;
 Node::Node(Type type, const std::string& name)
 {
     __constructCommon(type);
-    __name = name;
+    __name.assign(name.data(), name.size());
     __refCount = 1;
 }
 
 Node::~Node()
 {
+    // Only __destroy deletes nodes, so the children whose last reference goes with this node
+    // join its pending list, in their own order (the order a read made them in): a tree is
+    // freed front to back.
+    Node* first = nullptr;
+    Node* last = nullptr;
+    const auto drop = [this, &first, &last](Node* child)
+    {
+        if (child == nullptr || child == this)
+            return;
+        if (child->__parent == this)
+            child->__parent = nullptr;
+        if (child->__refCount-- > 1)
+            return;
+        (last != nullptr ? last->__parent : first) = child;
+        last = child;
+    };
     for (Node* child : __elements)
+        drop(child);
+    for (const auto& entry : __members)
+        drop(entry.second);
+    if (first != nullptr)
     {
-        if (child == nullptr || child == this)
-            continue;
-        if (child->__parent == this)
-            child->__parent = nullptr;
-        child->release();
+        last->__parent = tl_pendingHead;
+        tl_pendingHead = first;
     }
-    for (auto& entry : __members)
-    {
-        Node* child = entry.second;
-        if (child == nullptr || child == this)
-            continue;
-        if (child->__parent == this)
-            child->__parent = nullptr;
-        child->release();
-    }
+}
+
+
+using NodePool = utils::BlockPool<sizeof(Node), alignof(Node)>;
+
+void* Node::operator new(std::size_t size)
+{
+    return size == sizeof(Node) ? NodePool::allocate() : ::operator new(size);
+}
+
+void Node::operator delete(void* pointer, std::size_t size) noexcept
+{
+    if (size == sizeof(Node))
+        NodePool::deallocate(pointer);
+    else
+        ::operator delete(pointer);
 }
 
 void Node::__constructCommon(Type type)
@@ -96,7 +120,7 @@ Node* Node::createFloat(const std::string& name, double value)
 Node* Node::createStr(const std::string& name, const std::string& value)
 {
     Node* node = new Node(StringType, name);
-    node->__stringValue = value;
+    node->__stringValue.assign(value.data(), value.size());
     return node;
 }
 
@@ -139,12 +163,12 @@ void Node::__destroy(Node* node)
 
 std::string Node::name() const
 {
-    return __name;
+    return __std(__name);
 }
 
 void Node::setName(const std::string& name)
 {
-    __name = name;
+    __name.assign(name.data(), name.size());
 }
 
 Node::Type Node::nodeType() const
@@ -218,7 +242,7 @@ std::string Node::stringValue() const
     switch (__type)
     {
     case StringType:
-        return __stringValue;
+        return __std(__stringValue);
     case NumberType:
         return __isFloat ? utils::dtoa(__doubleValue) : utils::ltoa(__intValue);
     case BoolType:
@@ -232,7 +256,7 @@ bool Node::setStringValue(const std::string& value)
 {
     if (__type != StringType)
         return false;
-    __stringValue = value;
+    __stringValue.assign(value.data(), value.size());
     return true;
 }
 
@@ -297,7 +321,7 @@ Node* Node::member(const std::string& name) const
     return found == __members.end() ? nullptr : acquire(found->second);
 }
 
-const std::map<std::string, Node*>* Node::members() const
+const Node::Members* Node::members() const
 {
     return __type == ObjectType ? &__members : nullptr;
 }
@@ -311,7 +335,7 @@ bool Node::addMember(Node* child)
 {
     if (!__acceptsChild(child, ObjectType))
         return false;
-    if (!__members.emplace(child->__name, child).second)
+    if (!__members.emplace(__std(child->__name), child).second)
         return false;
     child->__parent = this;
     child->acquire();
@@ -322,7 +346,7 @@ bool Node::removeMember(Node* child)
 {
     if (child == nullptr || __type != ObjectType)
         return false;
-    auto found = __members.find(child->__name);
+    auto found = __members.find(__std(child->__name));
     if (found == __members.end() || found->second != child)
         return false;
     __members.erase(found);
@@ -341,7 +365,8 @@ Node* Node::find(const std::string& name)
     {
         Node* node = pending.back();
         pending.pop_back();
-        if (node->__name == name)
+        if (node->__name.size() == name.size() &&
+            std::char_traits<char>::compare(node->__name.data(), name.data(), name.size()) == 0)
             return acquire(node);
         if (node->__type == ArrayType)
         {

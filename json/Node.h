@@ -13,7 +13,10 @@
 //   children, so releasing a root frees every node of the tree nobody else holds.
 #pragma once
 
+#include "utils/BlockPool.h"
+
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +29,10 @@ namespace json
 class Node
 {
 public:
+    // The members of an object, ordered by name; the table's entries come from a pool.
+    using Members = std::map<std::string, Node*, std::less<std::string>,
+                             utils::PoolAllocator<std::pair<const std::string, Node*>>>;
+
     // Each kind is a single bit, but a node has exactly one kind.
     enum Type
     {
@@ -73,7 +80,7 @@ public:
     bool removeElement(unsigned int index);
 
     Node* member(const std::string& name) const;
-    const std::map<std::string, Node*>* members() const;
+    const Members* members() const;
     std::size_t membersCount() const;
     bool addMember(Node* child);
     bool removeMember(Node* child);
@@ -89,10 +96,18 @@ protected:
     // Only release destroys a node.
     virtual ~Node();
 
+    // Nodes come from a pool: a document is thousands of them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* pointer, std::size_t size) noexcept;
+
 private:
     // The reader and writer of the text form work on the fields directly, so that a
     // document's strings are not copied once more for every node.
     friend struct __JsonText;
+
+    // A node's own text: a std::string whose longer buffers come from block pools.
+    using __Text = std::basic_string<char, std::char_traits<char>, utils::SizedPoolAllocator<char>>;
+    static std::string __std(const __Text& text) { return std::string(text.data(), text.size()); }
 
     void __constructCommon(Type type);
     // Refuses what addElement and addMember both refuse: null, this node, an ancestor.
@@ -100,15 +115,15 @@ private:
     static void __destroy(Node* node);
 
     int __refCount;
-    std::string __name;
+    __Text __name;
     Type __type;
     bool __boolValue;
     long long __intValue;
     double __doubleValue;
     bool __isFloat;
-    std::string __stringValue;
+    __Text __stringValue;
     std::vector<Node*> __elements;
-    std::map<std::string, Node*> __members;
+    Members __members;
     Node* __parent;
 };
 

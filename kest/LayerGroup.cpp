@@ -28,15 +28,17 @@ namespace
 {
 
 // The layer that member entry index leads to: its identifier, the art carrying it, that art's
-// layer; null at any step that finds nothing, and for a layer that is no longer valid.
+// layer; null at any step that finds nothing, and for a layer the host gives no group art.
 std::unique_ptr<Layer> resolve(const Array& layers, uint32_t index)
 {
     // The array reads the identifier and finds its art in one step.
     orv::core::Art art;
     if (!layers.getArtEntry(index, art) || art.isEmpty())
         return nullptr;
+    // The host has just found a live art, its layer and that layer's group art: the layer is
+    // valid without asking again (a handle only comes with a group art).
     std::unique_ptr<Layer> layer = art.layer();
-    if (layer == nullptr || !layer->valid())
+    if (layer == nullptr || layer->aiLayerHandle() == nullptr)
         return nullptr;
     return layer;
 }
@@ -118,6 +120,19 @@ std::unique_ptr<Layer> LayerGroup::layerAtIndex(unsigned int index) const
     if (!__layers(layers) || index >= layers.count())
         return nullptr;
     return resolve(layers, index);
+}
+
+std::vector<std::unique_ptr<Layer>> LayerGroup::layers() const
+{
+    std::vector<std::unique_ptr<Layer>> members;
+    Array layers;
+    if (!__layers(layers))
+        return members;
+    const uint32_t count = layers.count();
+    members.reserve(count);
+    for (uint32_t i = 0; i < count; ++i)
+        members.push_back(resolve(layers, i));
+    return members;
 }
 
 bool LayerGroup::hasLayer(const Layer& layer) const

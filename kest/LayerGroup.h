@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orv
 {
@@ -67,6 +68,9 @@ public:
     unsigned int layerCount() const;
     // The layer of entry index; null when the entry does not lead to a valid layer.
     std::unique_ptr<orv::core::Layer> layerAtIndex(unsigned int index) const;
+    // The layer of every entry, in entry order (null where layerAtIndex gives null), from one
+    // reading of the member list.
+    std::vector<std::unique_ptr<orv::core::Layer>> layers() const;
     bool hasLayer(const orv::core::Layer& layer) const;
     // Adds the layer at the end; false for an invalid layer, a member, a member list of another
     // kind, or a layer whose group art has no identifier to give.

@@ -43,6 +43,19 @@ std::unique_ptr<LayerGroup> LayerGroupStore::layerGroupAtIndex(unsigned int inde
     return __groups(groups) ? __groupAt(groups, index) : nullptr;
 }
 
+std::vector<std::unique_ptr<LayerGroup>> LayerGroupStore::layerGroups() const
+{
+    std::vector<std::unique_ptr<LayerGroup>> all;
+    Array groups;
+    if (!__groups(groups))
+        return all;
+    const unsigned int count = groups.count();
+    all.reserve(count);
+    for (unsigned int i = 0; i < count; ++i)
+        all.push_back(__groupAt(groups, i));
+    return all;
+}
+
 bool LayerGroupStore::pushLayerGroup(const LayerGroup& group)
 {
     std::unique_ptr<Dictionary> dictionary = documentDictionary();
@@ -57,13 +70,13 @@ bool LayerGroupStore::pushLayerGroup(const LayerGroup& group)
             !dictionary->getArrayEntry(__docLayerGroupArrayKey, groups))
             return false;
     }
+    // The stored records are compared as host dictionaries, with no view made of each.
+    const AIDictionaryRef record = group.dictionary().aiDictionaryRef();
+    Dictionary stored(static_cast<AIDictionaryRef>(nullptr));
     const unsigned int count = groups.count();
     for (unsigned int i = 0; i < count; ++i)
-    {
-        std::unique_ptr<LayerGroup> stored = __groupAt(groups, i);
-        if (stored != nullptr && *stored == group)
+        if (groups.getDictEntry(i, stored) && stored.aiDictionaryRef() == record)
             return false;
-    }
     return groups.appendEntry(orv::core::ai::Entry::FromDict(group.dictionary()));
 }
 

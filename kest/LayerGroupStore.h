@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace orv
 {
@@ -34,6 +35,9 @@ public:
     unsigned int layerGroupCount() const;
     // A view of the record at the index; null past the end or for an entry that is no record.
     std::unique_ptr<LayerGroup> layerGroupAtIndex(unsigned int index) const;
+    // A view of every entry, in order (null where layerGroupAtIndex gives null), from one
+    // reading of the group array.
+    std::vector<std::unique_ptr<LayerGroup>> layerGroups() const;
     // Stores the group's record itself at the end (the group then views the stored record);
     // false when that record is stored already, or when the document's dictionary holds
     // something else than an array under the key.

@@ -126,6 +126,50 @@ struct StateCount
     int state() const { return with > 0 ? (without > 0 ? -1 : 1) : 0; }
 };
 
+// The cells of a member row: its three state icons, its name, and in the user data the states
+// and the group and member indexes.
+void memberCells(const bool (&states)[3], const std::string& name, uint64_t group, uint64_t member,
+                 std::vector<core::EntryValue>& values, std::vector<void*>& data)
+{
+    values.reserve(kListColumns);
+    data.reserve(kListColumns);
+    values.assign(1, core::EntryValue(""));
+    data.assign(1, nullptr);
+    for (int column = 0; column < 3; ++column)
+    {
+        values.emplace_back(states[column] ? kStateIcons[column].on : blankIcon());
+        data.push_back(stateData(states[column] ? 1 : 0));
+    }
+    values.emplace_back(name);
+    data.push_back(indexData(group, member));
+}
+
+// The cells of a group row: the states its members share (or mixed), its name and index.
+void groupCells(const StateCount (&counts)[3], const std::string& name, uint64_t group,
+                std::vector<core::EntryValue>& values, std::vector<void*>& data)
+{
+    values.reserve(kListColumns);
+    data.reserve(kListColumns);
+    values.assign(1, core::EntryValue(""));
+    data.assign(1, nullptr);
+    for (int column = 0; column < 3; ++column)
+    {
+        const int state = counts[column].state();
+        values.emplace_back(state < 0    ? kStateIcons[column].mixed
+                            : state == 1 ? kStateIcons[column].on
+                                         : blankIcon());
+        data.push_back(stateData(state));
+    }
+    values.emplace_back(name);
+    data.push_back(indexData(group, 0));
+}
+
+bool sameCells(const core::TreeColumnEntry& row, const std::vector<core::EntryValue>& values,
+               const std::vector<void*>& data)
+{
+    return row.userData() == data && row.values() == values;
+}
+
 using common::widgets::checkboxOffImageIDs;
 using common::widgets::checkboxOnImageIDs;
 
@@ -219,7 +263,7 @@ void Panel::destroy()
 
 Panel::Panel(core::Dispatcher* dispatcher)
     : __metricsSender(new MetricsSender(saveMetricsFile)), __dispatcher(dispatcher),
-      __editedGroupIndex(-1), __lastDocHandle(nullptr)
+      __editedGroupIndex(-1), __lastDocHandle(nullptr), __rebuildWhenShown(false)
 {
     if (common::Plugin* shell = common::Plugin::baseInstance())
     {
@@ -272,6 +316,7 @@ void Panel::populate()
     __panel = core::Panel(localText(ksPanelNameStrKey), core::Size(w, h), true, true,
                           core::ImageIDs(10003, 10001));
     __panel.setResizeCallback(core::__Callback<Panel>(this, &Panel::__resizeCB));
+    __panel.setShowCallback(core::__Callback<Panel>(this, &Panel::__showCB));
 
     const struct
     {
@@ -500,10 +545,10 @@ void Panel::updateLayerGroupList()
         return;
 
     std::vector<core::TreeColumnEntry> rows;
-    const unsigned int count = layerGroupCount();
-    for (unsigned int i = 0; i < count; ++i)
+    const std::vector<std::unique_ptr<LayerGroup>> groups = layerGroups();
+    for (unsigned int i = 0; i < groups.size(); ++i)
     {
-        std::unique_ptr<LayerGroup> group = layerGroupAtIndex(i);
+        const std::unique_ptr<LayerGroup>& group = groups[i];
         if (group == nullptr)
             continue;
         const std::string name = group->name();
@@ -511,23 +556,18 @@ void Panel::updateLayerGroupList()
                                        {"", "", "", "", shownName(name)}, {}, true, false,
                                        std::vector<bool>(kListColumns, false));
         StateCount counts[3];
-        const unsigned int members = group->layerCount();
-        for (unsigned int j = 0; j < members; ++j)
+        const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
+        for (unsigned int j = 0; j < members.size(); ++j)
         {
-            std::unique_ptr<core::Layer> layer = group->layerAtIndex(j);
-            if (layer == nullptr || !layer->valid())
+            const std::unique_ptr<core::Layer>& layer = members[j];
+            if (layer == nullptr)
                 continue;
             const bool states[3] = {layer->visible(), layer->locked(), layer->printed()};
-            std::vector<core::EntryValue> values{""};
-            std::vector<void*> data{nullptr};
+            std::vector<core::EntryValue> values;
+            std::vector<void*> data;
             for (int column = 0; column < 3; ++column)
-            {
                 counts[column].add(states[column]);
-                values.emplace_back(states[column] ? kStateIcons[column].on : blankIcon());
-                data.push_back(stateData(states[column] ? 1 : 0));
-            }
-            values.emplace_back(shownName(layer->name()));
-            data.push_back(indexData(i, j));
+            memberCells(states, shownName(layer->name()), i, j, values, data);
             groupRow.pushChild(core::TreeColumnEntry(__ksListLayerEntryPrefix + std::to_string(j),
                                                      values, data, true, false,
                                                      std::vector<bool>(kListColumns, false)));
@@ -535,18 +575,9 @@ void Panel::updateLayerGroupList()
         // A group is listed only while one of its members is still in the document.
         if (groupRow.childCount() == 0)
             continue;
-        std::vector<core::EntryValue> values{""};
-        std::vector<void*> data{nullptr};
-        for (int column = 0; column < 3; ++column)
-        {
-            const int state = counts[column].state();
-            values.emplace_back(state < 0    ? kStateIcons[column].mixed
-                                : state == 1 ? kStateIcons[column].on
-                                             : blankIcon());
-            data.push_back(stateData(state));
-        }
-        values.emplace_back(shownName(name));
-        data.push_back(indexData(i, 0));
+        std::vector<core::EntryValue> values;
+        std::vector<void*> data;
+        groupCells(counts, shownName(name), i, values, data);
         groupRow.setValues(values);
         groupRow.setUserData(data);
         groupRow.setExpanded(expandedIDs.count(groupRow.entryID()) != 0);
@@ -625,6 +656,12 @@ void Panel::__enableDisableButtons()
 
 void Panel::__docChangedCB()
 {
+    // A hidden panel catches up when it shows.
+    if (!visible())
+    {
+        __rebuildWhenShown = true;
+        return;
+    }
     updateLayerGroupList();
     __updateFlyoutEntries();
     __enableDisableButtons();
@@ -632,7 +669,101 @@ void Panel::__docChangedCB()
 
 void Panel::__layersChangedCB()
 {
+    if (!visible())
+    {
+        __rebuildWhenShown = true;
+        return;
+    }
+    // Mostly only the states or names of layers changed: the rows then take them in place.
+    if (!__refreshLayerGroupList())
+        updateLayerGroupList();
+}
+
+void Panel::__showCB()
+{
+    if (!__rebuildWhenShown)
+        return;
+    __rebuildWhenShown = false;
     updateLayerGroupList();
+    __updateFlyoutEntries();
+    __enableDisableButtons();
+}
+
+bool Panel::__refreshLayerGroupList()
+{
+    core::CurrentDocument* document = currentDocument();
+    const std::vector<std::shared_ptr<core::TreeColumnEntry>>* shown = __groupList.entries();
+    if (document == nullptr || shown == nullptr || shown->empty() ||
+        document->aiDocumentHandle() != __lastDocHandle || document->dictionary() == nullptr)
+        return false;
+    // The rows must stand for the same groups and members, in the same order; what they show
+    // of them is then written where it differs.
+    std::vector<std::pair<core::TreeColumnEntry*, std::vector<core::EntryValue>>> changes;
+    std::vector<std::vector<void*>> changedData;
+    const auto note = [&changes, &changedData](core::TreeColumnEntry& row,
+                                              std::vector<core::EntryValue>& values,
+                                              std::vector<void*>& data)
+    {
+        if (sameCells(row, values, data))
+            return;
+        changes.emplace_back(&row, std::move(values));
+        changedData.push_back(std::move(data));
+    };
+    std::vector<std::unique_ptr<core::TreeColumnEntry>> children;
+    size_t next = 0;
+    const std::vector<std::unique_ptr<LayerGroup>> groups = layerGroups();
+    for (unsigned int i = 0; i < groups.size(); ++i)
+    {
+        const std::unique_ptr<LayerGroup>& group = groups[i];
+        if (group == nullptr)
+            continue;
+        core::TreeColumnEntry* groupRow =
+            next < shown->size() ? (*shown)[next].get() : nullptr;
+        const bool listed =
+            groupRow != nullptr &&
+            groupRow->entryID() == __ksListLayerGroupEntryPrefix + std::to_string(i);
+        StateCount counts[3];
+        uint32_t child = 0;
+        const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
+        for (unsigned int j = 0; j < members.size(); ++j)
+        {
+            const std::unique_ptr<core::Layer>& layer = members[j];
+            if (layer == nullptr)
+                continue;
+            std::unique_ptr<core::TreeColumnEntry> row =
+                listed ? groupRow->childAtIndex(child++) : nullptr;
+            if (row == nullptr || row->entryID() != __ksListLayerEntryPrefix + std::to_string(j))
+                return false;
+            const bool states[3] = {layer->visible(), layer->locked(), layer->printed()};
+            for (int column = 0; column < 3; ++column)
+                counts[column].add(states[column]);
+            std::vector<core::EntryValue> values;
+            std::vector<void*> data;
+            memberCells(states, shownName(layer->name()), i, j, values, data);
+            note(*row, values, data);
+            children.push_back(std::move(row));
+        }
+        // A group without a member left has no row.
+        if (child == 0)
+            continue;
+        if (groupRow->childCount() != child)
+            return false;
+        std::vector<core::EntryValue> values;
+        std::vector<void*> data;
+        groupCells(counts, shownName(group->name()), i, values, data);
+        note(*groupRow, values, data);
+        ++next;
+    }
+    if (next != shown->size())
+        return false;
+    for (size_t k = 0; k < changes.size(); ++k)
+    {
+        changes[k].first->setValues(changes[k].second);
+        changes[k].first->setUserData(changedData[k]);
+    }
+    if (!changes.empty())
+        __groupList.update();
+    return true;
 }
 
 void Panel::__groupSelectionCB()

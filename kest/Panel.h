@@ -127,6 +127,11 @@ private:
 
     void __docChangedCB();
     void __layersChangedCB();
+    void __showCB();
+    // Writes the states and names of the document's groups into the rows where they changed,
+    // when the rows still stand for the same groups and members; false (nothing written) when
+    // they do not, and a rebuild is due.
+    bool __refreshLayerGroupList();
     void __resizeCB();
     void __groupSelectionCB();
     void __flyoutCB();
@@ -152,6 +157,8 @@ private:
     std::unique_ptr<LayerGroup> __editedGroup;
     int32_t __editedGroupIndex;
     AIDocumentHandle __lastDocHandle;
+    // A notification came while the panel was hidden: the list is rebuilt when it shows.
+    bool __rebuildWhenShown;
 
     core::Panel __panel;
     core::PopupEntry __flyoutAllShow;

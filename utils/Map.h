@@ -12,6 +12,8 @@
 // to. Their owners free them.
 #pragma once
 
+#include "utils/BlockPool.h"
+
 #include <iterator>
 #include <map>
 #include <utility>
@@ -24,7 +26,9 @@ namespace utils
 template <class K, class V> class Map
 {
 public:
-    typedef std::map<K, V> container_type;
+    // Registries make and drop entries by the thousand (a handle on art or a layer each): the
+    // entries come from block pools.
+    typedef std::map<K, V, std::less<K>, PoolAllocator<std::pair<const K, V>>> container_type;
     typedef typename container_type::key_type key_type;
     typedef typename container_type::mapped_type mapped_type;
     typedef typename container_type::value_type value_type;

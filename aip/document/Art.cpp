@@ -41,6 +41,11 @@ bool isContainerType(AIArtType type)
 
 void Art::acquireSuites()
 {
+    // Every art is made with all twelve: once all are there, they stay until a suite pointer
+    // is emptied, so that an art after the first asks one question, not twelve.
+    static uint64_t completeWhileEmptied = UINT64_MAX;
+    if (completeWhileEmptied == Suite::emptied())
+        return;
     Suite::AcquireIfMissing(kAIArtSuite, kAIArtSuiteVersion, __orvplugin_sAIArt);
     Suite::AcquireIfMissing(kAIArtStyleSuite, kAIArtStyleSuiteVersion, __orvplugin_sAIArtStyle);
     Suite::AcquireIfMissing(kAIExpandSuite, kAIExpandSuiteVersion, __orvplugin_sAIExpand);
@@ -57,6 +62,13 @@ void Art::acquireSuites()
     Suite::AcquireIfMissing(kAITransformArtSuite, kAITransformArtSuiteVersion,
                             __orvplugin_sAITransformArt);
     Suite::AcquireIfMissing(kAIUUIDSuite, kAIUUIDSuiteVersion, __orvplugin_sAIUUID);
+    if (__orvplugin_sAIArt != nullptr && __orvplugin_sAIArtStyle != nullptr &&
+        __orvplugin_sAIExpand != nullptr && __orvplugin_sAIGroup != nullptr &&
+        __orvplugin_sAIIsolationMode != nullptr && __orvplugin_sAIMatchingArt != nullptr &&
+        __orvplugin_sAIMdMemory != nullptr && __orvplugin_sAIPattern != nullptr &&
+        __orvplugin_sAIPluginGroup != nullptr && __orvplugin_sAISymbol != nullptr &&
+        __orvplugin_sAITransformArt != nullptr && __orvplugin_sAIUUID != nullptr)
+        completeWhileEmptied = Suite::emptied();
 }
 
 // ---- life
@@ -635,7 +647,8 @@ Layer* Art::layer() const
     if (!__valid || arts() == nullptr || arts()->GetLayerOfArt(__art, &layer) != kNoErr ||
         layer == nullptr)
         return nullptr;
-    return new Layer(layer);
+    // The art asked is often the layer's group art itself (a layer group's members are).
+    return new Layer(layer, *this);
 }
 
 uint32_t Art::childCount() const

@@ -23,7 +23,12 @@ const AILayerSuite* layers()
 }
 } // namespace
 
-Layer::Layer(AILayerHandle layer) : __valid(false), __group(nullptr)
+Layer::Layer(AILayerHandle layer) : Layer(layer, nullptr) {}
+
+Layer::Layer(AILayerHandle layer, const Art& candidate) : Layer(layer, &candidate) {}
+
+Layer::Layer(AILayerHandle layer, const Art* candidate)
+    : __valid(false), __group(nullptr), __layer(nullptr)
 {
     Suite::AcquireIfMissing(kAIArtSuite, kAIArtSuiteVersion, __orvplugin_sAIArt);
     Suite::AcquireIfMissing(kAILayerSuite, kAILayerSuiteVersion, __orvplugin_sAILayer);
@@ -33,11 +38,17 @@ Layer::Layer(AILayerHandle layer) : __valid(false), __group(nullptr)
     AIArtHandle group = nullptr;
     if (__orvplugin_sAIArt != nullptr &&
         __orvplugin_sAIArt->GetFirstArtOfLayer(layer, &group) == kNoErr && group != nullptr)
-        __group = new Art(group);
+    {
+        __group = candidate != nullptr && candidate->artHandle() == group ? candidate->clone()
+                                                                          : new Art(group);
+        // The group art was found through this layer: it is the layer of that art.
+        __layer = layer;
+    }
 }
 
 Layer::Layer(const Layer& other)
-    : __valid(other.__valid), __group(other.__group != nullptr ? other.__group->clone() : nullptr)
+    : __valid(other.__valid), __group(other.__group != nullptr ? other.__group->clone() : nullptr),
+      __layer(other.__layer)
 {
 }
 
@@ -59,11 +70,13 @@ bool Layer::__usable() const
 
 AILayerHandle Layer::layerHandle() const
 {
-    AILayerHandle layer = nullptr;
-    if (!__usable() || __orvplugin_sAIArt == nullptr ||
-        __orvplugin_sAIArt->GetLayerOfArt(__group->artHandle(), &layer) != kNoErr)
+    if (!__usable())
         return nullptr;
-    return layer;
+    AILayerHandle layer = nullptr;
+    if (__layer == nullptr && __orvplugin_sAIArt != nullptr &&
+        __orvplugin_sAIArt->GetLayerOfArt(__group->artHandle(), &layer) == kNoErr)
+        __layer = layer;
+    return __layer;
 }
 
 bool Layer::valid() const
@@ -81,6 +94,7 @@ bool Layer::dispose()
     const bool deleted = layers()->DeleteLayer(layerHandle()) == kNoErr;
     delete __group;
     __group = nullptr;
+    __layer = nullptr;
     __valid = false;
     return deleted;
 }

@@ -1,9 +1,10 @@
 // The host-side object of one layer: the only code that calls the host's layer suite on
-// behalf of a layer. It keeps the layer's group art (the art that holds the layer's contents)
-// and asks the host for the layer of that art whenever it needs the layer, so every host call
-// goes through the group art. A valid flag, set at construction, is refreshed by valid() and
-// cleared by dispose(); while it is clear (or when the host gave no group art) every operation
-// answers false, 0, "", black or null without asking the host.
+// behalf of a layer. It keeps the layer's group art (the art that holds the layer's contents),
+// through which the layer is reached, and the layer of that art, asked of the host once (a
+// group art belongs to one layer for its whole life), so that an operation on the layer costs
+// one host call. A valid flag, set at construction, is refreshed by valid() and cleared by
+// dispose(); while it is clear (or when the host gave no group art) every operation answers
+// false, 0, "", black or null without asking the host.
 #pragma once
 
 #include "aip/document/Recycled.h"
@@ -24,6 +25,9 @@ class Layer : public Recycled<Layer>
 {
 public:
     explicit Layer(AILayerHandle layer);
+    // The same, where the caller holds an art of the layer that may be its group art: when the
+    // host names that art as the group, a copy of it is kept instead of a new one.
+    Layer(AILayerHandle layer, const Art& candidate);
     Layer(const Layer& other);
     virtual ~Layer();
 
@@ -70,6 +74,7 @@ public:
 
 private:
     Layer& operator=(const Layer&) = delete;
+    Layer(AILayerHandle layer, const Art* candidate);
 
     // Whether the layer can be asked: valid and with a group art.
     bool __usable() const;
@@ -82,6 +87,8 @@ private:
 
     mutable bool __valid;
     Art* __group;
+    // The layer of the group art; null until it is known.
+    mutable AILayerHandle __layer;
 };
 
 } // namespace aip

@@ -111,6 +111,7 @@ bool Suite::release()
     globals->suites.remove(this);
     const SPErr error = sSPBasic->ReleaseSuite(__name.c_str(), __version);
     *__suitePointer = nullptr;
+    ++__emptied;
     return error == kSPNoError;
 }
 
@@ -118,6 +119,8 @@ const void* Suite::suite() const
 {
     return *__suitePointer;
 }
+
+uint64_t Suite::__emptied = 0;
 
 void Suite::releaseAll()
 {
@@ -141,6 +144,7 @@ void Suite::forgetAll(utils::List<Suite*>& suites)
         // The host keeps its hold; the pointer is emptied so that no later code calls
         // through a suite that nobody counts any more.
         *last->__suitePointer = nullptr;
+        ++__emptied;
         last->__detached = true;
         delete last;
     }

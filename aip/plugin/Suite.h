@@ -60,6 +60,10 @@ public:
     // Deletes every listed suite, last first; each deletion releases its suite.
     static void releaseAll();
 
+    // How many times a suite pointer has been emptied (a last release, a forgetting): code that
+    // acquires many suites at once can tell that all it acquired are still there.
+    static uint64_t emptied() { return __emptied; }
+
     // Frees the listed Suite objects of the record and empties their pointers without asking
     // the host or touching the counts: the base's destructor uses it for suites a failed
     // shut-down kept acquired, which would otherwise be lost with the record.
@@ -89,6 +93,8 @@ public:
 private:
     Suite(const Suite&) = delete;
     Suite& operator=(const Suite&) = delete;
+
+    static uint64_t __emptied;
 
     std::string __name;
     int32_t __version;

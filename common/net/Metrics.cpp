@@ -82,5 +82,10 @@ bool Metrics::endSession()
     return __impl->endSession();
 }
 
+bool Metrics::endSessionInFlight() const
+{
+    return __impl->endSessionInFlight();
+}
+
 } // namespace common
 } // namespace orv

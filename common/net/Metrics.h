@@ -54,6 +54,8 @@ public:
     virtual bool logEventBatch(const std::multimap<std::string, orv::core::PrefData*>& events);
     // Sends the session's end, once; true when its request was started.
     virtual bool endSession();
+    // The session's end was sent and its request has not ended yet.
+    virtual bool endSessionInFlight() const;
 
     virtual ~Metrics();
 

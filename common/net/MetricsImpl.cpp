@@ -207,6 +207,11 @@ bool __MetricsImpl::endSession()
     return true;
 }
 
+bool __MetricsImpl::endSessionInFlight() const
+{
+    return __endRequest != nullptr && __endRequest->running();
+}
+
 bool __MetricsImpl::__post(const std::string& path, const DictionaryPref& document,
                            std::function<void(bool accepted)> outcome) const
 {

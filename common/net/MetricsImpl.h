@@ -42,6 +42,7 @@ public:
                   std::function<void(bool accepted)> outcome = nullptr);
     bool logEventBatch(const std::multimap<std::string, orv::core::PrefData*>& events);
     bool endSession();
+    bool endSessionInFlight() const;
 
     // Once a second after startSession: waits for the key fetch (at most 30 ticks in the
     // process), then starts the session.

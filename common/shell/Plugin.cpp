@@ -1072,8 +1072,17 @@ void Plugin::preShutdown()
     __log("\"M\" end\n");
     if (Metrics* metrics = Metrics::instance())
         metrics->endSession();
-    // The session's end has a second to leave before the host goes on quitting.
-    cocoa::Thread::sleepForTimeInterval(1.0);
+    // The session's end has up to a second to leave before the host goes on quitting; without
+    // one in flight (no session, usage data declined) the host goes on at once.
+    constexpr int kQuitWaitSteps = 100;
+    constexpr double kQuitWaitStep = 1.0 / kQuitWaitSteps;
+    for (int step = 0; step < kQuitWaitSteps; ++step)
+    {
+        Metrics* metrics = Metrics::instance();
+        if (metrics == nullptr || !metrics->endSessionInFlight())
+            break;
+        cocoa::Thread::sleepForTimeInterval(kQuitWaitStep);
+    }
     __preShutdownSucceeded = true;
     __log("Ending orv::common::Plugin pre-shutdown\n");
 }

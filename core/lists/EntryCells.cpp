@@ -25,6 +25,9 @@ pui::EntryVectorIDs __platformVectorIDs(const SVGIDs& ids)
 __EntryCells __entryCells(const std::vector<EntryValue>& values)
 {
     __EntryCells cells;
+    cells.texts.reserve(values.size());
+    cells.imageIDs.reserve(values.size());
+    cells.vectorIDs.reserve(values.size());
     for (const EntryValue& value : values)
     {
         cells.texts.push_back(value.type() == EntryValue::TextType ? value.stringValue()

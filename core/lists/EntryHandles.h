@@ -1,6 +1,6 @@
 // What every row handle (column, tree and tree-column rows) does with its shared container:
 // the release of one handle's share, the sharing assignment and the comparison. A container
-// holds the row's UUID, the count of handles and the data record (null for an empty row), and
+// holds the row's key, the count of handles and the data record (null for an empty row), and
 // is entered in its kind's registry of the globals record while the row has a platform row.
 //
 // Without the plug-in's user interface (before start-up, after shut-down) releases and
@@ -19,7 +19,7 @@ namespace core
 
 template <class Container> using __EntryRegistry = utils::Map<std::string, Container*> Globals::*;
 
-// Gives up the handle's share; the last one erases the UUID and deletes the container (and
+// Gives up the handle's share; the last one erases the key and deletes the container (and
 // with it the data record and the platform row). False, nothing done, without the framework.
 template <class Container>
 bool __releaseEntry(Container*& handle, __EntryRegistry<Container> registry)

@@ -1,7 +1,7 @@
 #include "core/lists/IntColumnEntryContainer.h"
 
+#include "core/lists/EntryRecordKey.h"
 #include "core/lists/IntColumnEntryData.h"
-#include "orv_plat/Sources/Strings.h"
 
 namespace orv
 {
@@ -9,7 +9,7 @@ namespace core
 {
 
 __IntColumnEntryContainer::__IntColumnEntryContainer()
-    : uuid(plat::randomUUID()), count(0), data(nullptr)
+    : uuid(__newEntryRecordKey()), count(0), data(nullptr)
 {
 }
 

@@ -1,7 +1,7 @@
 #include "core/lists/IntListEntryContainer.h"
 
+#include "core/lists/EntryRecordKey.h"
 #include "core/lists/IntListEntryData.h"
-#include "orv_plat/Sources/Strings.h"
 
 namespace orv
 {
@@ -9,7 +9,7 @@ namespace core
 {
 
 __IntListEntryContainer::__IntListEntryContainer()
-    : uuid(plat::randomUUID()), count(0), data(nullptr)
+    : uuid(__newEntryRecordKey()), count(0), data(nullptr)
 {
 }
 

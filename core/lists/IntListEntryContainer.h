@@ -1,5 +1,5 @@
 // The reference-counted record that all handles on one flat row (list rows, popup rows)
-// share, under a random UUID in the framework's list-entry registry.
+// share, under a key of its own (EntryRecordKey.h) in the framework's list-entry registry.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@ class __IntListEntryData;
 class __IntListEntryContainer
 {
 public:
-    // A new UUID, count 0, no data.
+    // A new key, count 0, no data.
     __IntListEntryContainer();
     // Deletes the data and with it the platform row.
     virtual ~__IntListEntryContainer();

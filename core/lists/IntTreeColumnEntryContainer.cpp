@@ -1,7 +1,7 @@
 #include "core/lists/IntTreeColumnEntryContainer.h"
 
+#include "core/lists/EntryRecordKey.h"
 #include "core/lists/IntTreeColumnEntryData.h"
-#include "orv_plat/Sources/Strings.h"
 
 namespace orv
 {
@@ -9,7 +9,7 @@ namespace core
 {
 
 __IntTreeColumnEntryContainer::__IntTreeColumnEntryContainer()
-    : uuid(plat::randomUUID()), count(0), data(nullptr)
+    : uuid(__newEntryRecordKey()), count(0), data(nullptr)
 {
 }
 

@@ -1,5 +1,5 @@
 // The reference-counted record that all handles on a tree row (single-column tree) share, under a
-// random UUID in the framework's registry of its kind.
+// key of its own (EntryRecordKey.h) in the framework's registry of its kind.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@ class __IntTreeEntryData;
 class __IntTreeEntryContainer
 {
 public:
-    // A new UUID, count 0, no data.
+    // A new key, count 0, no data.
     __IntTreeEntryContainer();
     // Deletes the data record.
     virtual ~__IntTreeEntryContainer();

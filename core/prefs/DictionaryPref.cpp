@@ -58,7 +58,7 @@ DictionaryPref::Iterator::Iterator(const DictionaryPref& dictionary)
     : __data(new __IntDictPrefIterData())
 {
     __data->dictionary = new DictionaryPref(dictionary);
-    if (const std::map<std::string, json::Node*>* members = __prefMembersOf(__data->dictionary))
+    if (const json::Node::Members* members = __prefMembersOf(__data->dictionary))
         __data->position = new __IntDictPrefIterData::Position(*members);
 }
 
@@ -136,7 +136,7 @@ DictionaryPref::Iterator& DictionaryPref::Iterator::operator--()
 {
     if (__data == nullptr || __data->position == nullptr)
         return *this;
-    if (const std::map<std::string, json::Node*>* members = __prefMembersOf(__data->dictionary))
+    if (const json::Node::Members* members = __prefMembersOf(__data->dictionary))
         __data->position->previous(*members);
     return *this;
 }

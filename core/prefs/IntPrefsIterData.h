@@ -4,16 +4,13 @@
 // without either is empty.
 #pragma once
 
+#include "json/Node.h"
+
 #include <map>
 #include <string>
 
 namespace orv
 {
-namespace json
-{
-class Node;
-}
-
 namespace core
 {
 
@@ -25,7 +22,7 @@ class DictionaryPref;
 class __PrefMemberPosition
 {
 public:
-    typedef std::map<std::string, orv::json::Node*> Members;
+    typedef orv::json::Node::Members Members;
 
     // At the first member; at the end at once for an object without members.
     explicit __PrefMemberPosition(const Members& members);

@@ -23,7 +23,7 @@ utils::Vector<plat::PersistentData*> __persistentList(const PrefDataList* list)
     return result;
 }
 
-const std::map<std::string, json::Node*>* __prefMembersOf(const DictionaryPref* dictionary)
+const json::Node::Members* __prefMembersOf(const DictionaryPref* dictionary)
 {
     plat::PersistentData* data = dictionary != nullptr ? __accessImpl(*dictionary) : nullptr;
     // The dictionary's record keeps the node alive; the reference taken here is not needed.

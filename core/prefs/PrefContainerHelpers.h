@@ -26,7 +26,7 @@ class DictionaryPref;
 
 // The members of the dictionary's JSON object, as its record keeps them; null without a
 // dictionary or when it has no object.
-const std::map<std::string, orv::json::Node*>* __prefMembersOf(const DictionaryPref* dictionary);
+const orv::json::Node::Members* __prefMembersOf(const DictionaryPref* dictionary);
 
 // The persistent objects of the listed values, in list order; null pointers and empty values
 // are left out. A null list gives an empty one.

@@ -73,7 +73,7 @@ Preferences::Iterator::Iterator(const Preferences& prefs) : __data(new __IntPref
     if (prefs.isEmpty())
         return;
     __data->dictionary = containerDictionary(prefs.__store());
-    if (const std::map<std::string, json::Node*>* members = __prefMembersOf(__data->dictionary))
+    if (const json::Node::Members* members = __prefMembersOf(__data->dictionary))
         __data->position = new __IntPrefsIterData::Position(*members);
 }
 
@@ -147,7 +147,7 @@ Preferences::Iterator& Preferences::Iterator::operator--()
 {
     if (__data->position == nullptr)
         return *this;
-    if (const std::map<std::string, json::Node*>* members = __prefMembersOf(__data->dictionary))
+    if (const json::Node::Members* members = __prefMembersOf(__data->dictionary))
         __data->position->previous(*members);
     return *this;
 }

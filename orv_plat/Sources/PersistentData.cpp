@@ -69,7 +69,7 @@ bool __nodeWithinTree(const json::Node* node, const json::Node* root)
             return true;
         if (const std::vector<json::Node*>* elements = next->elements())
             pending.insert(pending.end(), elements->begin(), elements->end());
-        else if (const std::map<std::string, json::Node*>* members = next->members())
+        else if (const json::Node::Members* members = next->members())
         {
             for (const auto& member : *members)
                 pending.push_back(member.second);

@@ -3,6 +3,7 @@
 #include "orv_pui/Sources/BasePlugin.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaHelpManager.h"
 #include "platform/cocoa/Image.h"
+#include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/WebView.h"
 #include "platform/cocoa/Window.h"
 
@@ -37,8 +38,11 @@ Globals::~Globals()
     imageCache.clear();
     cocoa::releaseAndClear(svgRenderWebView);
     cocoa::releaseAndClear(svgRenderWindow);
-    // The hover-help object goes with the record that reaches it; a pending request keeps it
-    // alive until it ran.
+    // The hover-help object goes with the record that reaches it. Its pending requests go
+    // first: each holds the widget it is for, and the code it would run leaves with the
+    // plug-in (a quit that passes no time before the unload leaves them still waiting).
+    if (helpManager != nullptr)
+        cocoa::RunLoop::currentRunLoop()->cancelPerformRequests(helpManager);
     cocoa::releaseAndClear(helpManager);
 }
 

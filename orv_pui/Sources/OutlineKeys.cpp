@@ -7,6 +7,8 @@ namespace pui
 
 std::string __escapeItemKeyPart(const std::string& entryID)
 {
+    if (entryID.find_first_of("%/") == std::string::npos)
+        return entryID;
     std::string part;
     for (char c : entryID)
     {

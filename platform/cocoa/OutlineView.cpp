@@ -43,7 +43,7 @@ void OutlineViewDelegate::outlineViewItemDidCollapse(Notification*) {}
 namespace
 {
 
-void releaseAll(std::vector<Object*>& objects)
+template <class Objects> void releaseAll(Objects& objects)
 {
     for (Object* object : objects)
         object->release();
@@ -59,7 +59,7 @@ OutlineView::OutlineView(NSRect frame)
       __allowsEmptySelection(true), __allowsTypeSelect(true), __alternating(false),
       __highlightStyle(0), __intercellSpacing(NSMakeSize(3, 2)), __indentation(16), __rowHeight(17),
       __autoresizingMask(0), __backgroundColor(nullptr), __headerView(nullptr), __rowsLoaded(false),
-      __loading(false), __clickedRow(-1), __clickedColumn(-1)
+      __loading(false), __updateDepth(0), __rowsStale(false), __clickedRow(-1), __clickedColumn(-1)
 {
     __headerView = new TableHeaderView(NSMakeRect(0, 0, frame.size.width, TableHeaderView::height));
     __headerView->__setTableView(this);
@@ -68,6 +68,7 @@ OutlineView::OutlineView(NSRect frame)
 OutlineView::~OutlineView()
 {
     __removeCells();
+    releaseAll(__reusable);
     for (TableColumn* column : __columns)
     {
         column->__setTableView(nullptr);
@@ -93,7 +94,9 @@ void OutlineView::setDataSource(OutlineViewDataSource* dataSource)
         __rows.clear();
         __rowTops.clear();
         __rowHeights.clear();
+        __rowOfItem.clear();
         __parents.clear();
+        __rowsStale = false;
         releaseAll(__selected);
         releaseAll(__expanded);
         releaseAll(__known);
@@ -165,20 +168,20 @@ bool OutlineView::__contains(const std::vector<Object*>& items, Object* item) co
     return item != nullptr && std::find(items.begin(), items.end(), item) != items.end();
 }
 
-bool OutlineView::__isKnown(Object* item) const
-{
-    return __contains(__known, item);
-}
-
 void OutlineView::__ensureRows()
 {
-    if (!__rowsLoaded && !__loading)
+    if (__loading)
+        return;
+    if (!__rowsLoaded)
         __loadRows(true);
+    else if (__rowsStale)
+        __loadRows(false);
 }
 
 void OutlineView::__appendChildren(Object* parent, long level, std::vector<Row>& rows,
-                                   std::vector<Object*>& known, std::map<Object*, Object*>& parents,
-                                   std::set<Object*>& path)
+                                   std::unordered_set<Object*>& known,
+                                   std::unordered_map<Object*, Object*>& parents,
+                                   std::unordered_set<Object*>& path)
 {
     const long count = __dataSource->outlineViewNumberOfChildrenOfItem(this, parent);
     for (long i = 0; i < count; ++i)
@@ -186,12 +189,12 @@ void OutlineView::__appendChildren(Object* parent, long level, std::vector<Row>&
         Object* child = __dataSource->outlineViewChildOfItem(this, i, parent);
         if (child == nullptr)
             continue;
-        if (!__contains(known, child))
-            known.push_back(retained(child));
+        if (known.insert(child).second)
+            child->retain();
         parents[child] = parent;
         rows.push_back(Row{child, level});
         // An item never shows below itself.
-        if (__contains(__expanded, child) && path.count(child) == 0 &&
+        if (__expanded.count(child) != 0 && path.count(child) == 0 &&
             __dataSource->outlineViewIsItemExpandable(this, child))
         {
             path.insert(child);
@@ -204,46 +207,68 @@ void OutlineView::__appendChildren(Object* parent, long level, std::vector<Row>&
 void OutlineView::__loadRows(bool full)
 {
     __loading = true;
+    __rowsStale = false;
+    // A reload asks for every view again; the old ones go before the items they show may.
+    if (full)
+        __removeCells();
     std::vector<Row> rows;
-    std::vector<Object*> known;
-    std::map<Object*, Object*> parents;
+    std::unordered_set<Object*> known;
+    std::unordered_map<Object*, Object*> parents;
     if (!full)
     {
         // An expansion or collapse keeps what was met before (collapsed children included).
         for (Object* item : __known)
-            known.push_back(retained(item));
+            known.insert(retained(item));
         parents = __parents;
     }
     if (__dataSource != nullptr)
     {
-        std::set<Object*> path;
+        std::unordered_set<Object*> path;
         __appendChildren(nullptr, 0, rows, known, parents, path);
     }
+    std::unordered_map<Object*, long> rowOfItem;
+    rowOfItem.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        rowOfItem.emplace(rows[i].item, long(i));
     std::vector<Object*> oldSelection = __selected;
     for (Object* item : oldSelection)
         item->retain();
     // What the data source no longer answers is forgotten: expansion and selection included.
-    std::vector<Object*> expanded;
+    std::unordered_set<Object*> expanded;
     for (Object* item : __expanded)
-        if (__contains(known, item))
-            expanded.push_back(retained(item));
+        if (known.count(item) != 0)
+            expanded.insert(retained(item));
     std::vector<Object*> selected;
     for (Object* item : __selected)
-        if (std::any_of(rows.begin(), rows.end(),
-                        [item](const Row& row) { return row.item == item; }))
+        if (rowOfItem.count(item) != 0)
             selected.push_back(retained(item));
     releaseAll(__expanded);
     releaseAll(__selected);
-    __expanded = expanded;
+    __expanded = std::move(expanded);
     __selected = selected;
-    __rows = rows;
-    __parents = parents;
-    std::vector<Object*> oldKnown = __known;
-    __known = known;
+    __rows = std::move(rows);
+    __rowOfItem = std::move(rowOfItem);
+    __parents = std::move(parents);
+    std::unordered_set<Object*> oldKnown = std::move(__known);
+    __known = std::move(known);
+    // Views of rows no longer shown go before the items they show may.
+    for (auto it = __cells.begin(); it != __cells.end();)
+    {
+        if (__rowOfItem.count(it->first) != 0)
+        {
+            ++it;
+            continue;
+        }
+        for (View* view : it->second)
+            __giveUp(view);
+        it = __cells.erase(it);
+    }
     releaseAll(oldKnown);
     // Heights.
     __rowTops.clear();
     __rowHeights.clear();
+    __rowTops.reserve(__rows.size());
+    __rowHeights.reserve(__rows.size());
     double top = 0;
     for (const Row& row : __rows)
     {
@@ -280,12 +305,8 @@ Object* OutlineView::itemAtRow(long row)
 long OutlineView::rowForItem(Object* item)
 {
     __ensureRows();
-    if (item == nullptr)
-        return -1;
-    for (size_t i = 0; i < __rows.size(); ++i)
-        if (__rows[i].item == item)
-            return long(i);
-    return -1;
+    const auto found = __rowOfItem.find(item);
+    return item != nullptr && found != __rowOfItem.end() ? found->second : -1;
 }
 
 long OutlineView::levelForRow(long row)
@@ -314,36 +335,58 @@ bool OutlineView::isExpandable(Object* item)
 
 bool OutlineView::isItemExpanded(Object* item)
 {
-    __ensureRows();
-    return __contains(__expanded, item);
+    // Expansion belongs to the item: stale rows need not be worked out to tell it.
+    if (!__rowsLoaded)
+        __ensureRows();
+    return item != nullptr && __expanded.count(item) != 0;
 }
 
 void OutlineView::expandItem(Object* item)
 {
-    __ensureRows();
-    if (item == nullptr || __contains(__expanded, item) || !isExpandable(item))
+    if (!__rowsLoaded)
+        __ensureRows();
+    if (item == nullptr || __expanded.count(item) != 0 || !isExpandable(item))
         return;
     retain();
-    __expanded.push_back(retained(item));
-    __loadRows(false);
+    __expanded.insert(retained(item));
+    if (__updateDepth > 0)
+        __rowsStale = true;
+    else
+        __loadRows(false);
     __tellExpansion(OutlineViewItemDidExpandNotification, item);
     release();
 }
 
 void OutlineView::collapseItem(Object* item)
 {
-    __ensureRows();
-    auto it = std::find(__expanded.begin(), __expanded.end(), item);
-    if (item == nullptr || it == __expanded.end())
+    if (!__rowsLoaded)
+        __ensureRows();
+    auto it = item != nullptr ? __expanded.find(item) : __expanded.end();
+    if (it == __expanded.end())
         return;
     retain();
-    item->retain();
+    // The set's reference goes to the notification's, given back after it.
     __expanded.erase(it);
-    item->release();
-    __loadRows(false);
+    if (__updateDepth > 0)
+        __rowsStale = true;
+    else
+        __loadRows(false);
     __tellExpansion(OutlineViewItemDidCollapseNotification, item);
     item->release();
     release();
+}
+
+void OutlineView::beginUpdates()
+{
+    ++__updateDepth;
+}
+
+void OutlineView::endUpdates()
+{
+    if (__updateDepth == 0 || --__updateDepth > 0)
+        return;
+    if (__rowsStale && __rowsLoaded && !__loading)
+        __loadRows(false);
 }
 
 void OutlineView::reloadData()
@@ -401,14 +444,41 @@ NSRect OutlineView::rectOfColumn(long column) const
     return NSMakeRect(x, 0, __columns[size_t(column)]->width(), height);
 }
 
+long OutlineView::__rowAtY(double y) const
+{
+    // The last row whose top is at or above y, when y falls within it.
+    const auto after = std::upper_bound(__rowTops.begin(), __rowTops.end(), y);
+    if (after == __rowTops.begin())
+        return -1;
+    const size_t i = size_t(after - __rowTops.begin()) - 1;
+    return y < __rowTops[i] + __rowHeights[i] ? long(i) : -1;
+}
+
 long OutlineView::rowAtPoint(NSPoint point)
 {
     __ensureRows();
-    for (size_t i = 0; i < __rows.size(); ++i)
-        if (point.y >= __rowTops[i] && point.y < __rowTops[i] + __rowHeights[i] && point.x >= 0 &&
-            point.x < frame().size.width)
-            return long(i);
-    return -1;
+    if (point.x < 0 || point.x >= frame().size.width)
+        return -1;
+    return __rowAtY(point.y);
+}
+
+void OutlineView::__rowsInSight(long& first, long& last) const
+{
+    first = 0;
+    last = -1;
+    const NSRect visible = visibleRect();
+    if (__rows.empty() || visible.size.width <= 0 || visible.size.height <= 0)
+        return;
+    const auto firstAfter =
+        std::upper_bound(__rowTops.begin(), __rowTops.end(), NSMinY(visible));
+    first = firstAfter == __rowTops.begin() ? 0 : long(firstAfter - __rowTops.begin()) - 1;
+    // Rows whose top lies above the bottom edge of what is seen.
+    last = long(std::lower_bound(__rowTops.begin(), __rowTops.end(), NSMaxY(visible)) -
+                __rowTops.begin()) -
+           1;
+    if (first < long(__rows.size()) &&
+        __rowTops[size_t(first)] + __rowHeights[size_t(first)] <= NSMinY(visible))
+        ++first;
 }
 
 long OutlineView::columnAtPoint(NSPoint point) const
@@ -448,9 +518,27 @@ NSRect OutlineView::frameOfCellAtColumnRow(long column, long row)
 
 View* OutlineView::viewAtColumnRow(long column, long row) const
 {
-    for (const CellView& cell : __cells)
-        if (cell.row == row && cell.column == column)
-            return cell.view;
+    if (row < 0 || size_t(row) >= __rows.size() || column < 0)
+        return nullptr;
+    const auto found = __cells.find(__rows[size_t(row)].item);
+    if (found == __cells.end() || size_t(column) >= found->second.size())
+        return nullptr;
+    return found->second[size_t(column)];
+}
+
+View* OutlineView::makeViewWithIdentifier(const std::string& identifier, Object*)
+{
+    if (identifier.empty())
+        return nullptr;
+    for (auto it = __reusable.rbegin(); it != __reusable.rend(); ++it)
+    {
+        View* view = *it;
+        if (view->identifier() != identifier)
+            continue;
+        __reusable.erase(std::next(it).base());
+        view->autorelease();
+        return view;
+    }
     return nullptr;
 }
 
@@ -479,8 +567,12 @@ void OutlineView::setFrame(NSRect frame)
 {
     const bool wider = frame.size.width != this->frame().size.width;
     Control::setFrame(frame);
-    if (wider && __rowsLoaded && !__loading)
-        __layoutCells();
+    if (!__rowsLoaded || __loading)
+        return;
+    // Another width asks for every view again; a scroll only for the rows come into sight.
+    if (wider)
+        __removeCells();
+    __layoutCells();
 }
 
 void OutlineView::__columnsChanged()
@@ -488,7 +580,10 @@ void OutlineView::__columnsChanged()
     if (__headerView != nullptr)
         __headerView->setNeedsDisplay(true);
     if (__rowsLoaded && !__loading)
+    {
+        __removeCells();
         __layoutCells();
+    }
 }
 
 void OutlineView::tile()
@@ -522,37 +617,71 @@ void OutlineView::tile()
 void OutlineView::viewDidMoveToWindow()
 {
     if (window() != nullptr && __rowsLoaded && !__loading)
+    {
+        __removeCells();
         __layoutCells();
+    }
+}
+
+void OutlineView::__giveUp(View* view)
+{
+    if (view == nullptr)
+        return;
+    view->removeFromSuperview();
+    // The reference the delegate handed over stays with the queue while the view waits.
+    if (view->identifier().empty())
+        view->release();
+    else
+        __reusable.push_back(view);
 }
 
 void OutlineView::__removeCells()
 {
-    std::vector<CellView> cells;
+    std::unordered_map<Object*, std::vector<View*>> cells;
     std::swap(cells, __cells);
-    for (const CellView& cell : cells)
-    {
-        cell.view->removeFromSuperview();
-        cell.view->release();
-    }
+    for (const auto& row : cells)
+        for (View* view : row.second)
+            __giveUp(view);
 }
 
 void OutlineView::__layoutCells()
 {
-    __removeCells();
-    if (__delegate == nullptr)
-        return;
-    for (size_t r = 0; r < __rows.size(); ++r)
-        for (size_t c = 0; c < __columns.size(); ++c)
+    long first = 0;
+    long last = -1;
+    if (__delegate != nullptr)
+        __rowsInSight(first, last);
+    for (auto it = __cells.begin(); it != __cells.end();)
+    {
+        const auto row = __rowOfItem.find(it->first);
+        if (row != __rowOfItem.end() && row->second >= first && row->second <= last)
         {
-            View* view =
-                __delegate->outlineViewViewForTableColumn(this, __columns[c], __rows[r].item);
-            if (view == nullptr)
-                continue;
-            view->setFrame(frameOfCellAtColumnRow(long(c), long(r)));
-            addSubview(view);
-            // The list keeps the one reference the delegate handed over.
-            __cells.push_back(CellView{long(r), long(c), view});
+            ++it;
+            continue;
         }
+        for (View* view : it->second)
+            __giveUp(view);
+        it = __cells.erase(it);
+    }
+    for (long r = first; r <= last; ++r)
+    {
+        Object* item = __rows[size_t(r)].item;
+        auto found = __cells.find(item);
+        if (found == __cells.end())
+        {
+            std::vector<View*> views(__columns.size(), nullptr);
+            for (size_t c = 0; c < __columns.size(); ++c)
+            {
+                views[c] = __delegate->outlineViewViewForTableColumn(this, __columns[c], item);
+                if (views[c] != nullptr)
+                    addSubview(views[c]);
+            }
+            // The list keeps the one reference the delegate handed over.
+            found = __cells.emplace(item, std::move(views)).first;
+        }
+        for (size_t c = 0; c < found->second.size(); ++c)
+            if (View* view = found->second[c])
+                view->setFrame(frameOfCellAtColumnRow(long(c), r));
+    }
     setNeedsDisplay(true);
 }
 
@@ -634,13 +763,17 @@ void OutlineView::drawRect(NSRect dirtyRect)
     else
         Color::whiteColor()->set();
     NSRectFill(dirtyRect);
-    for (size_t r = 0; r < __rows.size(); ++r)
-        drawRow(long(r), dirtyRect);
+    // Only the rows in sight are drawn, as AppKit draws only what its clip view shows.
+    long first = 0;
+    long last = -1;
+    __rowsInSight(first, last);
+    for (long r = first; r <= last; ++r)
+        drawRow(r, dirtyRect);
     // The disclosure triangles: right for a collapsed row, down for an expanded one.
     Color::colorWithDeviceWhite(0.45, 1)->set();
-    for (size_t r = 0; r < __rows.size(); ++r)
+    for (long r = first; r <= last; ++r)
     {
-        if (!isExpandable(__rows[r].item))
+        if (!isExpandable(__rows[size_t(r)].item))
             continue;
         const NSRect t = frameOfOutlineCellAtRow(long(r));
         if (t.size.width <= 0)
@@ -648,7 +781,7 @@ void OutlineView::drawRect(NSRect dirtyRect)
         const double cx = NSMidX(t);
         const double cy = NSMidY(t);
         BezierPath triangle;
-        if (__contains(__expanded, __rows[r].item))
+        if (__expanded.count(__rows[size_t(r)].item) != 0)
         {
             triangle.moveToPoint(NSMakePoint(cx - 4, cy - 2));
             triangle.lineToPoint(NSMakePoint(cx + 4, cy - 2));

@@ -9,10 +9,15 @@
 //   The outline view retains the items it knows until the next full reload.
 // - expandItem and collapseItem change the state only when it differs, and then tell the
 //   delegate at once (userInfo "NSObject": the item). Selecting from code tells the delegate of
-//   a selection change only when the selection changed; a click also asks it first.
-// - After every reload, expansion, collapse, column change or move to a window, the delegate is
-//   asked for the view of every cell of every row; the delegate answers a new view (owned by
-//   the caller) that the outline view takes over and places in the cell's frame.
+//   a selection change only when the selection changed; a click also asks it first. Between
+//   beginUpdates and endUpdates, the rows an expansion or collapse changes are worked out again
+//   when next asked for, or at endUpdates, and the cells are laid out then.
+// - View based and lazy, as AppKit's: the delegate is asked for the views of the cells of the
+//   rows in sight only (those the visible rect meets). A reload asks again for every row in
+//   sight; a change of the columns, of the width or of the window too. An expansion, a collapse
+//   or a scroll asks only for the rows that come into sight; a row that stays in sight keeps
+//   its views, and a row that leaves it gives them up. A view given up that has an identifier
+//   waits for makeViewWithIdentifier to hand it out again.
 // - A click on a row selects it (or, in empty space, deselects all when allowed) and sends the
 //   action, also when the row was selected already; a click in a disclosure triangle expands
 //   or collapses the row and sends nothing. A click on a text field in a cell reaches the field
@@ -22,9 +27,10 @@
 
 #include "platform/cocoa/Control.h"
 
-#include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace cocoa
@@ -130,6 +136,9 @@ public:
     void reloadData();
     // Asks the data source again (every row, whatever the item).
     virtual void reloadItem(Object* item, bool reloadChildren);
+    // An update block (they nest): see the rules above.
+    void beginUpdates();
+    void endUpdates();
 
     // Geometry in the outline view's own (flipped) coordinates.
     NSRect rectOfRow(long row);
@@ -139,8 +148,10 @@ public:
     // The disclosure triangle's place in a row.
     NSRect frameOfOutlineCellAtRow(long row);
     NSRect frameOfCellAtColumnRow(long column, long row);
-    // The view the delegate made for the cell, or null.
+    // The view the delegate made for the cell, or null (also for a row out of sight).
     View* viewAtColumnRow(long column, long row) const;
+    // A view given up under the identifier, handed out again (autoreleased), or null.
+    View* makeViewWithIdentifier(const std::string& identifier, Object* owner);
     void sizeLastColumnToFit();
     void scrollRowToVisible(long row);
 
@@ -186,25 +197,27 @@ private:
         Object* item;
         long level;
     };
-    struct CellView
-    {
-        long row;
-        long column;
-        View* view;
-    };
 
+    // Loads the rows when they were never loaded or an update block left them stale.
     void __ensureRows();
     // Asks the data source for every shown row; a full reload forgets what it does not meet.
     void __loadRows(bool full);
     void __appendChildren(Object* parent, long level, std::vector<Row>& rows,
-                          std::vector<Object*>& known, std::map<Object*, Object*>& parents,
-                          std::set<Object*>& path);
+                          std::unordered_set<Object*>& known,
+                          std::unordered_map<Object*, Object*>& parents,
+                          std::unordered_set<Object*>& path);
+    // The rows the visible rect meets: [first, last], empty when last < first.
+    void __rowsInSight(long& first, long& last) const;
+    long __rowAtY(double y) const;
+    // Gives up the views of rows out of sight, asks for those of rows come into sight and
+    // places every view kept.
     void __layoutCells();
+    // Gives up every cell view (a reload, a change of the columns or of the width).
     void __removeCells();
+    void __giveUp(View* view);
     void __selectItems(const std::vector<Object*>& items);
     void __tellSelectionChanged();
     void __tellExpansion(const char* name, Object* item);
-    bool __isKnown(Object* item) const;
     bool __contains(const std::vector<Object*>& items, Object* item) const;
 
     OutlineViewDataSource* __dataSource;
@@ -228,15 +241,22 @@ private:
 
     bool __rowsLoaded;
     bool __loading;
+    long __updateDepth;
+    bool __rowsStale;
     std::vector<Row> __rows;
     std::vector<double> __rowTops;
     std::vector<double> __rowHeights;
+    std::unordered_map<Object*, long> __rowOfItem;
     // Every item met since the last full reload, the expanded and the selected ones: retained.
-    std::vector<Object*> __known;
-    std::map<Object*, Object*> __parents;
-    std::vector<Object*> __expanded;
+    std::unordered_set<Object*> __known;
+    std::unordered_map<Object*, Object*> __parents;
+    std::unordered_set<Object*> __expanded;
     std::vector<Object*> __selected;
-    std::vector<CellView> __cells;
+    // The views of the cells of the rows in sight, one per column (null where the delegate
+    // answered none), each with the reference the delegate handed over; and the views given up
+    // that wait for reuse.
+    std::unordered_map<Object*, std::vector<View*>> __cells;
+    std::vector<View*> __reusable;
     long __clickedRow;
     long __clickedColumn;
 };

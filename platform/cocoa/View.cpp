@@ -130,7 +130,9 @@ void View::removeFromSuperview()
     __superview = nullptr;
     setNextResponder(nullptr);
     __setWindow(nullptr);
-    superview->setNeedsDisplay(true);
+    // As in AppKit, the area the view leaves is marked, which does not call the superview's
+    // setNeedsDisplay.
+    superview->setNeedsDisplayInRect(__frame);
     release();
 }
 
@@ -147,6 +149,20 @@ void View::setNeedsDisplay(bool flag)
     if (flag)
         ++__displayRequests;
     __needsDisplay = flag;
+}
+
+void View::setNeedsDisplayInRect(NSRect)
+{
+    ++__displayRequests;
+    __needsDisplay = true;
+}
+
+NSRect View::visibleRect() const
+{
+    NSRect visible = bounds();
+    for (const View* ancestor = __superview; ancestor != nullptr; ancestor = ancestor->__superview)
+        visible = NSIntersectionRect(visible, convertRectFromView(ancestor->bounds(), ancestor));
+    return visible;
 }
 
 void View::drawRect(NSRect) {}

@@ -80,6 +80,13 @@ public:
 
     const std::string& toolTip() const { return __toolTip; }
     void setToolTip(const std::string& toolTip) { __toolTip = toolTip; }
+    // The identifier under which a view-based outline view keeps the view for reuse.
+    const std::string& identifier() const { return __identifier; }
+    void setIdentifier(const std::string& identifier) { __identifier = identifier; }
+
+    // The part of the bounds that the superviews' bounds leave in sight (all of them for a
+    // view without a superview), in the view's own coordinates.
+    NSRect visibleRect() const;
 
     const std::vector<View*>& subviews() const { return __subviews; }
     View* superview() const { return __superview; }
@@ -92,6 +99,9 @@ public:
 
     // Marks the view for drawing; every call with true is counted.
     virtual void setNeedsDisplay(bool flag);
+    // Marks a part of the view for drawing (counted as above); AppKit's own changes of the
+    // view tree, such as a subview leaving, come this way and not through setNeedsDisplay.
+    virtual void setNeedsDisplayInRect(NSRect rect);
     bool needsDisplay() const { return __needsDisplay; }
     long displayRequests() const { return __displayRequests; }
     // Draws the view's own content into the current graphics context; nothing by default.
@@ -193,6 +203,7 @@ private:
     NSRect __frame;
     bool __hidden;
     std::string __toolTip;
+    std::string __identifier;
     std::vector<View*> __subviews;
     View* __superview;
     Window* __window;

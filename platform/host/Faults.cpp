@@ -47,6 +47,8 @@ void Faults::clear()
 
 bool Faults::takeAcquireRefusal(const std::string& suite, int32_t version)
 {
+    if (__acquires.empty())
+        return false;
     auto it = __acquires.find({suite, version});
     return it != __acquires.end() && __take(it->second);
 }
@@ -87,6 +89,14 @@ int64_t Faults::calls(const std::string& suite, const std::string& function) con
 {
     auto it = __calls.find({suite, function});
     return it == __calls.end() ? 0 : it->second;
+}
+
+int64_t Faults::totalCalls() const
+{
+    int64_t total = 0;
+    for (const auto& counted : __calls)
+        total += counted.second;
+    return total;
 }
 
 } // namespace host

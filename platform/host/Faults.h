@@ -54,6 +54,8 @@ public:
     int64_t calls(const std::string& suite, const std::string& function) const;
     // Every (suite, function) counted so far.
     std::vector<std::pair<std::string, std::string>> calledFunctions() const;
+    // Every call counted, of every suite.
+    int64_t totalCalls() const;
     void clearCalls() { __calls.clear(); }
 
 private:

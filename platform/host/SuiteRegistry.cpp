@@ -14,14 +14,16 @@ SuiteRegistry::SuiteRegistry(Host& host) : __host(host) {}
 void SuiteRegistry::add(const std::string& name, int32_t version, const void* table,
                         int32_t internalVersion)
 {
-    for (auto& entry : __entries)
-        if (entry->key.name == name && entry->key.version == version)
-        {
-            entry->table = table;
-            entry->internalVersion = internalVersion;
-            return;
-        }
+    const auto known = __index.find(Lookup{0, name, version});
+    if (known != __index.end())
+    {
+        known->second->table = table;
+        known->second->internalVersion = internalVersion;
+        return;
+    }
     __entries.push_back(std::unique_ptr<Entry>(new Entry{{name, version}, table, internalVersion}));
+    Entry* entry = __entries.back().get();
+    __index.emplace(Lookup{0, entry->key.name, version}, entry);
 }
 
 bool SuiteRegistry::remove(const std::string& name, int32_t version)
@@ -31,8 +33,41 @@ bool SuiteRegistry::remove(const std::string& name, int32_t version)
                            { return e->key.name == name && e->key.version == version; });
     if (it == __entries.end())
         return false;
+    __index.erase(Lookup{0, (*it)->key.name, version});
+    __recent = Recent();
     __entries.erase(it);
     return true;
+}
+
+const SuiteRegistry::Recent& SuiteRegistry::__recentFor(const char* name, int32_t version)
+{
+    const int64_t account = __host.currentPluginId();
+    // A wrapper class takes one suite again and again: the pair last asked for is kept, and
+    // found again by the very text it was asked with (a reused buffer holding another name is
+    // told apart by its text).
+    if (__recent.name != name || __recent.version != version || __recent.account != account ||
+        __recent.entry == nullptr || __recent.entry->key.name != name)
+    {
+        const auto found = __index.find(Lookup{0, name, version});
+        __recent.name = name;
+        __recent.version = version;
+        __recent.account = account;
+        __recent.entry = found != __index.end() ? found->second : nullptr;
+        __recent.overall = &__countsOf(-1, name, version);
+        __recent.own = &__countsOf(account, name, version);
+    }
+    return __recent;
+}
+
+SuiteCounts& SuiteRegistry::__countsOf(int64_t account, const char* name, int32_t version)
+{
+    const auto found = __countIndex.find(Lookup{account, name, version});
+    if (found != __countIndex.end())
+        return *found->second;
+    auto made = __counts.emplace(std::make_pair(account, SuiteKey{name, version}), SuiteCounts())
+                    .first;
+    __countIndex.emplace(Lookup{account, made->first.second.name, version}, &made->second);
+    return made->second;
 }
 
 const void* SuiteRegistry::table(const std::string& name, int32_t version) const
@@ -45,17 +80,17 @@ SPErr SuiteRegistry::acquire(const char* name, int32_t version, const void** sui
 {
     if (name == nullptr || suite == nullptr)
         return kSPBadParameterError;
-    SuiteKey key{name, version};
-    SuiteCounts& overall = __counts[{-1, key}];
-    SuiteCounts& own = __counts[{__host.currentPluginId(), key}];
-    const Entry* entry = find(key.name, version);
+    const Recent& recent = __recentFor(name, version);
+    SuiteCounts& overall = *recent.overall;
+    SuiteCounts& own = *recent.own;
+    const Entry* entry = recent.entry;
     if (entry == nullptr)
     {
         ++overall.refused;
         ++own.refused;
         return kSPSuiteNotFoundError;
     }
-    if (__host.faults().takeAcquireRefusal(key.name, version))
+    if (__host.faults().takeAcquireRefusal(entry->key.name, version))
     {
         ++overall.refused;
         ++own.refused;
@@ -71,11 +106,11 @@ SPErr SuiteRegistry::release(const char* name, int32_t version)
 {
     if (name == nullptr)
         return kSPBadParameterError;
-    SuiteKey key{name, version};
-    if (find(key.name, version) == nullptr)
+    const Recent& recent = __recentFor(name, version);
+    if (recent.entry == nullptr)
         return kSPSuiteNotFoundError;
-    SuiteCounts& overall = __counts[{-1, key}];
-    SuiteCounts& own = __counts[{__host.currentPluginId(), key}];
+    SuiteCounts& overall = *recent.overall;
+    SuiteCounts& own = *recent.own;
     if (overall.outstanding() <= 0)
     {
         ++overall.overReleased;
@@ -114,6 +149,8 @@ std::vector<SuiteKey> SuiteRegistry::unreleased(int64_t pluginId) const
 
 void SuiteRegistry::resetCounts()
 {
+    __recent = Recent();
+    __countIndex.clear();
     __counts.clear();
 }
 
@@ -132,10 +169,8 @@ const SuiteRegistry::Entry* SuiteRegistry::find(const void* suiteRef) const
 
 const SuiteRegistry::Entry* SuiteRegistry::find(const std::string& name, int32_t version) const
 {
-    for (const auto& entry : __entries)
-        if (entry->key.version == version && entry->key.name == name)
-            return entry.get();
-    return nullptr;
+    const auto found = __index.find(Lookup{0, name, version});
+    return found != __index.end() ? found->second : nullptr;
 }
 
 } // namespace host

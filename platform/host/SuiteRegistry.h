@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace orv
@@ -83,9 +85,52 @@ public:
     const Entry* find(const std::string& name, int32_t version) const;
 
 private:
+    // A suite's name (viewed where a registered entry or a count keeps it) and version, and the
+    // account, for lookups that copy no text: a plug-in acquires and releases suites thousands
+    // of times a second.
+    struct Lookup
+    {
+        int64_t account;
+        std::string_view name;
+        int32_t version;
+        bool operator==(const Lookup& other) const
+        {
+            return account == other.account && version == other.version && name == other.name;
+        }
+    };
+    struct LookupHash
+    {
+        size_t operator()(const Lookup& key) const
+        {
+            return std::hash<std::string_view>()(key.name) ^
+                   (static_cast<size_t>(key.version) * 0x9E3779B97F4A7C15ULL) ^
+                   static_cast<size_t>(key.account);
+        }
+    };
+
+    // The counts of the pair on the account, made at first use.
+    SuiteCounts& __countsOf(int64_t account, const char* name, int32_t version);
+
+    // The entry (null when none is registered) and the counts of the pair last asked for.
+    struct Recent
+    {
+        const char* name = nullptr;
+        int32_t version = 0;
+        int64_t account = 0;
+        const Entry* entry = nullptr;
+        SuiteCounts* overall = nullptr;
+        SuiteCounts* own = nullptr;
+    };
+    const Recent& __recentFor(const char* name, int32_t version);
+
     Host& __host;
     std::vector<std::unique_ptr<Entry>> __entries;
+    // The entries by (name, version) (account 0).
+    std::unordered_map<Lookup, Entry*, LookupHash> __index;
     std::map<std::pair<int64_t, SuiteKey>, SuiteCounts> __counts;
+    // The counts by account, name and version; the names are the map's own keys.
+    std::unordered_map<Lookup, SuiteCounts*, LookupHash> __countIndex;
+    Recent __recent;
 };
 
 } // namespace host

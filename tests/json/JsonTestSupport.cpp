@@ -1,5 +1,7 @@
 #include "JsonTestSupport.h"
 
+#include "utils/BlockPool.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -14,7 +16,8 @@ namespace jsontest
 
 long liveAllocations()
 {
-    return g_live.load();
+    // Nodes and member entries come from block pools, whose blocks the pools count.
+    return g_live.load() + orv::utils::BlockPoolBalance::thread();
 }
 
 } // namespace jsontest

@@ -1,6 +1,6 @@
 // Helpers of the JSON tests: the count of blocks this test program has taken from the global
-// allocator and not yet given back, so that a test can see that an operation freed all it
-// made.
+// allocator and from the block pools (on the calling thread) and not yet given back, so that a
+// test can see that an operation freed all it made.
 #pragma once
 
 namespace jsontest

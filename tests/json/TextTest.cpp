@@ -57,6 +57,12 @@ TEST(JsonText, DialectCases)
         {R"({"b":1,"a":2,"B":3})", false, R"({"B":3,"a":2,"b":1})"},
         {R"({"a":1,"a":2})", false, R"({"a":1})"},
         {R"({"a":{"x":1},"a":{"y":2}})", false, R"({"a":{"x":1}})"},
+        {R"({"b":1,"a":2,"a":3,"c":4})", false, R"({"a":2,"b":1,"c":4})"},
+        // A value after another without a comma takes the same name, and is dropped with it.
+        {R"({"a":"x" "y"})", false, R"({"a":"x"})"},
+        {R"({"a":1,"a":[2] "z"})", false, R"({"a":1})"},
+        {R"({"a name longer than a short string":"v" "w","b":1})", false,
+         R"({"a name longer than a short string":"v","b":1})"},
         // Forgiving reader: unknown characters are skipped, trailing commas dropped.
         {"  {}  ", false, "{}"},
         {"{ }", false, "{}"},
@@ -353,7 +359,7 @@ bool namedArrayElement(const Node* node)
                 return true;
         }
     }
-    if (const std::map<std::string, Node*>* members = node->members())
+    if (const Node::Members* members = node->members())
     {
         for (const auto& member : *members)
         {

@@ -515,6 +515,58 @@ TEST_F(KestPanelDocumentTest, ARebuildKeepsExpansionAndSelectionWithinOneDocumen
     EXPECT_TRUE(access().list().currentIDPath().empty());
 }
 
+TEST_F(KestPanelDocumentTest, ANotificationWhileThePanelIsHiddenRebuildsItWhenItShows)
+{
+    panel->hide();
+    store("Walls", {0, 1});
+    notify(core::DocumentChangedNotifierType);
+    notify(core::LayerOptionsNotifierType);
+    EXPECT_TRUE(access().list().entries()->empty());
+    EXPECT_EQ(access().countLabel().text(), "");
+    EXPECT_EQ(buttonsEnabled(), (std::vector<bool>{false, false, false}));
+
+    panel->show();
+    ASSERT_EQ(access().list().entries()->size(), 1u);
+    EXPECT_EQ(root(0).values().at(4).stringValue(), "Walls");
+    EXPECT_EQ(access().countLabel().text(), "1 layer group");
+    EXPECT_EQ(buttonsEnabled(), (std::vector<bool>{true, false, false}));
+    // Shown again with nothing new: the rows stay as they are.
+    const std::shared_ptr<core::TreeColumnEntry> shown = access().list().entries()->front();
+    panel->hide();
+    panel->show();
+    EXPECT_EQ(access().list().entries()->front(), shown);
+}
+
+TEST_F(KestPanelDocumentTest, ALayerNotificationTakesNewStatesIntoTheRowsItShows)
+{
+    store("Walls", {0, 1});
+    notify(core::DocumentChangedNotifierType);
+    ASSERT_TRUE(user.expandRow(outline(), rowOf("ORV_QWTM_KS_LAYERGROUP_0")));
+    ASSERT_TRUE(user.clickRow(outline(), rowOf("ORV_QWTM_KS_LAYER_1")));
+    const std::shared_ptr<core::TreeColumnEntry> shown = access().list().entries()->front();
+
+    layer(1).setVisible(false);
+    layer(0).setName("Bricks");
+    notify(core::LayerOptionsNotifierType);
+    // The same rows, with the new states and names.
+    EXPECT_EQ(access().list().entries()->front(), shown);
+    EXPECT_EQ(root(0).values().at(1).imageIDs(), kVisibleMixed);
+    EXPECT_EQ(root(0).childAtIndex(0)->values().at(4).stringValue(), "Bricks");
+    EXPECT_EQ(root(0).childAtIndex(1)->values().at(1).imageIDs(), kBlank);
+    EXPECT_EQ(dataAt(root(0), 1), -1);
+    EXPECT_EQ(outline()->numberOfRows(), 3);
+    EXPECT_EQ(access().list().currentIDPath(),
+              (std::vector<std::string>{"ORV_QWTM_KS_LAYERGROUP_0", "ORV_QWTM_KS_LAYER_1"}));
+
+    // A new group changes what the rows stand for: the list is made anew.
+    store("Roof", {2});
+    notify(core::LayerSetNotifierType);
+    ASSERT_EQ(access().list().entries()->size(), 2u);
+    EXPECT_NE(access().list().entries()->front(), shown);
+    EXPECT_EQ(access().countLabel().text(), "2 layer groups");
+    EXPECT_TRUE(root(0).expanded());
+}
+
 TEST_F(KestPanelDocumentTest, IconClicksToggleAGroupOrOneLayer)
 {
     layer(1).setVisible(false);

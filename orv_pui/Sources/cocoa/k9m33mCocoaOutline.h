@@ -27,6 +27,7 @@
 #include "orv_pui/Sources/Globals.h"
 #include "orv_pui/Sources/ImageWidget.h"
 #include "orv_pui/Sources/InterfaceText.h"
+#include "orv_pui/Sources/ItemKeyTally.h"
 #include "orv_pui/Sources/OutlineKeys.h"
 #include "orv_pui/Sources/TextWidget.h"
 #include "orv_pui/Sources/WidgetCallbacks.h"
@@ -51,7 +52,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 template <class S> class k9m33mCocoaOutlineTable;
@@ -227,6 +231,9 @@ public:
     static void __setNeedsDisplayRecursive(bool flag, cocoa::View* view);
 
 private:
+    // Expands the children of the item whose rows say so, and goes down into each expanded one.
+    void __expandFlagged(cocoa::Object* parent, std::unordered_set<cocoa::Object*>& path);
+
     View* __view;
 };
 
@@ -248,6 +255,7 @@ public:
         : __view(view), __oldSelectedRow(-1), __revertSelection(false)
     {
     }
+    ~k9m33mCocoaOutlineDelegate() override;
     const char* className() const { return S::names[2]; }
 
     long outlineViewNumberOfChildrenOfItem(cocoa::OutlineView* view, cocoa::Object* item) override;
@@ -279,10 +287,18 @@ public:
 
 private:
     void __expansion(cocoa::Notification* notification, bool expanded);
+    // A cell's image, loaded once for each resource id and scale and shared by every cell that
+    // shows it (never changed); null when it cannot be loaded.
+    cocoa::Image* __cellImage(int16_t id, double scale);
+    // The text font of a panel's or a dialog's cells, made again only when its size changes.
+    cocoa::Font* __cellFont(bool dialog);
 
     View* __view;
     long __oldSelectedRow;
     bool __revertSelection;
+    orv::pui::__ItemKeyTally __keys;
+    std::map<std::pair<int16_t, double>, cocoa::Image*> __images;
+    cocoa::Font* __fonts[2] = {nullptr, nullptr};
 };
 
 // The container of one cell: as wide as the outline view; fills itself with the tint while
@@ -624,11 +640,46 @@ void k9m33mCocoaOutlineTable<S>::reloadItem(cocoa::Object* item, bool reloadChil
     cocoa::OutlineView::reloadItem(item, reloadChildren);
     if constexpr (S::tree)
     {
-        // The rows' own flags say which are expanded; rows they reveal are visited too.
-        for (long i = 0; i < numberOfRows(); ++i)
-            if (Item* shown = dynamic_cast<Item*>(itemAtRow(i)))
+        // The rows' own flags say which are expanded; rows they reveal are visited too, row by
+        // row from the top. One update block holds the expansions, so that the rows and their
+        // cells are worked out once, not once for each expanded row.
+        std::unordered_set<cocoa::Object*> path;
+        beginUpdates();
+        __expandFlagged(nullptr, path);
+        endUpdates();
+    }
+}
+
+template <class S>
+void k9m33mCocoaOutlineTable<S>::__expandFlagged(cocoa::Object* parent,
+                                                 std::unordered_set<cocoa::Object*>& path)
+{
+    cocoa::OutlineViewDataSource* source = dataSource();
+    if constexpr (S::tree)
+    {
+        const long count =
+            source != nullptr ? source->outlineViewNumberOfChildrenOfItem(this, parent) : 0;
+        for (long i = 0; i < count; ++i)
+        {
+            cocoa::Object* child = source->outlineViewChildOfItem(this, i, parent);
+            if (child == nullptr)
+                continue;
+            if (Item* shown = dynamic_cast<Item*>(child))
                 if (shown->entry() != nullptr && S::expanded(shown->entry()))
                     expandItem(shown);
+            // An item never shows below itself.
+            if (isItemExpanded(child) && path.insert(child).second)
+            {
+                __expandFlagged(child, path);
+                path.erase(child);
+            }
+        }
+    }
+    else
+    {
+        (void)source;
+        (void)parent;
+        (void)path;
     }
 }
 
@@ -670,11 +721,19 @@ long k9m33mCocoaOutlineDelegate<S>::outlineViewNumberOfChildrenOfItem(cocoa::Out
     const orv::utils::Vector<Row*>* roots = __view != nullptr ? S::roots(__view) : nullptr;
     if (view == nullptr || roots == nullptr)
         return 0;
+    // The outline view asks for the children of this level next, in order.
     if (item == nullptr)
+    {
+        __keys.clear();
+        __keys.startLevel(roots);
         return long(roots->size());
+    }
     Item* parent = dynamic_cast<Item*>(item);
-    return parent != nullptr && parent->entry() != nullptr ? long(S::childCount(parent->entry()))
-                                                           : 0;
+    if (parent == nullptr || parent->entry() == nullptr)
+        return 0;
+    if constexpr (S::tree)
+        __keys.startLevel(&parent->entry()->children);
+    return long(S::childCount(parent->entry()));
 }
 
 template <class S>
@@ -701,8 +760,7 @@ cocoa::Object* k9m33mCocoaOutlineDelegate<S>::outlineViewChildOfItem(cocoa::Outl
             row = S::child(parent->entry(), size_t(index));
             if (row == nullptr)
                 return nullptr;
-            key = parent->idPath() + "/" +
-                  orv::pui::__itemKeyPart(parent->entry()->children, size_t(index));
+            key = parent->idPath() + "/" + __keys.part(parent->entry()->children, size_t(index));
             if (parent->indexPath() != nullptr)
                 path = parent->indexPath()->indexes();
         }
@@ -712,7 +770,7 @@ cocoa::Object* k9m33mCocoaOutlineDelegate<S>::outlineViewChildOfItem(cocoa::Outl
         if (size_t(index) >= roots->size() || (*roots)[size_t(index)] == nullptr)
             return nullptr;
         row = (*roots)[size_t(index)];
-        key = "/" + orv::pui::__itemKeyPart(*roots, size_t(index));
+        key = "/" + __keys.part(*roots, size_t(index));
     }
     path.push_back(index);
     cocoa::IndexPath* indexPath = new cocoa::IndexPath(path);
@@ -822,8 +880,7 @@ cocoa::View* k9m33mCocoaOutlineDelegate<S>::outlineViewViewForTableColumn(
     const int16_t id = S::imageIDs(row, size_t(c), ids) ? chooseImage(ids, d, dark, scale) : 0;
     if (id != 0)
     {
-        double outScale = 0;
-        cocoa::Image* image = orv::pui::ImageWidget::getNSImageFromPNGI(id, scale, outScale);
+        cocoa::Image* image = __cellImage(id, scale);
         const double width = image != nullptr ? std::min(image->size().width, W - 8) : 0;
         auto* imageView = new k9m33mCocoaOutlineCellImage<S>(cocoa::NSMakeRect(4, 0, width, H - 3));
         imageView->setOlv(table);
@@ -832,7 +889,6 @@ cocoa::View* k9m33mCocoaOutlineDelegate<S>::outlineViewViewForTableColumn(
             imageView->setIndex(c);
         imageView->setImageScaling(cocoa::ImageScaleNone);
         imageView->setImage(image);
-        cocoa::releaseAndClear(image);
         cell->addSubview(imageView);
         imageView->release();
         return cell;
@@ -858,8 +914,7 @@ cocoa::View* k9m33mCocoaOutlineDelegate<S>::outlineViewViewForTableColumn(
     text->setEnabled(S::enabled(row));
     text->setStringValue(orv::pui::singleLineInterfaceText(texts[size_t(c)]));
     const int type = window->windowType();
-    text->setFont(type == 2 || type == 4 ? orv::pui::modalPlainFontMac()
-                                         : orv::pui::panelPlainFontMac());
+    text->setFont(__cellFont(type == 2 || type == 4));
     text->setTextColor(theme(view->isEnabled()
                                  ? orv::aip::Illustrator::ThemeComponentType_Text
                                  : orv::aip::Illustrator::ThemeComponentType_DisabledText)
@@ -867,6 +922,42 @@ cocoa::View* k9m33mCocoaOutlineDelegate<S>::outlineViewViewForTableColumn(
     cell->addSubview(text);
     text->release();
     return cell;
+}
+
+template <class S> k9m33mCocoaOutlineDelegate<S>::~k9m33mCocoaOutlineDelegate()
+{
+    for (auto& entry : __images)
+        cocoa::releaseAndClear(entry.second);
+    for (cocoa::Font*& font : __fonts)
+        cocoa::releaseAndClear(font);
+}
+
+template <class S>
+cocoa::Image* k9m33mCocoaOutlineDelegate<S>::__cellImage(int16_t id, double scale)
+{
+    const auto key = std::make_pair(id, scale);
+    const auto found = __images.find(key);
+    if (found != __images.end())
+        return found->second;
+    double outScale = 0;
+    // A resource that cannot be loaded is not looked for again either.
+    cocoa::Image* image = orv::pui::ImageWidget::getNSImageFromPNGI(id, scale, outScale);
+    __images.emplace(key, image);
+    return image;
+}
+
+template <class S> cocoa::Font* k9m33mCocoaOutlineDelegate<S>::__cellFont(bool dialog)
+{
+    cocoa::Font*& font = __fonts[dialog ? 1 : 0];
+    // The host's interface scale may have changed since the font was made.
+    const double points = (dialog ? 12 : 10) * k9m33mCocoaOutlineSupport::uiScale();
+    if (font == nullptr || font->pointSize() != points)
+    {
+        cocoa::releaseAndClear(font);
+        font = cocoa::retained(dialog ? orv::pui::modalPlainFontMac()
+                                      : orv::pui::panelPlainFontMac());
+    }
+    return font;
 }
 
 template <class S>

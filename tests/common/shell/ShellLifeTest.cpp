@@ -366,7 +366,7 @@ TEST_F(ShellLifeTest, OptionHeldShowsTheBuildTag)
     EXPECT_EQ(cocoa::Application::sharedApplication()->stalledModalSessions(), 0u);
 }
 
-TEST_F(ShellLifeTest, ShutdownEndsTheSessionWaitsASecondAndDestroysTheClients)
+TEST_F(ShellLifeTest, ShutdownEndsTheSessionWaitsWhileItsEndIsInFlightAndDestroysTheClients)
 {
     startWithConsent(true);
     shell->postStartup();
@@ -378,8 +378,9 @@ TEST_F(ShellLifeTest, ShutdownEndsTheSessionWaitsASecondAndDestroysTheClients)
     startupLog.str("");
     shell->preShutdown();
     EXPECT_TRUE(shell->preShutdownSucceeded());
-    EXPECT_EQ(cocoa::Thread::sleepCount(), 1);
-    EXPECT_EQ(cocoa::Thread::sleptSeconds(), 1.0);
+    // The end request has just left when the wait begins; the wait lasts a second at most.
+    EXPECT_GT(cocoa::Thread::sleepCount(), 0);
+    EXPECT_LE(cocoa::Thread::sleptSeconds(), 1.0 + 1e-9);
     EXPECT_TRUE(
         settle([this] { return servers.count(orvtest::MakerServers::Endpoint::Quit) == 1; }));
     shell->shutdown();
@@ -396,6 +397,44 @@ TEST_F(ShellLifeTest, ShutdownEndsTheSessionWaitsASecondAndDestroysTheClients)
     EXPECT_EQ(readFile(makerFile()), maker);
     EXPECT_EQ(readFile(pluginFile()), plugin);
     EXPECT_FALSE(std::filesystem::exists(metricsFile()));
+}
+
+TEST_F(ShellLifeTest, QuittingWaitsForTheSessionsEndAtMostASecondAndNotAtAllWithoutOne)
+{
+    // A server that never answers: the wait gives up after a second.
+    startWithConsent(true);
+    shell->postStartup();
+    ASSERT_TRUE(settle([] { return Metrics::instance()->sessionStarted(); }));
+    servers.setFault(orvtest::MakerServers::Endpoint::Quit, orvtest::MakerServers::Fault::Stall);
+    shell->preShutdown();
+    EXPECT_TRUE(shell->preShutdownSucceeded());
+    EXPECT_NEAR(cocoa::Thread::sleptSeconds(), 1.0, 1e-9);
+    EXPECT_TRUE(Metrics::instance()->endSessionInFlight());
+}
+
+TEST_F(ShellLifeTest, QuittingWaitsOnlyUntilTheSessionsEndIsAnswered)
+{
+    startWithConsent(true);
+    shell->postStartup();
+    ASSERT_TRUE(settle([] { return Metrics::instance()->sessionStarted(); }));
+    // On the real clock, a server that answers at once ends the wait before the second is up.
+    cocoa::RunLoop::setVirtualTime(false);
+    shell->preShutdown();
+    cocoa::RunLoop::setVirtualTime(true);
+    EXPECT_TRUE(shell->preShutdownSucceeded());
+    EXPECT_EQ(servers.count(orvtest::MakerServers::Endpoint::Quit), 1u);
+    EXPECT_FALSE(Metrics::instance()->endSessionInFlight());
+    EXPECT_LT(cocoa::Thread::sleptSeconds(), 1.0 - 1e-9);
+}
+
+TEST_F(ShellLifeTest, WithUsageDataDeclinedQuittingWaitsForNothing)
+{
+    startWithConsent(false);
+    shell->postStartup();
+    shell->preShutdown();
+    EXPECT_TRUE(shell->preShutdownSucceeded());
+    EXPECT_EQ(cocoa::Thread::sleepCount(), 0);
+    EXPECT_EQ(servers.count(orvtest::MakerServers::Endpoint::Quit), 0u);
 }
 
 TEST_F(ShellLifeTest, AfterAFailedStartupEverySequenceOnlyBailsOut)

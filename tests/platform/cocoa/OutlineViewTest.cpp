@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,10 +69,24 @@ public:
     {
         return !node(item)->children.empty();
     }
-    View* outlineViewViewForTableColumn(OutlineView*, TableColumn* column, Object* item) override
+    View* outlineViewViewForTableColumn(OutlineView* outline, TableColumn* column,
+                                        Object* item) override
     {
         ++cellsAsked;
+        if (reuse)
+        {
+            // A view of the column given up before, its text set anew.
+            if (View* kept = outline->makeViewWithIdentifier(column->identifier(), this))
+            {
+                ++cellsReused;
+                if (TextField* text = dynamic_cast<TextField*>(kept->subviews().front()))
+                    text->setStringValue(node(item)->name);
+                return retained(kept);
+            }
+        }
         View* cell = new View(NSMakeRect(0, 0, 100, 17));
+        if (reuse)
+            cell->setIdentifier(column->identifier());
         if (column->identifier() == "text")
         {
             TextField* text = new TextField(NSMakeRect(2, 0, 90, 15));
@@ -110,7 +125,10 @@ public:
     Node* root;
     std::vector<std::string> log;
     long cellsAsked = 0;
+    long cellsReused = 0;
     bool editableText = false;
+    // Cells carry their column's identifier and are taken from makeViewWithIdentifier.
+    bool reuse = false;
 };
 
 class CocoaOutlineView : public ::testing::Test
@@ -198,6 +216,26 @@ TEST_F(CocoaOutlineView, RowsFollowExpansionWhichAReloadKeepsByItem)
     a->release();
 }
 
+TEST_F(CocoaOutlineView, AnUpdateBlockTellsEachExpansionAndLaysTheCellsOutAtItsEnd)
+{
+    EXPECT_EQ(outline->numberOfRows(), 2);
+    const long before = source.cellsAsked;
+    outline->beginUpdates();
+    outline->expandItem(a);
+    outline->expandItem(a1);
+    EXPECT_EQ(source.log, (std::vector<std::string>{"expand a", "expand a1"}));
+    EXPECT_EQ(source.cellsAsked, before);
+    outline->endUpdates();
+    EXPECT_EQ(source.cellsAsked - before, 4);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"a", ".a1", "..a11", "b"}));
+    // Rows asked for inside a block are worked out then.
+    outline->beginUpdates();
+    outline->collapseItem(a1);
+    EXPECT_EQ(outline->numberOfRows(), 3);
+    outline->endUpdates();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"a", ".a1", "b"}));
+}
+
 TEST_F(CocoaOutlineView, TheDelegateHearsExpansionOnlyWhenItChanges)
 {
     outline->expandItem(a);
@@ -245,21 +283,68 @@ TEST_F(CocoaOutlineView, ClicksSelectRowsSendTheActionAndTrianglesExpand)
     EXPECT_EQ(source.log, (std::vector<std::string>{"selection", "action"}));
 }
 
-TEST_F(CocoaOutlineView, CellsAreMadeForEveryRowAfterEveryChange)
+TEST_F(CocoaOutlineView, CellsAreMadeForTheRowsInSightAndKeptWhileTheyStay)
 {
     EXPECT_EQ(outline->numberOfRows(), 2);
-    const long before = source.cellsAsked;
+    long before = source.cellsAsked;
     outline->expandItem(a);
-    // Three rows of two columns.
-    EXPECT_EQ(source.cellsAsked - before, 6);
+    // The two rows shown before keep their views: only the new row is asked for.
+    EXPECT_EQ(source.cellsAsked - before, 2);
     View* cell = outline->viewAtColumnRow(0, 1);
     ASSERT_NE(cell, nullptr);
     // The outline column's cell is indented one level more than its row's level.
     EXPECT_EQ(cell->frame().origin.x, 2 * outline->indentationPerLevel());
+    EXPECT_EQ(outline->viewAtColumnRow(0, 2)->frame().origin.y, outline->rectOfRow(2).origin.y + 1);
+    // Another column width: every row in sight is asked for again.
     outline->tableColumns()[0]->setWidth(150);
-    EXPECT_EQ(source.cellsAsked - before, 12);
+    EXPECT_EQ(source.cellsAsked - before, 2 + 6);
     EXPECT_EQ(outline->viewAtColumnRow(1, 0)->frame().origin.x,
               150 + outline->intercellSpacing().width);
+
+    // Of forty more rows, those in sight have views; a scroll brings views to the rows come
+    // into sight and takes them from those gone out of it.
+    for (int i = 0; i < 40; ++i)
+        source.root->add("row" + std::to_string(i));
+    outline->reloadData();
+    const NSRect seen = scroll->documentVisibleRect();
+    const long inSight = long(std::ceil(seen.size.height / outline->rectOfRow(0).size.height));
+    EXPECT_EQ(long(outline->subviews().size()), 2 * inSight);
+    EXPECT_NE(outline->viewAtColumnRow(0, inSight - 1), nullptr);
+    EXPECT_EQ(outline->viewAtColumnRow(0, inSight), nullptr);
+    before = source.cellsAsked;
+    outline->scrollRowToVisible(outline->numberOfRows() - 1);
+    EXPECT_EQ(outline->viewAtColumnRow(0, 0), nullptr);
+    EXPECT_NE(outline->viewAtColumnRow(1, outline->numberOfRows() - 1), nullptr);
+    EXPECT_LE(long(outline->subviews().size()), 2 * (inSight + 1));
+    EXPECT_LE(source.cellsAsked - before, 2 * (inSight + 1));
+}
+
+TEST_F(CocoaOutlineView, AReloadMakesViewsForTheRowsInSightOnlyAndReusesThem)
+{
+    for (int i = 0; i < 40; ++i)
+        source.root->add("row" + std::to_string(i));
+    source.reuse = true;
+    const long askedBefore = source.cellsAsked;
+    outline->reloadData();
+    const long rows = outline->numberOfRows();
+    const long inSight = long(outline->subviews().size()) / 2;
+    EXPECT_LT(inSight, rows / 4);
+    // Every view made is one of a row in sight: none for the rows below.
+    const long madeFirst = source.cellsAsked - source.cellsReused;
+    EXPECT_EQ(madeFirst - askedBefore, 2 * inSight);
+    outline->reloadData();
+    EXPECT_EQ(source.cellsAsked - source.cellsReused, madeFirst);
+    EXPECT_EQ(source.cellsReused, 2 * inSight);
+    EXPECT_EQ(long(outline->subviews().size()), 2 * inSight);
+    // A reused view shows its new row.
+    TextField* text = dynamic_cast<TextField*>(outline->viewAtColumnRow(0, 3)->subviews().front());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->stringValue(), "row1");
+    // Scrolling down a page takes the views given up at the top for the rows come into sight.
+    const long reusedBefore = source.cellsReused;
+    outline->scrollRowToVisible(2 * inSight);
+    EXPECT_EQ(source.cellsAsked - source.cellsReused, madeFirst);
+    EXPECT_GT(source.cellsReused, reusedBefore);
 }
 
 TEST_F(CocoaOutlineView, ATextCellTakesAPressOnlyWhenTheOutlineViewLetsIt)
