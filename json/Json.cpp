@@ -148,48 +148,62 @@ std::size_t plainRunEnd(const char* p, std::size_t i, std::size_t n)
 
 template <class String> void appendEscaped(Output& out, const String& text)
 {
-    out.put('"');
     const char* p = text.data();
     const std::size_t n = text.size();
-    std::size_t i = 0;
-    for (;;)
+    out.put('"');
+    // A slice at a time, with room for its worst case (every character a six-character
+    // escape) taken up front, so that its runs and escapes are stored without a check each
+    // and a long text does not ask for six times its size.
+    constexpr std::size_t slice = 4096;
+    for (std::size_t i = 0; i < n;)
     {
-        const std::size_t runEnd = plainRunEnd(p, i, n);
-        out.write(p + i, runEnd - i);
-        if (runEnd == n)
-            break;
-        const unsigned char c = static_cast<unsigned char>(p[runEnd]);
-        i = runEnd + 1;
-        switch (c)
+        const std::size_t sliceEnd = std::min(n, i + slice);
+        char* const start = out.room((sliceEnd - i) * 6);
+        char* at = start;
+        while (i < sliceEnd)
         {
-        case '"':
-            out.write("\\\"", 2);
-            break;
-        case '\\':
-            out.write("\\\\", 2);
-            break;
-        case '\n':
-            out.write("\\n", 2);
-            break;
-        case '\t':
-            out.write("\\t", 2);
-            break;
-        case '\r':
-            out.write("\\r", 2);
-            break;
-        case '\b':
-            out.write("\\b", 2);
-            break;
-        case '\f':
-            out.write("\\f", 2);
-            break;
-        default:
-        {
-            const char escape[6] = {'\\', 'u', '0', '0', __hexDigits[c >> 4], __hexDigits[c & 0xF]};
-            out.write(escape, 6);
-            break;
+            const std::size_t runEnd = plainRunEnd(p, i, sliceEnd);
+            std::memcpy(at, p + i, runEnd - i);
+            at += runEnd - i;
+            if (runEnd == sliceEnd)
+            {
+                i = runEnd;
+                break;
+            }
+            const unsigned char c = static_cast<unsigned char>(p[runEnd]);
+            i = runEnd + 1;
+            *at++ = '\\';
+            switch (c)
+            {
+            case '"':
+            case '\\':
+                *at++ = static_cast<char>(c);
+                break;
+            case '\n':
+                *at++ = 'n';
+                break;
+            case '\t':
+                *at++ = 't';
+                break;
+            case '\r':
+                *at++ = 'r';
+                break;
+            case '\b':
+                *at++ = 'b';
+                break;
+            case '\f':
+                *at++ = 'f';
+                break;
+            default:
+            {
+                const char escape[5] = {'u', '0', '0', __hexDigits[c >> 4], __hexDigits[c & 0xF]};
+                std::memcpy(at, escape, 5);
+                at += 5;
+                break;
+            }
+            }
         }
-        }
+        out.commit(static_cast<std::size_t>(at - start));
     }
     out.put('"');
 }
@@ -198,6 +212,53 @@ void appendInteger(Output& out, long long value)
 {
     char* at = out.room(24);
     out.commit(static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - at));
+}
+
+// Most doubles of a document are short decimals (0.5, 12.25, 98.7648): when the value is
+// below a million and some multiple of 10^-9 reads back as it, that decimal is the shortest
+// text that does (a double so small has an ulp below 10^-9, so no other decimal with nine or
+// fewer places rounds to it), and it is written without the general conversion. False when
+// the value is not such a decimal; nothing is written then.
+bool appendShortDecimal(Output& out, double value)
+{
+    constexpr double scale = 1e9;
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 1e6))
+        return false;
+    const double scaled = magnitude * scale;
+    const auto units = static_cast<std::uint64_t>(scaled);
+    // The division rounds correctly, as a reader's conversion of the decimal does.
+    if (static_cast<double>(units) != scaled || static_cast<double>(units) / scale != magnitude)
+        return false;
+
+    std::uint64_t whole = units / 1000000000u;
+    std::uint32_t fraction = static_cast<std::uint32_t>(units % 1000000000u);
+    char* at = out.room(1 + 7 + 1 + 9);
+    char* p = at;
+    if (std::signbit(value))
+        *p++ = '-';
+    p = std::to_chars(p, p + 7, whole).ptr;
+    *p++ = '.';
+    if (fraction == 0)
+    {
+        *p++ = '0';
+    }
+    else
+    {
+        char places[9];
+        for (int i = 8; i >= 0; --i)
+        {
+            places[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        int count = 9;
+        while (places[count - 1] == '0')
+            --count;
+        std::memcpy(p, places, static_cast<std::size_t>(count));
+        p += count;
+    }
+    out.commit(static_cast<std::size_t>(p - at));
+    return true;
 }
 
 // The fewest significant digits that read back to the same double, laid out positionally:
@@ -210,6 +271,8 @@ void appendDouble(Output& out, double value)
         value = 0.0;
     else if (std::isinf(value))
         value = value > 0 ? DBL_MAX : -DBL_MAX;
+    if (appendShortDecimal(out, value))
+        return;
 
     // The shortest form in scientific notation gives the digits and the exponent:
     // "-1.2345e-05" is the digits 12345 with the point after the first.
@@ -256,6 +319,20 @@ void appendDouble(Output& out, double value)
 void appendTabs(Output& out, unsigned int count)
 {
     out.fill(count, '\t');
+}
+
+// A line break and the indentation of the next line, in one copy for the usual depths.
+void appendLineBreak(Output& out, unsigned int tabs)
+{
+    static const std::string lines = utils::platformLineEnding + std::string(maxNestingDepth + 2, '\t');
+    const std::size_t ending = utils::platformLineEnding.size();
+    if (tabs <= maxNestingDepth + 2)
+    {
+        out.write(lines.data(), ending + tabs);
+        return;
+    }
+    out.write(utils::platformLineEnding);
+    appendTabs(out, tabs);
 }
 
 // --- Reading numbers -----------------------------------------------------------------
@@ -329,24 +406,17 @@ struct __JsonText
 
     static void openContainer(Output& out, const Node* node, bool pretty, unsigned int depth)
     {
-        // A nested container starts on a line of its own.
+        // A nested container starts on a line of its own. Each child begins with the line
+        // break before it.
         if (pretty && depth != 0)
-        {
-            out.write(utils::platformLineEnding);
-            appendTabs(out, depth);
-        }
+            appendLineBreak(out, depth);
         out.put(node->__type == Node::ArrayType ? '[' : '{');
-        if (pretty)
-            out.write(utils::platformLineEnding);
     }
 
     static void closeContainer(Output& out, const Node* node, bool pretty, unsigned int depth)
     {
         if (pretty)
-        {
-            out.write(utils::platformLineEnding);
-            appendTabs(out, depth);
-        }
+            appendLineBreak(out, depth);
         out.put(node->__type == Node::ArrayType ? ']' : '}');
     }
 
@@ -356,6 +426,7 @@ struct __JsonText
     static bool write(Output& out, const Node* root, bool pretty, unsigned int depth)
     {
         std::vector<Frame> open;
+        open.reserve(16);
         const Node* next = root;
         unsigned int nextDepth = depth;
         for (;;)
@@ -372,7 +443,12 @@ struct __JsonText
                         return false;
                     openContainer(out, next, pretty, nextDepth);
                     if (isEmptyContainer(next))
+                    {
+                        // An empty container keeps a blank line between its brackets.
+                        if (pretty)
+                            out.write(utils::platformLineEnding);
                         closeContainer(out, next, pretty, nextDepth);
+                    }
                     else
                         open.push_back(Frame{next, nextDepth, 0, next->__members.begin()});
                 }
@@ -394,13 +470,9 @@ struct __JsonText
             }
 
             if (frame.index != 0)
-            {
                 out.put(',');
-                if (pretty)
-                    out.write(utils::platformLineEnding);
-            }
             if (pretty)
-                appendTabs(out, frame.depth + 1);
+                appendLineBreak(out, frame.depth + 1);
             if (isArray)
             {
                 next = container->__elements[frame.index];
