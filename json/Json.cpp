@@ -321,27 +321,73 @@ void appendTabs(Output& out, unsigned int count)
     out.fill(count, '\t');
 }
 
-// A line break and the indentation of the next line, in one copy for the usual depths.
+// Tabs to copy a line's indentation from, enough for any depth the reader accepts. Kept out of
+// the heap, so that writing allocates nothing that outlives it.
+struct IndentTabs
+{
+    static constexpr std::size_t count = maxNestingDepth + 2;
+    char text[count];
+    constexpr IndentTabs() : text()
+    {
+        for (char& c : text)
+            c = '\t';
+    }
+};
+constexpr IndentTabs indentTabs;
+
+// A line break and the indentation of the next line, copied rather than filled.
 void appendLineBreak(Output& out, unsigned int tabs)
 {
-    static const std::string lines = utils::platformLineEnding + std::string(maxNestingDepth + 2, '\t');
-    const std::size_t ending = utils::platformLineEnding.size();
-    if (tabs <= maxNestingDepth + 2)
-    {
-        out.write(lines.data(), ending + tabs);
-        return;
-    }
     out.write(utils::platformLineEnding);
-    appendTabs(out, tabs);
+    if (tabs <= IndentTabs::count)
+        out.write(indentTabs.text, tabs);
+    else
+        appendTabs(out, tabs);
 }
 
 // --- Reading numbers -----------------------------------------------------------------
+
+// A plain decimal of at most fifteen digits ("-12.375"), the form of almost every number a
+// document holds, read as its digits divided by a power of ten: both are exact doubles, so the
+// one rounding of the division gives the correctly rounded value, as the general conversion
+// would. False for any other text.
+bool parseShortDecimal(const char* first, const char* last, double& value)
+{
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = first != last && *first == '-';
+    const char* p = negative ? first + 1 : first;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int places = -1;
+    for (; p != last; ++p)
+    {
+        if (*p == '.' && places < 0 && count > 0)
+        {
+            places = 0;
+            continue;
+        }
+        if (!isDigit(*p) || count == 15)
+            return false;
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        ++count;
+        if (places >= 0)
+            ++places;
+    }
+    if (places <= 0)
+        return false;
+    const double magnitude = static_cast<double>(digits) / powersOfTen[places];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
 
 // The numbers of the text are always read with "." as the decimal separator, whatever
 // locale the host process has set.
 double parseDoubleText(const char* first, const char* last)
 {
     double value = 0.0;
+    if (parseShortDecimal(first, last, value))
+        return value;
     auto result = std::from_chars(first, last, value, std::chars_format::general);
     if (result.ec == std::errc())
         return value;

@@ -82,7 +82,6 @@ void Node::__constructCommon(Type type)
     __type = type;
     __boolValue = false;
     __intValue = 0;
-    __doubleValue = 0.0;
     __isFloat = false;
     __stringValue.clear();
     __elements.clear();

@@ -114,13 +114,19 @@ private:
     bool __acceptsChild(const Node* child, Type containerType) const;
     static void __destroy(Node* node);
 
+    // Laid out without padding holes: a document is read and written node by node, so the
+    // fewer bytes a node spans, the fewer the reader and the writer have to bring in.
     int __refCount;
-    __Text __name;
     Type __type;
     bool __boolValue;
-    long long __intValue;
-    double __doubleValue;
     bool __isFloat;
+    // A number is one or the other, as __isFloat says.
+    union
+    {
+        long long __intValue;
+        double __doubleValue;
+    };
+    __Text __name;
     __Text __stringValue;
     std::vector<Node*> __elements;
     Members __members;

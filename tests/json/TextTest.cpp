@@ -341,6 +341,35 @@ TEST(JsonText, DoublesNearShortDecimalsAreShortestToo)
     }
 }
 
+// Decimals of up to eighteen digits, the point anywhere, read as the C library reads them: to
+// the bit, short or long, with or without a sign.
+TEST(JsonText, DecimalsReadAsTheCLibraryReadsThem)
+{
+    std::uint64_t state = 0xD1B54A32D192ED03ULL;
+    const auto next = [&state]
+    {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 11;
+    };
+    for (int i = 0; i < 30000; ++i)
+    {
+        std::string digits = std::to_string(next() % 1000000000000000000ULL);
+        digits.resize(1 + next() % digits.size());
+        const std::size_t point = 1 + next() % digits.size();
+        std::string text = digits.substr(0, point) + "." + digits.substr(point);
+        if (point == digits.size())
+            text += std::to_string(next() % 10);
+        if ((i & 1) != 0)
+            text = "-" + text;
+
+        NodeRef node(parse("[" + text + "]"));
+        ASSERT_NE(node.get(), nullptr) << text;
+        const double read = NodeRef(node->element(0))->doubleValue();
+        ASSERT_TRUE(sameBits(read, std::strtod(text.c_str(), nullptr))) << text;
+    }
+    EXPECT_TRUE(sameBits(NodeRef(parse("-0.0"))->doubleValue(), -0.0));
+}
+
 TEST(JsonText, ValuesWithoutAFiniteFormAreWrittenReadably)
 {
     const double inf = std::numeric_limits<double>::infinity();
