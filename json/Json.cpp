@@ -496,7 +496,10 @@ struct __JsonText
                         closeContainer(out, next, pretty, nextDepth);
                     }
                     else
-                        open.push_back(Frame{next, nextDepth, 0, next->__members.begin()});
+                        open.push_back(Frame{next, nextDepth, 0,
+                                             next->__type == Node::ObjectType
+                                                 ? next->__members.begin()
+                                                 : Node::Members::const_iterator()});
                 }
                 next = nullptr;
             }

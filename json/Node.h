@@ -127,9 +127,14 @@ private:
         double __doubleValue;
     };
     __Text __name;
-    __Text __stringValue;
-    std::vector<Node*> __elements;
-    Members __members;
+    // The value of a string, an array or an object, as __type says: a node never changes
+    // its kind, so each holds only the one its kind needs.
+    union
+    {
+        __Text __stringValue;
+        std::vector<Node*> __elements;
+        Members __members;
+    };
     Node* __parent;
 };
 
