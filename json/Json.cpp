@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <locale.h>
 #include <map>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -75,19 +76,24 @@ using Text = std::basic_string<char, std::char_traits<char>, utils::SizedPoolAll
 
 // --- Writing -------------------------------------------------------------------------
 
-// The writer's text, appended through a cursor into the string's own buffer, which grows by
-// doubling: a token costs its copy and one check of room, not the bookkeeping of an append.
+// The writer's text, appended through a cursor into a buffer of its own that grows by doubling:
+// a token costs its copy and one check of room, not the bookkeeping of an append. The buffer
+// grows with realloc, which moves a large one by remapping its pages rather than copying them,
+// and nothing is filled before it is written.
 class Output
 {
 public:
-    explicit Output(std::string& text) : __text(text), __used(text.size()) {}
+    Output() = default;
+    ~Output() { std::free(__buffer); }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
 
     // Room for n more characters at the cursor; commit says how many were written.
     char* room(std::size_t n)
     {
-        if (__text.size() - __used < n)
-            __text.resize(std::max(__text.size() * 2, __used + n + 4096));
-        return &__text[__used];
+        if (__capacity - __used < n)
+            __grow(n);
+        return __buffer + __used;
     }
     void commit(std::size_t n) { __used += n; }
 
@@ -109,12 +115,22 @@ public:
         __used += n;
     }
 
-    // Cuts the string to what was written.
-    void finish() { __text.resize(__used); }
+    std::string text() const { return std::string(__buffer, __used); }
 
 private:
-    std::string& __text;
-    std::size_t __used;
+    void __grow(std::size_t n)
+    {
+        const std::size_t capacity = std::max(__capacity * 2, __used + n + 4096);
+        char* buffer = static_cast<char*>(std::realloc(__buffer, capacity));
+        if (buffer == nullptr)
+            throw std::bad_alloc();
+        __buffer = buffer;
+        __capacity = capacity;
+    }
+
+    char* __buffer = nullptr;
+    std::size_t __capacity = 0;
+    std::size_t __used = 0;
 };
 
 // The index of the first character from i on that a string must escape (a control
@@ -1179,11 +1195,9 @@ std::string serialize(Node* node, bool pretty, unsigned int depth)
     std::string text;
     if (node == nullptr)
         return text;
-    Output out(text);
-    const bool written = __JsonText::write(out, node, pretty, depth);
-    out.finish();
-    if (!written)
-        text.clear();
+    Output out;
+    if (__JsonText::write(out, node, pretty, depth))
+        text = out.text();
     return text;
 }
 
