@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <locale.h>
 #include <map>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -75,19 +76,24 @@ using Text = std::basic_string<char, std::char_traits<char>, utils::SizedPoolAll
 
 // --- Writing -------------------------------------------------------------------------
 
-// The writer's text, appended through a cursor into the string's own buffer, which grows by
-// doubling: a token costs its copy and one check of room, not the bookkeeping of an append.
+// The writer's text, appended through a cursor into a buffer of its own that grows by doubling:
+// a token costs its copy and one check of room, not the bookkeeping of an append. The buffer
+// grows with realloc, which moves a large one by remapping its pages rather than copying them,
+// and nothing is filled before it is written.
 class Output
 {
 public:
-    explicit Output(std::string& text) : __text(text), __used(text.size()) {}
+    Output() = default;
+    ~Output() { std::free(__buffer); }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
 
     // Room for n more characters at the cursor; commit says how many were written.
     char* room(std::size_t n)
     {
-        if (__text.size() - __used < n)
-            __text.resize(std::max(__text.size() * 2, __used + n + 4096));
-        return &__text[__used];
+        if (__capacity - __used < n)
+            __grow(n);
+        return __buffer + __used;
     }
     void commit(std::size_t n) { __used += n; }
 
@@ -109,12 +115,22 @@ public:
         __used += n;
     }
 
-    // Cuts the string to what was written.
-    void finish() { __text.resize(__used); }
+    std::string text() const { return std::string(__buffer, __used); }
 
 private:
-    std::string& __text;
-    std::size_t __used;
+    void __grow(std::size_t n)
+    {
+        const std::size_t capacity = std::max(__capacity * 2, __used + n + 4096);
+        char* buffer = static_cast<char*>(std::realloc(__buffer, capacity));
+        if (buffer == nullptr)
+            throw std::bad_alloc();
+        __buffer = buffer;
+        __capacity = capacity;
+    }
+
+    char* __buffer = nullptr;
+    std::size_t __capacity = 0;
+    std::size_t __used = 0;
 };
 
 // The index of the first character from i on that a string must escape (a control
@@ -148,48 +164,62 @@ std::size_t plainRunEnd(const char* p, std::size_t i, std::size_t n)
 
 template <class String> void appendEscaped(Output& out, const String& text)
 {
-    out.put('"');
     const char* p = text.data();
     const std::size_t n = text.size();
-    std::size_t i = 0;
-    for (;;)
+    out.put('"');
+    // A slice at a time, with room for its worst case (every character a six-character
+    // escape) taken up front, so that its runs and escapes are stored without a check each
+    // and a long text does not ask for six times its size.
+    constexpr std::size_t slice = 4096;
+    for (std::size_t i = 0; i < n;)
     {
-        const std::size_t runEnd = plainRunEnd(p, i, n);
-        out.write(p + i, runEnd - i);
-        if (runEnd == n)
-            break;
-        const unsigned char c = static_cast<unsigned char>(p[runEnd]);
-        i = runEnd + 1;
-        switch (c)
+        const std::size_t sliceEnd = std::min(n, i + slice);
+        char* const start = out.room((sliceEnd - i) * 6);
+        char* at = start;
+        while (i < sliceEnd)
         {
-        case '"':
-            out.write("\\\"", 2);
-            break;
-        case '\\':
-            out.write("\\\\", 2);
-            break;
-        case '\n':
-            out.write("\\n", 2);
-            break;
-        case '\t':
-            out.write("\\t", 2);
-            break;
-        case '\r':
-            out.write("\\r", 2);
-            break;
-        case '\b':
-            out.write("\\b", 2);
-            break;
-        case '\f':
-            out.write("\\f", 2);
-            break;
-        default:
-        {
-            const char escape[6] = {'\\', 'u', '0', '0', __hexDigits[c >> 4], __hexDigits[c & 0xF]};
-            out.write(escape, 6);
-            break;
+            const std::size_t runEnd = plainRunEnd(p, i, sliceEnd);
+            std::memcpy(at, p + i, runEnd - i);
+            at += runEnd - i;
+            if (runEnd == sliceEnd)
+            {
+                i = runEnd;
+                break;
+            }
+            const unsigned char c = static_cast<unsigned char>(p[runEnd]);
+            i = runEnd + 1;
+            *at++ = '\\';
+            switch (c)
+            {
+            case '"':
+            case '\\':
+                *at++ = static_cast<char>(c);
+                break;
+            case '\n':
+                *at++ = 'n';
+                break;
+            case '\t':
+                *at++ = 't';
+                break;
+            case '\r':
+                *at++ = 'r';
+                break;
+            case '\b':
+                *at++ = 'b';
+                break;
+            case '\f':
+                *at++ = 'f';
+                break;
+            default:
+            {
+                const char escape[5] = {'u', '0', '0', __hexDigits[c >> 4], __hexDigits[c & 0xF]};
+                std::memcpy(at, escape, 5);
+                at += 5;
+                break;
+            }
+            }
         }
-        }
+        out.commit(static_cast<std::size_t>(at - start));
     }
     out.put('"');
 }
@@ -198,6 +228,53 @@ void appendInteger(Output& out, long long value)
 {
     char* at = out.room(24);
     out.commit(static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - at));
+}
+
+// Most doubles of a document are short decimals (0.5, 12.25, 98.7648): when the value is
+// below a million and some multiple of 10^-9 reads back as it, that decimal is the shortest
+// text that does (a double so small has an ulp below 10^-9, so no other decimal with nine or
+// fewer places rounds to it), and it is written without the general conversion. False when
+// the value is not such a decimal; nothing is written then.
+bool appendShortDecimal(Output& out, double value)
+{
+    constexpr double scale = 1e9;
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 1e6))
+        return false;
+    const double scaled = magnitude * scale;
+    const auto units = static_cast<std::uint64_t>(scaled);
+    // The division rounds correctly, as a reader's conversion of the decimal does.
+    if (static_cast<double>(units) != scaled || static_cast<double>(units) / scale != magnitude)
+        return false;
+
+    std::uint64_t whole = units / 1000000000u;
+    std::uint32_t fraction = static_cast<std::uint32_t>(units % 1000000000u);
+    char* at = out.room(1 + 7 + 1 + 9);
+    char* p = at;
+    if (std::signbit(value))
+        *p++ = '-';
+    p = std::to_chars(p, p + 7, whole).ptr;
+    *p++ = '.';
+    if (fraction == 0)
+    {
+        *p++ = '0';
+    }
+    else
+    {
+        char places[9];
+        for (int i = 8; i >= 0; --i)
+        {
+            places[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        int count = 9;
+        while (places[count - 1] == '0')
+            --count;
+        std::memcpy(p, places, static_cast<std::size_t>(count));
+        p += count;
+    }
+    out.commit(static_cast<std::size_t>(p - at));
+    return true;
 }
 
 // The fewest significant digits that read back to the same double, laid out positionally:
@@ -210,6 +287,8 @@ void appendDouble(Output& out, double value)
         value = 0.0;
     else if (std::isinf(value))
         value = value > 0 ? DBL_MAX : -DBL_MAX;
+    if (appendShortDecimal(out, value))
+        return;
 
     // The shortest form in scientific notation gives the digits and the exponent:
     // "-1.2345e-05" is the digits 12345 with the point after the first.
@@ -258,13 +337,73 @@ void appendTabs(Output& out, unsigned int count)
     out.fill(count, '\t');
 }
 
+// Tabs to copy a line's indentation from, enough for any depth the reader accepts. Kept out of
+// the heap, so that writing allocates nothing that outlives it.
+struct IndentTabs
+{
+    static constexpr std::size_t count = maxNestingDepth + 2;
+    char text[count];
+    constexpr IndentTabs() : text()
+    {
+        for (char& c : text)
+            c = '\t';
+    }
+};
+constexpr IndentTabs indentTabs;
+
+// A line break and the indentation of the next line, copied rather than filled.
+void appendLineBreak(Output& out, unsigned int tabs)
+{
+    out.write(utils::platformLineEnding);
+    if (tabs <= IndentTabs::count)
+        out.write(indentTabs.text, tabs);
+    else
+        appendTabs(out, tabs);
+}
+
 // --- Reading numbers -----------------------------------------------------------------
+
+// A plain decimal of at most fifteen digits ("-12.375"), the form of almost every number a
+// document holds, read as its digits divided by a power of ten: both are exact doubles, so the
+// one rounding of the division gives the correctly rounded value, as the general conversion
+// would. False for any other text.
+bool parseShortDecimal(const char* first, const char* last, double& value)
+{
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = first != last && *first == '-';
+    const char* p = negative ? first + 1 : first;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int places = -1;
+    for (; p != last; ++p)
+    {
+        if (*p == '.' && places < 0 && count > 0)
+        {
+            places = 0;
+            continue;
+        }
+        if (!isDigit(*p) || count == 15)
+            return false;
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        ++count;
+        if (places >= 0)
+            ++places;
+    }
+    if (places <= 0)
+        return false;
+    const double magnitude = static_cast<double>(digits) / powersOfTen[places];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
 
 // The numbers of the text are always read with "." as the decimal separator, whatever
 // locale the host process has set.
 double parseDoubleText(const char* first, const char* last)
 {
     double value = 0.0;
+    if (parseShortDecimal(first, last, value))
+        return value;
     auto result = std::from_chars(first, last, value, std::chars_format::general);
     if (result.ec == std::errc())
         return value;
@@ -329,24 +468,17 @@ struct __JsonText
 
     static void openContainer(Output& out, const Node* node, bool pretty, unsigned int depth)
     {
-        // A nested container starts on a line of its own.
+        // A nested container starts on a line of its own. Each child begins with the line
+        // break before it.
         if (pretty && depth != 0)
-        {
-            out.write(utils::platformLineEnding);
-            appendTabs(out, depth);
-        }
+            appendLineBreak(out, depth);
         out.put(node->__type == Node::ArrayType ? '[' : '{');
-        if (pretty)
-            out.write(utils::platformLineEnding);
     }
 
     static void closeContainer(Output& out, const Node* node, bool pretty, unsigned int depth)
     {
         if (pretty)
-        {
-            out.write(utils::platformLineEnding);
-            appendTabs(out, depth);
-        }
+            appendLineBreak(out, depth);
         out.put(node->__type == Node::ArrayType ? ']' : '}');
     }
 
@@ -356,6 +488,7 @@ struct __JsonText
     static bool write(Output& out, const Node* root, bool pretty, unsigned int depth)
     {
         std::vector<Frame> open;
+        open.reserve(16);
         const Node* next = root;
         unsigned int nextDepth = depth;
         for (;;)
@@ -372,9 +505,17 @@ struct __JsonText
                         return false;
                     openContainer(out, next, pretty, nextDepth);
                     if (isEmptyContainer(next))
+                    {
+                        // An empty container keeps a blank line between its brackets.
+                        if (pretty)
+                            out.write(utils::platformLineEnding);
                         closeContainer(out, next, pretty, nextDepth);
+                    }
                     else
-                        open.push_back(Frame{next, nextDepth, 0, next->__members.begin()});
+                        open.push_back(Frame{next, nextDepth, 0,
+                                             next->__type == Node::ObjectType
+                                                 ? next->__members.begin()
+                                                 : Node::Members::const_iterator()});
                 }
                 next = nullptr;
             }
@@ -394,13 +535,9 @@ struct __JsonText
             }
 
             if (frame.index != 0)
-            {
                 out.put(',');
-                if (pretty)
-                    out.write(utils::platformLineEnding);
-            }
             if (pretty)
-                appendTabs(out, frame.depth + 1);
+                appendLineBreak(out, frame.depth + 1);
             if (isArray)
             {
                 next = container->__elements[frame.index];
@@ -1058,11 +1195,9 @@ std::string serialize(Node* node, bool pretty, unsigned int depth)
     std::string text;
     if (node == nullptr)
         return text;
-    Output out(text);
-    const bool written = __JsonText::write(out, node, pretty, depth);
-    out.finish();
-    if (!written)
-        text.clear();
+    Output out;
+    if (__JsonText::write(out, node, pretty, depth))
+        text = out.text();
     return text;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <new>
 
 namespace orv
 {
@@ -48,14 +49,35 @@ Node::~Node()
         (last != nullptr ? last->__parent : first) = child;
         last = child;
     };
-    for (Node* child : __elements)
-        drop(child);
-    for (const auto& entry : __members)
-        drop(entry.second);
+    if (__type == ArrayType)
+    {
+        for (Node* child : __elements)
+            drop(child);
+    }
+    else if (__type == ObjectType)
+    {
+        for (const auto& entry : __members)
+            drop(entry.second);
+    }
     if (first != nullptr)
     {
         last->__parent = tl_pendingHead;
         tl_pendingHead = first;
+    }
+
+    switch (__type)
+    {
+    case StringType:
+        __stringValue.~__Text();
+        break;
+    case ArrayType:
+        __elements.~vector();
+        break;
+    case ObjectType:
+        __members.~Members();
+        break;
+    default:
+        break;
     }
 }
 
@@ -82,12 +104,22 @@ void Node::__constructCommon(Type type)
     __type = type;
     __boolValue = false;
     __intValue = 0;
-    __doubleValue = 0.0;
     __isFloat = false;
-    __stringValue.clear();
-    __elements.clear();
-    __members.clear();
     __parent = nullptr;
+    switch (type)
+    {
+    case StringType:
+        new (&__stringValue) __Text();
+        break;
+    case ArrayType:
+        new (&__elements) std::vector<Node*>();
+        break;
+    case ObjectType:
+        new (&__members) Members();
+        break;
+    default:
+        break;
+    }
 }
 
 Node* Node::create(Type type, const std::string& name)

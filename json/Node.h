@@ -114,16 +114,27 @@ private:
     bool __acceptsChild(const Node* child, Type containerType) const;
     static void __destroy(Node* node);
 
+    // Laid out without padding holes: a document is read and written node by node, so the
+    // fewer bytes a node spans, the fewer the reader and the writer have to bring in.
     int __refCount;
-    __Text __name;
     Type __type;
     bool __boolValue;
-    long long __intValue;
-    double __doubleValue;
     bool __isFloat;
-    __Text __stringValue;
-    std::vector<Node*> __elements;
-    Members __members;
+    // A number is one or the other, as __isFloat says.
+    union
+    {
+        long long __intValue;
+        double __doubleValue;
+    };
+    __Text __name;
+    // The value of a string, an array or an object, as __type says: a node never changes
+    // its kind, so each holds only the one its kind needs.
+    union
+    {
+        __Text __stringValue;
+        std::vector<Node*> __elements;
+        Members __members;
+    };
     Node* __parent;
 };
 

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -287,6 +290,84 @@ TEST(JsonText, DoublesAreShortestPositionalAndRoundTrip)
     // 1e300 is a 1 and three hundred zeros, not the double's exact decimal expansion.
     NodeRef big(Node::createFloat("", 1e300));
     EXPECT_EQ(serialize(big.get(), false, 0), "1" + std::string(300, '0') + ".0");
+}
+
+// The significant digits of a number's text: no sign, point, exponent, or zeros at either end.
+std::string significantDigits(const char* first, const char* last)
+{
+    std::string digits;
+    for (const char* p = first; p != last && *p != 'e'; ++p)
+    {
+        if (*p >= '0' && *p <= '9' && !(digits.empty() && *p == '0'))
+            digits += *p;
+    }
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    return digits;
+}
+
+// Short decimals, the near doubles on both sides of them and products of the kind a document
+// holds, across the magnitudes where the writer takes a shorter way: each text reads back to
+// the same double and has the digits of the shortest conversion of the standard library.
+TEST(JsonText, DoublesNearShortDecimalsAreShortestToo)
+{
+    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+    const auto next = [&state]
+    {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 11;
+    };
+    const double scales[] = {1.0, 10.0, 1e3, 1e6, 1e9, 1e12};
+    for (int i = 0; i < 30000; ++i)
+    {
+        const double scale = scales[next() % 6];
+        double value = static_cast<double>(next() % 2000000000) / scale;
+        if (i % 3 == 1)
+            value = std::nextafter(value, (i & 4) != 0 ? 1e300 : -1e300);
+        else if (i % 3 == 2)
+            value = static_cast<double>(next() % 1000000) / 1e6 * 800.0;
+        if ((i & 8) != 0)
+            value = -value;
+
+        NodeRef node(Node::createFloat("", value));
+        const std::string text = serialize(node.get(), false, 0);
+        ASSERT_TRUE(sameBits(std::strtod(text.c_str(), nullptr), value)) << text;
+        char shortest[40];
+        const auto written = std::to_chars(shortest, shortest + sizeof shortest, value,
+                                           std::chars_format::scientific);
+        ASSERT_EQ(significantDigits(text.data(), text.data() + text.size()),
+                  significantDigits(shortest, written.ptr))
+            << text << " for " << std::string(shortest, written.ptr);
+    }
+}
+
+// Decimals of up to eighteen digits, the point anywhere, read as the C library reads them: to
+// the bit, short or long, with or without a sign.
+TEST(JsonText, DecimalsReadAsTheCLibraryReadsThem)
+{
+    std::uint64_t state = 0xD1B54A32D192ED03ULL;
+    const auto next = [&state]
+    {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 11;
+    };
+    for (int i = 0; i < 30000; ++i)
+    {
+        std::string digits = std::to_string(next() % 1000000000000000000ULL);
+        digits.resize(1 + next() % digits.size());
+        const std::size_t point = 1 + next() % digits.size();
+        std::string text = digits.substr(0, point) + "." + digits.substr(point);
+        if (point == digits.size())
+            text += std::to_string(next() % 10);
+        if ((i & 1) != 0)
+            text = "-" + text;
+
+        NodeRef node(parse("[" + text + "]"));
+        ASSERT_NE(node.get(), nullptr) << text;
+        const double read = NodeRef(node->element(0))->doubleValue();
+        ASSERT_TRUE(sameBits(read, std::strtod(text.c_str(), nullptr))) << text;
+    }
+    EXPECT_TRUE(sameBits(NodeRef(parse("-0.0"))->doubleValue(), -0.0));
 }
 
 TEST(JsonText, ValuesWithoutAFiniteFormAreWrittenReadably)
