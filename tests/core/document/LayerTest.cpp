@@ -1,6 +1,8 @@
 #include "support/DocumentModelFixture.h"
 
 #include "core/document/Layer.h"
+#include "platform/sdk/AIArt.h"
+#include "platform/sdk/AILayer.h"
 
 namespace orv
 {
@@ -96,6 +98,43 @@ TEST_F(LayerTest, ArtAndItsLayerAndDeletion)
     EXPECT_EQ(again.name(), "");
     EXPECT_FALSE(path->alive) << "its art went with it";
     EXPECT_FALSE(again.dispose());
+}
+
+TEST_F(LayerTest, ALayerFoundThroughItsArtAsksForItsGroupArtOnlyWhenNeeded)
+{
+    host::LayerRecord* record = layer(0);
+    document->insertLayer(1); // the last layer of a document cannot be deleted
+    host::ArtRecord* path = make(kAIArtTypePath, record->group);
+    const Art art(path->handle());
+    host::Faults& faults = host.faults();
+    faults.clearCalls();
+    faults.countCalls(true);
+    // No other handle on the layer: the record is made here, from the art's layer.
+    std::unique_ptr<Layer> found = art.layer();
+    ASSERT_NE(found, nullptr);
+    found->hide();
+    found->show();
+    faults.countCalls(false);
+    EXPECT_EQ(faults.calls(kAIArtSuite, "GetLayerOfArt"), 1);
+    EXPECT_EQ(faults.calls(kAILayerSuite, "SetLayerVisible"), 2);
+    EXPECT_EQ(faults.calls(kAIArtSuite, "GetFirstArtOfLayer"), 0)
+        << "showing and hiding need no look-up of the group art";
+    faults.clearCalls();
+
+    found->hide();
+    EXPECT_FALSE(record->options.visible);
+    std::unique_ptr<Art> group = found->group();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->aiArtHandle(), record->group->handle());
+    found->setLocked(true);
+    EXPECT_FALSE(record->options.editable);
+    EXPECT_TRUE(record->group->attributes & kAIArtAttrLocked) << "the group art is locked too";
+    EXPECT_TRUE(found->locked());
+    found->setLocked(false);
+    EXPECT_TRUE(found->valid());
+    EXPECT_TRUE(found->dispose());
+    EXPECT_FALSE(found->valid());
+    EXPECT_FALSE(path->alive);
 }
 
 TEST_F(LayerTest, ConvertingASublayerToAGroupEmptiesEveryHandle)
