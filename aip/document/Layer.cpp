@@ -21,6 +21,19 @@ const AILayerSuite* layers()
 {
     return __orvplugin_sAILayer;
 }
+
+// Whether the host still lists the layer, found by walking every layer and comparing handles:
+// the layer itself is never handed to the host, which does not check a stale handle.
+bool listed(AILayerHandle layer)
+{
+    AILayerHandle walk = nullptr;
+    if (layers() == nullptr || layers()->GetFirstLayer(&walk) != kNoErr)
+        return false;
+    while (walk != nullptr && walk != layer)
+        if (layers()->GetNextPreorderLayer(walk, &walk) != kNoErr)
+            return false;
+    return walk != nullptr;
+}
 } // namespace
 
 Layer::Layer(AILayerHandle layer) : Layer(layer, nullptr) {}
@@ -28,7 +41,8 @@ Layer::Layer(AILayerHandle layer) : Layer(layer, nullptr) {}
 Layer::Layer(AILayerHandle layer, const Art& candidate) : Layer(layer, &candidate) {}
 
 Layer::Layer(AILayerHandle layer, const Art* candidate)
-    : __valid(false), __group(nullptr), __layer(nullptr), __groupDeferred(false)
+    : __valid(false), __group(nullptr), __layer(nullptr), __foundThrough(nullptr),
+      __groupDeferred(false)
 {
     Suite::AcquireIfMissing(kAIArtSuite, kAIArtSuiteVersion, __orvplugin_sAIArt);
     Suite::AcquireIfMissing(kAILayerSuite, kAILayerSuiteVersion, __orvplugin_sAILayer);
@@ -41,6 +55,7 @@ Layer::Layer(AILayerHandle layer, const Art* candidate)
         // group art is asked for only when an operation needs it (showing, hiding and the
         // other flags reach the layer by its handle alone).
         __layer = layer;
+        __foundThrough = candidate->artHandle();
         __groupDeferred = true;
         return;
     }
@@ -56,7 +71,8 @@ Layer::Layer(AILayerHandle layer, const Art* candidate)
 
 Layer::Layer(const Layer& other)
     : __valid(other.__valid), __group(other.__group != nullptr ? other.__group->clone() : nullptr),
-      __layer(other.__layer), __groupDeferred(other.__groupDeferred)
+      __layer(other.__layer), __foundThrough(other.__foundThrough),
+      __groupDeferred(other.__groupDeferred)
 {
 }
 
@@ -82,8 +98,12 @@ const Art* Layer::__groupArt() const
     if (__groupDeferred)
     {
         __groupDeferred = false;
+        // The layer is named to the host only while it is surely there: the art it was found
+        // through lives (one call), or the host still lists it. A layer deleted since would be
+        // a stale handle.
         AIArtHandle group = nullptr;
         if (__orvplugin_sAIArt != nullptr &&
+            (__orvplugin_sAIArt->ValidArt(__foundThrough, true) || listed(__layer)) &&
             __orvplugin_sAIArt->GetFirstArtOfLayer(__layer, &group) == kNoErr && group != nullptr)
             __group = new Art(group);
         else

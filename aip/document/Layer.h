@@ -3,9 +3,10 @@
 // through which the layer is reached, and the layer of that art, asked of the host once (a
 // group art belongs to one layer for its whole life), so that an operation on the layer costs
 // one host call. A layer made from an art's layer asks for its group art only when an
-// operation needs it (validity, editability, the group itself): showing and hiding the layers
-// of a group cost one host call each and no look-up of the group art. A valid flag, set at construction, is refreshed by valid() and cleared by
-// dispose(); while it is clear (or when the host gave no group art) every operation answers
+// operation needs it (validity, editability, the group itself), and only while the art it was
+// found through lives: showing and hiding the layers of a group cost one host call each and no
+// look-up of the group art. A valid flag, set at construction, is refreshed by valid() and
+// cleared by dispose(); while it is clear (or when the host gave no group art) every operation answers
 // false, 0, "", black or null without asking the host.
 #pragma once
 
@@ -93,6 +94,8 @@ private:
     mutable Art* __group;
     // The layer of the group art; null until it is known.
     mutable AILayerHandle __layer;
+    // The live art through which the host named the layer, while its group art is deferred.
+    AIArtHandle __foundThrough;
     // Made from a layer the host named for a live art: the group art is asked for on first
     // need (__groupArt), not at construction.
     mutable bool __groupDeferred;

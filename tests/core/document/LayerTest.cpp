@@ -137,6 +137,32 @@ TEST_F(LayerTest, ALayerFoundThroughItsArtAsksForItsGroupArtOnlyWhenNeeded)
     EXPECT_FALSE(path->alive);
 }
 
+// A layer found through an art and held while the art, or the layer itself, goes: its group art
+// is then asked for only of a layer the host still lists, never by a stale handle.
+TEST_F(LayerTest, AHeldLayerFoundThroughItsArtOutlivesItsArtButNotItself)
+{
+    document->insertLayer(1);
+    Art first(make(kAIArtTypePath, layer(0)->group)->handle());
+    Art second(make(kAIArtTypePath, layer(1)->group)->handle());
+    std::unique_ptr<Layer> kept = first.layer();
+    std::unique_ptr<Layer> gone = second.layer();
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(gone, nullptr);
+
+    EXPECT_TRUE(first.dispose());
+    EXPECT_TRUE(kept->valid()) << "the layer is still there";
+
+    // Deleted by someone else: the held record does not know.
+    ASSERT_TRUE(document->deleteLayer(layer(1)));
+    host::Faults& faults = host.faults();
+    faults.clearCalls();
+    faults.countCalls(true);
+    EXPECT_FALSE(gone->valid());
+    faults.countCalls(false);
+    EXPECT_EQ(faults.calls(kAIArtSuite, "GetFirstArtOfLayer"), 0)
+        << "a deleted layer is never handed to the host";
+}
+
 TEST_F(LayerTest, ConvertingASublayerToAGroupEmptiesEveryHandle)
 {
     host::LayerRecord* top = layer(0);
