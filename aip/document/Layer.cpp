@@ -21,6 +21,19 @@ const AILayerSuite* layers()
 {
     return __orvplugin_sAILayer;
 }
+
+// Whether the host still lists the layer, found by walking every layer and comparing handles:
+// the layer itself is never handed to the host, which does not check a stale handle.
+bool listed(AILayerHandle layer)
+{
+    AILayerHandle walk = nullptr;
+    if (layers() == nullptr || layers()->GetFirstLayer(&walk) != kNoErr)
+        return false;
+    while (walk != nullptr && walk != layer)
+        if (layers()->GetNextPreorderLayer(walk, &walk) != kNoErr)
+            return false;
+    return walk != nullptr;
+}
 } // namespace
 
 Layer::Layer(AILayerHandle layer) : Layer(layer, nullptr) {}
@@ -28,19 +41,29 @@ Layer::Layer(AILayerHandle layer) : Layer(layer, nullptr) {}
 Layer::Layer(AILayerHandle layer, const Art& candidate) : Layer(layer, &candidate) {}
 
 Layer::Layer(AILayerHandle layer, const Art* candidate)
-    : __valid(false), __group(nullptr), __layer(nullptr)
+    : __valid(false), __group(nullptr), __layer(nullptr), __foundThrough(nullptr),
+      __groupDeferred(false)
 {
     Suite::AcquireIfMissing(kAIArtSuite, kAIArtSuiteVersion, __orvplugin_sAIArt);
     Suite::AcquireIfMissing(kAILayerSuite, kAILayerSuiteVersion, __orvplugin_sAILayer);
     Suite::AcquireIfMissing(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion,
                             __orvplugin_sAIUnicodeString);
     __valid = true;
+    if (candidate != nullptr && layer != nullptr)
+    {
+        // The host has just named this layer as the layer of a live art: it is there, and the
+        // group art is asked for only when an operation needs it (showing, hiding and the
+        // other flags reach the layer by its handle alone).
+        __layer = layer;
+        __foundThrough = candidate->artHandle();
+        __groupDeferred = true;
+        return;
+    }
     AIArtHandle group = nullptr;
     if (__orvplugin_sAIArt != nullptr &&
         __orvplugin_sAIArt->GetFirstArtOfLayer(layer, &group) == kNoErr && group != nullptr)
     {
-        __group = candidate != nullptr && candidate->artHandle() == group ? candidate->clone()
-                                                                          : new Art(group);
+        __group = new Art(group);
         // The group art was found through this layer: it is the layer of that art.
         __layer = layer;
     }
@@ -48,7 +71,8 @@ Layer::Layer(AILayerHandle layer, const Art* candidate)
 
 Layer::Layer(const Layer& other)
     : __valid(other.__valid), __group(other.__group != nullptr ? other.__group->clone() : nullptr),
-      __layer(other.__layer)
+      __layer(other.__layer), __foundThrough(other.__foundThrough),
+      __groupDeferred(other.__groupDeferred)
 {
 }
 
@@ -64,8 +88,28 @@ Layer* Layer::clone() const
 
 bool Layer::__usable() const
 {
-    // Without group art the layer cannot be reached at all.
-    return __valid && __group != nullptr && layers() != nullptr;
+    // Without group art the layer cannot be reached at all; a deferred group art is there
+    // (see the constructor).
+    return __valid && (__group != nullptr || __groupDeferred) && layers() != nullptr;
+}
+
+const Art* Layer::__groupArt() const
+{
+    if (__groupDeferred)
+    {
+        __groupDeferred = false;
+        // The layer is named to the host only while it is surely there: the art it was found
+        // through lives (one call), or the host still lists it. A layer deleted since would be
+        // a stale handle.
+        AIArtHandle group = nullptr;
+        if (__orvplugin_sAIArt != nullptr &&
+            (__orvplugin_sAIArt->ValidArt(__foundThrough, true) || listed(__layer)) &&
+            __orvplugin_sAIArt->GetFirstArtOfLayer(__layer, &group) == kNoErr && group != nullptr)
+            __group = new Art(group);
+        else
+            __layer = nullptr;
+    }
+    return __group;
 }
 
 AILayerHandle Layer::layerHandle() const
@@ -81,7 +125,7 @@ AILayerHandle Layer::layerHandle() const
 
 bool Layer::valid() const
 {
-    if (!__valid || __group == nullptr)
+    if (!__valid || __groupArt() == nullptr)
         return false;
     __valid = __group->valid();
     return __valid;
@@ -95,6 +139,7 @@ bool Layer::dispose()
     delete __group;
     __group = nullptr;
     __layer = nullptr;
+    __groupDeferred = false;
     __valid = false;
     return deleted;
 }
@@ -115,7 +160,8 @@ void Layer::__setFlag(FlagSetter AILayerSuite::*set, bool value)
 
 bool Layer::editable() const
 {
-    return __flag(&AILayerSuite::GetLayerEditable) && __group->editable();
+    return __flag(&AILayerSuite::GetLayerEditable) && __groupArt() != nullptr &&
+           __group->editable();
 }
 
 void Layer::setEditable(bool editable)
@@ -123,7 +169,8 @@ void Layer::setEditable(bool editable)
     if (!__usable())
         return;
     __setFlag(&AILayerSuite::SetLayerEditable, editable);
-    __group->setEditable(editable);
+    if (__groupArt() != nullptr)
+        __group->setEditable(editable);
 }
 
 bool Layer::locked() const
@@ -176,7 +223,7 @@ void Layer::setVisible(bool visible)
 
 Art* Layer::group() const
 {
-    return __usable() ? __group->clone() : nullptr;
+    return __usable() && __groupArt() != nullptr ? __group->clone() : nullptr;
 }
 
 bool Layer::active() const

@@ -2,8 +2,11 @@
 // behalf of a layer. It keeps the layer's group art (the art that holds the layer's contents),
 // through which the layer is reached, and the layer of that art, asked of the host once (a
 // group art belongs to one layer for its whole life), so that an operation on the layer costs
-// one host call. A valid flag, set at construction, is refreshed by valid() and cleared by
-// dispose(); while it is clear (or when the host gave no group art) every operation answers
+// one host call. A layer made from an art's layer asks for its group art only when an
+// operation needs it (validity, editability, the group itself), and only while the art it was
+// found through lives: showing and hiding the layers of a group cost one host call each and no
+// look-up of the group art. A valid flag, set at construction, is refreshed by valid() and
+// cleared by dispose(); while it is clear (or when the host gave no group art) every operation answers
 // false, 0, "", black or null without asking the host.
 #pragma once
 
@@ -25,8 +28,8 @@ class Layer : public Recycled<Layer>
 {
 public:
     explicit Layer(AILayerHandle layer);
-    // The same, where the caller holds an art of the layer that may be its group art: when the
-    // host names that art as the group, a copy of it is kept instead of a new one.
+    // The layer the host has just named as the layer of the live art: its group art is asked
+    // for on first need.
     Layer(AILayerHandle layer, const Art& candidate);
     Layer(const Layer& other);
     virtual ~Layer();
@@ -76,8 +79,10 @@ private:
     Layer& operator=(const Layer&) = delete;
     Layer(AILayerHandle layer, const Art* candidate);
 
-    // Whether the layer can be asked: valid and with a group art.
+    // Whether the layer can be asked: valid and with a group art, or one deferred.
     bool __usable() const;
+    // The group art, asked of the host now when it was deferred; null without one.
+    const Art* __groupArt() const;
     typedef AIErr (*FlagGetter)(AILayerHandle, AIBoolean*);
     typedef AIErr (*FlagSetter)(AILayerHandle, AIBoolean);
     typedef AIErr (*LayerGetter)(AILayerHandle, AILayerHandle*);
@@ -86,9 +91,14 @@ private:
     Layer* __neighbour(LayerGetter AILayerSuite::*get) const;
 
     mutable bool __valid;
-    Art* __group;
+    mutable Art* __group;
     // The layer of the group art; null until it is known.
     mutable AILayerHandle __layer;
+    // The live art through which the host named the layer, while its group art is deferred.
+    AIArtHandle __foundThrough;
+    // Made from a layer the host named for a live art: the group art is asked for on first
+    // need (__groupArt), not at construction.
+    mutable bool __groupDeferred;
 };
 
 } // namespace aip

@@ -53,10 +53,15 @@ namespace
 const int32_t kArtAttributeFlags[] = {0x1,  0x2,  0x4,   0x8,   0x10,  0x20,
                                       0x40, 0x80, 0x100, 0x200, 0x400, 0x800};
 
-// The suites the public operations call themselves.
+// The suites the public operations call themselves. Once all are there they stay until a
+// suite pointer is emptied, so that a handle after the first asks one question, not seven.
 void acquirePublicSuites(bool artSuite)
 {
     using orv::aip::Suite;
+    static uint64_t completeWhileEmptied[2] = {UINT64_MAX, UINT64_MAX};
+    uint64_t& complete = completeWhileEmptied[artSuite ? 1 : 0];
+    if (complete == Suite::emptied())
+        return;
     if (artSuite)
         Suite::AcquireIfMissing(kAIArtSuite, kAIArtSuiteVersion, __orvplugin_sAIArt);
     Suite::AcquireIfMissing(kAIArtStyleSuite, kAIArtStyleSuiteVersion, __orvplugin_sAIArtStyle);
@@ -71,6 +76,12 @@ void acquirePublicSuites(bool artSuite)
     Suite::AcquireIfMissing(kAISymbolSuite, kAISymbolSuiteVersion, __orvplugin_sAISymbol);
     Suite::AcquireIfMissing(kAITextFrameSuite, kAITextFrameSuiteVersion, __orvplugin_sAITextFrame);
     Suite::AcquireIfMissing(kAIUUIDSuite, kAIUUIDSuiteVersion, __orvplugin_sAIUUID);
+    if ((!artSuite || __orvplugin_sAIArt != nullptr) && __orvplugin_sAIArtStyle != nullptr &&
+        __orvplugin_sAIBlendStyle != nullptr &&
+        (artSuite || (__orvplugin_sAIGroup != nullptr && __orvplugin_sAIPluginGroup != nullptr)) &&
+        __orvplugin_sAISymbol != nullptr && __orvplugin_sAITextFrame != nullptr &&
+        __orvplugin_sAIUUID != nullptr)
+        complete = Suite::emptied();
 }
 
 orv::aip::CurrentDocument* hostDocument()
@@ -196,13 +207,14 @@ Art::Art(const Art& other) : __data(other.__data)
 
 Art::Art(AIArtHandle art) : __data(new __IntArtData(false))
 {
-    if (globals() == nullptr || art == nullptr)
+    Globals* g = globals();
+    if (g == nullptr || art == nullptr)
         return;
     acquirePublicSuites(false);
-    if (ArtRecord::join(__data, art))
+    if (ArtRecord::join(g, __data, art))
         return;
     __data->makeFacets();
-    ArtRecord::adopt(__data, new HostArt(art), art);
+    ArtRecord::adopt(g, __data, new HostArt(art), art);
 }
 
 Art::Art(AISafeArtHandle safe) : __data(new __IntArtData(false))
@@ -242,10 +254,11 @@ Art::Art(const std::string& uuid) : __data(new __IntArtData(false))
 
 Art::Art(HostArt*& art) : __data(new __IntArtData(false))
 {
-    if (globals() == nullptr || art == nullptr || art->artHandle() == nullptr)
+    Globals* g = globals();
+    if (g == nullptr || art == nullptr || art->artHandle() == nullptr)
         return;
     acquirePublicSuites(false);
-    ArtRecord::bindOrJoin(__data, art, art->artHandle());
+    ArtRecord::bindOrJoin(g, __data, art, art->artHandle());
     if (__data->impl != nullptr)
         __data->makeFacets();
 }

@@ -58,19 +58,21 @@ Layer::Layer(const Layer& other) : __data(other.__data)
 
 Layer::Layer(AILayerHandle layer) : __data(new __IntLayerData())
 {
-    if (globals() == nullptr || layer == nullptr || LayerRecord::join(__data, layer))
+    Globals* g = globals();
+    if (g == nullptr || layer == nullptr || LayerRecord::join(g, __data, layer))
         return;
-    LayerRecord::adopt(__data, new HostLayer(layer), layer);
+    LayerRecord::adopt(g, __data, new HostLayer(layer), layer);
 }
 
 Layer::Layer(HostLayer*& layer) : __data(new __IntLayerData())
 {
-    if (globals() == nullptr || layer == nullptr)
+    Globals* g = globals();
+    if (g == nullptr || layer == nullptr)
         return;
     // The host-side layer asks the host for its handle on every call: once is enough here.
     AILayerHandle handle = layer->layerHandle();
     if (handle != nullptr)
-        LayerRecord::bindOrJoin(__data, layer, handle);
+        LayerRecord::bindOrJoin(g, __data, layer, handle);
 }
 
 Layer::Layer(PaintOrder order, const Layer* relative) : __data(new __IntLayerData())

@@ -48,7 +48,9 @@ private:
     __IntLayerData& operator=(const __IntLayerData&) = delete;
 };
 
-class Layer
+// Handles are recycled like their records: a layer group makes one for every member it
+// resolves, thousands on each click.
+class Layer : public orv::aip::Recycled<Layer>
 {
 public:
     // Walks the layers of one level from a start layer, never into sublayers. An iterator

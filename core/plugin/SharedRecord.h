@@ -36,10 +36,14 @@ template <typename Data, auto Registry> struct SharedRecord
 {
     using Key = decltype(Data::handle);
 
+    // Each operation has a form that takes the globals record its caller already holds: a
+    // layer group makes and drops handles by the thousand, and looking the record up again in
+    // every step costs more than the registry itself.
+
     // The registered record of the key; null without one or without the globals record.
-    static Data* registered(Key key)
+    static Data* registered(Key key) { return registered(globals(), key); }
+    static Data* registered(Globals* g, Key key)
     {
-        Globals* g = globals();
         Data* found = nullptr;
         if (g == nullptr || !record::bound(key) || !(g->*Registry).find(key, found))
             return nullptr;
@@ -50,6 +54,10 @@ template <typename Data, auto Registry> struct SharedRecord
     // object for no key is deleted and the record stays empty.
     template <typename Impl> static void adopt(Data* data, Impl* impl, Key key)
     {
+        adopt(globals(), data, impl, key);
+    }
+    template <typename Impl> static void adopt(Globals* g, Data* data, Impl* impl, Key key)
+    {
         if (!record::bound(key))
         {
             delete impl;
@@ -57,14 +65,15 @@ template <typename Data, auto Registry> struct SharedRecord
         }
         data->handle = key;
         data->impl = impl;
-        (globals()->*Registry).insert(key, data);
+        (g->*Registry).insert(key, data);
     }
 
     // Makes the fresh record data share the registered record of the key instead; false (and
     // nothing changed) when none is registered.
-    static bool join(Data*& data, Key key)
+    static bool join(Data*& data, Key key) { return join(globals(), data, key); }
+    static bool join(Globals* g, Data*& data, Key key)
     {
-        Data* found = registered(key);
+        Data* found = registered(g, key);
         if (found == nullptr)
             return false;
         delete data;
@@ -78,10 +87,14 @@ template <typename Data, auto Registry> struct SharedRecord
     // pointer cleared, unless it is that record's own object.
     template <typename Impl> static void bindOrJoin(Data*& data, Impl*& impl, Key key)
     {
-        Data* found = registered(key);
+        bindOrJoin(globals(), data, impl, key);
+    }
+    template <typename Impl> static void bindOrJoin(Globals* g, Data*& data, Impl*& impl, Key key)
+    {
+        Data* found = registered(g, key);
         if (found == nullptr)
         {
-            adopt(data, impl, key);
+            adopt(g, data, impl, key);
             return;
         }
         if (found->impl != impl)
@@ -119,14 +132,16 @@ template <typename Data, auto Registry> struct SharedRecord
     }
 
     // Drops one handle's share; the last share unregisters and deletes the record.
-    static void release(Data*& data)
+    static void release(Data*& data) { release(globals(), data); }
+    // g is the globals record, needed only when a registered record goes.
+    static void release(Globals* g, Data*& data)
     {
         if (data == nullptr)
             return;
         if (data->refCount-- <= 1)
         {
             if (record::bound(data->handle))
-                (globals()->*Registry).erase(data->handle);
+                (g->*Registry).erase(data->handle);
             delete data;
         }
         data = nullptr;
@@ -136,8 +151,9 @@ template <typename Data, auto Registry> struct SharedRecord
     // record that was never registered); otherwise leave the record alone.
     static void drop(Data*& data)
     {
-        if (globals() != nullptr || unregistered(data))
-            release(data);
+        Globals* g = globals();
+        if (g != nullptr || unregistered(data))
+            release(g, data);
         data = nullptr;
     }
 
@@ -145,10 +161,13 @@ template <typename Data, auto Registry> struct SharedRecord
     // nothing changes.
     static void assign(Data*& data, Data* other)
     {
-        if (data == other || globals() == nullptr || data == nullptr || other == nullptr)
+        if (data == other || data == nullptr || other == nullptr)
+            return;
+        Globals* g = globals();
+        if (g == nullptr)
             return;
         ++other->refCount;
-        release(data);
+        release(g, data);
         data = other;
     }
 };

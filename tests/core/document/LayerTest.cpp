@@ -1,6 +1,8 @@
 #include "support/DocumentModelFixture.h"
 
 #include "core/document/Layer.h"
+#include "platform/sdk/AIArt.h"
+#include "platform/sdk/AILayer.h"
 
 namespace orv
 {
@@ -96,6 +98,69 @@ TEST_F(LayerTest, ArtAndItsLayerAndDeletion)
     EXPECT_EQ(again.name(), "");
     EXPECT_FALSE(path->alive) << "its art went with it";
     EXPECT_FALSE(again.dispose());
+}
+
+TEST_F(LayerTest, ALayerFoundThroughItsArtAsksForItsGroupArtOnlyWhenNeeded)
+{
+    host::LayerRecord* record = layer(0);
+    document->insertLayer(1); // the last layer of a document cannot be deleted
+    host::ArtRecord* path = make(kAIArtTypePath, record->group);
+    const Art art(path->handle());
+    host::Faults& faults = host.faults();
+    faults.clearCalls();
+    faults.countCalls(true);
+    // No other handle on the layer: the record is made here, from the art's layer.
+    std::unique_ptr<Layer> found = art.layer();
+    ASSERT_NE(found, nullptr);
+    found->hide();
+    found->show();
+    faults.countCalls(false);
+    EXPECT_EQ(faults.calls(kAIArtSuite, "GetLayerOfArt"), 1);
+    EXPECT_EQ(faults.calls(kAILayerSuite, "SetLayerVisible"), 2);
+    EXPECT_EQ(faults.calls(kAIArtSuite, "GetFirstArtOfLayer"), 0)
+        << "showing and hiding need no look-up of the group art";
+    faults.clearCalls();
+
+    found->hide();
+    EXPECT_FALSE(record->options.visible);
+    std::unique_ptr<Art> group = found->group();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->aiArtHandle(), record->group->handle());
+    found->setLocked(true);
+    EXPECT_FALSE(record->options.editable);
+    EXPECT_TRUE(record->group->attributes & kAIArtAttrLocked) << "the group art is locked too";
+    EXPECT_TRUE(found->locked());
+    found->setLocked(false);
+    EXPECT_TRUE(found->valid());
+    EXPECT_TRUE(found->dispose());
+    EXPECT_FALSE(found->valid());
+    EXPECT_FALSE(path->alive);
+}
+
+// A layer found through an art and held while the art, or the layer itself, goes: its group art
+// is then asked for only of a layer the host still lists, never by a stale handle.
+TEST_F(LayerTest, AHeldLayerFoundThroughItsArtOutlivesItsArtButNotItself)
+{
+    document->insertLayer(1);
+    Art first(make(kAIArtTypePath, layer(0)->group)->handle());
+    Art second(make(kAIArtTypePath, layer(1)->group)->handle());
+    std::unique_ptr<Layer> kept = first.layer();
+    std::unique_ptr<Layer> gone = second.layer();
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(gone, nullptr);
+
+    EXPECT_TRUE(first.dispose());
+    EXPECT_TRUE(kept->valid()) << "the layer is still there";
+
+    // Deleted by someone else: the held record does not know.
+    ASSERT_TRUE(document->deleteLayer(layer(1)));
+    host::Faults& faults = host.faults();
+    faults.clearCalls();
+    faults.countCalls(true);
+    EXPECT_FALSE(gone->valid());
+    faults.countCalls(false);
+    EXPECT_EQ(faults.calls(kAIArtSuite, "GetFirstArtOfLayer"), 0)
+        << "a deleted layer is never handed to the host";
 }
 
 TEST_F(LayerTest, ConvertingASublayerToAGroupEmptiesEveryHandle)
