@@ -444,30 +444,49 @@ AIErr SetEvenOdd(AIParserPaintField field, AIBoolean evenOdd)
     return kNoErr;
 }
 
-AIErr GetPaintFieldVisible(AIParserPaintField field, AIBoolean* visible)
+// The visible flag of a parsed element: the lookup finds the element by its handle, the flag
+// names the switch on it. A setter must name the style the element belongs to.
+const auto ownVisible = [](auto& element) -> bool& { return element.visible; };
+const auto blendVisible = [](PaintFieldRecord& field) -> bool& { return field.blend.visible; };
+
+template <class Handle, class Record, class Flag>
+AIErr getVisible(Record* (*lookup)(const char*, Handle, SPErr&, ArtStyleRecord**),
+                 const char* function, Handle element, AIBoolean* visible, Flag flag)
 {
     SPErr err;
-    const PaintFieldRecord* found = fieldOf("GetPaintFieldVisible", field, err);
+    Record* found = lookup(function, element, err, nullptr);
     if (found == nullptr)
         return err;
     if (visible == nullptr)
         return kBadParameterErr;
-    *visible = found->visible ? 1 : 0;
+    *visible = flag(*found) ? 1 : 0;
     return kNoErr;
 }
 
-// The style named must be the one the element belongs to.
-AIErr SetPaintFieldVisible(AIArtStyleHandle style, AIParserPaintField field, AIBoolean visible)
+template <class Handle, class Record, class Flag>
+AIErr setVisible(Record* (*lookup)(const char*, Handle, SPErr&, ArtStyleRecord**),
+                 const char* function, AIArtStyleHandle style, Handle element, AIBoolean visible,
+                 Flag flag)
 {
     SPErr err;
     ArtStyleRecord* owner = nullptr;
-    PaintFieldRecord* found = fieldOf("SetPaintFieldVisible", field, err, &owner);
+    Record* found = lookup(function, element, err, &owner);
     if (found == nullptr)
         return err;
     if (owner->handle() != style)
         return kBadParameterErr;
-    found->visible = visible != 0;
+    flag(*found) = visible != 0;
     return kNoErr;
+}
+
+AIErr GetPaintFieldVisible(AIParserPaintField field, AIBoolean* visible)
+{
+    return getVisible(fieldOf, "GetPaintFieldVisible", field, visible, ownVisible);
+}
+
+AIErr SetPaintFieldVisible(AIArtStyleHandle style, AIParserPaintField field, AIBoolean visible)
+{
+    return setVisible(fieldOf, "SetPaintFieldVisible", style, field, visible, ownVisible);
 }
 
 // An effect's handle is the registered effect of its name: null, without an error, when no
@@ -538,27 +557,12 @@ AIErr SetPaintLiveEffectInfo(AIParserPaintField field, AILiveEffectHandle effect
 
 AIErr GetEffectVisible(AIParserLiveEffect effect, AIBoolean* visible)
 {
-    SPErr err;
-    const StyleEffectRecord* found = effectOf("GetEffectVisible", effect, err);
-    if (found == nullptr)
-        return err;
-    if (visible == nullptr)
-        return kBadParameterErr;
-    *visible = found->visible ? 1 : 0;
-    return kNoErr;
+    return getVisible(effectOf, "GetEffectVisible", effect, visible, ownVisible);
 }
 
 AIErr SetEffectVisible(AIArtStyleHandle style, AIParserLiveEffect effect, AIBoolean visible)
 {
-    SPErr err;
-    ArtStyleRecord* owner = nullptr;
-    StyleEffectRecord* found = effectOf("SetEffectVisible", effect, err, &owner);
-    if (found == nullptr)
-        return err;
-    if (owner->handle() != style)
-        return kBadParameterErr;
-    found->visible = visible != 0;
-    return kNoErr;
+    return setVisible(effectOf, "SetEffectVisible", style, effect, visible, ownVisible);
 }
 
 AIErr GetLiveEffectHandle(AIParserLiveEffect effect, AILiveEffectHandle* handle)
@@ -645,52 +649,22 @@ AIErr SetDefaultPaintBlend(AIParserPaintField field)
 
 AIErr GetBlendVisible(AIParserBlendField blend, AIBoolean* visible)
 {
-    SPErr err;
-    const StyleBlendRecord* found = blendOf("GetBlendVisible", blend, err);
-    if (found == nullptr)
-        return err;
-    if (visible == nullptr)
-        return kBadParameterErr;
-    *visible = found->visible ? 1 : 0;
-    return kNoErr;
+    return getVisible(blendOf, "GetBlendVisible", blend, visible, ownVisible);
 }
 
 AIErr SetBlendVisible(AIArtStyleHandle style, AIParserBlendField blend, AIBoolean visible)
 {
-    SPErr err;
-    ArtStyleRecord* owner = nullptr;
-    StyleBlendRecord* found = blendOf("SetBlendVisible", blend, err, &owner);
-    if (found == nullptr)
-        return err;
-    if (owner->handle() != style)
-        return kBadParameterErr;
-    found->visible = visible != 0;
-    return kNoErr;
+    return setVisible(blendOf, "SetBlendVisible", style, blend, visible, ownVisible);
 }
 
 AIErr GetPaintBlendVisible(AIParserPaintField field, AIBoolean* visible)
 {
-    SPErr err;
-    const PaintFieldRecord* found = fieldOf("GetPaintBlendVisible", field, err);
-    if (found == nullptr)
-        return err;
-    if (visible == nullptr)
-        return kBadParameterErr;
-    *visible = found->blend.visible ? 1 : 0;
-    return kNoErr;
+    return getVisible(fieldOf, "GetPaintBlendVisible", field, visible, blendVisible);
 }
 
 AIErr SetPaintBlendVisible(AIArtStyleHandle style, AIParserPaintField field, AIBoolean visible)
 {
-    SPErr err;
-    ArtStyleRecord* owner = nullptr;
-    PaintFieldRecord* found = fieldOf("SetPaintBlendVisible", field, err, &owner);
-    if (found == nullptr)
-        return err;
-    if (owner->handle() != style)
-        return kBadParameterErr;
-    found->blend.visible = visible != 0;
-    return kNoErr;
+    return setVisible(fieldOf, "SetPaintBlendVisible", style, field, visible, blendVisible);
 }
 
 } // namespace
