@@ -99,13 +99,6 @@ public:
         return true;
     }
 
-    void clear()
-    {
-        __slots.reset();
-        __capacity = 0;
-        __size = 0;
-    }
-
 private:
     struct Slot
     {
