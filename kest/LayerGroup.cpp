@@ -29,10 +29,11 @@ namespace
 
 // The layer that member entry index leads to: its identifier, the art carrying it, that art's
 // layer; null at any step that finds nothing, and for a layer the host gives no group art.
-std::unique_ptr<Layer> resolve(const Array& layers, uint32_t index)
+// art is the handle the art is found through: a walk over every member passes the same one
+// each time, which then takes each member's art in turn instead of being made and dropped.
+std::unique_ptr<Layer> resolve(const Array& layers, uint32_t index, orv::core::Art& art)
 {
     // The array reads the identifier and finds its art in one step.
-    orv::core::Art art;
     if (!layers.getArtEntry(index, art) || art.isEmpty())
         return nullptr;
     // The host has just found a live art, its layer and that layer's group art: the layer is
@@ -41,6 +42,12 @@ std::unique_ptr<Layer> resolve(const Array& layers, uint32_t index)
     if (layer == nullptr || layer->aiLayerHandle() == nullptr)
         return nullptr;
     return layer;
+}
+
+std::unique_ptr<Layer> resolve(const Array& layers, uint32_t index)
+{
+    orv::core::Art art;
+    return resolve(layers, index, art);
 }
 
 } // namespace
@@ -130,8 +137,9 @@ std::vector<std::unique_ptr<Layer>> LayerGroup::layers() const
         return members;
     const uint32_t count = layers.count();
     members.reserve(count);
+    orv::core::Art art;
     for (uint32_t i = 0; i < count; ++i)
-        members.push_back(resolve(layers, i));
+        members.push_back(resolve(layers, i, art));
     return members;
 }
 
@@ -178,9 +186,10 @@ bool LayerGroup::removeLayer(const Layer& layer)
         return false;
     const uint32_t count = layers.count();
     uint32_t match = count;
+    orv::core::Art art;
     for (uint32_t i = 0; i < count; ++i)
     {
-        std::unique_ptr<Layer> member = resolve(layers, i);
+        std::unique_ptr<Layer> member = resolve(layers, i, art);
         if (member != nullptr && *member == layer)
             match = i;
     }
@@ -266,9 +275,10 @@ template <class Apply> void LayerGroup::__forEachLayer(Apply apply) const
     if (!__layers(layers))
         return;
     const uint32_t count = layers.count();
+    orv::core::Art art;
     for (uint32_t i = 0; i < count; ++i)
     {
-        std::unique_ptr<Layer> member = resolve(layers, i);
+        std::unique_ptr<Layer> member = resolve(layers, i, art);
         if (member != nullptr && !apply(*member))
             return;
     }

@@ -337,6 +337,38 @@ Art __accessCtor(HostArt*& art)
     return Art(art);
 }
 
+void __accessBind(Art& handle, HostArt*& art)
+{
+    handle.__bind(art);
+}
+
+void Art::__bind(HostArt*& art)
+{
+    // Arrays and dictionaries fill a handle with each art they find, thousands at a time for
+    // a layer group: a record that this handle alone holds is emptied as its last handle
+    // would empty it, and takes the new art as Art(art)'s record would, with no second record
+    // made and dropped. A shared record, or one whose facets someone may hold, is left to the
+    // assignment.
+    Globals* g = globals();
+    if (g == nullptr || art == nullptr || art->artHandle() == nullptr || __data == nullptr ||
+        __data->refCount != 1 || __data->facetMade())
+    {
+        *this = Art(art);
+        return;
+    }
+    if (__data->handle != nullptr)
+    {
+        g->artRegistry.erase(__data->handle);
+        __data->handle = nullptr;
+    }
+    delete __data->impl;
+    __data->impl = nullptr;
+    acquirePublicSuites(false);
+    ArtRecord::bindOrJoin(g, __data, art, art->artHandle());
+    if (__data->impl != nullptr)
+        __data->makeFacets();
+}
+
 // ---- identity
 
 bool Art::dispose()

@@ -294,6 +294,7 @@ public:
 private:
     friend orv::aip::Art* __accessImpl(const Art& art);
     friend Art __accessCtor(orv::aip::Art*& art);
+    friend void __accessBind(Art& handle, orv::aip::Art*& art);
 
     // Takes over the caller's host-side art, or joins the record of its art (see
     // SharedRecord::bindOrJoin).
@@ -301,6 +302,9 @@ private:
     orv::aip::Art* __impl() const;
     // Binds the fresh record to new art just made: no registry lookup.
     void __bindNew(orv::aip::Art* art);
+    // What assigning Art(art) does; an empty handle that shares its record with nobody binds
+    // that record in place instead of making a second one.
+    void __bind(orv::aip::Art*& art);
 
     __IntArtData* __data;
 };
@@ -316,6 +320,8 @@ Art::BoundsOptions& operator|=(Art::BoundsOptions& a, Art::BoundsOptions b);
 // host-side art that the handle takes over (see Art(orv::aip::Art*&)).
 orv::aip::Art* __accessImpl(const Art& art);
 Art __accessCtor(orv::aip::Art*& art);
+// handle = __accessCtor(art), without the temporary handle and its record where it can.
+void __accessBind(Art& handle, orv::aip::Art*& art);
 
 } // namespace core
 } // namespace orv

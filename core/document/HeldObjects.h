@@ -29,7 +29,7 @@ inline bool takeArt(orv::aip::Art* found, Art& art)
 {
     if (found == nullptr)
         return false;
-    art = __accessCtor(found);
+    __accessBind(art, found);
     return true;
 }
 

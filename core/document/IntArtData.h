@@ -42,6 +42,12 @@ public:
 
     // Gives the record its facets (each made when first asked for).
     void makeFacets();
+    // Whether a facet has been made (someone may hold it).
+    bool facetMade() const
+    {
+        return __custom != nullptr || __path != nullptr || __text != nullptr ||
+               __placed != nullptr || __raster != nullptr || __mesh != nullptr || __mask != nullptr;
+    }
 
     // The facets, made on first use; null for a record without facets.
     CustomArt* custom();

@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "core/plugin/HandleRegistry.h"
 #include "platform/sdk/AITypes.h"
 #include "platform/sdk/SPTypes.h"
 #include "utils/Map.h"
@@ -102,10 +103,11 @@ struct Globals
     orv::utils::Map<_t_AITimerOpaque*, __IntTimerData*> timerRegistry;
     orv::utils::Map<SPPlugin*, __Int3PPluginData*> thirdPartyPluginRegistry;
     orv::utils::Map<_t_AIDocument*, __IntDocData*> documentRegistry;
-    orv::utils::Map<_t_AILayerOpaque*, __IntLayerData*> layerRegistry;
+    // Art and layer handles come and go by the thousand (a layer group's members): hashed.
+    HandleRegistry<_t_AILayerOpaque*, __IntLayerData*> layerRegistry;
     orv::utils::Map<std::string, __IntNotifierContainer*> notifierRegistry;
     orv::utils::Map<_t_AIAnnotatorOpaque*, __IntAnnotatorData*> annotatorRegistry;
-    orv::utils::Map<_t_AIArtOpaque*, __IntArtData*> artRegistry;
+    HandleRegistry<_t_AIArtOpaque*, __IntArtData*> artRegistry;
     orv::utils::Map<int, __IntArtboardData*> artboardRegistry;
     orv::utils::Map<_t_AIArtStyle*, __IntArtStyleData*> artStyleRegistry;
     orv::utils::Map<_t_AIDocumentViewOpaque*, __IntDocViewData*> docViewRegistry;

@@ -1,7 +1,9 @@
 #include "support/DocumentModelFixture.h"
 
 #include "aip/document/Art.h"
+#include "core/document/AiArray.h"
 #include "core/document/AiDictionary.h"
+#include "core/document/AiEntry.h"
 #include "core/document/Artboard.h"
 #include "core/document/CustomArt.h"
 #include "core/document/Layer.h"
@@ -87,6 +89,44 @@ TEST_F(ArtTest, HandlesOnOneArtShareARecordAndADisposedArtIsInvalidInEveryHandle
     EXPECT_TRUE(Art(std::string("00000000-0000-0000-0000-000000000000")).isEmpty());
     EXPECT_TRUE(Art(std::string("12345678-1234-4234-8234-123456789abc")).isEmpty());
     EXPECT_FALSE(Art() == Art(make(kAIArtTypePath, nullptr)->handle()));
+}
+
+// An array fills one handle with art after art (as a layer group walks its members): each fill
+// leaves the handle on that art alone, with the registry holding one record per art held, and a
+// handle that shares its record leaves the other holders where they were.
+TEST_F(ArtTest, AHandleFilledAgainAndAgainFollowsEachArtAndLeavesOtherHoldersAlone)
+{
+    host::ArtRecord* paths[3] = {make(kAIArtTypePath, nullptr), make(kAIArtTypePath, nullptr),
+                                 make(kAIArtTypePath, nullptr)};
+    ai::Array array;
+    for (host::ArtRecord* path : paths)
+        ASSERT_TRUE(array.appendEntry(ai::Entry::FromArt(Art(path->handle()))));
+    ASSERT_TRUE(globals()->artRegistry.empty());
+    {
+        Art walker;
+        for (uint32_t round = 0; round < 2; ++round)
+            for (uint32_t i = 0; i < 3; ++i)
+            {
+                ASSERT_TRUE(array.getArtEntry(i, walker));
+                EXPECT_EQ(walker.aiArtHandle(), paths[i]->handle());
+                EXPECT_EQ(globals()->artRegistry.size(), 1u) << "the art before is let go";
+                Art again(paths[i]->handle());
+                EXPECT_EQ(__accessImpl(again), __accessImpl(walker)) << "the record is found";
+            }
+
+        // Shared with another handle: filling it again moves this handle only.
+        Art other = walker;
+        ASSERT_TRUE(array.getArtEntry(0, walker));
+        EXPECT_EQ(walker.aiArtHandle(), paths[0]->handle());
+        EXPECT_EQ(other.aiArtHandle(), paths[2]->handle());
+        EXPECT_EQ(globals()->artRegistry.size(), 2u);
+
+        // Filled with the art another handle already holds: both share its record.
+        ASSERT_TRUE(array.getArtEntry(2, walker));
+        EXPECT_EQ(__accessImpl(walker), __accessImpl(other));
+        EXPECT_EQ(globals()->artRegistry.size(), 1u);
+    }
+    EXPECT_TRUE(globals()->artRegistry.empty());
 }
 
 TEST_F(ArtTest, NewArtIsPlacedByThePaintOrderAndItsFixUp)
