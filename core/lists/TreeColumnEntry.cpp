@@ -6,6 +6,7 @@
 #include "core/lists/IntTreeColumnEntryData.h"
 #include "orv_pui/Sources/TreeColumnEntryData.h"
 #include "orv_pui/Sources/TreeRows.h"
+#include "utils/BlockPool.h"
 
 namespace orv
 {
@@ -165,6 +166,13 @@ std::unique_ptr<TreeColumnEntry> TreeColumnEntry::childAtIndex(uint32_t index) c
     return child ? std::unique_ptr<TreeColumnEntry>(new TreeColumnEntry(*child)) : nullptr;
 }
 
+const TreeColumnEntry* TreeColumnEntry::__childAt(uint32_t index) const
+{
+    if (rowOf(__data) == nullptr || index >= __data->data->children->size())
+        return nullptr;
+    return (*__data->data->children)[index].get();
+}
+
 bool TreeColumnEntry::__holds(const __IntTreeColumnEntryContainer* container) const
 {
     if (__data == container)
@@ -181,7 +189,10 @@ bool TreeColumnEntry::pushChild(const TreeColumnEntry& child)
 {
     if (rowOf(__data) == nullptr || child.isEmpty() || child.__holds(__data))
         return false;
-    __data->data->children->push_back(std::make_shared<TreeColumnEntry>(child));
+    // A list pushes one child for every member row on every rebuild: the handle and its count
+    // share one block of a pool.
+    __data->data->children->push_back(
+        std::allocate_shared<TreeColumnEntry>(utils::PoolAllocator<TreeColumnEntry>(), child));
     return true;
 }
 

@@ -37,6 +37,8 @@ public:
 
     virtual BaseTreeColumnEntryData* parent() const;
     virtual std::string entryID() const;
+    // The entry ID as stored, for the walks over whole lists that only compare it.
+    const std::string& __entryIDText() const { return __entryID; }
     virtual void setEntryID(const std::string& id);
     virtual std::vector<std::string> values() const;
     virtual void setValues(const std::vector<std::string>& values);
