@@ -544,44 +544,45 @@ void Panel::updateLayerGroupList()
     if (document->dictionary() == nullptr)
         return;
 
+    // The cells of each row are written into the same two lists, and a group's row is made once
+    // its members' states are counted: a rebuild makes thousands of rows.
+    const std::vector<bool> notEditable(kListColumns, false);
+    std::vector<core::EntryValue> values;
+    std::vector<void*> data;
+    std::vector<core::TreeColumnEntry> memberRows;
     std::vector<core::TreeColumnEntry> rows;
     const std::vector<std::unique_ptr<LayerGroup>> groups = layerGroups();
+    rows.reserve(groups.size());
     for (unsigned int i = 0; i < groups.size(); ++i)
     {
         const std::unique_ptr<LayerGroup>& group = groups[i];
         if (group == nullptr)
             continue;
-        const std::string name = group->name();
-        core::TreeColumnEntry groupRow(__ksListLayerGroupEntryPrefix + std::to_string(i),
-                                       {"", "", "", "", shownName(name)}, {}, true, false,
-                                       std::vector<bool>(kListColumns, false));
         StateCount counts[3];
         const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
+        memberRows.clear();
+        memberRows.reserve(members.size());
         for (unsigned int j = 0; j < members.size(); ++j)
         {
             const std::unique_ptr<core::Layer>& layer = members[j];
             if (layer == nullptr)
                 continue;
             const bool states[3] = {layer->visible(), layer->locked(), layer->printed()};
-            std::vector<core::EntryValue> values;
-            std::vector<void*> data;
             for (int column = 0; column < 3; ++column)
                 counts[column].add(states[column]);
             memberCells(states, shownName(layer->name()), i, j, values, data);
-            groupRow.pushChild(core::TreeColumnEntry(__ksListLayerEntryPrefix + std::to_string(j),
-                                                     values, data, true, false,
-                                                     std::vector<bool>(kListColumns, false)));
+            memberRows.emplace_back(__ksListLayerEntryPrefix + std::to_string(j), values, data,
+                                    true, false, notEditable);
         }
         // A group is listed only while one of its members is still in the document.
-        if (groupRow.childCount() == 0)
+        if (memberRows.empty())
             continue;
-        std::vector<core::EntryValue> values;
-        std::vector<void*> data;
-        groupCells(counts, shownName(name), i, values, data);
-        groupRow.setValues(values);
-        groupRow.setUserData(data);
-        groupRow.setExpanded(expandedIDs.count(groupRow.entryID()) != 0);
-        rows.push_back(groupRow);
+        groupCells(counts, shownName(group->name()), i, values, data);
+        const std::string groupID = __ksListLayerGroupEntryPrefix + std::to_string(i);
+        rows.emplace_back(groupID, values, data, true, expandedIDs.count(groupID) != 0,
+                          notEditable);
+        for (const core::TreeColumnEntry& member : memberRows)
+            rows.back().pushChild(member);
     }
 
     __groupList.setEntries(rows);

@@ -8,6 +8,8 @@
 #include "orv_pui/Sources/TreeRows.h"
 #include "utils/BlockPool.h"
 
+#include <utility>
+
 namespace orv
 {
 namespace core
@@ -43,10 +45,10 @@ TreeColumnEntry::TreeColumnEntry(const std::string& entryID, const std::vector<E
     if (entryID.empty() || globals == nullptr)
         return;
     // Every column keeps its text, PNG ids and SVG ids, whatever kinds its neighbours have.
-    const __EntryCells cells = __entryCells(values);
+    __EntryCells cells = __entryCells(values);
     pui::TreeColumnEntryData* row = new pui::TreeColumnEntryData(
-        entryID, cells.texts, cells.imageIDs, editable, enabled, expanded);
-    row->setVectorIDs(cells.vectorIDs);
+        entryID, std::move(cells.texts), std::move(cells.imageIDs), std::move(cells.vectorIDs),
+        editable, enabled, expanded);
     row->setUserData(userData);
     __data->data = new __IntTreeColumnEntryData;
     __data->data->row = row;
