@@ -210,6 +210,17 @@ std::string localText(const char* key)
 
 // A layer or a group as the lists show it: a name of nothing but blanks would leave its row
 // blank, as if nothing were there, so it shows as "(no name)" instead.
+// A row's entry ID: the prefix of its kind and its index, made in one allocation.
+std::string entryIDOf(const std::string& prefix, uint64_t index)
+{
+    const std::string digits = std::to_string(index);
+    std::string id;
+    id.reserve(prefix.size() + digits.size());
+    id += prefix;
+    id += digits;
+    return id;
+}
+
 std::string shownName(const std::string& name)
 {
     return core::strings::trim(name).empty() ? localText(ksUnnamedStrKey) : name;
@@ -571,14 +582,14 @@ void Panel::updateLayerGroupList()
             for (int column = 0; column < 3; ++column)
                 counts[column].add(states[column]);
             memberCells(states, shownName(layer->name()), i, j, values, data);
-            memberRows.emplace_back(__ksListLayerEntryPrefix + std::to_string(j), values, data,
+            memberRows.emplace_back(entryIDOf(__ksListLayerEntryPrefix, j), values, data,
                                     true, false, notEditable);
         }
         // A group is listed only while one of its members is still in the document.
         if (memberRows.empty())
             continue;
         groupCells(counts, shownName(group->name()), i, values, data);
-        const std::string groupID = __ksListLayerGroupEntryPrefix + std::to_string(i);
+        const std::string groupID = entryIDOf(__ksListLayerGroupEntryPrefix, i);
         rows.emplace_back(groupID, values, data, true, expandedIDs.count(groupID) != 0,
                           notEditable);
         for (const core::TreeColumnEntry& member : memberRows)
@@ -722,7 +733,7 @@ bool Panel::__refreshLayerGroupList()
             next < shown->size() ? (*shown)[next].get() : nullptr;
         const bool listed =
             groupRow != nullptr &&
-            groupRow->entryID() == __ksListLayerGroupEntryPrefix + std::to_string(i);
+            groupRow->entryID() == entryIDOf(__ksListLayerGroupEntryPrefix, i);
         StateCount counts[3];
         uint32_t child = 0;
         const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
@@ -733,7 +744,7 @@ bool Panel::__refreshLayerGroupList()
                 continue;
             std::unique_ptr<core::TreeColumnEntry> row =
                 listed ? groupRow->childAtIndex(child++) : nullptr;
-            if (row == nullptr || row->entryID() != __ksListLayerEntryPrefix + std::to_string(j))
+            if (row == nullptr || row->entryID() != entryIDOf(__ksListLayerEntryPrefix, j))
                 return false;
             const bool states[3] = {layer->visible(), layer->locked(), layer->printed()};
             for (int column = 0; column < 3; ++column)

@@ -192,8 +192,11 @@ bool TreeColumnEntry::pushChild(const TreeColumnEntry& child)
     if (rowOf(__data) == nullptr || child.isEmpty() || child.__holds(__data))
         return false;
     // A list pushes one child for every member row on every rebuild: the handle and its count
-    // share one block of a pool.
-    __data->data->children->push_back(
+    // share one block of a pool, and a row's first child makes room for a few.
+    std::vector<std::shared_ptr<TreeColumnEntry>>& children = *__data->data->children;
+    if (children.empty())
+        children.reserve(4);
+    children.push_back(
         std::allocate_shared<TreeColumnEntry>(utils::PoolAllocator<TreeColumnEntry>(), child));
     return true;
 }
