@@ -12,6 +12,13 @@
 // the list's.
 //
 //   bench_panel [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
+//
+// With --rebuilds=N --groups=G [--expanded] the program makes the document of G groups and
+// rebuilds its list N times, untimed, in one function for callgrind to count alone, so that
+// the instructions per row of two sizes can be set side by side:
+//
+//   valgrind --tool=callgrind --toggle-collect='*measuredRebuilds*' \
+//       bench_panel --rebuilds=3 --groups=10000
 
 #include "bench/HostBench.h"
 #include "core/document/AiArray.h"
@@ -35,6 +42,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -271,13 +279,72 @@ void suiteReadsBench(benchmark::State& state)
         benchmark::DoNotOptimize(suiteReads(suites));
 }
 
+__attribute__((noinline)) void measuredRebuilds(Setting& setting, size_t rebuilds)
+{
+    for (size_t i = 0; i < rebuilds; ++i)
+        setting.panel()->updateLayerGroupList();
+}
+
+// Takes "--NAME=N" out of the arguments; 0 without it.
+size_t takeCountArgument(int& argc, char** argv, const std::string& name)
+{
+    const std::string flag = "--" + name + "=";
+    size_t count = 0;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string argument = argv[i];
+        if (argument.compare(0, flag.size(), flag) == 0)
+            count = std::strtoul(argument.c_str() + flag.size(), nullptr, 10);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return count;
+}
+
+// Takes "--NAME" out of the arguments; whether it was there.
+bool takeFlagArgument(int& argc, char** argv, const std::string& name)
+{
+    const std::string flag = "--" + name;
+    bool found = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (flag == argv[i])
+            found = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return found;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const size_t rebuilds = takeCountArgument(argc, argv, "rebuilds");
+    const size_t profiledGroups = takeCountArgument(argc, argv, "groups");
+    const bool profiledExpanded = takeFlagArgument(argc, argv, "expanded");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+
+    if (rebuilds > 0)
+    {
+        const size_t groups = profiledGroups > 0 ? profiledGroups : 1000;
+        Setting& setting = settingFor(groups, profiledExpanded);
+        measuredRebuilds(setting, rebuilds);
+        const long expected = profiledExpanded ? static_cast<long>(groups * kRowsPerGroup)
+                                               : static_cast<long>(groups);
+        std::printf("%zu rebuilds of %zu groups (%zu rows), %s; %ld rows shown\n", rebuilds,
+                    groups, groups * kRowsPerGroup, profiledExpanded ? "expanded" : "collapsed",
+                    setting.shownRows());
+        const bool shownAsAsked = setting.shownRows() == expected;
+        gSetting.reset();
+        return shownAsAsked ? 0 : 1;
+    }
 
     // Both ways of reading must find the same layers in the same states.
     {

@@ -210,6 +210,17 @@ std::string localText(const char* key)
 
 // A layer or a group as the lists show it: a name of nothing but blanks would leave its row
 // blank, as if nothing were there, so it shows as "(no name)" instead.
+// A row's entry ID: the prefix of its kind and its index, made in one allocation.
+std::string entryIDOf(const std::string& prefix, uint64_t index)
+{
+    const std::string digits = std::to_string(index);
+    std::string id;
+    id.reserve(prefix.size() + digits.size());
+    id += prefix;
+    id += digits;
+    return id;
+}
+
 std::string shownName(const std::string& name)
 {
     return core::strings::trim(name).empty() ? localText(ksUnnamedStrKey) : name;
@@ -544,44 +555,45 @@ void Panel::updateLayerGroupList()
     if (document->dictionary() == nullptr)
         return;
 
+    // The cells of each row are written into the same two lists, and a group's row is made once
+    // its members' states are counted: a rebuild makes thousands of rows.
+    const std::vector<bool> notEditable(kListColumns, false);
+    std::vector<core::EntryValue> values;
+    std::vector<void*> data;
+    std::vector<core::TreeColumnEntry> memberRows;
     std::vector<core::TreeColumnEntry> rows;
     const std::vector<std::unique_ptr<LayerGroup>> groups = layerGroups();
+    rows.reserve(groups.size());
     for (unsigned int i = 0; i < groups.size(); ++i)
     {
         const std::unique_ptr<LayerGroup>& group = groups[i];
         if (group == nullptr)
             continue;
-        const std::string name = group->name();
-        core::TreeColumnEntry groupRow(__ksListLayerGroupEntryPrefix + std::to_string(i),
-                                       {"", "", "", "", shownName(name)}, {}, true, false,
-                                       std::vector<bool>(kListColumns, false));
         StateCount counts[3];
         const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
+        memberRows.clear();
+        memberRows.reserve(members.size());
         for (unsigned int j = 0; j < members.size(); ++j)
         {
             const std::unique_ptr<core::Layer>& layer = members[j];
             if (layer == nullptr)
                 continue;
             const bool states[3] = {layer->visible(), layer->locked(), layer->printed()};
-            std::vector<core::EntryValue> values;
-            std::vector<void*> data;
             for (int column = 0; column < 3; ++column)
                 counts[column].add(states[column]);
             memberCells(states, shownName(layer->name()), i, j, values, data);
-            groupRow.pushChild(core::TreeColumnEntry(__ksListLayerEntryPrefix + std::to_string(j),
-                                                     values, data, true, false,
-                                                     std::vector<bool>(kListColumns, false)));
+            memberRows.emplace_back(entryIDOf(__ksListLayerEntryPrefix, j), values, data,
+                                    true, false, notEditable);
         }
         // A group is listed only while one of its members is still in the document.
-        if (groupRow.childCount() == 0)
+        if (memberRows.empty())
             continue;
-        std::vector<core::EntryValue> values;
-        std::vector<void*> data;
-        groupCells(counts, shownName(name), i, values, data);
-        groupRow.setValues(values);
-        groupRow.setUserData(data);
-        groupRow.setExpanded(expandedIDs.count(groupRow.entryID()) != 0);
-        rows.push_back(groupRow);
+        groupCells(counts, shownName(group->name()), i, values, data);
+        const std::string groupID = entryIDOf(__ksListLayerGroupEntryPrefix, i);
+        rows.emplace_back(groupID, values, data, true, expandedIDs.count(groupID) != 0,
+                          notEditable);
+        for (const core::TreeColumnEntry& member : memberRows)
+            rows.back().pushChild(member);
     }
 
     __groupList.setEntries(rows);
@@ -721,7 +733,7 @@ bool Panel::__refreshLayerGroupList()
             next < shown->size() ? (*shown)[next].get() : nullptr;
         const bool listed =
             groupRow != nullptr &&
-            groupRow->entryID() == __ksListLayerGroupEntryPrefix + std::to_string(i);
+            groupRow->entryID() == entryIDOf(__ksListLayerGroupEntryPrefix, i);
         StateCount counts[3];
         uint32_t child = 0;
         const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
@@ -732,7 +744,7 @@ bool Panel::__refreshLayerGroupList()
                 continue;
             std::unique_ptr<core::TreeColumnEntry> row =
                 listed ? groupRow->childAtIndex(child++) : nullptr;
-            if (row == nullptr || row->entryID() != __ksListLayerEntryPrefix + std::to_string(j))
+            if (row == nullptr || row->entryID() != entryIDOf(__ksListLayerEntryPrefix, j))
                 return false;
             const bool states[3] = {layer->visible(), layer->locked(), layer->printed()};
             for (int column = 0; column < 3; ++column)

@@ -1,6 +1,9 @@
 // The reference-counted record that all handles on a tree-column row (multi-column tree) share,
-// under a key of its own (EntryRecordKey.h) in the framework's registry of its kind.
+// under a key of its own (EntryRecordKey.h) in the framework's registry of its kind. A list
+// makes one for every row on every rebuild: they come from a block pool.
 #pragma once
+
+#include "utils/Pooled.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +15,7 @@ namespace core
 
 class __IntTreeColumnEntryData;
 
-class __IntTreeColumnEntryContainer
+class __IntTreeColumnEntryContainer : public utils::Pooled<__IntTreeColumnEntryContainer>
 {
 public:
     // A new key, count 0, no data.

@@ -9,7 +9,7 @@ namespace core
 {
 
 __IntTreeColumnEntryData::__IntTreeColumnEntryData()
-    : row(nullptr), children(new std::vector<std::shared_ptr<TreeColumnEntry>>())
+    : row(nullptr), children(&__children)
 {
 }
 
@@ -18,7 +18,8 @@ __IntTreeColumnEntryData::~__IntTreeColumnEntryData()
     // Unlinked first, so that no platform list keeps a child that goes with the handles below.
     if (row != nullptr)
         row->__releaseChildren();
-    delete children;
+    // The handles go before the row, as they always have.
+    __children.clear();
     children = nullptr;
     delete row;
     row = nullptr;

@@ -1,6 +1,9 @@
 // The data of a TreeColumnEntry row: its platform row and the list of its public children (handles
 // sharing each child's record), both owned. Every handle on the row sees the same children.
+// A list makes one for every row on every rebuild: they come from a block pool.
 #pragma once
+
+#include "utils/Pooled.h"
 
 #include <memory>
 #include <vector>
@@ -17,7 +20,7 @@ namespace core
 
 class TreeColumnEntry;
 
-class __IntTreeColumnEntryData
+class __IntTreeColumnEntryData : public utils::Pooled<__IntTreeColumnEntryData>
 {
 public:
     __IntTreeColumnEntryData();
@@ -29,6 +32,10 @@ public:
     std::vector<std::shared_ptr<TreeColumnEntry>>* children;
 
 private:
+    // What children points to: kept in the record, so that a row (most of them leaves) makes
+    // no list of its own on the heap.
+    std::vector<std::shared_ptr<TreeColumnEntry>> __children;
+
     __IntTreeColumnEntryData(const __IntTreeColumnEntryData&) = delete;
     __IntTreeColumnEntryData& operator=(const __IntTreeColumnEntryData&) = delete;
 };

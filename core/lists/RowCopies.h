@@ -10,6 +10,7 @@
 #include "core/ui/IntWidgetData.h"
 #include "core/ui/IntWidgetExtra.h"
 #include "orv_pui/Sources/Globals.h"
+#include "utils/BlockPool.h"
 #include "utils/Vector.h"
 
 #include <cstdint>
@@ -56,13 +57,15 @@ template <class Entry> void __emptyRowCopy(std::vector<std::shared_ptr<Entry>>& 
         copy.pop_back();
 }
 
-// Fills the copy with a handle on every row that has a platform row.
+// Fills the copy with a handle on every row that has a platform row (each handle and its count
+// in one block of a pool: a list gives thousands of rows on every rebuild).
 template <class Entry, class Rows>
 void __fillRowCopy(std::vector<std::shared_ptr<Entry>>& copy, const Rows& rows)
 {
+    copy.reserve(copy.size() + rows.size());
     for (const auto& row : rows)
         if (!row.isEmpty())
-            copy.push_back(std::make_shared<Entry>(row));
+            copy.push_back(std::allocate_shared<Entry>(utils::PoolAllocator<Entry>(), row));
 }
 
 // The release of a handle's row copy when it is the container's last handle: the copy goes

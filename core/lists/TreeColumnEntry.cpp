@@ -6,6 +6,9 @@
 #include "core/lists/IntTreeColumnEntryData.h"
 #include "orv_pui/Sources/TreeColumnEntryData.h"
 #include "orv_pui/Sources/TreeRows.h"
+#include "utils/BlockPool.h"
+
+#include <utility>
 
 namespace orv
 {
@@ -42,10 +45,10 @@ TreeColumnEntry::TreeColumnEntry(const std::string& entryID, const std::vector<E
     if (entryID.empty() || globals == nullptr)
         return;
     // Every column keeps its text, PNG ids and SVG ids, whatever kinds its neighbours have.
-    const __EntryCells cells = __entryCells(values);
+    __EntryCells cells = __entryCells(values);
     pui::TreeColumnEntryData* row = new pui::TreeColumnEntryData(
-        entryID, cells.texts, cells.imageIDs, editable, enabled, expanded);
-    row->setVectorIDs(cells.vectorIDs);
+        entryID, std::move(cells.texts), std::move(cells.imageIDs), std::move(cells.vectorIDs),
+        editable, enabled, expanded);
     row->setUserData(userData);
     __data->data = new __IntTreeColumnEntryData;
     __data->data->row = row;
@@ -165,6 +168,13 @@ std::unique_ptr<TreeColumnEntry> TreeColumnEntry::childAtIndex(uint32_t index) c
     return child ? std::unique_ptr<TreeColumnEntry>(new TreeColumnEntry(*child)) : nullptr;
 }
 
+const TreeColumnEntry* TreeColumnEntry::__childAt(uint32_t index) const
+{
+    if (rowOf(__data) == nullptr || index >= __data->data->children->size())
+        return nullptr;
+    return (*__data->data->children)[index].get();
+}
+
 bool TreeColumnEntry::__holds(const __IntTreeColumnEntryContainer* container) const
 {
     if (__data == container)
@@ -181,7 +191,13 @@ bool TreeColumnEntry::pushChild(const TreeColumnEntry& child)
 {
     if (rowOf(__data) == nullptr || child.isEmpty() || child.__holds(__data))
         return false;
-    __data->data->children->push_back(std::make_shared<TreeColumnEntry>(child));
+    // A list pushes one child for every member row on every rebuild: the handle and its count
+    // share one block of a pool, and a row's first child makes room for a few.
+    std::vector<std::shared_ptr<TreeColumnEntry>>& children = *__data->data->children;
+    if (children.empty())
+        children.reserve(4);
+    children.push_back(
+        std::allocate_shared<TreeColumnEntry>(utils::PoolAllocator<TreeColumnEntry>(), child));
     return true;
 }
 

@@ -67,6 +67,9 @@ public:
 
     // Whether the row is the container's or holds it anywhere below itself.
     bool __holds(const __IntTreeColumnEntryContainer* container) const;
+    // The handle on the child kept in this row's list (valid while the list is unchanged), or
+    // null: what childAtIndex hands out, without making a new handle.
+    const TreeColumnEntry* __childAt(uint32_t index) const;
 
 private:
     friend pui::BaseTreeColumnEntryData* __accessImpl(const TreeColumnEntry& entry);

@@ -175,6 +175,13 @@ std::unique_ptr<TreeEntry> TreeEntry::childAtIndex(uint32_t index) const
     return child ? std::unique_ptr<TreeEntry>(new TreeEntry(*child)) : nullptr;
 }
 
+const TreeEntry* TreeEntry::__childAt(uint32_t index) const
+{
+    if (rowOf(__data) == nullptr || index >= __data->data->children->size())
+        return nullptr;
+    return (*__data->data->children)[index].get();
+}
+
 bool TreeEntry::__holds(const __IntTreeEntryContainer* container) const
 {
     if (__data == container)

@@ -27,13 +27,13 @@ template <class Entry, class Row> void __linkTreeKids(Row* platformRow, const En
     const uint32_t count = row.childCount();
     for (uint32_t i = 0; i < count; ++i)
     {
-        std::unique_ptr<Entry> child = row.childAtIndex(i);
-        Row* childRow = child ? static_cast<Row*>(__accessImpl(*child)) : nullptr;
+        const Entry* child = row.__childAt(i);
+        Row* childRow = child != nullptr ? static_cast<Row*>(__accessImpl(*child)) : nullptr;
         if (childRow == nullptr)
             continue;
         bool taken = false;
         for (Row* linked : platformRow->children)
-            if (linked != nullptr && linked->entryID() == childRow->entryID())
+            if (linked != nullptr && linked->__entryIDText() == childRow->__entryIDText())
                 taken = true;
         if (taken)
             continue;
@@ -134,7 +134,8 @@ std::unique_ptr<Entry> __publicTreeRowAt(const __RowCopy<Entry>& copy,
 }
 
 // Copies expanded flags from the platform tree into the public rows at the same places.
-template <class Entry, class Row> void __copyTreeExpansion(const Row* platformRow, Entry& row)
+template <class Entry, class Row>
+void __copyTreeExpansion(const Row* platformRow, const Entry& row)
 {
     if (platformRow == nullptr || row.childCount() == 0 || platformRow->children.empty())
         return;
@@ -142,10 +143,14 @@ template <class Entry, class Row> void __copyTreeExpansion(const Row* platformRo
     for (size_t i = 0; i < count; ++i)
     {
         const Row* platformChild = platformRow->children[i];
-        std::unique_ptr<Entry> child = row.childAtIndex(uint32_t(i));
-        if (platformChild != nullptr && child && child->entryID() == platformChild->entryID())
+        const Entry* child = row.__childAt(uint32_t(i));
+        Row* childRow = child != nullptr ? static_cast<Row*>(__accessImpl(*child)) : nullptr;
+        if (platformChild != nullptr && childRow != nullptr &&
+            childRow->__entryIDText() == platformChild->__entryIDText())
         {
-            child->setExpanded(platformChild->expanded());
+            // The handle shares its row with the list's: setting the flag through it is setting
+            // it on the row.
+            childRow->setExpanded(platformChild->expanded());
             __copyTreeExpansion<Entry, Row>(platformChild, *child);
         }
     }
@@ -157,11 +162,15 @@ void __copyTreeExpansion(const utils::Vector<Row*>* roots, __RowCopy<Entry>& cop
     if (roots == nullptr)
         return;
     for (size_t i = 0; i < copy.size() && i < roots->size(); ++i)
-        if (copy[i] && (*roots)[i] != nullptr && copy[i]->entryID() == (*roots)[i]->entryID())
+    {
+        Row* row = copy[i] ? static_cast<Row*>(__accessImpl(*copy[i])) : nullptr;
+        if (row != nullptr && (*roots)[i] != nullptr &&
+            row->__entryIDText() == (*roots)[i]->__entryIDText())
         {
-            copy[i]->setExpanded((*roots)[i]->expanded());
+            row->setExpanded((*roots)[i]->expanded());
             __copyTreeExpansion<Entry, Row>((*roots)[i], *copy[i]);
         }
+    }
 }
 
 } // namespace core

@@ -2,6 +2,8 @@
 
 #include "orv_pui/Sources/TreeRows.h"
 
+#include <utility>
+
 namespace orv
 {
 namespace pui
@@ -24,6 +26,18 @@ BaseTreeColumnEntryData::BaseTreeColumnEntryData(const std::string& entryID,
                                                  bool expanded)
     : __entryID(entryID), __values(values), __editable(editable), __vectorIDs(vectorIDs),
       __enabled(enabled), __expanded(expanded), __parent(nullptr)
+{
+}
+
+BaseTreeColumnEntryData::BaseTreeColumnEntryData(std::string entryID,
+                                                 std::vector<std::string>&& values,
+                                                 std::vector<HierColumnImageIDs>&& imageIDs,
+                                                 std::vector<HierColumnVectorIDs>&& vectorIDs,
+                                                 std::vector<bool> editable, bool enabled,
+                                                 bool expanded)
+    : __entryID(std::move(entryID)), __values(std::move(values)), __editable(std::move(editable)),
+      __imageIDs(std::move(imageIDs)), __vectorIDs(std::move(vectorIDs)), __enabled(enabled),
+      __expanded(expanded), __parent(nullptr)
 {
 }
 

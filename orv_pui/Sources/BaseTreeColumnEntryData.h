@@ -31,12 +31,20 @@ public:
     BaseTreeColumnEntryData(const std::string& entryID, const std::vector<std::string>& values,
                             const std::vector<HierColumnVectorIDs>& vectorIDs,
                             const std::vector<bool>& editable, bool enabled, bool expanded);
+    // Both id lists given; the lists are taken over rather than copied (a list makes thousands
+    // of rows on every rebuild).
+    BaseTreeColumnEntryData(std::string entryID, std::vector<std::string>&& values,
+                            std::vector<HierColumnImageIDs>&& imageIDs,
+                            std::vector<HierColumnVectorIDs>&& vectorIDs,
+                            std::vector<bool> editable, bool enabled, bool expanded);
     // Every field but the children and the parent.
     BaseTreeColumnEntryData(const BaseTreeColumnEntryData& other);
     virtual ~BaseTreeColumnEntryData();
 
     virtual BaseTreeColumnEntryData* parent() const;
     virtual std::string entryID() const;
+    // The entry ID as stored, for the walks over whole lists that only compare it.
+    const std::string& __entryIDText() const { return __entryID; }
     virtual void setEntryID(const std::string& id);
     virtual std::vector<std::string> values() const;
     virtual void setValues(const std::vector<std::string>& values);

@@ -36,6 +36,8 @@ public:
 
     virtual BaseTreeEntryData* parent() const;
     virtual std::string entryID() const;
+    // The entry ID as stored, for the walks over whole lists that only compare it.
+    const std::string& __entryIDText() const { return __entryID; }
     virtual void setEntryID(const std::string& id);
     virtual std::string value() const;
     virtual void setValue(const std::string& value);

@@ -3,13 +3,16 @@
 #pragma once
 
 #include "orv_pui/Sources/BaseTreeColumnEntryData.h"
+#include "utils/Pooled.h"
 
 namespace orv
 {
 namespace pui
 {
 
-class TreeColumnEntryData : public BaseTreeColumnEntryData
+// A list makes one for every row on every rebuild: they come from a block pool.
+class TreeColumnEntryData : public BaseTreeColumnEntryData,
+                            public utils::Pooled<TreeColumnEntryData>
 {
 public:
     using BaseTreeColumnEntryData::BaseTreeColumnEntryData;

@@ -776,11 +776,14 @@ cocoa::Object* k9m33mCocoaOutlineDelegate<S>::outlineViewChildOfItem(cocoa::Outl
     cocoa::IndexPath* indexPath = new cocoa::IndexPath(path);
     Item* found = nullptr;
     auto& map = __view->__itemMap();
-    if (!map.find(key, found) || found == nullptr)
+    const bool listed = map.find(key, found);
+    if (!listed || found == nullptr)
     {
         found = new Item(row);
         found->setIdPath(key);
-        map.erase(key);
+        // A rebuild asks for every row anew: only a key that holds no item is to be cleared.
+        if (listed)
+            map.erase(key);
         map.insert(key, found);
     }
     found->setIndexPath(indexPath);

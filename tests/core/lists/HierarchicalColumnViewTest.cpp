@@ -17,6 +17,7 @@
 #include "platform/host/Panels.h"
 #include "support/CallbackProbe.h"
 #include "support/UiFixture.h"
+#include "utils/BlockPool.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -375,6 +376,29 @@ TEST_F(HierarchicalColumnViewTest, CopiesShareDuplicatesStandAloneAndReleasesKee
     other = HierarchicalColumnView();
     EXPECT_EQ(groups[0].childAtIndex(1)->entryID(), "L2");
     EXPECT_EQ(__accessImpl(groups[0])->entryID(), "g1");
+}
+
+// The records of rows come from block pools: a rebuild gives back every block of the rows it
+// replaces, and the last handles on the rows give back the rest.
+TEST_F(HierarchicalColumnViewTest, RebuildsGiveBackTheBlocksOfTheRowsTheyReplace)
+{
+    const long before = utils::BlockPoolBalance::thread();
+    rebuild("Group one");
+    const long settled = utils::BlockPoolBalance::thread();
+    for (int i = 0; i < 3; ++i)
+    {
+        rebuild("Group " + std::to_string(i));
+        EXPECT_EQ(utils::BlockPoolBalance::thread(), settled) << "after rebuild " << i;
+    }
+    // The rows the view shows hold blocks, as many as the fixture's rows of the same shape,
+    // which the fixture still holds until it lets go of them.
+    EXPECT_GT(settled, before);
+    groups.clear();
+    EXPECT_EQ(utils::BlockPoolBalance::thread(), before);
+    // The panel holds the view, and the view the rows it shows, until both go.
+    view.reset();
+    panel.reset();
+    EXPECT_EQ(core::globals()->treeColumnEntryRegistry.size(), 0u);
 }
 
 TEST_F(HierarchicalColumnViewTest, APictureShowsTheTreeWithItsIconsAndNames)
