@@ -114,6 +114,21 @@ private:
     std::size_t __used = 0;
 };
 
+// The characters a string must escape: control characters, the quote and the backslash.
+struct EscapedCharacters
+{
+    bool table[256];
+    constexpr EscapedCharacters() : table()
+    {
+        for (int c = 0; c < 0x20; ++c)
+            table[c] = true;
+        table[static_cast<unsigned char>('"')] = true;
+        table[static_cast<unsigned char>('\\')] = true;
+    }
+    bool operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
+};
+constexpr EscapedCharacters mustEscape;
+
 // The index of the first character from i on that a string must escape (a control
 // character, a quote or a backslash), or n. Eight characters are looked at in one step.
 std::size_t plainRunEnd(const char* p, std::size_t i, std::size_t n)
@@ -133,13 +148,8 @@ std::size_t plainRunEnd(const char* p, std::size_t i, std::size_t n)
             break;
         i += 8;
     }
-    while (i < n)
-    {
-        const unsigned char c = static_cast<unsigned char>(p[i]);
-        if (c < 0x20 || c == '"' || c == '\\')
-            break;
+    while (i < n && !mustEscape(p[i]))
         ++i;
-    }
     return i;
 }
 
@@ -783,6 +793,8 @@ struct __JsonText
                             std::string_view name = {})
     {
         Node* node = makeNode(Node::NumberType, name);
+        if (!isFloat && readShortInteger(first, last, node->__intValue))
+            return node;
         if (!isFloat)
         {
             long long value = 0;
@@ -805,6 +817,21 @@ struct __JsonText
             node->setDoubleValue(value);
         }
         return node;
+    }
+
+    // An integer text ("-" and digits, as scanNumber finds it) of at most 18 digits, which no
+    // long long overflows, read in one pass; a lone "-" reads as 0. False for a longer text.
+    static bool readShortInteger(const char* first, const char* last, long long& value)
+    {
+        const bool negative = first != last && *first == '-';
+        const char* p = negative ? first + 1 : first;
+        if (last - p > 18)
+            return false;
+        long long magnitude = 0;
+        for (; p != last; ++p)
+            magnitude = magnitude * 10 + (*p - '0');
+        value = negative ? -magnitude : magnitude;
+        return true;
     }
 
     // The literal that starts at index i in any case, or 0 when the letters there spell

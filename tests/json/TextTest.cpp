@@ -127,6 +127,7 @@ TEST(JsonText, DialectCases)
         // Numbers: integers exact, "." makes a double, exponents are read.
         {"[9007199254740993,9007199254740993.0]", false, "[9007199254740993,9007199254740992.0]"},
         {"-", false, "0"},
+        {"[007,-0,-]", false, "[7,0,0]"},
         {".", false, "0.0"},
         {"1.2.3", false, "1.2"},
         {"1e5", false, "100000.0"},
@@ -252,7 +253,8 @@ TEST(JsonText, EscapesOfOtherWritersAreDecoded)
 
 TEST(JsonText, IntegersAreWrittenExactly)
 {
-    for (long long value : {0LL, -1LL, 9007199254740993LL, std::numeric_limits<long long>::max(),
+    for (long long value : {0LL, -1LL, 9007199254740993LL, 999999999999999999LL,
+                            -999999999999999999LL, std::numeric_limits<long long>::max(),
                             std::numeric_limits<long long>::min()})
     {
         NodeRef node(Node::createInt("", value));
