@@ -1,5 +1,7 @@
 #include "json/Json.h"
 
+#include "json/NodeRef.h"
+
 #include "utils/Constants.h"
 #include "utils/Strings.h"
 
@@ -14,7 +16,9 @@
 #include <map>
 #include <new>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 namespace orv
@@ -24,29 +28,6 @@ namespace json
 
 namespace
 {
-
-// The reader's states, kept on its state stack.
-enum : int
-{
-    __documentState = 1,
-    __objectState = 2,
-    __expectingKeyState = 4,
-    __keyReadState = 8,
-    __inKeyState = 16,
-    __arrayState = 32,
-    __expectingElementState = 64,
-    __afterColonState = 128,
-    __nullValueState = 256,
-    __boolValueState = 512,
-    __numberValueState = 1024,
-    __stringValueState = 2048
-};
-
-bool isValueState(int state)
-{
-    return state == __nullValueState || state == __boolValueState || state == __numberValueState ||
-           state == __stringValueState;
-}
 
 bool isDigit(char c)
 {
@@ -133,6 +114,21 @@ private:
     std::size_t __used = 0;
 };
 
+// The characters a string must escape: control characters, the quote and the backslash.
+struct EscapedCharacters
+{
+    bool table[256];
+    constexpr EscapedCharacters() : table()
+    {
+        for (int c = 0; c < 0x20; ++c)
+            table[c] = true;
+        table[static_cast<unsigned char>('"')] = true;
+        table[static_cast<unsigned char>('\\')] = true;
+    }
+    bool operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
+};
+constexpr EscapedCharacters mustEscape;
+
 // The index of the first character from i on that a string must escape (a control
 // character, a quote or a backslash), or n. Eight characters are looked at in one step.
 std::size_t plainRunEnd(const char* p, std::size_t i, std::size_t n)
@@ -152,14 +148,40 @@ std::size_t plainRunEnd(const char* p, std::size_t i, std::size_t n)
             break;
         i += 8;
     }
-    while (i < n)
-    {
-        const unsigned char c = static_cast<unsigned char>(p[i]);
-        if (c < 0x20 || c == '"' || c == '\\')
-            break;
+    while (i < n && !mustEscape(p[i]))
         ++i;
-    }
     return i;
+}
+
+// The first double quote or backslash in [p, last), or last. Eight characters are looked
+// at in one step.
+const char* quoteOrBackslash(const char* p, const char* last)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    while (last - p >= 8)
+    {
+        std::uint64_t v;
+        std::memcpy(&v, p, 8);
+        const std::uint64_t quote = v ^ (ones * '"');
+        const std::uint64_t backslash = v ^ (ones * '\\');
+        // A zero byte of either comparison sets its high bit here; a borrow can only mark
+        // the bytes after it, so on a little-endian machine the lowest mark is the one.
+        const std::uint64_t found =
+            (((quote - ones) & ~quote) | ((backslash - ones) & ~backslash)) & highs;
+        if (found != 0)
+        {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            return p + __builtin_ctzll(found) / 8;
+#else
+            break;
+#endif
+        }
+        p += 8;
+    }
+    while (p < last && *p != '"' && *p != '\\')
+        ++p;
+    return p;
 }
 
 template <class String> void appendEscaped(Output& out, const String& text)
@@ -559,22 +581,14 @@ struct __JsonText
     // --- Reading ---------------------------------------------------------------------
 
     // Finds the end of a string whose content starts at `start`: the first double quote
-    // that is not escaped by a backslash, or the end of the text. Decodes the content
-    // into `out`. A run without a backslash, the common case, is found and copied whole.
-    static std::size_t readString(const char* p, std::size_t n, std::size_t start, Text& out)
+    // that is not escaped by a backslash, or the end of the text. `escaped` tells whether
+    // the content holds a backslash, and so needs decoding.
+    static std::size_t scanString(const char* p, std::size_t n, std::size_t start, bool& escaped)
     {
-        const char* first = p + start;
         const char* last = p + n;
-        const char* quote = static_cast<const char*>(std::memchr(first, '"', last - first));
-        const char* end = quote != nullptr ? quote : last;
-        const char* backslash = static_cast<const char*>(std::memchr(first, '\\', end - first));
-        if (backslash == nullptr)
-        {
-            out.assign(first, end);
-            return static_cast<std::size_t>(end - p);
-        }
+        const char* q = quoteOrBackslash(p + start, last);
+        escaped = q != last && *q == '\\';
         // From the first backslash on, each one hides the character after it.
-        const char* q = backslash;
         while (q < last)
         {
             const char c = *q;
@@ -584,8 +598,26 @@ struct __JsonText
         }
         if (q > last)
             q = last;
-        decodeEscapes(first, q, out);
         return static_cast<std::size_t>(q - p);
+    }
+
+    // The content of a string found by scanString: a run without a backslash, the common
+    // case, is copied whole.
+    static void readString(const char* first, const char* last, bool escaped, Text& out)
+    {
+        if (escaped)
+            decodeEscapes(first, last, out);
+        else
+            out.assign(first, last);
+    }
+
+    // Both steps at once; returns the end as scanString does.
+    static std::size_t readString(const char* p, std::size_t n, std::size_t start, Text& out)
+    {
+        bool escaped = false;
+        const std::size_t end = scanString(p, n, start, escaped);
+        readString(p + start, p + end, escaped, out);
+        return end;
     }
 
     static int hexValue(char c)
@@ -757,9 +789,12 @@ struct __JsonText
 
     // A number node holding the text's value. A lone "-" or "." reads as 0; digits
     // beyond the 64-bit integer range read as a double, so that no value is cut.
-    static Node* makeNumber(const char* first, const char* last, bool isFloat)
+    static Node* makeNumber(const char* first, const char* last, bool isFloat,
+                            std::string_view name = {})
     {
-        Node* node = new Node(Node::NumberType, std::string());
+        Node* node = makeNode(Node::NumberType, name);
+        if (!isFloat && readShortInteger(first, last, node->__intValue))
+            return node;
         if (!isFloat)
         {
             long long value = 0;
@@ -770,8 +805,33 @@ struct __JsonText
                 return node;
             }
         }
-        node->setDoubleValue(parseDoubleText(first, last));
+        const double value = parseDoubleText(first, last);
+        // Only a value beyond the double range needs setDoubleValue's cleaning.
+        if (std::isfinite(value))
+        {
+            node->__doubleValue = value;
+            node->__isFloat = true;
+        }
+        else
+        {
+            node->setDoubleValue(value);
+        }
         return node;
+    }
+
+    // An integer text ("-" and digits, as scanNumber finds it) of at most 18 digits, which no
+    // long long overflows, read in one pass; a lone "-" reads as 0. False for a longer text.
+    static bool readShortInteger(const char* first, const char* last, long long& value)
+    {
+        const bool negative = first != last && *first == '-';
+        const char* p = negative ? first + 1 : first;
+        if (last - p > 18)
+            return false;
+        long long magnitude = 0;
+        for (; p != last; ++p)
+            magnitude = magnitude * 10 + (*p - '0');
+        value = negative ? -magnitude : magnitude;
+        return true;
     }
 
     // The literal that starts at index i in any case, or 0 when the letters there spell
@@ -795,21 +855,35 @@ struct __JsonText
         return length;
     }
 
-    static Node* makeLiteral(Node::Type type, bool value)
+    // A node of the kind with the name, an empty value and one reference.
+    static Node* makeNode(Node::Type type, std::string_view name = {})
     {
-        Node* node = new Node(type, std::string());
+        return new Node(type, name.data(), name.size());
+    }
+
+    static Node* makeLiteral(Node::Type type, bool value, std::string_view name = {})
+    {
+        Node* node = makeNode(type, name);
         node->__boolValue = type == Node::BoolType && value;
         return node;
     }
 
     static Node* makeString(Text&& value)
     {
-        Node* node = new Node(Node::StringType, std::string());
+        Node* node = makeNode(Node::StringType);
         node->__stringValue = std::move(value);
         return node;
     }
 
-    static Text& name(Node* node) { return node->__name; }
+    // A string node of the content found by scanString, decoded in place.
+    static Node* makeString(const char* first, const char* last, bool escaped,
+                            std::string_view name)
+    {
+        Node* node = makeNode(Node::StringType, name);
+        readString(first, last, escaped, node->__stringValue);
+        return node;
+    }
+
     static void setParent(Node* node, Node* parent) { node->__parent = parent; }
 
     // The array takes the elements with the references the reader held.
@@ -817,7 +891,6 @@ struct __JsonText
     {
         array->__elements.assign(first, last);
     }
-    static const Text& name(const Node* node) { return node->__name; }
 
     // The object takes the member with its only reference; false, and the reference left
     // with the caller, when a member of that name is there already (the first one read wins).
@@ -827,7 +900,11 @@ struct __JsonText
         // Members mostly come in name order (the writer's): the end is where each then goes,
         // and the map looks no further when it is right.
         Node::Members& members = object->__members;
-        if (members.emplace_hint(members.end(), Node::__std(node->__name), node)->second != node)
+        const auto inserted =
+            members.emplace_hint(members.end(), std::piecewise_construct,
+                                 std::forward_as_tuple(node->__name.data(), node->__name.size()),
+                                 std::forward_as_tuple(node));
+        if (inserted->second != node)
             return false;
         node->__parent = object;
         return true;
@@ -843,9 +920,39 @@ bool onlySpaceFrom(const std::string& text, std::size_t from)
     return from >= text.size() || utils::stringTrim(text.substr(from)).empty();
 }
 
-// A single pass over a document: stacks of states, of the containers being read and of
-// the member names read so far. Whatever it still holds when it is destroyed (a failed
-// or an interrupted read) is released, so no partial tree is left behind.
+// The characters that mean something inside a document; every other one, white space
+// included, is passed over.
+struct ActionCharacters
+{
+    bool table[256];
+    constexpr ActionCharacters() : table()
+    {
+        for (const char c : {'"', ':', ',', '{', '[', '}', ']', '-', '.', 't', 'T', 'f', 'F', 'n', 'N'})
+            table[static_cast<unsigned char>(c)] = true;
+        for (char c = '0'; c <= '9'; ++c)
+            table[static_cast<unsigned char>(c)] = true;
+    }
+    bool operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
+};
+constexpr ActionCharacters isActionCharacter;
+
+// Reads a document by descent: one call per container, which reads up to its closing
+// bracket and keeps where it stands in a few local facts.
+//
+// The dialect is forgiving, and every rule of it holds here:
+// - Characters that mean nothing are skipped anywhere, commas may be missing or repeated,
+//   and containers may stand wherever a value could.
+// - A number or literal read since the last comma is "pending". A string may only start
+//   when nothing is pending; a closing bracket accepts at most one pending value, and a
+//   comma settles one ("[1 2]" is refused, "[1 2,]" is two elements).
+// - In an object a string is a member name until a ":" follows a name; then strings are
+//   the member's values until the next comma. ":" must follow a name directly.
+// - A value takes the most recent name read in its object and not yet dropped by a
+//   comma (each comma drops one), else the empty name; the first value filed under a
+//   name wins, and later ones are dropped.
+// - After the root has closed, only skipped characters and "," may follow.
+// Whatever the reader still holds when it is destroyed (a failed read) is released, so no
+// partial tree is left behind.
 class DocumentReader
 {
 public:
@@ -858,306 +965,269 @@ public:
     {
         for (Node* node : __elements)
             node->release();
-        for (Node* node : __nodes)
-            node->release();
-        if (__rootClosed)
-            __root->release();
     }
 
     // Reads the document whose first bracket is at `start`.
     Node* read(std::size_t start)
     {
-        __states.push_back(__documentState);
-        std::size_t pos = start;
-        while (pos < __n)
+        __pos = start;
+        NodeRef root(readContainer(1, {}));
+        if (!root)
+            return nullptr;
+        for (std::size_t i = __pos; i < __n; ++i)
         {
-            // White space, most of a pretty document, is passed over as a run.
-            if (isSpace(__p[pos]))
-            {
-                pos = skipSpace(pos + 1);
-                continue;
-            }
-            if (!step(pos))
+            if (__p[i] != ',' && isActionCharacter(__p[i]))
                 return nullptr;
         }
-        if (top() != __documentState)
-            return nullptr;
-        Node* root = __root;
-        __root = nullptr;
-        __rootClosed = false;
-        return root;
+        return root.handOver();
     }
 
 private:
-    int top() const { return __states.back(); }
-
-    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-    std::size_t skipSpace(std::size_t pos) const
+    // Moves to the next character that means something; false at the end of the text,
+    // which no open container may reach.
+    bool skipToAction()
     {
-        while (pos < __n && isSpace(__p[pos]))
-            ++pos;
-        return pos;
+        while (__pos < __n && !isActionCharacter(__p[__pos]))
+            ++__pos;
+        return __pos < __n;
     }
 
-    void push(int state) { __states.push_back(state); }
-
-    void pop() { __states.pop_back(); }
-
-    void popIf(int state)
+    // The container whose bracket is at the position, read to its closing bracket: a new
+    // node of the name whose one reference belongs to the caller, or null when the text is
+    // refused. The root is at depth 1.
+    Node* readContainer(std::size_t depth, std::string_view name)
     {
-        if (top() == state)
-            pop();
+        if (depth > maxNestingDepth)
+            return nullptr;
+        const bool isObject = __p[__pos] == '{';
+        ++__pos;
+        NodeRef container(
+            __JsonText::makeNode(isObject ? Node::ObjectType : Node::ArrayType, name));
+        const bool read = isObject ? readMembers(container.get(), depth)
+                                   : readElements(container.get(), depth);
+        return read ? container.handOver() : nullptr;
     }
 
-    void popValueState()
+    // The string whose opening quote is at the position: where its content lies and whether
+    // it holds escapes. False when the text ends inside it.
+    bool scanString(const char*& first, const char*& last, bool& escaped)
     {
-        if (isValueState(top()))
-            pop();
+        const std::size_t end = __JsonText::scanString(__p, __n, __pos + 1, escaped);
+        first = __p + __pos + 1;
+        last = __p + end;
+        __pos = end + 1;
+        return end < __n;
     }
 
-    // After the root has closed, only skipped characters and "," may follow.
-    static bool isActionCharacter(char c)
+    // The string node of the name whose opening quote is at the position, or null when the
+    // text ends inside it.
+    Node* readString(std::string_view name)
     {
-        return c == '"' || isNumberStart(c) || isLiteralStart(c) || c == ':' || c == '{' ||
-               c == '[' || c == '}' || c == ']';
+        const char* first = nullptr;
+        const char* last = nullptr;
+        bool escaped = false;
+        if (!scanString(first, last, escaped))
+            return nullptr;
+        return __JsonText::makeString(first, last, escaped, name);
     }
 
-    // Handles the character at pos and moves pos to the next one to look at.
-    bool step(std::size_t& pos)
+    // The number or literal of the name at the position (the only other characters that
+    // start something); null for letters that spell no literal.
+    Node* readScalar(std::string_view name)
     {
-        const char c = __p[pos];
-        if (__rootClosed && isActionCharacter(c))
-            return false;
-
-        switch (c)
+        const char c = __p[__pos];
+        if (isNumberStart(c))
         {
-        case '"':
-            readQuoted(pos);
-            return true;
-        case ':':
-            if (top() != __keyReadState)
-                return false;
-            push(__afterColonState);
-            break;
-        case ',':
-            popValueState();
-            popIf(__afterColonState);
-            popIf(__keyReadState);
-            dropName();
-            break;
-        case '{':
-            return openContainer(Node::ObjectType, __objectState, __expectingKeyState, '}', pos);
-        case '[':
-            return openContainer(Node::ArrayType, __arrayState, __expectingElementState, ']', pos);
-        case '}':
-            popValueState();
-            popIf(__afterColonState);
-            popIf(__keyReadState);
-            popIf(__expectingKeyState);
-            if (top() != __objectState)
-                return false;
-            pop();
-            closeContainer();
-            break;
-        case ']':
-            popValueState();
-            popIf(__expectingElementState);
-            if (top() != __arrayState)
-                return false;
-            pop();
-            closeContainer();
-            break;
-        default:
-            if (isNumberStart(c))
-            {
-                readNumber(pos);
-                return true;
-            }
-            if (isLiteralStart(c))
-                return readLiteral(pos);
-            break;
+            bool isFloat = false;
+            const std::size_t end = __JsonText::scanNumber(__p, __n, __pos, isFloat);
+            Node* node = __JsonText::makeNumber(__p + __pos, __p + end, isFloat, name);
+            __pos = end;
+            return node;
         }
-        ++pos;
-        return true;
-    }
-
-    // A quote either closes the key or string value the previous quote opened, or opens
-    // one: a member name when an object awaits one, else a value.
-    void readQuoted(std::size_t& pos)
-    {
-        if (top() == __inKeyState || top() == __stringValueState)
-        {
-            pop();
-            ++pos;
-            return;
-        }
-        if (top() == __expectingKeyState)
-            push(__keyReadState);
-        if (top() == __keyReadState)
-            push(__inKeyState);
-        if (top() == __expectingElementState || top() == __afterColonState)
-            push(__stringValueState);
-
-        Text content;
-        // The closing quote is looked at by the next step, which pops the state.
-        pos = __JsonText::readString(__p, __n, pos + 1, content);
-        if (top() == __inKeyState)
-            __names.push_back(Name{std::move(content), __nodes.size(), nullptr});
-        else
-            attachScalar(__JsonText::makeString(std::move(content)));
-    }
-
-    void readNumber(std::size_t& pos)
-    {
-        push(__numberValueState);
-        bool isFloat = false;
-        const std::size_t end = __JsonText::scanNumber(__p, __n, pos, isFloat);
-        attachScalar(__JsonText::makeNumber(__p + pos, __p + end, isFloat));
-        pos = end;
-    }
-
-    bool readLiteral(std::size_t& pos)
-    {
         Node::Type type = Node::NullType;
         bool value = false;
-        const std::size_t length = __JsonText::matchLiteral(__p, __n, pos, type, value);
+        const std::size_t length = __JsonText::matchLiteral(__p, __n, __pos, type, value);
         if (length == 0)
-            return false;
-        push(type == Node::NullType ? __nullValueState : __boolValueState);
-        attachScalar(__JsonText::makeLiteral(type, value));
-        pos += length;
-        return true;
-    }
-
-    // A value takes the most recent name read in the object that holds it. Names belong to
-    // the object they were read in: a value inside an array, or in an object that has read
-    // no name of its own yet, never takes the name of an enclosing member.
-    bool takesName() const
-    {
-        return !__names.empty() && __names.back().container == __nodes.size();
-    }
-
-    // Forgets the current member's name, at the comma after its value.
-    void dropName()
-    {
-        if (takesName())
-            __names.pop_back();
-    }
-
-    // A scalar takes its name by move; a second value under the same name (the reader
-    // forgives a missing comma) copies it from the member that took it.
-    void attachScalar(Node* node)
-    {
-        if (!takesName())
-        {
-            addToOpenContainer(node);
-            return;
-        }
-        Name& name = __names.back();
-        if (name.holder != nullptr)
-        {
-            __JsonText::name(node) = __JsonText::name(name.holder);
-            addToOpenContainer(node);
-            return;
-        }
-        __JsonText::name(node) = std::move(name.text);
-        if (tryAddToOpenContainer(node))
-        {
-            name.holder = node;
-            return;
-        }
-        name.text = std::move(__JsonText::name(node));
-        node->release();
+            return nullptr;
+        __pos += length;
+        return __JsonText::makeLiteral(type, value, name);
     }
 
     // An array's elements wait on one shared stack until the array closes, which then takes
     // them with a single allocation of the right size.
-    // The open container takes the node with its only reference; a member whose name is
-    // taken already is dropped, and false answered.
-    bool addToOpenContainer(Node* node)
+    bool readElements(Node* array, std::size_t depth)
     {
-        if (tryAddToOpenContainer(node))
-            return true;
-        node->release();
-        return false;
-    }
-
-    // As addToOpenContainer, but a refused member stays the caller's.
-    bool tryAddToOpenContainer(Node* node)
-    {
-        Node* container = __nodes.back();
-        if (container->nodeType() == Node::ArrayType)
+        const std::size_t first = __elements.size();
+        unsigned int pending = 0;
+        for (;;)
         {
-            __JsonText::setParent(node, container);
-            __elements.push_back(node);
-            return true;
+            if (!skipToAction())
+                return false;
+            Node* element = nullptr;
+            switch (__p[__pos])
+            {
+            case '"':
+                if (pending != 0)
+                    return false;
+                element = readString({});
+                break;
+            case ',':
+                if (pending != 0)
+                    --pending;
+                ++__pos;
+                continue;
+            case ']':
+                if (pending > 1)
+                    return false;
+                ++__pos;
+                __JsonText::takeElements(array, __elements.data() + first,
+                                         __elements.data() + __elements.size());
+                __elements.resize(first);
+                return true;
+            case ':':
+            case '}':
+                return false;
+            case '{':
+            case '[':
+                element = readContainer(depth + 1, {});
+                break;
+            default:
+                element = readScalar({});
+                if (element != nullptr)
+                    ++pending;
+                break;
+            }
+            if (element == nullptr)
+                return false;
+            __JsonText::setParent(element, array);
+            __elements.push_back(element);
         }
-        return __JsonText::adoptMember(container, node);
     }
 
-    // False when the document would nest deeper than the limit.
-    bool openContainer(Node::Type type, int state, int awaiting, char closing, std::size_t& pos)
+    // Where an object's reading stands between its members.
+    enum class MemberPhase
     {
-        if (__nodes.size() >= maxNestingDepth)
+        awaitingName,
+        nameRead,
+        afterColon
+    };
+
+    bool readMembers(Node* object, std::size_t depth)
+    {
+        const std::size_t firstName = __names.size();
+        MemberPhase phase = MemberPhase::awaitingName;
+        unsigned int pending = 0;
+        for (;;)
+        {
+            if (!skipToAction())
+                return false;
+            Node* member = nullptr;
+            switch (__p[__pos])
+            {
+            case '"':
+                if (pending != 0)
+                    return false;
+                if (phase == MemberPhase::afterColon)
+                {
+                    member = readString(currentName(firstName));
+                    break;
+                }
+                if (!readName())
+                    return false;
+                phase = MemberPhase::nameRead;
+                continue;
+            case ':':
+                if (phase != MemberPhase::nameRead || pending != 0)
+                    return false;
+                phase = MemberPhase::afterColon;
+                ++__pos;
+                continue;
+            case ',':
+                if (pending > 1)
+                {
+                    --pending;
+                }
+                else
+                {
+                    pending = 0;
+                    phase = MemberPhase::awaitingName;
+                }
+                if (__names.size() > firstName)
+                    __names.pop_back();
+                ++__pos;
+                continue;
+            case '}':
+                if (pending > 1)
+                    return false;
+                ++__pos;
+                __names.resize(firstName);
+                return true;
+            case ']':
+                return false;
+            case '{':
+            case '[':
+                member = readContainer(depth + 1, currentName(firstName));
+                break;
+            default:
+                member = readScalar(currentName(firstName));
+                if (member != nullptr)
+                    ++pending;
+                break;
+            }
+            if (member == nullptr)
+                return false;
+            // The first member read under a name wins.
+            if (!__JsonText::adoptMember(object, member))
+                member->release();
+        }
+    }
+
+    // A member name read in an open object: a slice of the text, or its decoded form when
+    // it holds escapes.
+    struct Name
+    {
+        const char* first;
+        std::size_t size;
+        Text decoded;
+        bool isDecoded;
+
+        std::string_view view() const
+        {
+            return isDecoded ? std::string_view(decoded.data(), decoded.size())
+                             : std::string_view(first, size);
+        }
+    };
+
+    bool readName()
+    {
+        const char* first = nullptr;
+        const char* last = nullptr;
+        bool escaped = false;
+        if (!scanString(first, last, escaped))
             return false;
-        Node* node = Node::create(type, std::string());
-        if (takesName())
-        {
-            const Name& name = __names.back();
-            __JsonText::name(node) = name.holder != nullptr ? __JsonText::name(name.holder) : name.text;
-        }
-        __nodes.push_back(node);
-        __elementStarts.push_back(__elements.size());
-        if (__root == nullptr)
-            __root = node;
-        push(state);
-        if (pos + 1 >= __n || __p[pos + 1] != closing)
-            push(awaiting);
-        ++pos;
+        Name& name = __names.emplace_back();
+        name.first = first;
+        name.size = static_cast<std::size_t>(last - first);
+        name.isDecoded = escaped;
+        if (escaped)
+            __JsonText::readString(first, last, true, name.decoded);
         return true;
     }
 
-    void closeContainer()
+    // The name a value read now in the object takes: the latest one read there that no
+    // comma dropped, or the empty name.
+    std::string_view currentName(std::size_t firstName) const
     {
-        while (!__names.empty() && __names.back().container == __nodes.size())
-            __names.pop_back();
-        Node* node = __nodes.back();
-        __nodes.pop_back();
-        const std::size_t first = __elementStarts.back();
-        __elementStarts.pop_back();
-        if (__elements.size() > first)
-        {
-            __JsonText::takeElements(node, __elements.data() + first,
-                                     __elements.data() + __elements.size());
-            __elements.resize(first);
-        }
-        if (__nodes.empty())
-            __rootClosed = true;
-        else
-            addToOpenContainer(node);
+        return __names.size() > firstName ? __names.back().view() : std::string_view();
     }
-
-    // A member name, with the object it was read in (its position on the node stack,
-    // counted from 1).
-    struct Name
-    {
-        Text text;
-        std::size_t container;
-        // The member that took the text by move, or null while the text is here.
-        const Node* holder = nullptr;
-    };
 
     const char* __p;
     std::size_t __n;
-    std::vector<int> __states;
-    std::vector<Node*> __nodes;
-    // The elements read of the open arrays, and where each open container's begin.
+    std::size_t __pos = 0;
+    // The elements read of the open arrays, each array's after those of the arrays around it.
     std::vector<Node*> __elements;
-    std::vector<std::size_t> __elementStarts;
+    // The names read in the open objects, each object's after those of the objects around it.
     std::vector<Name> __names;
-    Node* __root = nullptr;
-    bool __rootClosed = false;
 };
 
 Node* parseTopString(const std::string& text, std::size_t i)

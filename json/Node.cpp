@@ -24,10 +24,11 @@ thread_local bool tl_destroying = false;
 
 } // namespace
 
-Node::Node(Type type, const std::string& name)
+Node::Node(Type type, const std::string& name) : Node(type, name.data(), name.size()) {}
+
+Node::Node(Type type, const char* name, std::size_t nameSize) : __name(name, nameSize)
 {
     __constructCommon(type);
-    __name.assign(name.data(), name.size());
     __refCount = 1;
 }
 
@@ -100,7 +101,6 @@ void Node::operator delete(void* pointer, std::size_t size) noexcept
 void Node::__constructCommon(Type type)
 {
     __refCount = 0;
-    __name.clear();
     __type = type;
     __boolValue = false;
     __intValue = 0;

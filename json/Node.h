@@ -109,6 +109,10 @@ private:
     using __Text = std::basic_string<char, std::char_traits<char>, utils::SizedPoolAllocator<char>>;
     static std::string __std(const __Text& text) { return std::string(text.data(), text.size()); }
 
+    // A node named by the characters given: the reader names its nodes by slices of its
+    // text, without a string in between.
+    Node(Type type, const char* name, std::size_t nameSize);
+
     void __constructCommon(Type type);
     // Refuses what addElement and addMember both refuse: null, this node, an ancestor.
     bool __acceptsChild(const Node* child, Type containerType) const;

@@ -6,9 +6,10 @@
 // Rules:
 // - One pool per block size and alignment (the template's arguments), shared by the process.
 // - A block may be freed on any thread. Each thread keeps a free list of its own; a thread whose
-//   list grows beyond a few chunks' worth hands the surplus to a shared list, from which any
+//   list has grown to a few chunks' worth hands that list to a shared list, from which any
 //   thread draws before it cuts a new chunk, so memory freed on one thread is used again on
-//   another.
+//   another. Both lists know their last block, so handing a list on costs the same whatever
+//   its length (walking it would bring every freed block back into the cache).
 // - Chunks live as long as the process: the pool keeps what was in use at the busiest moment.
 // - Under AddressSanitizer every block comes from the system allocator and goes back to it, so
 //   that the sanitizer sees the life of every object (a use after free, a leak) as it would
@@ -92,11 +93,14 @@ public:
 #ifdef ORV_BLOCK_POOL_BYPASS
         ::operator delete(pointer, std::align_val_t(alignment));
 #else
+        if (tl_count >= threadKeeps)
+            __giveBack();
         FreeBlock* block = static_cast<FreeBlock*>(pointer);
+        if (tl_free == nullptr)
+            tl_last = block;
         block->next = tl_free;
         tl_free = block;
-        if (++tl_count > threadKeeps)
-            __giveBack();
+        ++tl_count;
 #endif
     }
 
@@ -121,6 +125,7 @@ private:
     {
         std::mutex mutex;
         FreeBlock* free = nullptr;
+        FreeBlock* last = nullptr;
         std::size_t count = 0;
         Chunk* chunks = nullptr;
         std::size_t chunkCount = 0;
@@ -144,8 +149,10 @@ private:
         if (shared.free != nullptr)
         {
             tl_free = shared.free;
+            tl_last = shared.last;
             tl_count = shared.count;
             shared.free = nullptr;
+            shared.last = nullptr;
             shared.count = 0;
             return;
         }
@@ -156,6 +163,7 @@ private:
         ++shared.chunkCount;
         char* blocks = memory + chunkHeader;
         FreeBlock* head = nullptr;
+        tl_last = reinterpret_cast<FreeBlock*>(blocks + (blocksPerChunk - 1) * blockSize);
         for (std::size_t i = blocksPerChunk; i-- > 0;)
         {
             FreeBlock* block = reinterpret_cast<FreeBlock*>(blocks + i * blockSize);
@@ -166,35 +174,33 @@ private:
         tl_count = blocksPerChunk;
     }
 
-    // Hands all but one chunk's worth of the thread's list to the shared list.
+    // Hands the thread's whole list to the shared list, in front of what is there: the blocks
+    // freed last are the first drawn again.
     static void __giveBack()
     {
-        FreeBlock* first = tl_free;
-        FreeBlock* last = first;
-        std::size_t moved = 1;
-        const std::size_t surplus = tl_count - blocksPerChunk;
-        while (moved < surplus)
-        {
-            last = last->next;
-            ++moved;
-        }
-        tl_free = last->next;
-        tl_count -= moved;
         Shared& shared = __shared();
         std::lock_guard<std::mutex> lock(shared.mutex);
-        last->next = shared.free;
-        shared.free = first;
-        shared.count += moved;
+        tl_last->next = shared.free;
+        if (shared.free == nullptr)
+            shared.last = tl_last;
+        shared.free = tl_free;
+        shared.count += tl_count;
+        tl_free = nullptr;
+        tl_last = nullptr;
+        tl_count = 0;
     }
 
     // Plain values, so that a thread's list needs no destructor (a block freed while the thread
     // ends, or the process exits, still finds it).
     static thread_local FreeBlock* tl_free;
+    static thread_local FreeBlock* tl_last;
     static thread_local std::size_t tl_count;
 };
 
 template <std::size_t Size, std::size_t Align>
 thread_local typename BlockPool<Size, Align>::FreeBlock* BlockPool<Size, Align>::tl_free = nullptr;
+template <std::size_t Size, std::size_t Align>
+thread_local typename BlockPool<Size, Align>::FreeBlock* BlockPool<Size, Align>::tl_last = nullptr;
 template <std::size_t Size, std::size_t Align>
 thread_local std::size_t BlockPool<Size, Align>::tl_count = 0;
 

@@ -86,6 +86,25 @@ TEST(JsonText, DialectCases)
         {"{}1", false, "<null>"},
         {R"({}"x")", false, "<null>"},
         {"{}]", false, "<null>"},
+        // A number or literal waits for a comma: a closing bracket takes one, a string
+        // may not follow, and a comma settles one; a container may stand anywhere.
+        {"[1 2,]", false, "[1,2]"},
+        {"[1 {} ]", false, "[1,{}]"},
+        {"[1 {} 2]", false, "<null>"},
+        {R"(["a" 1 "b"])", false, "<null>"},
+        {R"({"a":1 "b":2})", false, "<null>"},
+        {R"({"a":1 2,})", false, R"({"a":1})"},
+        {R"([{"a":1 2}])", false, "<null>"},
+        // Names: a value takes the latest name of its object that no comma dropped; ":"
+        // only right after a name.
+        {R"({"a" 1})", false, R"({"a":1})"},
+        {R"({"a" "b":1, 2})", false, R"({"a":2,"b":1})"},
+        {R"({"a" {"b":1} 2})", false, R"({"a":{"b":1}})"},
+        {R"({"a":})", false, "{}"},
+        {R"({"a"::1})", false, "<null>"},
+        {R"({"a":1:2})", false, "<null>"},
+        {R"({"a":1]})", false, "<null>"},
+        {R"({"a":1} :)", false, "<null>"},
         // Literals in any case, in documents and at the top.
         {R"({"t":tRuE,"f":FALSE,"n":Null})", false, R"({"f":false,"n":null,"t":true})"},
         {"TRUE", false, "true"},
@@ -108,6 +127,7 @@ TEST(JsonText, DialectCases)
         // Numbers: integers exact, "." makes a double, exponents are read.
         {"[9007199254740993,9007199254740993.0]", false, "[9007199254740993,9007199254740992.0]"},
         {"-", false, "0"},
+        {"[007,-0,-]", false, "[7,0,0]"},
         {".", false, "0.0"},
         {"1.2.3", false, "1.2"},
         {"1e5", false, "100000.0"},
@@ -233,7 +253,8 @@ TEST(JsonText, EscapesOfOtherWritersAreDecoded)
 
 TEST(JsonText, IntegersAreWrittenExactly)
 {
-    for (long long value : {0LL, -1LL, 9007199254740993LL, std::numeric_limits<long long>::max(),
+    for (long long value : {0LL, -1LL, 9007199254740993LL, 999999999999999999LL,
+                            -999999999999999999LL, std::numeric_limits<long long>::max(),
                             std::numeric_limits<long long>::min()})
     {
         NodeRef node(Node::createInt("", value));
