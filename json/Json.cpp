@@ -57,24 +57,24 @@ using Text = std::basic_string<char, std::char_traits<char>, utils::SizedPoolAll
 
 // --- Writing -------------------------------------------------------------------------
 
-// The writer's text, appended through a cursor into a buffer of its own that grows by doubling:
-// a token costs its copy and one check of room, not the bookkeeping of an append. The buffer
-// grows with realloc, which moves a large one by remapping its pages rather than copying them,
-// and nothing is filled before it is written.
+// The writer's text, appended through a cursor straight into the string that is returned: a
+// token costs its copy and one check of room, not the bookkeeping of an append, and the finished
+// text is handed over without a copy. The string's length serves as the capacity; it grows by
+// doubling from a first size that holds most documents of the system in one step, and is cut
+// to the written length at the end (which keeps its buffer).
 class Output
 {
 public:
     Output() = default;
-    ~Output() { std::free(__buffer); }
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
     // Room for n more characters at the cursor; commit says how many were written.
     char* room(std::size_t n)
     {
-        if (__capacity - __used < n)
+        if (__text.size() - __used < n)
             __grow(n);
-        return __buffer + __used;
+        return &__text[0] + __used;
     }
     void commit(std::size_t n) { __used += n; }
 
@@ -96,21 +96,23 @@ public:
         __used += n;
     }
 
-    std::string text() const { return std::string(__buffer, __used); }
-
-private:
-    void __grow(std::size_t n)
+    // The text written so far, taken out of the writer.
+    std::string take()
     {
-        const std::size_t capacity = std::max(__capacity * 2, __used + n + 4096);
-        char* buffer = static_cast<char*>(std::realloc(__buffer, capacity));
-        if (buffer == nullptr)
-            throw std::bad_alloc();
-        __buffer = buffer;
-        __capacity = capacity;
+        __text.resize(__used);
+        __used = 0;
+        return std::move(__text);
     }
 
-    char* __buffer = nullptr;
-    std::size_t __capacity = 0;
+private:
+    static constexpr std::size_t firstSize = 64 * 1024;
+
+    void __grow(std::size_t n)
+    {
+        __text.resize(std::max({__text.size() * 2, __used + n, firstSize}));
+    }
+
+    std::string __text;
     std::size_t __used = 0;
 };
 
@@ -188,16 +190,19 @@ template <class String> void appendEscaped(Output& out, const String& text)
 {
     const char* p = text.data();
     const std::size_t n = text.size();
-    out.put('"');
     // A slice at a time, with room for its worst case (every character a six-character
-    // escape) taken up front, so that its runs and escapes are stored without a check each
-    // and a long text does not ask for six times its size.
+    // escape) and the quotes taken up front, so that its runs and escapes are stored without
+    // a check each and a long text does not ask for six times its size. Most texts are one
+    // slice: one check of room for the whole token.
     constexpr std::size_t slice = 4096;
-    for (std::size_t i = 0; i < n;)
+    std::size_t i = 0;
+    do
     {
         const std::size_t sliceEnd = std::min(n, i + slice);
-        char* const start = out.room((sliceEnd - i) * 6);
+        char* const start = out.room((sliceEnd - i) * 6 + 2);
         char* at = start;
+        if (i == 0)
+            *at++ = '"';
         while (i < sliceEnd)
         {
             const std::size_t runEnd = plainRunEnd(p, i, sliceEnd);
@@ -241,9 +246,10 @@ template <class String> void appendEscaped(Output& out, const String& text)
             }
             }
         }
+        if (i == n)
+            *at++ = '"';
         out.commit(static_cast<std::size_t>(at - start));
-    }
-    out.put('"');
+    } while (i < n);
 }
 
 void appendInteger(Output& out, long long value)
@@ -373,14 +379,26 @@ struct IndentTabs
 };
 constexpr IndentTabs indentTabs;
 
-// A line break and the indentation of the next line, copied rather than filled.
-void appendLineBreak(Output& out, unsigned int tabs)
+// A line break and the indentation of the next line, after a comma when one is asked for,
+// copied rather than filled, through one check of room.
+void appendLineBreak(Output& out, unsigned int tabs, bool comma = false)
 {
-    out.write(utils::platformLineEnding);
-    if (tabs <= IndentTabs::count)
-        out.write(indentTabs.text, tabs);
-    else
+    if (tabs > IndentTabs::count)
+    {
+        if (comma)
+            out.put(',');
+        out.write(utils::platformLineEnding);
         appendTabs(out, tabs);
+        return;
+    }
+    const std::size_t lineEnd = utils::platformLineEnding.size();
+    char* const start = out.room(1 + lineEnd + tabs);
+    char* at = start;
+    if (comma)
+        *at++ = ',';
+    std::memcpy(at, utils::platformLineEnding.data(), lineEnd);
+    std::memcpy(at + lineEnd, indentTabs.text, tabs);
+    out.commit(static_cast<std::size_t>(at - start) + lineEnd + tabs);
 }
 
 // --- Reading numbers -----------------------------------------------------------------
@@ -556,10 +574,10 @@ struct __JsonText
                 continue;
             }
 
-            if (frame.index != 0)
-                out.put(',');
             if (pretty)
-                appendLineBreak(out, frame.depth + 1);
+                appendLineBreak(out, frame.depth + 1, frame.index != 0);
+            else if (frame.index != 0)
+                out.put(',');
             if (isArray)
             {
                 next = container->__elements[frame.index];
@@ -1267,7 +1285,7 @@ std::string serialize(Node* node, bool pretty, unsigned int depth)
         return text;
     Output out;
     if (__JsonText::write(out, node, pretty, depth))
-        text = out.text();
+        text = out.take();
     return text;
 }
 
