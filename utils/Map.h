@@ -93,6 +93,16 @@ public:
         return this->insert(key, value, it);
     }
 
+    // Adds the entry after the last one, in constant time, when its key sorts after every
+    // present key (as keys made in rising order do); any other key is placed where it sorts.
+    // False, nothing changed, when the key is present.
+    bool insertLast(const K& key, const V& value)
+    {
+        const size_type before = __map.size();
+        __map.emplace_hint(__map.end(), key, value);
+        return __map.size() != before;
+    }
+
     virtual bool erase(const K& key) { return __map.erase(key) > 0; }
     // Erases the entry the iterator points to, by its key; end() erases nothing.
     virtual bool erase(iterator it)

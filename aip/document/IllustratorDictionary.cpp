@@ -397,6 +397,27 @@ std::string IllustratorDictionary::getStringEntry(const std::string& key) const
     return bytes != nullptr ? std::string(bytes) : std::string();
 }
 
+bool IllustratorDictionary::readStringEntry(const std::string& key, std::string& text) const
+{
+    if (!__validKey(key) || __dictionary == nullptr || dicts() == nullptr)
+        return false;
+    const AIDictKey hostKey = __key(key);
+    ai::UnicodeString unicode;
+    const AIErr err = dicts()->GetUnicodeStringEntry(__dictionary, hostKey, unicode);
+    if (err == kNoErr)
+    {
+        text = uStringToStdString(unicode);
+        return true;
+    }
+    // Only an entry of the other text kind is read again.
+    const char* bytes = nullptr;
+    if (err != kWrongTypeErr ||
+        dicts()->GetStringEntry(__dictionary, hostKey, &bytes) != kNoErr)
+        return false;
+    text = bytes != nullptr ? std::string(bytes) : std::string();
+    return true;
+}
+
 bool IllustratorDictionary::setStringEntry(const std::string& key, const std::string& text)
 {
     if (!__validKey(key))

@@ -108,6 +108,9 @@ public:
     bool setDoubleEntry(const std::string& key, double value);
     // Unicode text as UTF-8, or 8-bit text as it is stored.
     std::string getStringEntry(const std::string& key) const;
+    // The same text read straight from the dictionary, with no entry made for it; false when
+    // the key is missing or holds no text.
+    bool readStringEntry(const std::string& key, std::string& text) const;
     bool setStringEntry(const std::string& key, const std::string& text);
     // The identifier under the key (an entry of host kind 18 only) with one count for the
     // caller; null for any other entry.

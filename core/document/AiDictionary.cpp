@@ -193,8 +193,8 @@ bool Dictionary::getStringEntry(const std::string& key, std::string& value) cons
 {
     if (__data == nullptr)
         return false;
-    Entry entry;
-    return getEntry(key, entry) && entry.asString(value);
+    // Read in one host call: a rebuilt list reads the name of every group this way.
+    return __data->readStringEntry(key, value);
 }
 
 bool Dictionary::setStringEntry(const std::string& key, const std::string& value)

@@ -48,7 +48,7 @@ ColumnEntry::ColumnEntry(const std::string& entryID, const std::vector<EntryValu
     row->setUserData(userData);
     __data->data = new __IntColumnEntryData;
     __data->data->row = row;
-    globals->columnEntryRegistry.insert(__data->uuid, __data);
+    globals->columnEntryRegistry.insertLast(__data->uuid, __data);
 }
 
 ColumnEntry::~ColumnEntry()

@@ -34,7 +34,7 @@ ListEntry::ListEntry(const std::string& entryID, const std::string& value, void*
         return;
     __data->data = new __IntListEntryData;
     __data->data->row = new pui::EntryData<void*>(entryID, value, editable, enabled, userData);
-    globals->listEntryRegistry.insert(__data->uuid, __data);
+    globals->listEntryRegistry.insertLast(__data->uuid, __data);
 }
 
 ListEntry::~ListEntry()

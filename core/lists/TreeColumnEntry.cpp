@@ -52,7 +52,7 @@ TreeColumnEntry::TreeColumnEntry(const std::string& entryID, const std::vector<E
     row->setUserData(userData);
     __data->data = new __IntTreeColumnEntryData;
     __data->data->row = row;
-    globals->treeColumnEntryRegistry.insert(__data->uuid, __data);
+    globals->treeColumnEntryRegistry.insertLast(__data->uuid, __data);
 }
 
 TreeColumnEntry::~TreeColumnEntry()

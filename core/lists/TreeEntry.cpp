@@ -58,7 +58,7 @@ TreeEntry::TreeEntry(const std::string& entryID, const EntryValue& value, void* 
     }
     __data->data = new __IntTreeEntryData;
     __data->data->row = row;
-    globals->treeEntryRegistry.insert(__data->uuid, __data);
+    globals->treeEntryRegistry.insertLast(__data->uuid, __data);
 }
 
 TreeEntry::~TreeEntry()

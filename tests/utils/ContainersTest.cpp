@@ -115,6 +115,25 @@ TEST(MapTest, InsertOfAPresentKeyKeepsTheStoredValue)
     EXPECT_EQ(map.size(), 1u);
 }
 
+// Keys added last are meant to sort last; one that does not still lands where it sorts, and a
+// present key keeps its value.
+TEST(MapTest, InsertLastPlacesEveryKeyWhereItSorts)
+{
+    Map<std::string, int> map;
+    for (const char* key : {"b", "d", "a", "c", "e"})
+        EXPECT_TRUE(map.insertLast(key, key[0]));
+    EXPECT_FALSE(map.insertLast("c", 0));
+    EXPECT_FALSE(map.insertLast("e", 0));
+
+    std::string order;
+    for (const auto& entry : map)
+    {
+        order += entry.first;
+        EXPECT_EQ(entry.second, entry.first[0]);
+    }
+    EXPECT_EQ(order, "abcde");
+}
+
 TEST(MapTest, LastAndLookupsOfAbsentKeys)
 {
     Map<int, std::string> map;

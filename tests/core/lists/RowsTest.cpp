@@ -1,6 +1,7 @@
 // Cell values and the four kinds of rows as tables: every kind of value, the handles sharing
 // one record, row identity, user data per column, children, and what an empty row answers.
 #include "core/lists/ColumnEntry.h"
+#include "core/lists/EntryRecordKey.h"
 #include "core/lists/EntryValue.h"
 #include "core/lists/ListEntry.h"
 #include "core/lists/PopupEntry.h"
@@ -25,6 +26,20 @@ using RowsTest = test::UiTest;
 
 const ImageIDs icon(101, 0, 102, 103, 104, 201, 0, 202, 203, 204);
 const SVGIDs vector(301, 302);
+
+// Registries add each row's key after the last: keys must sort in the order they are made,
+// across every change in the count's digits, and stay short.
+TEST(EntryRecordKeyTest, KeysSortInTheOrderTheyAreMade)
+{
+    std::string previous = __newEntryRecordKey();
+    for (int i = 0; i < 5000; ++i)
+    {
+        const std::string key = __newEntryRecordKey();
+        ASSERT_LT(previous, key);
+        ASSERT_LE(key.size(), 15u);
+        previous = key;
+    }
+}
 
 TEST(EntryValueTest, KindsFieldsAndEquality)
 {
