@@ -7,6 +7,8 @@
 #include "core/document/AiEntry.h"
 #include "core/document/HeldObjects.h"
 
+#include <typeinfo>
+
 namespace orv
 {
 namespace core
@@ -193,6 +195,12 @@ bool Dictionary::getStringEntry(const std::string& key, std::string& value) cons
 {
     if (__data == nullptr)
         return false;
+    // A subclass may answer entries its own way: it is asked through getEntry.
+    if (typeid(*this) != typeid(Dictionary))
+    {
+        Entry entry;
+        return getEntry(key, entry) && entry.asString(value);
+    }
     // Read in one host call: a rebuilt list reads the name of every group this way.
     return __data->readStringEntry(key, value);
 }

@@ -90,6 +90,28 @@ TEST_F(PublicDictionary, TypedGettersAnswerOnlyForTheirKind)
     EXPECT_EQ(integer, -12);
 }
 
+// A dictionary that answers one key from elsewhere: the typed getters go through it.
+class RenamingDictionary : public Dictionary
+{
+public:
+    using Dictionary::Dictionary;
+    bool getEntry(const std::string& key, Entry& entry) const override
+    {
+        return Dictionary::getEntry(key == "alias" ? "text" : key, entry);
+    }
+};
+
+TEST_F(PublicDictionary, ASubclassAnswersTheTypedGettersThroughItsOwnGetEntry)
+{
+    Dictionary dict = documentDictionary();
+    ASSERT_TRUE(dict.setStringEntry("text", "shared"));
+    RenamingDictionary renaming(documentRecord()->handle());
+    std::string text;
+    ASSERT_TRUE(renaming.getStringEntry("alias", text));
+    EXPECT_EQ(text, "shared");
+    EXPECT_FALSE(dict.getStringEntry("alias", text));
+}
+
 TEST_F(PublicDictionary, EmptyHandleAnswersFailureEverywhere)
 {
     Dictionary empty(AIDictionaryRef(nullptr));
