@@ -146,7 +146,7 @@ ai::FilePath CurrentDocument::__fileSpec() const
 {
     ai::FilePath file;
     if (documents() != nullptr)
-        documents()->GetDocumentFileSpecification(file);
+        documents()->GetDocumentFilePath(file);
     return file;
 }
 

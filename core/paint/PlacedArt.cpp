@@ -92,12 +92,12 @@ PlacedArt::PlacedType PlacedArt::placedType() const
 std::string PlacedArt::filePath() const
 {
     return facetFilePath(__record,
-                         suite() != nullptr ? suite()->GetPlacedFileSpecification : nullptr);
+                         suite() != nullptr ? suite()->GetPlacedFilePath : nullptr);
 }
 
 void PlacedArt::setFilePath(const std::string& path)
 {
-    setFacetFilePath(__record, suite() != nullptr ? suite()->SetPlacedFileSpecification : nullptr,
+    setFacetFilePath(__record, suite() != nullptr ? suite()->SetPlacedFilePath : nullptr,
                      path);
 }
 

@@ -122,12 +122,12 @@ void RasterArt::setInfo(const Record& info)
 std::string RasterArt::filePath() const
 {
     return facetFilePath(__record,
-                         suite() != nullptr ? suite()->GetRasterFileSpecification : nullptr);
+                         suite() != nullptr ? suite()->GetRasterFilePath : nullptr);
 }
 
 void RasterArt::setFilePath(const std::string& path)
 {
-    setFacetFilePath(__record, suite() != nullptr ? suite()->SetRasterFileSpecification : nullptr,
+    setFacetFilePath(__record, suite() != nullptr ? suite()->SetRasterFilePath : nullptr,
                      path);
 }
 

@@ -85,10 +85,10 @@ template <class T, class Read> AIErr read(const char* function, T* out, Read rea
     return kNoErr;
 }
 
-AIErr GetDocumentFileSpecification(ai::FilePath& file)
+AIErr GetDocumentFilePath(ai::FilePath& file)
 {
     SPErr err;
-    Document* document = front("GetDocumentFileSpecification", err);
+    Document* document = front("GetDocumentFilePath", err);
     if (document == nullptr)
         return err;
     setPath(file, document->filePath());
@@ -278,7 +278,7 @@ const char* GetDocumentURL(AIDocumentHandle document)
 const AIDocumentSuite gDocumentSuite = {GetDocument,
                                         GetDocumentTitle,
                                         GetDictionary,
-                                        GetDocumentFileSpecification,
+                                        GetDocumentFilePath,
                                         GetDocumentMaxArtboardBounds,
                                         GetDocumentRulerUnits,
                                         GetDocumentSetup,

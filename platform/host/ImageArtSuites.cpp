@@ -86,14 +86,14 @@ AIErr writeFile(const char* suite, const char* function, AIArtHandle art, AIArtT
 
 const char* const kPlaced = kAIPlacedSuite;
 
-AIErr GetPlacedFileSpecification(AIArtHandle placed, ai::FilePath& file)
+AIErr GetPlacedFilePath(AIArtHandle placed, ai::FilePath& file)
 {
-    return readFile(kPlaced, "GetPlacedFileSpecification", placed, kAIArtTypePlaced, file);
+    return readFile(kPlaced, "GetPlacedFilePath", placed, kAIArtTypePlaced, file);
 }
 
-AIErr SetPlacedFileSpecification(AIArtHandle placed, const ai::FilePath& file)
+AIErr SetPlacedFilePath(AIArtHandle placed, const ai::FilePath& file)
 {
-    return writeFile(kPlaced, "SetPlacedFileSpecification", placed, kAIArtTypePlaced, file);
+    return writeFile(kPlaced, "SetPlacedFilePath", placed, kAIArtTypePlaced, file);
 }
 
 AIErr GetPlacedMatrix(AIArtHandle placed, AIRealMatrix* matrix)
@@ -210,14 +210,14 @@ AIErr SetRasterInfo(AIArtHandle raster, const AIRasterRecord* info)
     return write(kRaster, "SetRasterInfo", raster, kAIArtTypeRaster, info, &ArtRecord::raster);
 }
 
-AIErr GetRasterFileSpecification(AIArtHandle raster, ai::FilePath& file)
+AIErr GetRasterFilePath(AIArtHandle raster, ai::FilePath& file)
 {
-    return readFile(kRaster, "GetRasterFileSpecification", raster, kAIArtTypeRaster, file);
+    return readFile(kRaster, "GetRasterFilePath", raster, kAIArtTypeRaster, file);
 }
 
-AIErr SetRasterFileSpecification(AIArtHandle raster, const ai::FilePath& file)
+AIErr SetRasterFilePath(AIArtHandle raster, const ai::FilePath& file)
 {
-    return writeFile(kRaster, "SetRasterFileSpecification", raster, kAIArtTypeRaster, file);
+    return writeFile(kRaster, "SetRasterFilePath", raster, kAIArtTypeRaster, file);
 }
 
 AIErr GetRasterMatrix(AIArtHandle raster, AIRealMatrix* matrix)
@@ -477,8 +477,8 @@ AIArtHandle GetArt(AIMaskRef mask)
 
 } // namespace
 
-const AIPlacedSuite gPlacedSuite = {GetPlacedFileSpecification,
-                                    SetPlacedFileSpecification,
+const AIPlacedSuite gPlacedSuite = {GetPlacedFilePath,
+                                    SetPlacedFilePath,
                                     GetPlacedMatrix,
                                     SetPlacedMatrix,
                                     GetPlacedBoundingBox,
@@ -490,8 +490,8 @@ const AIPlacedSuite gPlacedSuite = {GetPlacedFileSpecification,
 
 const AIRasterSuite gRasterSuite = {GetRasterInfo,
                                     SetRasterInfo,
-                                    GetRasterFileSpecification,
-                                    SetRasterFileSpecification,
+                                    GetRasterFilePath,
+                                    SetRasterFilePath,
                                     GetRasterMatrix,
                                     SetRasterMatrix,
                                     GetRasterBoundingBox,

@@ -44,7 +44,7 @@ typedef struct AIDocumentSuite
 
     // The file the document was opened from or last saved to; an empty path for a document
     // that has none.
-    AIErr (*GetDocumentFileSpecification)(ai::FilePath& file);
+    AIErr (*GetDocumentFilePath)(ai::FilePath& file);
     // The union of the artboards.
     AIErr (*GetDocumentMaxArtboardBounds)(AIRealRect* bounds);
     AIErr (*GetDocumentRulerUnits)(AIDocumentRulerUnitValue* units);

@@ -37,8 +37,8 @@ typedef struct
 
 typedef struct AIPlacedSuite
 {
-    AIErr (*GetPlacedFileSpecification)(AIArtHandle placed, ai::FilePath& file);
-    AIErr (*SetPlacedFileSpecification)(AIArtHandle placed, const ai::FilePath& file);
+    AIErr (*GetPlacedFilePath)(AIArtHandle placed, ai::FilePath& file);
+    AIErr (*SetPlacedFilePath)(AIArtHandle placed, const ai::FilePath& file);
     AIErr (*GetPlacedMatrix)(AIArtHandle placed, AIRealMatrix* matrix);
     AIErr (*SetPlacedMatrix)(AIArtHandle placed, const AIRealMatrix* matrix);
     AIErr (*GetPlacedBoundingBox)(AIArtHandle placed, AIRealRect* bounds);

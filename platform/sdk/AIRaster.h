@@ -30,8 +30,8 @@ typedef struct AIRasterSuite
 {
     AIErr (*GetRasterInfo)(AIArtHandle raster, AIRasterRecord* info);
     AIErr (*SetRasterInfo)(AIArtHandle raster, const AIRasterRecord* info);
-    AIErr (*GetRasterFileSpecification)(AIArtHandle raster, ai::FilePath& file);
-    AIErr (*SetRasterFileSpecification)(AIArtHandle raster, const ai::FilePath& file);
+    AIErr (*GetRasterFilePath)(AIArtHandle raster, ai::FilePath& file);
+    AIErr (*SetRasterFilePath)(AIArtHandle raster, const ai::FilePath& file);
     AIErr (*GetRasterMatrix)(AIArtHandle raster, AIRealMatrix* matrix);
     AIErr (*SetRasterMatrix)(AIArtHandle raster, const AIRealMatrix* matrix);
     AIErr (*GetRasterBoundingBox)(AIArtHandle raster, AIRealRect* bounds);

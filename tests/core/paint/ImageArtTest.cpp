@@ -79,7 +79,7 @@ TEST_F(ImageArtTest, PlacingFiles)
 
     // Only a file that exists is sent.
     placed.placed()->setFilePath(file + ".missing");
-    EXPECT_EQ(calls(kAIPlacedSuite, "SetPlacedFileSpecification"), 0);
+    EXPECT_EQ(calls(kAIPlacedSuite, "SetPlacedFilePath"), 0);
     EXPECT_EQ(placed.placed()->filePath(), file);
 }
 
