@@ -23,6 +23,7 @@
 // and one of kind 18 one of a reference.
 #pragma once
 
+#include "platform/host/AddressSet.h"
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIDictionaryTypes.h"
 
@@ -262,7 +263,7 @@ private:
     template <class T> T* adopt(std::vector<std::unique_ptr<T>>& owner, std::unique_ptr<T> t);
 
     std::unordered_map<std::string, std::unique_ptr<KeyRecord>> __keys;
-    std::unordered_set<const void*> __keyHandles;
+    AddressSet __keyHandles;
     std::unordered_set<std::string> __texts;
     // Every record ever made (dead ones too, so that addresses are never reused).
     std::vector<std::unique_ptr<DictionaryRecord>> __dictionaries;
@@ -273,14 +274,14 @@ private:
     // Identifier references: every record made (bounded by the live ones and the quarantine),
     // their addresses, and the dead ones in the order they died.
     std::vector<std::unique_ptr<UIDREFRecord>> __uidrefs;
-    std::unordered_set<const void*> __uidrefHandles;
+    AddressSet __uidrefHandles;
     std::deque<UIDREFRecord*> __deadUIDREFs;
     size_t __liveUIDREFCount = 0;
-    std::unordered_set<const void*> __liveDictionaries;
-    std::unordered_set<const void*> __liveArrays;
-    std::unordered_set<const void*> __liveEntries;
-    std::unordered_set<const void*> __liveIterators;
-    std::unordered_set<const void*> __liveUIDs;
+    AddressSet __liveDictionaries;
+    AddressSet __liveArrays;
+    AddressSet __liveEntries;
+    AddressSet __liveIterators;
+    AddressSet __liveUIDs;
     int64_t __overReleases[6] = {0, 0, 0, 0, 0, 0};
 };
 

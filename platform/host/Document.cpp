@@ -870,7 +870,9 @@ ArtStyleRecord* Document::findArtStyle(const void* handle) const
 
 ArtStyleRecord* Document::addArtStyle(const std::string& name, int16_t type, int32_t attributes)
 {
-    artStyles.push_back(std::unique_ptr<ArtStyleRecord>(new ArtStyleRecord{this, name}));
+    artStyles.push_back(std::unique_ptr<ArtStyleRecord>(new ArtStyleRecord()));
+    artStyles.back()->document = this;
+    artStyles.back()->name = name;
     artStyles.back()->type = type;
     artStyles.back()->attributes = attributes;
     return artStyles.back().get();

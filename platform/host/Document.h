@@ -12,6 +12,7 @@
 // host goes, so that no handle is ever handed out twice), its identifiers lose their art.
 #pragma once
 
+#include "platform/host/AddressSet.h"
 #include "platform/host/Art.h"
 #include "platform/sdk/AIColorTypes.h"
 #include "platform/sdk/AIDocument.h"
@@ -297,9 +298,9 @@ private:
     // Every layer and art ever made (dead ones too); the live ones by handle.
     std::vector<std::unique_ptr<LayerRecord>> __layerRecords;
     std::vector<std::unique_ptr<ArtRecord>> __artRecords;
-    std::unordered_set<const void*> __liveLayers;
-    std::unordered_set<const void*> __liveArt;
-    std::unordered_set<const void*> __everArt;
+    AddressSet __liveLayers;
+    AddressSet __liveArt;
+    AddressSet __everArt;
     std::vector<LayerRecord*> __layers;
     LayerRecord* __currentLayer = nullptr;
     ArtRecord* __insertionPoint = nullptr;
