@@ -98,10 +98,20 @@ public:
     // False, nothing changed, when the key is present.
     bool insertLast(const K& key, const V& value)
     {
+        iterator it;
+        return insertLast(key, value, it);
+    }
+    // The same, answering the position of the key's entry (the present one when it was there).
+    bool insertLast(const K& key, const V& value, iterator& it)
+    {
         const size_type before = __map.size();
-        __map.emplace_hint(__map.end(), key, value);
+        it = __map.emplace_hint(__map.end(), key, value);
         return __map.size() != before;
     }
+
+    // Erases the entry at a position that find or an insert answered, in constant time and
+    // without calling erase with the key: for a registry whose entries keep their own position.
+    void eraseAt(iterator it) { __map.erase(it); }
 
     virtual bool erase(const K& key) { return __map.erase(key) > 0; }
     // Erases the entry the iterator points to, by its key; end() erases nothing.

@@ -1,11 +1,11 @@
 #include "aip/document/Interned.h"
 
-#include "aip/plugin/BasePlugin.h"
-#include "aip/plugin/Globals.h"
 #include "aip/document/IllustratorArray.h"
 #include "aip/document/IllustratorDictionary.h"
 #include "aip/document/IllustratorEntry.h"
 #include "aip/document/UID.h"
+#include "aip/plugin/BasePlugin.h"
+#include "aip/plugin/Globals.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
 
@@ -20,22 +20,23 @@ namespace
 // Per kind: its map, and one more host reference for a new wrapper (after the suites a new
 // wrapper of the kind needs) or one given back.
 
-utils::Map<AIDictionaryRef, IllustratorDictionary*>& mapOf(Globals& globals, AIDictionaryRef)
+utils::HandleRegistry<AIDictionaryRef, IllustratorDictionary*>& mapOf(Globals& globals,
+                                                                      AIDictionaryRef)
 {
     return globals.refMaps.dictionaries;
 }
 
-utils::Map<AIArrayRef, IllustratorArray*>& mapOf(Globals& globals, AIArrayRef)
+utils::HandleRegistry<AIArrayRef, IllustratorArray*>& mapOf(Globals& globals, AIArrayRef)
 {
     return globals.refMaps.arrays;
 }
 
-utils::Map<AIEntryRef, IllustratorEntry*>& mapOf(Globals& globals, AIEntryRef)
+utils::HandleRegistry<AIEntryRef, IllustratorEntry*>& mapOf(Globals& globals, AIEntryRef)
 {
     return globals.refMaps.entries;
 }
 
-utils::Map<_AIUID*, UID*>& mapOf(Globals& globals, AIUIDRef)
+utils::HandleRegistry<_AIUID*, UID*>& mapOf(Globals& globals, AIUIDRef)
 {
     return globals.refMaps.uids;
 }

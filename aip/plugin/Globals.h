@@ -11,6 +11,7 @@
 
 #include "platform/sdk/AIDictionaryTypes.h"
 #include "platform/sdk/AITypes.h"
+#include "utils/HandleRegistry.h"
 #include "utils/List.h"
 #include "utils/Map.h"
 
@@ -98,6 +99,9 @@ public:
     // (suite name, version); ordered by name byte-wise, then by version.
     typedef std::pair<std::string, int32_t> SuiteKey;
 
+    // The wrappers of host dictionaries, arrays, entries and identifiers are made and dropped
+    // by the thousand (one per layer group on every rebuild of the panel's list): they are found
+    // through hashed registries, which answer only find, insert, erase and size.
     class RefMaps
     {
     public:
@@ -105,10 +109,10 @@ public:
         utils::Map<AIToolHandle, BaseTool*> tools;
         utils::Map<AIMenuItemHandle, BaseMenuItem*> menuItems;
         utils::Map<AIFontKey, Font*> fonts;
-        utils::Map<AIArrayRef, IllustratorArray*> arrays;
-        utils::Map<AIDictionaryRef, IllustratorDictionary*> dictionaries;
-        utils::Map<AIEntryRef, IllustratorEntry*> entries;
-        utils::Map<_AIUID*, UID*> uids;
+        utils::HandleRegistry<AIArrayRef, IllustratorArray*> arrays;
+        utils::HandleRegistry<AIDictionaryRef, IllustratorDictionary*> dictionaries;
+        utils::HandleRegistry<AIEntryRef, IllustratorEntry*> entries;
+        utils::HandleRegistry<_AIUID*, UID*> uids;
         utils::Map<ATE::_CharFeatures*, TextCharFeatures*> charFeatures;
         utils::Map<ATE::_CharInspector*, TextCharInspector*> charInspectors;
         utils::Map<ATE::_CharStyle*, TextCharStyle*> charStyles;

@@ -48,7 +48,8 @@ ColumnEntry::ColumnEntry(const std::string& entryID, const std::vector<EntryValu
     row->setUserData(userData);
     __data->data = new __IntColumnEntryData;
     __data->data->row = row;
-    globals->columnEntryRegistry.insertLast(__data->uuid, __data);
+    __data->registered =
+        globals->columnEntryRegistry.insertLast(__data->uuid, __data, __data->registryEntry);
 }
 
 ColumnEntry::~ColumnEntry()

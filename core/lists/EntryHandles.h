@@ -31,7 +31,8 @@ bool __releaseEntry(Container*& handle, __EntryRegistry<Container> registry)
     handle = nullptr;
     if (container->count-- <= 1)
     {
-        (globals->*registry).erase(container->uuid);
+        if (container->registered)
+            (globals->*registry).eraseAt(container->registryEntry);
         delete container;
     }
     return true;

@@ -2,6 +2,8 @@
 // key of its own (EntryRecordKey.h) in the framework's registry of its kind.
 #pragma once
 
+#include "utils/Map.h"
+
 #include <cstdint>
 #include <string>
 
@@ -23,6 +25,10 @@ public:
     std::string uuid;
     int32_t count;
     __IntColumnEntryData* data;
+    // The container's entry in its registry, while it is entered there: released rows leave
+    // a registry of thousands without a search.
+    bool registered = false;
+    utils::Map<std::string, __IntColumnEntryContainer*>::iterator registryEntry;
 
 private:
     __IntColumnEntryContainer(const __IntColumnEntryContainer&) = delete;

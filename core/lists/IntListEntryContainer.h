@@ -2,6 +2,8 @@
 // share, under a key of its own (EntryRecordKey.h) in the framework's list-entry registry.
 #pragma once
 
+#include "utils/Map.h"
+
 #include <cstdint>
 #include <string>
 
@@ -23,6 +25,10 @@ public:
     std::string uuid;
     int32_t count;
     __IntListEntryData* data;
+    // The container's entry in its registry, while it is entered there: released rows leave
+    // a registry of thousands without a search.
+    bool registered = false;
+    utils::Map<std::string, __IntListEntryContainer*>::iterator registryEntry;
 
 private:
     __IntListEntryContainer(const __IntListEntryContainer&) = delete;

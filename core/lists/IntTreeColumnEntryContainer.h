@@ -3,6 +3,8 @@
 // makes one for every row on every rebuild: they come from a block pool.
 #pragma once
 
+#include "utils/Map.h"
+
 #include "utils/Pooled.h"
 
 #include <cstdint>
@@ -26,6 +28,10 @@ public:
     std::string uuid;
     int32_t count;
     __IntTreeColumnEntryData* data;
+    // The container's entry in its registry, while it is entered there: released rows leave
+    // a registry of thousands without a search.
+    bool registered = false;
+    utils::Map<std::string, __IntTreeColumnEntryContainer*>::iterator registryEntry;
 
 private:
     __IntTreeColumnEntryContainer(const __IntTreeColumnEntryContainer&) = delete;

@@ -34,7 +34,8 @@ ListEntry::ListEntry(const std::string& entryID, const std::string& value, void*
         return;
     __data->data = new __IntListEntryData;
     __data->data->row = new pui::EntryData<void*>(entryID, value, editable, enabled, userData);
-    globals->listEntryRegistry.insertLast(__data->uuid, __data);
+    __data->registered =
+        globals->listEntryRegistry.insertLast(__data->uuid, __data, __data->registryEntry);
 }
 
 ListEntry::~ListEntry()
@@ -51,7 +52,8 @@ void ListEntry::__release()
     __data = nullptr;
     if (container->count-- <= 1)
     {
-        globals->listEntryRegistry.erase(container->uuid);
+        if (container->registered)
+            globals->listEntryRegistry.eraseAt(container->registryEntry);
         delete container;
     }
 }

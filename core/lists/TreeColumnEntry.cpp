@@ -46,13 +46,14 @@ TreeColumnEntry::TreeColumnEntry(const std::string& entryID, const std::vector<E
         return;
     // Every column keeps its text, PNG ids and SVG ids, whatever kinds its neighbours have.
     __EntryCells cells = __entryCells(values);
-    pui::TreeColumnEntryData* row = new pui::TreeColumnEntryData(
-        entryID, std::move(cells.texts), std::move(cells.imageIDs), std::move(cells.vectorIDs),
-        editable, enabled, expanded);
+    pui::TreeColumnEntryData* row =
+        new pui::TreeColumnEntryData(entryID, std::move(cells.texts), std::move(cells.imageIDs),
+                                     std::move(cells.vectorIDs), editable, enabled, expanded);
     row->setUserData(userData);
     __data->data = new __IntTreeColumnEntryData;
     __data->data->row = row;
-    globals->treeColumnEntryRegistry.insertLast(__data->uuid, __data);
+    __data->registered =
+        globals->treeColumnEntryRegistry.insertLast(__data->uuid, __data, __data->registryEntry);
 }
 
 TreeColumnEntry::~TreeColumnEntry()

@@ -58,7 +58,8 @@ TreeEntry::TreeEntry(const std::string& entryID, const EntryValue& value, void* 
     }
     __data->data = new __IntTreeEntryData;
     __data->data->row = row;
-    globals->treeEntryRegistry.insertLast(__data->uuid, __data);
+    __data->registered =
+        globals->treeEntryRegistry.insertLast(__data->uuid, __data, __data->registryEntry);
 }
 
 TreeEntry::~TreeEntry()

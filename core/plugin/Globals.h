@@ -16,9 +16,9 @@
 #include <string>
 #include <utility>
 
-#include "core/plugin/HandleRegistry.h"
 #include "platform/sdk/AITypes.h"
 #include "platform/sdk/SPTypes.h"
+#include "utils/HandleRegistry.h"
 #include "utils/Map.h"
 #include "utils/Vector.h"
 
@@ -104,10 +104,10 @@ struct Globals
     orv::utils::Map<SPPlugin*, __Int3PPluginData*> thirdPartyPluginRegistry;
     orv::utils::Map<_t_AIDocument*, __IntDocData*> documentRegistry;
     // Art and layer handles come and go by the thousand (a layer group's members): hashed.
-    HandleRegistry<_t_AILayerOpaque*, __IntLayerData*> layerRegistry;
+    utils::HandleRegistry<_t_AILayerOpaque*, __IntLayerData*> layerRegistry;
     orv::utils::Map<std::string, __IntNotifierContainer*> notifierRegistry;
     orv::utils::Map<_t_AIAnnotatorOpaque*, __IntAnnotatorData*> annotatorRegistry;
-    HandleRegistry<_t_AIArtOpaque*, __IntArtData*> artRegistry;
+    utils::HandleRegistry<_t_AIArtOpaque*, __IntArtData*> artRegistry;
     orv::utils::Map<int, __IntArtboardData*> artboardRegistry;
     orv::utils::Map<_t_AIArtStyle*, __IntArtStyleData*> artStyleRegistry;
     orv::utils::Map<_t_AIDocumentViewOpaque*, __IntDocViewData*> docViewRegistry;

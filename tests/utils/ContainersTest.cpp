@@ -132,6 +132,20 @@ TEST(MapTest, InsertLastPlacesEveryKeyWhereItSorts)
         EXPECT_EQ(entry.second, entry.first[0]);
     }
     EXPECT_EQ(order, "abcde");
+
+    // An entry whose position was kept leaves by that position.
+    Map<std::string, int>::iterator present;
+    Map<std::string, int>::iterator added;
+    EXPECT_FALSE(map.insertLast("c", 0, present));
+    EXPECT_EQ(present->first, "c");
+    EXPECT_EQ(present->second, 'c') << "a present key keeps its value";
+    EXPECT_TRUE(map.insertLast("f", 'f', added));
+    map.eraseAt(present);
+    map.eraseAt(added);
+    order.clear();
+    for (const auto& entry : map)
+        order += entry.first;
+    EXPECT_EQ(order, "abde");
 }
 
 TEST(MapTest, LastAndLookupsOfAbsentKeys)

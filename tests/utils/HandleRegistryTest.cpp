@@ -1,4 +1,4 @@
-#include "core/plugin/HandleRegistry.h"
+#include "utils/HandleRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace
 {
 
-using orv::core::HandleRegistry;
+using orv::utils::HandleRegistry;
 
 struct Opaque;
 using Handle = Opaque*;
@@ -76,12 +76,14 @@ TEST(HandleRegistry, AgreesWithAnOrderedMapThroughGrowthShrinkageAndErasure)
             const auto it = model.find(handle(n));
             ASSERT_EQ(registry.find(handle(n), value), it != model.end()) << n;
             if (it != model.end())
+            {
                 EXPECT_EQ(value, it->second);
+            }
         }
     }
 
-    for (const auto& entry : std::vector<std::pair<Handle, std::uintptr_t>>(model.begin(),
-                                                                             model.end()))
+    for (const auto& entry :
+         std::vector<std::pair<Handle, std::uintptr_t>>(model.begin(), model.end()))
         ASSERT_TRUE(registry.erase(entry.first));
     EXPECT_TRUE(registry.empty());
     std::uintptr_t value = 0;

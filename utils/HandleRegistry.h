@@ -1,6 +1,7 @@
 // A registry keyed by host handle (a pointer the host hands out), for the records of handles
 // that are made and dropped by the thousand: every member of a layer group is resolved through
-// a handle on its art and one on its layer, each found, added and erased here on every click.
+// a handle on its art and one on its layer, and every group is read through a wrapper of its
+// host dictionary, each found, added and erased here on every click.
 //
 // An open-addressed table: the entries lie in one array whose size is a power of two, a key's
 // home slot comes from a multiplicative hash of the pointer, a collision takes the next free
@@ -18,7 +19,7 @@
 
 namespace orv
 {
-namespace core
+namespace utils
 {
 
 template <class K, class V> class HandleRegistry
@@ -140,5 +141,5 @@ private:
     size_t __size = 0;
 };
 
-} // namespace core
+} // namespace utils
 } // namespace orv
