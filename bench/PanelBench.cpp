@@ -7,9 +7,10 @@
 // faster than the rows shows as a rising column. The ratios at the end set the largest
 // document's time per row beside the one of 100 groups.
 //
-// Beside them run, for 1,000 groups, the reads of the document alone, through Kestrin's layer
-// groups and through the bare suite calls, which tell the document's part of a rebuild from
-// the list's.
+// Beside them run, for 100, 1,000 and 10,000 groups, the reads of the document alone, through
+// Kestrin's layer groups and through the bare suite calls, which tell the document's part of a
+// rebuild from the list's, and how much of the rise in time per row the document's own reads
+// show.
 //
 //   bench_panel [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
 //
@@ -89,8 +90,7 @@ public:
             kest::LayerGroup group;
             group.setName("Group " + std::to_string(g));
             for (size_t m = 0; m < kMembersPerGroup; ++m)
-                group.pushLayer(
-                    core::Layer(document->layerAt(g * kMembersPerGroup + m)->handle()));
+                group.pushLayer(core::Layer(document->layerAt(g * kMembersPerGroup + m)->handle()));
             array.appendEntry(core::ai::Entry::FromDict(group.dictionary()));
         }
         __panel->updateLayerGroupList();
@@ -115,10 +115,7 @@ public:
     bool expanded() const { return __expanded; }
 
     // The rows the outline view shows: every group, and the members of the expanded ones.
-    long shownRows() const
-    {
-        return kest::PanelTestAccess(__panel).listOutline()->numberOfRows();
-    }
+    long shownRows() const { return kest::PanelTestAccess(__panel).listOutline()->numberOfRows(); }
 
 private:
     host::Host __host;
@@ -264,16 +261,21 @@ void rebuild(benchmark::State& state, size_t groups, bool expanded)
     state.counters["rows"] = static_cast<double>(groups * kRowsPerGroup);
 }
 
-void kestrinReads(benchmark::State& state)
+std::string readsName(const char* way, size_t groups)
 {
-    settingFor(1000, false);
+    return std::string("reads/") + way + "/" + std::to_string(groups);
+}
+
+void kestrinReads(benchmark::State& state, size_t groups)
+{
+    settingFor(groups, false);
     for (auto _ : state)
         benchmark::DoNotOptimize(productReads());
 }
 
-void suiteReadsBench(benchmark::State& state)
+void suiteReadsBench(benchmark::State& state, size_t groups)
 {
-    settingFor(1000, false);
+    settingFor(groups, false);
     const orvbench::HostSuites suites;
     for (auto _ : state)
         benchmark::DoNotOptimize(suiteReads(suites));
@@ -338,8 +340,8 @@ int main(int argc, char** argv)
         measuredRebuilds(setting, rebuilds);
         const long expected = profiledExpanded ? static_cast<long>(groups * kRowsPerGroup)
                                                : static_cast<long>(groups);
-        std::printf("%zu rebuilds of %zu groups (%zu rows), %s; %ld rows shown\n", rebuilds,
-                    groups, groups * kRowsPerGroup, profiledExpanded ? "expanded" : "collapsed",
+        std::printf("%zu rebuilds of %zu groups (%zu rows), %s; %ld rows shown\n", rebuilds, groups,
+                    groups * kRowsPerGroup, profiledExpanded ? "expanded" : "collapsed",
                     setting.shownRows());
         const bool shownAsAsked = setting.shownRows() == expected;
         gSetting.reset();
@@ -375,12 +377,20 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(3);
     }
-    benchmark::RegisterBenchmark("reads/kestrin/1000", kestrinReads)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(3);
-    benchmark::RegisterBenchmark("reads/suites/1000", suiteReadsBench)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(3);
+    const size_t readSizes[] = {100, 1000, 10000};
+    for (const size_t groups : readSizes)
+    {
+        benchmark::RegisterBenchmark(readsName("kestrin", groups).c_str(),
+                                     [groups](benchmark::State& state)
+                                     { kestrinReads(state, groups); })
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(3);
+        benchmark::RegisterBenchmark(readsName("suites", groups).c_str(),
+                                     [groups](benchmark::State& state)
+                                     { suiteReadsBench(state, groups); })
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(3);
+    }
     orvbench::FastestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -413,9 +423,29 @@ int main(int argc, char** argv)
                 ratio(1000, 100, true));
     std::printf("  time per row, 1,000 expanded groups / 30:    %6.2f\n", ratio(1000, 30, true));
 
+    // The document's part alone grows too: a large document no longer fits in the caches.
+    const auto perLayer = [&reporter](const char* way, size_t groups) -> double
+    {
+        const auto found = reporter.fastest.find(readsName(way, groups));
+        return found != reporter.fastest.end()
+                   ? found->second * 1000.0 / static_cast<double>(groups * kMembersPerGroup)
+                   : 0.0;
+    };
+    std::printf("\nthe document's reads alone, us per member layer:\n"
+                "  %-24s %10s %10s %10s\n",
+                "groups", "100", "10,000", "ratio");
+    for (const char* way : {"kestrin", "suites"})
+    {
+        const double small = perLayer(way, 100);
+        const double large = perLayer(way, 10000);
+        std::printf("  %-24s %10.3f %10.3f %10.2f\n",
+                    std::string(way) == "kestrin" ? "through Kestrin" : "bare suite calls", small,
+                    large, small > 0 ? large / small : 0.0);
+    }
+
     const auto rebuild1000 = reporter.fastest.find(rebuildName(1000, false));
-    const auto reads = reporter.fastest.find("reads/kestrin/1000");
-    const auto bareReads = reporter.fastest.find("reads/suites/1000");
+    const auto reads = reporter.fastest.find(readsName("kestrin", 1000));
+    const auto bareReads = reporter.fastest.find(readsName("suites", 1000));
     if (rebuild1000 != reporter.fastest.end() && reads != reporter.fastest.end() &&
         bareReads != reporter.fastest.end())
         std::printf("\n1,000 collapsed groups beside the document's reads:\n"
