@@ -293,10 +293,15 @@ private:
     // The text font of a panel's or a dialog's cells, made again only when its size changes.
     cocoa::Font* __cellFont(bool dialog);
 
+    // Whether the path is the parent's path (none for a root row) followed by the index.
+    static bool __indexPathIs(const cocoa::IndexPath* path, const cocoa::IndexPath* parentPath,
+                              long index);
+
     View* __view;
     long __oldSelectedRow;
     bool __revertSelection;
     orv::pui::__ItemKeyTally __keys;
+    std::string __key;
     std::map<std::pair<int16_t, double>, cocoa::Image*> __images;
     cocoa::Font* __fonts[2] = {nullptr, nullptr};
 };
@@ -745,8 +750,10 @@ cocoa::Object* k9m33mCocoaOutlineDelegate<S>::outlineViewChildOfItem(cocoa::Outl
     if (view == nullptr || roots == nullptr || index < 0)
         return nullptr;
     Row* row = nullptr;
-    std::string key;
-    std::vector<long> path;
+    // The outline view asks for every shown row on each reload: the key is written into a
+    // buffer the delegate keeps.
+    std::string& key = __key;
+    const cocoa::IndexPath* parentPath = nullptr;
     if (item != nullptr)
     {
         if constexpr (!S::tree)
@@ -760,9 +767,10 @@ cocoa::Object* k9m33mCocoaOutlineDelegate<S>::outlineViewChildOfItem(cocoa::Outl
             row = S::child(parent->entry(), size_t(index));
             if (row == nullptr)
                 return nullptr;
-            key = parent->idPath() + "/" + __keys.part(parent->entry()->children, size_t(index));
-            if (parent->indexPath() != nullptr)
-                path = parent->indexPath()->indexes();
+            key.assign(parent->idPath());
+            key += '/';
+            key += __keys.part(parent->entry()->children, size_t(index));
+            parentPath = parent->indexPath();
         }
     }
     else
@@ -770,10 +778,9 @@ cocoa::Object* k9m33mCocoaOutlineDelegate<S>::outlineViewChildOfItem(cocoa::Outl
         if (size_t(index) >= roots->size() || (*roots)[size_t(index)] == nullptr)
             return nullptr;
         row = (*roots)[size_t(index)];
-        key = "/" + __keys.part(*roots, size_t(index));
+        key.assign(1, '/');
+        key += __keys.part(*roots, size_t(index));
     }
-    path.push_back(index);
-    cocoa::IndexPath* indexPath = new cocoa::IndexPath(path);
     Item* found = nullptr;
     auto& map = __view->__itemMap();
     const bool listed = map.find(key, found);
@@ -786,9 +793,32 @@ cocoa::Object* k9m33mCocoaOutlineDelegate<S>::outlineViewChildOfItem(cocoa::Outl
             map.erase(key);
         map.insert(key, found);
     }
-    found->setIndexPath(indexPath);
-    indexPath->release();
+    // An item found at the place it had keeps its index path.
+    if (!__indexPathIs(found->indexPath(), parentPath, index))
+    {
+        std::vector<long> path;
+        if (parentPath != nullptr)
+            path = parentPath->indexes();
+        path.push_back(index);
+        cocoa::IndexPath* indexPath = new cocoa::IndexPath(path);
+        found->setIndexPath(indexPath);
+        indexPath->release();
+    }
     return found;
+}
+
+template <class S>
+bool k9m33mCocoaOutlineDelegate<S>::__indexPathIs(const cocoa::IndexPath* path,
+                                                  const cocoa::IndexPath* parentPath, long index)
+{
+    if (path == nullptr)
+        return false;
+    const std::vector<long>& indexes = path->indexes();
+    static const std::vector<long> noIndexes;
+    const std::vector<long>& parentIndexes =
+        parentPath != nullptr ? parentPath->indexes() : noIndexes;
+    return indexes.size() == parentIndexes.size() + 1 && indexes.back() == index &&
+           std::equal(parentIndexes.begin(), parentIndexes.end(), indexes.begin());
 }
 
 template <class S>
