@@ -16,6 +16,13 @@ namespace orv
 namespace core
 {
 
+// Whether two platform rows stand for one entry: the same row (the usual case, where a public
+// row and the list share it, and its entry ID need not be read), or two with one entry ID.
+template <class Row> bool __sameTreeEntry(const Row* a, const Row* b)
+{
+    return a == b || a->__entryIDText() == b->__entryIDText();
+}
+
 // Links the public children's platform rows below the platform row, replacing what an
 // earlier send linked there: the first child of an entry ID is linked with its subtree, later
 // ones are not. Children without a platform row are left out.
@@ -33,7 +40,7 @@ template <class Entry, class Row> void __linkTreeKids(Row* platformRow, const En
             continue;
         bool taken = false;
         for (Row* linked : platformRow->children)
-            if (linked != nullptr && linked->__entryIDText() == childRow->__entryIDText())
+            if (linked != nullptr && __sameTreeEntry<Row>(linked, childRow))
                 taken = true;
         if (taken)
             continue;
@@ -146,7 +153,7 @@ void __copyTreeExpansion(const Row* platformRow, const Entry& row)
         const Entry* child = row.__childAt(uint32_t(i));
         Row* childRow = child != nullptr ? static_cast<Row*>(__accessImpl(*child)) : nullptr;
         if (platformChild != nullptr && childRow != nullptr &&
-            childRow->__entryIDText() == platformChild->__entryIDText())
+            __sameTreeEntry<Row>(childRow, platformChild))
         {
             // The handle shares its row with the list's: setting the flag through it is setting
             // it on the row.
@@ -164,8 +171,7 @@ void __copyTreeExpansion(const utils::Vector<Row*>* roots, __RowCopy<Entry>& cop
     for (size_t i = 0; i < copy.size() && i < roots->size(); ++i)
     {
         Row* row = copy[i] ? static_cast<Row*>(__accessImpl(*copy[i])) : nullptr;
-        if (row != nullptr && (*roots)[i] != nullptr &&
-            row->__entryIDText() == (*roots)[i]->__entryIDText())
+        if (row != nullptr && (*roots)[i] != nullptr && __sameTreeEntry<Row>(row, (*roots)[i]))
         {
             row->setExpanded((*roots)[i]->expanded());
             __copyTreeExpansion<Entry, Row>((*roots)[i], *copy[i]);
