@@ -26,7 +26,9 @@ char32_t scalarOrReplacement(char32_t codePoint)
 
 std::u32string decodeUTF8(const char* bytes, size_t count)
 {
+    // No text has more code points than bytes: one allocation holds it.
     std::u32string out;
+    out.reserve(count);
     const unsigned char* s = reinterpret_cast<const unsigned char*>(bytes);
     size_t i = 0;
     while (i < count)
@@ -101,6 +103,7 @@ std::u32string decodeUTF8(const char* bytes, size_t count)
 std::u32string decodeUTF16(const ASUnicode* units, size_t count)
 {
     std::u32string out;
+    out.reserve(count);
     for (size_t i = 0; i < count; ++i)
     {
         const char32_t unit = units[i];
@@ -121,6 +124,7 @@ std::u32string decodeUTF16(const ASUnicode* units, size_t count)
 std::string encodeUTF8(const std::u32string& text)
 {
     std::string out;
+    out.reserve(text.size());
     for (char32_t c : text)
     {
         c = scalarOrReplacement(c);
