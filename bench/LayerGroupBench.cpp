@@ -20,6 +20,7 @@
 #include "aip/plugin/Illustrator.h"
 #include "aip/plugin/Localizer.h"
 #include "aip/plugin/Suite.h"
+#include "bench/Arguments.h"
 #include "bench/HostBench.h"
 #include "core/document/Layer.h"
 #include "core/plugin/Globals.h"
@@ -42,7 +43,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -192,24 +192,6 @@ __attribute__((noinline)) size_t measuredSuiteRounds(const orvbench::HostSuites&
     return set;
 }
 
-// Takes "--passes=N" out of the arguments; 0 without it.
-size_t takePassesArgument(int& argc, char** argv)
-{
-    const std::string flag = "--passes=";
-    size_t passes = 0;
-    int kept = 0;
-    for (int i = 0; i < argc; ++i)
-    {
-        const std::string argument = argv[i];
-        if (i > 0 && argument.compare(0, flag.size(), flag) == 0)
-            passes = std::strtoul(argument.c_str() + flag.size(), nullptr, 10);
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    return passes;
-}
-
 void throughProduct(benchmark::State& state)
 {
     for (auto _ : state)
@@ -236,7 +218,7 @@ void throughSuites(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    const size_t passes = takePassesArgument(argc, argv);
+    const size_t passes = orvbench::takeCountArgument(argc, argv, "passes");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -303,8 +285,8 @@ int main(int argc, char** argv)
                     "  bare suite calls %8.1f us  %6.1f ns a layer  %5.2f host calls a layer\n"
                     "  ratio            %8.2f (aim: 2.5 or less)\n",
                     kMembers, product->second, product->second * 1000.0 / (2 * kMembers),
-                    productCalls, bare->second, bare->second * 1000.0 / (2 * kMembers),
-                    suiteCalls, product->second / bare->second);
+                    productCalls, bare->second, bare->second * 1000.0 / (2 * kMembers), suiteCalls,
+                    product->second / bare->second);
     benchmark::Shutdown();
     gSetting.reset();
     return 0;

@@ -18,9 +18,10 @@
 // rebuilds its list N times, untimed, in one function for callgrind to count alone, so that
 // the instructions per row of two sizes can be set side by side:
 //
-//   valgrind --tool=callgrind --toggle-collect='*measuredRebuilds*' \
+//   valgrind --tool=callgrind --toggle-collect='*measuredRebuilds*'
 //       bench_panel --rebuilds=3 --groups=10000
 
+#include "bench/Arguments.h"
 #include "bench/HostBench.h"
 #include "core/document/AiArray.h"
 #include "core/document/AiDictionary.h"
@@ -43,7 +44,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -116,6 +116,13 @@ public:
 
     // The rows the outline view shows: every group, and the members of the expanded ones.
     long shownRows() const { return kest::PanelTestAccess(__panel).listOutline()->numberOfRows(); }
+    // Whether the outline view shows what it should: every group, and every member too when
+    // the groups are expanded.
+    bool showsAsAsked() const
+    {
+        const size_t expected = __expanded ? __groups * kRowsPerGroup : __groups;
+        return shownRows() == static_cast<long>(expected);
+    }
 
 private:
     host::Host __host;
@@ -254,9 +261,7 @@ void rebuild(benchmark::State& state, size_t groups, bool expanded)
     Setting& setting = settingFor(groups, expanded);
     for (auto _ : state)
         setting.panel()->updateLayerGroupList();
-    const long expected =
-        expanded ? static_cast<long>(groups * kRowsPerGroup) : static_cast<long>(groups);
-    if (setting.panel()->layerGroupCount() != groups || setting.shownRows() != expected)
+    if (setting.panel()->layerGroupCount() != groups || !setting.showsAsAsked())
         state.SkipWithError("the list does not show the groups as asked");
     state.counters["rows"] = static_cast<double>(groups * kRowsPerGroup);
 }
@@ -287,48 +292,13 @@ __attribute__((noinline)) void measuredRebuilds(Setting& setting, size_t rebuild
         setting.panel()->updateLayerGroupList();
 }
 
-// Takes "--NAME=N" out of the arguments; 0 without it.
-size_t takeCountArgument(int& argc, char** argv, const std::string& name)
-{
-    const std::string flag = "--" + name + "=";
-    size_t count = 0;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string argument = argv[i];
-        if (argument.compare(0, flag.size(), flag) == 0)
-            count = std::strtoul(argument.c_str() + flag.size(), nullptr, 10);
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    return count;
-}
-
-// Takes "--NAME" out of the arguments; whether it was there.
-bool takeFlagArgument(int& argc, char** argv, const std::string& name)
-{
-    const std::string flag = "--" + name;
-    bool found = false;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i)
-    {
-        if (flag == argv[i])
-            found = true;
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    return found;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const size_t rebuilds = takeCountArgument(argc, argv, "rebuilds");
-    const size_t profiledGroups = takeCountArgument(argc, argv, "groups");
-    const bool profiledExpanded = takeFlagArgument(argc, argv, "expanded");
+    const size_t rebuilds = orvbench::takeCountArgument(argc, argv, "rebuilds");
+    const size_t profiledGroups = orvbench::takeCountArgument(argc, argv, "groups");
+    const bool profiledExpanded = orvbench::takeFlagArgument(argc, argv, "expanded");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -338,12 +308,10 @@ int main(int argc, char** argv)
         const size_t groups = profiledGroups > 0 ? profiledGroups : 1000;
         Setting& setting = settingFor(groups, profiledExpanded);
         measuredRebuilds(setting, rebuilds);
-        const long expected = profiledExpanded ? static_cast<long>(groups * kRowsPerGroup)
-                                               : static_cast<long>(groups);
         std::printf("%zu rebuilds of %zu groups (%zu rows), %s; %ld rows shown\n", rebuilds, groups,
                     groups * kRowsPerGroup, profiledExpanded ? "expanded" : "collapsed",
                     setting.shownRows());
-        const bool shownAsAsked = setting.shownRows() == expected;
+        const bool shownAsAsked = setting.showsAsAsked();
         gSetting.reset();
         return shownAsAsked ? 0 : 1;
     }

@@ -19,6 +19,7 @@
 // With --trace each run's quit is followed by the plug-in's start-up log lines of the quit,
 // each with its moment from the quit's start.
 
+#include "bench/Arguments.h"
 #include "common/net/Metrics.h"
 #include "core/plugin/Plugin.h"
 #include "orv_plat/Sources/InternetGET.h"
@@ -37,7 +38,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -215,23 +215,12 @@ double median(std::vector<double> values)
     return n == 0 ? 0.0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// "--runs=N" (5 without it) and "--trace".
+// "--runs=N" (5 without it, at least 1) and "--trace"; false for any other argument.
 bool readArguments(int argc, char** argv, size_t& runs, bool& trace)
 {
-    const std::string flag = "--runs=";
-    runs = 5;
-    trace = false;
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string argument = argv[i];
-        if (argument.compare(0, flag.size(), flag) == 0)
-            runs = std::max<size_t>(1, std::strtoul(argument.c_str() + flag.size(), nullptr, 10));
-        else if (argument == "--trace")
-            trace = true;
-        else
-            return false;
-    }
-    return true;
+    runs = std::max<size_t>(1, orvbench::takeCountArgument(argc, argv, "runs", 5));
+    trace = orvbench::takeFlagArgument(argc, argv, "trace");
+    return argc == 1;
 }
 
 struct Case

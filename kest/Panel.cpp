@@ -208,8 +208,6 @@ std::string localText(const char* key)
     return localizer != nullptr ? localizer->getLocalString(key) : std::string();
 }
 
-// A layer or a group as the lists show it: a name of nothing but blanks would leave its row
-// blank, as if nothing were there, so it shows as "(no name)" instead.
 // A row's entry ID: the prefix of its kind and its index, made in one allocation.
 std::string entryIDOf(const std::string& prefix, uint64_t index)
 {
@@ -221,6 +219,8 @@ std::string entryIDOf(const std::string& prefix, uint64_t index)
     return id;
 }
 
+// A layer or a group as the lists show it: a name of nothing but blanks would leave its row
+// blank, as if nothing were there, so it shows as "(no name)" instead.
 std::string shownName(const std::string& name)
 {
     return core::strings::trim(name).empty() ? localText(ksUnnamedStrKey) : name;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "utils/Map.h"
-
 #include "utils/Pooled.h"
 
 #include <cstdint>
