@@ -2,6 +2,7 @@
 
 #include "orv_pui/Sources/TreeRows.h"
 
+#include <iterator>
 #include <utility>
 
 namespace orv
@@ -9,12 +10,29 @@ namespace orv
 namespace pui
 {
 
+namespace
+{
+
+template <class Stored, class Given> Stored copied(const Given& list)
+{
+    return Stored(list.begin(), list.end());
+}
+
+template <class Stored, class Given> Stored moved(Given&& list)
+{
+    return Stored(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+}
+
+} // namespace
+
 BaseTreeColumnEntryData::BaseTreeColumnEntryData(const std::string& entryID,
                                                  const std::vector<std::string>& values,
                                                  const std::vector<HierColumnImageIDs>& imageIDs,
                                                  const std::vector<bool>& editable, bool enabled,
                                                  bool expanded)
-    : __entryID(entryID), __values(values), __editable(editable), __imageIDs(imageIDs),
+    : __entryID(entryID), __values(copied<decltype(__values)>(values)),
+      __editable(copied<decltype(__editable)>(editable)),
+      __imageIDs(copied<decltype(__imageIDs)>(imageIDs)),
       __enabled(enabled), __expanded(expanded), __parent(nullptr)
 {
 }
@@ -24,7 +42,9 @@ BaseTreeColumnEntryData::BaseTreeColumnEntryData(const std::string& entryID,
                                                  const std::vector<HierColumnVectorIDs>& vectorIDs,
                                                  const std::vector<bool>& editable, bool enabled,
                                                  bool expanded)
-    : __entryID(entryID), __values(values), __editable(editable), __vectorIDs(vectorIDs),
+    : __entryID(entryID), __values(copied<decltype(__values)>(values)),
+      __editable(copied<decltype(__editable)>(editable)),
+      __vectorIDs(copied<decltype(__vectorIDs)>(vectorIDs)),
       __enabled(enabled), __expanded(expanded), __parent(nullptr)
 {
 }
@@ -35,8 +55,10 @@ BaseTreeColumnEntryData::BaseTreeColumnEntryData(std::string entryID,
                                                  std::vector<HierColumnVectorIDs>&& vectorIDs,
                                                  std::vector<bool> editable, bool enabled,
                                                  bool expanded)
-    : __entryID(std::move(entryID)), __values(std::move(values)), __editable(std::move(editable)),
-      __imageIDs(std::move(imageIDs)), __vectorIDs(std::move(vectorIDs)), __enabled(enabled),
+    : __entryID(std::move(entryID)), __values(moved<decltype(__values)>(std::move(values))),
+      __editable(copied<decltype(__editable)>(editable)),
+      __imageIDs(copied<decltype(__imageIDs)>(imageIDs)),
+      __vectorIDs(copied<decltype(__vectorIDs)>(vectorIDs)), __enabled(enabled),
       __expanded(expanded), __parent(nullptr)
 {
 }
@@ -75,42 +97,42 @@ void BaseTreeColumnEntryData::setEntryID(const std::string& id)
 
 std::vector<std::string> BaseTreeColumnEntryData::values() const
 {
-    return __values;
+    return std::vector<std::string>(__values.begin(), __values.end());
 }
 
 void BaseTreeColumnEntryData::setValues(const std::vector<std::string>& values)
 {
-    __values = values;
+    __values.assign(values.begin(), values.end());
 }
 
 std::vector<bool> BaseTreeColumnEntryData::editable() const
 {
-    return __editable;
+    return std::vector<bool>(__editable.begin(), __editable.end());
 }
 
 void BaseTreeColumnEntryData::setEditable(const std::vector<bool>& editable)
 {
-    __editable = editable;
+    __editable.assign(editable.begin(), editable.end());
 }
 
 std::vector<HierColumnImageIDs> BaseTreeColumnEntryData::imageIDs() const
 {
-    return __imageIDs;
+    return std::vector<HierColumnImageIDs>(__imageIDs.begin(), __imageIDs.end());
 }
 
 void BaseTreeColumnEntryData::setImageIDs(const std::vector<HierColumnImageIDs>& ids)
 {
-    __imageIDs = ids;
+    __imageIDs.assign(ids.begin(), ids.end());
 }
 
 std::vector<HierColumnVectorIDs> BaseTreeColumnEntryData::vectorIDs() const
 {
-    return __vectorIDs;
+    return std::vector<HierColumnVectorIDs>(__vectorIDs.begin(), __vectorIDs.end());
 }
 
 void BaseTreeColumnEntryData::setVectorIDs(const std::vector<HierColumnVectorIDs>& ids)
 {
-    __vectorIDs = ids;
+    __vectorIDs.assign(ids.begin(), ids.end());
 }
 
 bool BaseTreeColumnEntryData::enabled() const

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "orv_pui/Sources/BaseEntryData.h"
+#include "utils/BlockPool.h"
 #include "utils/Vector.h"
 
 #include <string>
@@ -70,11 +71,15 @@ public:
 private:
     BaseTreeColumnEntryData& operator=(const BaseTreeColumnEntryData&) = delete;
 
+    // A list makes and frees every row's per-column lists on every rebuild: they come from
+    // block pools, so that freeing thousands of rows never walks the system allocator's lists.
+    template <class T> using __ColumnList = std::vector<T, utils::SizedPoolAllocator<T>>;
+
     std::string __entryID;
-    std::vector<std::string> __values;
-    std::vector<bool> __editable;
-    std::vector<HierColumnImageIDs> __imageIDs;
-    std::vector<HierColumnVectorIDs> __vectorIDs;
+    __ColumnList<std::string> __values;
+    __ColumnList<bool> __editable;
+    __ColumnList<HierColumnImageIDs> __imageIDs;
+    __ColumnList<HierColumnVectorIDs> __vectorIDs;
     bool __enabled;
     bool __expanded;
     BaseTreeColumnEntryData* __parent;
