@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace orv
@@ -32,6 +34,11 @@ template <class Entry, class Row> void __linkTreeKids(Row* platformRow, const En
         return;
     platformRow->__releaseChildren();
     const uint32_t count = row.childCount();
+    // A few children are checked against the ones linked before them; past that their entry IDs
+    // go into a set, so that a group of thousands of members links in linear time. The views
+    // point into the rows' own IDs, which stay as they are while the rows are linked.
+    constexpr uint32_t kScannedChildren = 16;
+    std::unordered_set<std::string_view> linkedIDs;
     for (uint32_t i = 0; i < count; ++i)
     {
         const Entry* child = row.__childAt(i);
@@ -39,9 +46,14 @@ template <class Entry, class Row> void __linkTreeKids(Row* platformRow, const En
         if (childRow == nullptr)
             continue;
         bool taken = false;
-        for (Row* linked : platformRow->children)
-            if (linked != nullptr && __sameTreeEntry<Row>(linked, childRow))
-                taken = true;
+        if (count <= kScannedChildren)
+        {
+            for (Row* linked : platformRow->children)
+                if (linked != nullptr && __sameTreeEntry<Row>(linked, childRow))
+                    taken = true;
+        }
+        else
+            taken = !linkedIDs.insert(childRow->__entryIDText()).second;
         if (taken)
             continue;
         platformRow->children.push_back(childRow);

@@ -337,6 +337,32 @@ TEST_F(HierarchicalColumnViewTest, ChildrenShowAsThePublicRowsHaveThem)
                                                "Layer three"}));
 }
 
+TEST_F(HierarchicalColumnViewTest, AGroupOfManyMembersShowsTheFirstOfEachEntryID)
+{
+    // Enough members that their IDs are looked up rather than compared one by one; the repeats
+    // come after the first of their ID, one of them right after it.
+    const size_t members = 40;
+    TreeColumnEntry big = groupRow("big", "Big group", 3, 0, true);
+    std::vector<std::string> expected = {"Big group"};
+    for (size_t i = 0; i < members; ++i)
+    {
+        const std::string name = "Member " + std::to_string(i);
+        big.pushChild(groupRow("m" + std::to_string(i), name, 3, int(i), false));
+        expected.push_back(name);
+        if (i == 3 || i == 30)
+            big.pushChild(groupRow("m" + std::to_string(i == 3 ? 3 : 7), "Repeat", 3, 99, false));
+    }
+    view->setEntries({big});
+
+    // Cells are made only for the rows in sight: the names are read from the shown items.
+    std::vector<std::string> shown;
+    for (long row = 0; row < outline()->numberOfRows(); ++row)
+        shown.push_back(static_cast<k9m33mCocoaTreeColumnEntryData*>(outline()->itemAtRow(row))
+                            ->entry()
+                            ->values()[4]);
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_F(HierarchicalColumnViewTest, CopiesShareDuplicatesStandAloneAndReleasesKeepTheFlags)
 {
     HierarchicalColumnView empty;
