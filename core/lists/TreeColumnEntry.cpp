@@ -8,7 +8,6 @@
 #include "orv_pui/Sources/TreeRows.h"
 #include "utils/BlockPool.h"
 
-#include <utility>
 
 namespace orv
 {
@@ -47,8 +46,8 @@ TreeColumnEntry::TreeColumnEntry(const std::string& entryID, const std::vector<E
     // Every column keeps its text, PNG ids and SVG ids, whatever kinds its neighbours have.
     __EntryCells cells = __entryCells(values);
     pui::TreeColumnEntryData* row =
-        new pui::TreeColumnEntryData(entryID, std::move(cells.texts), std::move(cells.imageIDs),
-                                     std::move(cells.vectorIDs), editable, enabled, expanded);
+        new pui::TreeColumnEntryData(entryID, cells.texts, cells.imageIDs, cells.vectorIDs,
+                                     editable, enabled, expanded);
     row->setUserData(userData);
     __data->data = new __IntTreeColumnEntryData;
     __data->data->row = row;

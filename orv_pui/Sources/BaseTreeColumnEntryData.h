@@ -8,10 +8,12 @@
 #pragma once
 
 #include "orv_pui/Sources/BaseEntryData.h"
+#include "orv_pui/Sources/TreeRowCells.h"
 #include "utils/BlockPool.h"
 #include "utils/Vector.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orv
@@ -32,12 +34,11 @@ public:
     BaseTreeColumnEntryData(const std::string& entryID, const std::vector<std::string>& values,
                             const std::vector<HierColumnVectorIDs>& vectorIDs,
                             const std::vector<bool>& editable, bool enabled, bool expanded);
-    // Both id lists given; the lists are taken over rather than copied (a list makes thousands
-    // of rows on every rebuild).
-    BaseTreeColumnEntryData(std::string entryID, std::vector<std::string>&& values,
-                            std::vector<HierColumnImageIDs>&& imageIDs,
-                            std::vector<HierColumnVectorIDs>&& vectorIDs,
-                            std::vector<bool> editable, bool enabled, bool expanded);
+    // Both id lists given.
+    BaseTreeColumnEntryData(const std::string& entryID, const std::vector<std::string>& values,
+                            const std::vector<HierColumnImageIDs>& imageIDs,
+                            const std::vector<HierColumnVectorIDs>& vectorIDs,
+                            const std::vector<bool>& editable, bool enabled, bool expanded);
     // Every field but the children and the parent.
     BaseTreeColumnEntryData(const BaseTreeColumnEntryData& other);
     virtual ~BaseTreeColumnEntryData();
@@ -45,7 +46,7 @@ public:
     virtual BaseTreeColumnEntryData* parent() const;
     virtual std::string entryID() const;
     // The entry ID as stored, for the walks over whole lists that only compare it.
-    const std::string& __entryIDText() const { return __entryID; }
+    std::string_view __entryIDText() const { return __entryID; }
     virtual void setEntryID(const std::string& id);
     virtual std::vector<std::string> values() const;
     virtual void setValues(const std::vector<std::string>& values);
@@ -71,15 +72,14 @@ public:
 private:
     BaseTreeColumnEntryData& operator=(const BaseTreeColumnEntryData&) = delete;
 
-    // A list makes and frees every row's per-column lists on every rebuild: they come from
-    // block pools, so that freeing thousands of rows never walks the system allocator's lists.
-    template <class T> using __ColumnList = std::vector<T, utils::SizedPoolAllocator<T>>;
+    // A list makes and frees thousands of rows on every rebuild: the entry ID comes from a block
+    // pool and the cells lie in one block, so that freeing them never walks the system
+    // allocator's lists.
+    using __IDText =
+        std::basic_string<char, std::char_traits<char>, utils::SizedPoolAllocator<char>>;
 
-    std::string __entryID;
-    __ColumnList<std::string> __values;
-    __ColumnList<bool> __editable;
-    __ColumnList<HierColumnImageIDs> __imageIDs;
-    __ColumnList<HierColumnVectorIDs> __vectorIDs;
+    __IDText __entryID;
+    TreeRowCells __cells;
     bool __enabled;
     bool __expanded;
     BaseTreeColumnEntryData* __parent;

@@ -1,0 +1,215 @@
+#include "orv_pui/Sources/TreeRowCells.h"
+
+#include "utils/BlockPool.h"
+
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+namespace orv
+{
+namespace pui
+{
+
+namespace
+{
+
+// The block begins with the lengths of its lists; the lists follow in this order: the end of
+// each text among the text bytes, the PNG ids, the SVG ids, the editable flags (a byte each)
+// and the text bytes.
+struct Header
+{
+    uint32_t bytes;
+    uint32_t texts;
+    uint32_t images;
+    uint32_t vectors;
+    uint32_t editable;
+    uint32_t chars;
+
+    size_t textEndsAt() const { return sizeof(Header); }
+    size_t imagesAt() const { return textEndsAt() + size_t(texts) * sizeof(uint32_t); }
+    size_t vectorsAt() const { return imagesAt() + size_t(images) * sizeof(EntryImageIDs); }
+    size_t editableAt() const { return vectorsAt() + size_t(vectors) * sizeof(EntryVectorIDs); }
+    size_t charsAt() const { return editableAt() + editable; }
+    size_t size() const { return charsAt() + chars; }
+};
+
+const Header& headerOf(const unsigned char* block)
+{
+    return *reinterpret_cast<const Header*>(block);
+}
+
+using BlockAllocator = utils::SizedPoolAllocator<unsigned char>;
+
+uint32_t checkedLength(size_t length)
+{
+    if (length > std::numeric_limits<uint32_t>::max())
+        throw std::length_error("a tree row's cells are too large");
+    return static_cast<uint32_t>(length);
+}
+
+// A block holding the lists given, or null when every list is empty. textAt(i) answers the
+// i-th text, editableAt(i) the i-th flag.
+template <class TextAt, class EditableAt>
+unsigned char* makeBlock(size_t textCount, TextAt textAt, const EntryImageIDs* images,
+                         size_t imageCount, const EntryVectorIDs* vectors, size_t vectorCount,
+                         size_t editableCount, EditableAt editableAt)
+{
+    if (textCount + imageCount + vectorCount + editableCount == 0)
+        return nullptr;
+    size_t chars = 0;
+    for (size_t i = 0; i < textCount; ++i)
+        chars += std::string_view(textAt(i)).size();
+
+    Header header{};
+    header.texts = checkedLength(textCount);
+    header.images = checkedLength(imageCount);
+    header.vectors = checkedLength(vectorCount);
+    header.editable = checkedLength(editableCount);
+    header.chars = checkedLength(chars);
+    header.bytes = checkedLength(header.size());
+
+    unsigned char* block = BlockAllocator().allocate(header.bytes);
+    std::memcpy(block, &header, sizeof header);
+    uint32_t end = 0;
+    for (size_t i = 0; i < textCount; ++i)
+    {
+        const std::string_view text = textAt(i);
+        if (!text.empty())
+            std::memcpy(block + header.charsAt() + end, text.data(), text.size());
+        end += static_cast<uint32_t>(text.size());
+        std::memcpy(block + header.textEndsAt() + i * sizeof end, &end, sizeof end);
+    }
+    if (imageCount > 0)
+        std::memcpy(block + header.imagesAt(), images, imageCount * sizeof(EntryImageIDs));
+    if (vectorCount > 0)
+        std::memcpy(block + header.vectorsAt(), vectors, vectorCount * sizeof(EntryVectorIDs));
+    for (size_t i = 0; i < editableCount; ++i)
+        block[header.editableAt() + i] = editableAt(i) ? 1 : 0;
+    return block;
+}
+
+template <class T> std::vector<T> listAt(const unsigned char* at, size_t count)
+{
+    std::vector<T> list(count);
+    if (count > 0)
+        std::memcpy(list.data(), at, count * sizeof(T));
+    return list;
+}
+
+} // namespace
+
+TreeRowCells::TreeRowCells(const std::vector<std::string>& texts,
+                           const std::vector<EntryImageIDs>& imageIDs,
+                           const std::vector<EntryVectorIDs>& vectorIDs,
+                           const std::vector<bool>& editable)
+    : __block(makeBlock(
+          texts.size(), [&texts](size_t i) -> const std::string& { return texts[i]; },
+          imageIDs.data(), imageIDs.size(), vectorIDs.data(), vectorIDs.size(), editable.size(),
+          [&editable](size_t i) { return bool(editable[i]); }))
+{
+}
+
+TreeRowCells::TreeRowCells(const TreeRowCells& other)
+{
+    if (other.__block == nullptr)
+        return;
+    const uint32_t bytes = headerOf(other.__block).bytes;
+    __block = BlockAllocator().allocate(bytes);
+    std::memcpy(__block, other.__block, bytes);
+}
+
+TreeRowCells& TreeRowCells::operator=(const TreeRowCells& other)
+{
+    if (&other != this)
+    {
+        TreeRowCells copy(other);
+        std::swap(__block, copy.__block);
+    }
+    return *this;
+}
+
+TreeRowCells::~TreeRowCells()
+{
+    __replace(nullptr);
+}
+
+void TreeRowCells::__replace(unsigned char* block)
+{
+    if (__block != nullptr)
+        BlockAllocator().deallocate(__block, headerOf(__block).bytes);
+    __block = block;
+}
+
+std::vector<std::string> TreeRowCells::texts() const
+{
+    std::vector<std::string> texts;
+    if (__block == nullptr)
+        return texts;
+    const Header& header = headerOf(__block);
+    texts.reserve(header.texts);
+    const char* chars = reinterpret_cast<const char*>(__block + header.charsAt());
+    uint32_t start = 0;
+    for (uint32_t i = 0; i < header.texts; ++i)
+    {
+        uint32_t end = 0;
+        std::memcpy(&end, __block + header.textEndsAt() + i * sizeof end, sizeof end);
+        texts.emplace_back(chars + start, end - start);
+        start = end;
+    }
+    return texts;
+}
+
+std::vector<EntryImageIDs> TreeRowCells::imageIDs() const
+{
+    if (__block == nullptr)
+        return {};
+    const Header& header = headerOf(__block);
+    return listAt<EntryImageIDs>(__block + header.imagesAt(), header.images);
+}
+
+std::vector<EntryVectorIDs> TreeRowCells::vectorIDs() const
+{
+    if (__block == nullptr)
+        return {};
+    const Header& header = headerOf(__block);
+    return listAt<EntryVectorIDs>(__block + header.vectorsAt(), header.vectors);
+}
+
+std::vector<bool> TreeRowCells::editable() const
+{
+    if (__block == nullptr)
+        return {};
+    const Header& header = headerOf(__block);
+    const unsigned char* flags = __block + header.editableAt();
+    return std::vector<bool>(flags, flags + header.editable);
+}
+
+void TreeRowCells::setTexts(const std::vector<std::string>& texts)
+{
+    TreeRowCells updated(texts, imageIDs(), vectorIDs(), editable());
+    std::swap(__block, updated.__block);
+}
+
+void TreeRowCells::setImageIDs(const std::vector<EntryImageIDs>& ids)
+{
+    TreeRowCells updated(texts(), ids, vectorIDs(), editable());
+    std::swap(__block, updated.__block);
+}
+
+void TreeRowCells::setVectorIDs(const std::vector<EntryVectorIDs>& ids)
+{
+    TreeRowCells updated(texts(), imageIDs(), ids, editable());
+    std::swap(__block, updated.__block);
+}
+
+void TreeRowCells::setEditable(const std::vector<bool>& editable)
+{
+    TreeRowCells updated(texts(), imageIDs(), vectorIDs(), editable);
+    std::swap(__block, updated.__block);
+}
+
+} // namespace pui
+} // namespace orv
