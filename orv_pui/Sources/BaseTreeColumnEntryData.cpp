@@ -12,8 +12,8 @@ BaseTreeColumnEntryData::BaseTreeColumnEntryData(const std::string& entryID,
                                                  const std::vector<HierColumnImageIDs>& imageIDs,
                                                  const std::vector<bool>& editable, bool enabled,
                                                  bool expanded)
-    : __entryID(entryID.begin(), entryID.end()), __cells(values, imageIDs, {}, editable),
-      __enabled(enabled), __expanded(expanded), __parent(nullptr)
+    : __content(entryID, values, imageIDs, {}, editable), __enabled(enabled), __expanded(expanded),
+      __parent(nullptr)
 {
 }
 
@@ -22,8 +22,8 @@ BaseTreeColumnEntryData::BaseTreeColumnEntryData(const std::string& entryID,
                                                  const std::vector<HierColumnVectorIDs>& vectorIDs,
                                                  const std::vector<bool>& editable, bool enabled,
                                                  bool expanded)
-    : __entryID(entryID.begin(), entryID.end()), __cells(values, {}, vectorIDs, editable),
-      __enabled(enabled), __expanded(expanded), __parent(nullptr)
+    : __content(entryID, values, {}, vectorIDs, editable), __enabled(enabled), __expanded(expanded),
+      __parent(nullptr)
 {
 }
 
@@ -33,14 +33,14 @@ BaseTreeColumnEntryData::BaseTreeColumnEntryData(const std::string& entryID,
                                                  const std::vector<HierColumnVectorIDs>& vectorIDs,
                                                  const std::vector<bool>& editable, bool enabled,
                                                  bool expanded)
-    : __entryID(entryID.begin(), entryID.end()), __cells(values, imageIDs, vectorIDs, editable),
-      __enabled(enabled), __expanded(expanded), __parent(nullptr)
+    : __content(entryID, values, imageIDs, vectorIDs, editable), __enabled(enabled),
+      __expanded(expanded), __parent(nullptr)
 {
 }
 
 BaseTreeColumnEntryData::BaseTreeColumnEntryData(const BaseTreeColumnEntryData& other)
-    : __entryID(other.__entryID), __cells(other.__cells), __enabled(other.__enabled),
-      __expanded(other.__expanded), __parent(nullptr)
+    : __content(other.__content), __enabled(other.__enabled), __expanded(other.__expanded),
+      __parent(nullptr)
 {
 }
 
@@ -61,52 +61,52 @@ BaseTreeColumnEntryData* BaseTreeColumnEntryData::parent() const
 
 std::string BaseTreeColumnEntryData::entryID() const
 {
-    return std::string(__entryID.begin(), __entryID.end());
+    return std::string(__content.entryID());
 }
 
 void BaseTreeColumnEntryData::setEntryID(const std::string& id)
 {
-    __entryID.assign(id.begin(), id.end());
+    __content.setEntryID(id);
 }
 
 std::vector<std::string> BaseTreeColumnEntryData::values() const
 {
-    return __cells.texts();
+    return __content.texts();
 }
 
 void BaseTreeColumnEntryData::setValues(const std::vector<std::string>& values)
 {
-    __cells.setTexts(values);
+    __content.setTexts(values);
 }
 
 std::vector<bool> BaseTreeColumnEntryData::editable() const
 {
-    return __cells.editable();
+    return __content.editable();
 }
 
 void BaseTreeColumnEntryData::setEditable(const std::vector<bool>& editable)
 {
-    __cells.setEditable(editable);
+    __content.setEditable(editable);
 }
 
 std::vector<HierColumnImageIDs> BaseTreeColumnEntryData::imageIDs() const
 {
-    return __cells.imageIDs();
+    return __content.imageIDs();
 }
 
 void BaseTreeColumnEntryData::setImageIDs(const std::vector<HierColumnImageIDs>& ids)
 {
-    __cells.setImageIDs(ids);
+    __content.setImageIDs(ids);
 }
 
 std::vector<HierColumnVectorIDs> BaseTreeColumnEntryData::vectorIDs() const
 {
-    return __cells.vectorIDs();
+    return __content.vectorIDs();
 }
 
 void BaseTreeColumnEntryData::setVectorIDs(const std::vector<HierColumnVectorIDs>& ids)
 {
-    __cells.setVectorIDs(ids);
+    __content.setVectorIDs(ids);
 }
 
 bool BaseTreeColumnEntryData::enabled() const

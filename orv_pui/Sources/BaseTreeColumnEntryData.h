@@ -8,8 +8,7 @@
 #pragma once
 
 #include "orv_pui/Sources/BaseEntryData.h"
-#include "orv_pui/Sources/TreeRowCells.h"
-#include "utils/BlockPool.h"
+#include "orv_pui/Sources/TreeRowContent.h"
 #include "utils/Vector.h"
 
 #include <string>
@@ -46,7 +45,7 @@ public:
     virtual BaseTreeColumnEntryData* parent() const;
     virtual std::string entryID() const;
     // The entry ID as stored, for the walks over whole lists that only compare it.
-    std::string_view __entryIDText() const { return __entryID; }
+    std::string_view __entryIDText() const { return __content.entryID(); }
     virtual void setEntryID(const std::string& id);
     virtual std::vector<std::string> values() const;
     virtual void setValues(const std::vector<std::string>& values);
@@ -72,14 +71,9 @@ public:
 private:
     BaseTreeColumnEntryData& operator=(const BaseTreeColumnEntryData&) = delete;
 
-    // A list makes and frees thousands of rows on every rebuild: the entry ID comes from a block
-    // pool and the cells lie in one block, so that freeing them never walks the system
-    // allocator's lists.
-    using __IDText =
-        std::basic_string<char, std::char_traits<char>, utils::SizedPoolAllocator<char>>;
-
-    __IDText __entryID;
-    TreeRowCells __cells;
+    // A list makes and frees thousands of rows on every rebuild: the entry ID and the cells lie
+    // in one pooled block.
+    TreeRowContent __content;
     bool __enabled;
     bool __expanded;
     BaseTreeColumnEntryData* __parent;

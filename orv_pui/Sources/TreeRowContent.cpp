@@ -1,4 +1,4 @@
-#include "orv_pui/Sources/TreeRowCells.h"
+#include "orv_pui/Sources/TreeRowContent.h"
 
 #include "utils/BlockPool.h"
 
@@ -16,12 +16,13 @@ namespace pui
 namespace
 {
 
-// The block begins with the lengths of its lists; the lists follow in this order: the end of
-// each text among the text bytes, the PNG ids, the SVG ids, the editable flags (a byte each)
-// and the text bytes.
+// The block begins with the lengths of its parts; the parts follow in this order: the end of
+// each text among the text bytes, the PNG ids, the SVG ids, the editable flags (a byte each),
+// the entry ID's bytes and the text bytes.
 struct Header
 {
     uint32_t bytes;
+    uint32_t entryID;
     uint32_t texts;
     uint32_t images;
     uint32_t vectors;
@@ -32,7 +33,8 @@ struct Header
     size_t imagesAt() const { return textEndsAt() + size_t(texts) * sizeof(uint32_t); }
     size_t vectorsAt() const { return imagesAt() + size_t(images) * sizeof(EntryImageIDs); }
     size_t editableAt() const { return vectorsAt() + size_t(vectors) * sizeof(EntryVectorIDs); }
-    size_t charsAt() const { return editableAt() + editable; }
+    size_t entryIDAt() const { return editableAt() + editable; }
+    size_t charsAt() const { return entryIDAt() + entryID; }
     size_t size() const { return charsAt() + chars; }
 };
 
@@ -50,20 +52,22 @@ uint32_t checkedLength(size_t length)
     return static_cast<uint32_t>(length);
 }
 
-// A block holding the lists given, or null when every list is empty. textAt(i) answers the
+// A block holding the parts given, or null when every part is empty. textAt(i) answers the
 // i-th text, editableAt(i) the i-th flag.
 template <class TextAt, class EditableAt>
-unsigned char* makeBlock(size_t textCount, TextAt textAt, const EntryImageIDs* images,
-                         size_t imageCount, const EntryVectorIDs* vectors, size_t vectorCount,
-                         size_t editableCount, EditableAt editableAt)
+unsigned char* makeBlock(std::string_view entryID, size_t textCount, TextAt textAt,
+                         const EntryImageIDs* images, size_t imageCount,
+                         const EntryVectorIDs* vectors, size_t vectorCount, size_t editableCount,
+                         EditableAt editableAt)
 {
-    if (textCount + imageCount + vectorCount + editableCount == 0)
+    if (entryID.empty() && textCount + imageCount + vectorCount + editableCount == 0)
         return nullptr;
     size_t chars = 0;
     for (size_t i = 0; i < textCount; ++i)
         chars += std::string_view(textAt(i)).size();
 
     Header header{};
+    header.entryID = checkedLength(entryID.size());
     header.texts = checkedLength(textCount);
     header.images = checkedLength(imageCount);
     header.vectors = checkedLength(vectorCount);
@@ -73,6 +77,8 @@ unsigned char* makeBlock(size_t textCount, TextAt textAt, const EntryImageIDs* i
 
     unsigned char* block = BlockAllocator().allocate(header.bytes);
     std::memcpy(block, &header, sizeof header);
+    if (!entryID.empty())
+        std::memcpy(block + header.entryIDAt(), entryID.data(), entryID.size());
     uint32_t end = 0;
     for (size_t i = 0; i < textCount; ++i)
     {
@@ -101,18 +107,18 @@ template <class T> std::vector<T> listAt(const unsigned char* at, size_t count)
 
 } // namespace
 
-TreeRowCells::TreeRowCells(const std::vector<std::string>& texts,
-                           const std::vector<EntryImageIDs>& imageIDs,
-                           const std::vector<EntryVectorIDs>& vectorIDs,
-                           const std::vector<bool>& editable)
+TreeRowContent::TreeRowContent(std::string_view entryID, const std::vector<std::string>& texts,
+                               const std::vector<EntryImageIDs>& imageIDs,
+                               const std::vector<EntryVectorIDs>& vectorIDs,
+                               const std::vector<bool>& editable)
     : __block(makeBlock(
-          texts.size(), [&texts](size_t i) -> const std::string& { return texts[i]; },
+          entryID, texts.size(), [&texts](size_t i) -> const std::string& { return texts[i]; },
           imageIDs.data(), imageIDs.size(), vectorIDs.data(), vectorIDs.size(), editable.size(),
           [&editable](size_t i) { return bool(editable[i]); }))
 {
 }
 
-TreeRowCells::TreeRowCells(const TreeRowCells& other)
+TreeRowContent::TreeRowContent(const TreeRowContent& other)
 {
     if (other.__block == nullptr)
         return;
@@ -121,29 +127,38 @@ TreeRowCells::TreeRowCells(const TreeRowCells& other)
     std::memcpy(__block, other.__block, bytes);
 }
 
-TreeRowCells& TreeRowCells::operator=(const TreeRowCells& other)
+TreeRowContent& TreeRowContent::operator=(const TreeRowContent& other)
 {
     if (&other != this)
     {
-        TreeRowCells copy(other);
+        TreeRowContent copy(other);
         std::swap(__block, copy.__block);
     }
     return *this;
 }
 
-TreeRowCells::~TreeRowCells()
+TreeRowContent::~TreeRowContent()
 {
     __replace(nullptr);
 }
 
-void TreeRowCells::__replace(unsigned char* block)
+void TreeRowContent::__replace(unsigned char* block)
 {
     if (__block != nullptr)
         BlockAllocator().deallocate(__block, headerOf(__block).bytes);
     __block = block;
 }
 
-std::vector<std::string> TreeRowCells::texts() const
+std::string_view TreeRowContent::entryID() const
+{
+    if (__block == nullptr)
+        return {};
+    const Header& header = headerOf(__block);
+    return std::string_view(reinterpret_cast<const char*>(__block + header.entryIDAt()),
+                            header.entryID);
+}
+
+std::vector<std::string> TreeRowContent::texts() const
 {
     std::vector<std::string> texts;
     if (__block == nullptr)
@@ -162,7 +177,7 @@ std::vector<std::string> TreeRowCells::texts() const
     return texts;
 }
 
-std::vector<EntryImageIDs> TreeRowCells::imageIDs() const
+std::vector<EntryImageIDs> TreeRowContent::imageIDs() const
 {
     if (__block == nullptr)
         return {};
@@ -170,7 +185,7 @@ std::vector<EntryImageIDs> TreeRowCells::imageIDs() const
     return listAt<EntryImageIDs>(__block + header.imagesAt(), header.images);
 }
 
-std::vector<EntryVectorIDs> TreeRowCells::vectorIDs() const
+std::vector<EntryVectorIDs> TreeRowContent::vectorIDs() const
 {
     if (__block == nullptr)
         return {};
@@ -178,7 +193,7 @@ std::vector<EntryVectorIDs> TreeRowCells::vectorIDs() const
     return listAt<EntryVectorIDs>(__block + header.vectorsAt(), header.vectors);
 }
 
-std::vector<bool> TreeRowCells::editable() const
+std::vector<bool> TreeRowContent::editable() const
 {
     if (__block == nullptr)
         return {};
@@ -187,27 +202,33 @@ std::vector<bool> TreeRowCells::editable() const
     return std::vector<bool>(flags, flags + header.editable);
 }
 
-void TreeRowCells::setTexts(const std::vector<std::string>& texts)
+void TreeRowContent::setEntryID(std::string_view entryID)
 {
-    TreeRowCells updated(texts, imageIDs(), vectorIDs(), editable());
+    TreeRowContent updated(entryID, texts(), imageIDs(), vectorIDs(), editable());
     std::swap(__block, updated.__block);
 }
 
-void TreeRowCells::setImageIDs(const std::vector<EntryImageIDs>& ids)
+void TreeRowContent::setTexts(const std::vector<std::string>& texts)
 {
-    TreeRowCells updated(texts(), ids, vectorIDs(), editable());
+    TreeRowContent updated(entryID(), texts, imageIDs(), vectorIDs(), editable());
     std::swap(__block, updated.__block);
 }
 
-void TreeRowCells::setVectorIDs(const std::vector<EntryVectorIDs>& ids)
+void TreeRowContent::setImageIDs(const std::vector<EntryImageIDs>& ids)
 {
-    TreeRowCells updated(texts(), imageIDs(), ids, editable());
+    TreeRowContent updated(entryID(), texts(), ids, vectorIDs(), editable());
     std::swap(__block, updated.__block);
 }
 
-void TreeRowCells::setEditable(const std::vector<bool>& editable)
+void TreeRowContent::setVectorIDs(const std::vector<EntryVectorIDs>& ids)
 {
-    TreeRowCells updated(texts(), imageIDs(), vectorIDs(), editable);
+    TreeRowContent updated(entryID(), texts(), imageIDs(), ids, editable());
+    std::swap(__block, updated.__block);
+}
+
+void TreeRowContent::setEditable(const std::vector<bool>& editable)
+{
+    TreeRowContent updated(entryID(), texts(), imageIDs(), vectorIDs(), editable);
     std::swap(__block, updated.__block);
 }
 
