@@ -9,8 +9,8 @@ namespace host
 
 EntryRecord* DictionaryRecord::find(const KeyRecord* key) const
 {
-    auto it = sequenceOf.find(key);
-    return it == sequenceOf.end() ? nullptr : slots.at(it->second).entry;
+    auto it = slots.findKey(key);
+    return it == slots.end() ? nullptr : it->second.entry;
 }
 
 std::vector<std::string> DictionaryRecord::keys() const
@@ -316,10 +316,8 @@ void Dictionaries::release(DictionaryRecord* dictionary)
     dictionary->alive = false;
     __liveDictionaries.erase(dictionary);
     // Taken out first: releasing an entry may reach code that looks at this dictionary.
-    std::map<uint64_t, DictionaryRecord::Slot> slots;
-    slots.swap(dictionary->slots);
-    dictionary->sequenceOf.clear();
-    for (auto& slot : slots)
+    const std::vector<DictionarySlots::value_type> slots = dictionary->slots.takeAll();
+    for (const auto& slot : slots)
         release(slot.second.entry);
 }
 
@@ -441,18 +439,15 @@ AIErr Dictionaries::store(DictionaryRecord* dictionary, const KeyRecord* key, En
         release(entry);
         return kBadParameterErr;
     }
-    auto it = dictionary->sequenceOf.find(key);
-    if (it != dictionary->sequenceOf.end())
+    auto slot = dictionary->slots.findKey(key);
+    if (slot != dictionary->slots.end())
     {
-        DictionaryRecord::Slot& slot = dictionary->slots.at(it->second);
-        EntryRecord* old = slot.entry;
-        slot.entry = entry;
+        EntryRecord* old = slot->second.entry;
+        slot->second.entry = entry;
         release(old);
         return kNoErr;
     }
-    const uint64_t sequence = dictionary->nextSequence++;
-    dictionary->slots.emplace(sequence, DictionaryRecord::Slot{key, entry});
-    dictionary->sequenceOf.emplace(key, sequence);
+    dictionary->slots.append(key, entry);
     return kNoErr;
 }
 
@@ -487,13 +482,11 @@ AIErr Dictionaries::append(ArrayRecord* array, EntryRecord* entry)
 
 void Dictionaries::remove(DictionaryRecord* dictionary, const KeyRecord* key)
 {
-    auto it = dictionary->sequenceOf.find(key);
-    if (it == dictionary->sequenceOf.end())
+    auto slot = dictionary->slots.findKey(key);
+    if (slot == dictionary->slots.end())
         return;
-    auto slot = dictionary->slots.find(it->second);
     EntryRecord* entry = slot->second.entry;
     dictionary->slots.erase(slot);
-    dictionary->sequenceOf.erase(it);
     release(entry);
 }
 

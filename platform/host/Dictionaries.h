@@ -24,12 +24,12 @@
 #pragma once
 
 #include "platform/host/AddressSet.h"
+#include "platform/host/DictionarySlots.h"
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIDictionaryTypes.h"
 
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -106,18 +106,10 @@ struct EntryRecord
 
 struct DictionaryRecord
 {
-    struct Slot
-    {
-        const KeyRecord* key;
-        EntryRecord* entry;
-    };
-
     int32_t refs = 1;
     bool alive = true;
-    // Entries by the sequence number of their first storing: the dictionary's order.
-    std::map<uint64_t, Slot> slots;
-    std::unordered_map<const KeyRecord*, uint64_t> sequenceOf;
-    uint64_t nextSequence = 1;
+    // Entries in the order of their first storing: the dictionary's order.
+    DictionarySlots slots;
 
     AIDictionaryRef handle() const
     {
