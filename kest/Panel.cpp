@@ -562,11 +562,12 @@ void Panel::updateLayerGroupList()
     std::vector<void*> data;
     std::vector<core::TreeColumnEntry> memberRows;
     std::vector<core::TreeColumnEntry> rows;
-    const std::vector<std::unique_ptr<LayerGroup>> groups = layerGroups();
+    std::vector<std::unique_ptr<LayerGroup>> groups = layerGroups();
     rows.reserve(groups.size());
     for (unsigned int i = 0; i < groups.size(); ++i)
     {
-        const std::unique_ptr<LayerGroup>& group = groups[i];
+        // Each group's record goes as soon as its rows are made, while it is still in the cache.
+        const std::unique_ptr<LayerGroup> group = std::move(groups[i]);
         if (group == nullptr)
             continue;
         StateCount counts[3];
