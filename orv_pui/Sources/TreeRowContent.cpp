@@ -48,30 +48,28 @@ using BlockAllocator = utils::SizedPoolAllocator<unsigned char>;
 uint32_t checkedLength(size_t length)
 {
     if (length > std::numeric_limits<uint32_t>::max())
-        throw std::length_error("a tree row's cells are too large");
+        throw std::length_error("a tree row's content is too large");
     return static_cast<uint32_t>(length);
 }
 
-// A block holding the parts given, or null when every part is empty. textAt(i) answers the
-// i-th text, editableAt(i) the i-th flag.
-template <class TextAt, class EditableAt>
-unsigned char* makeBlock(std::string_view entryID, size_t textCount, TextAt textAt,
-                         const EntryImageIDs* images, size_t imageCount,
-                         const EntryVectorIDs* vectors, size_t vectorCount, size_t editableCount,
-                         EditableAt editableAt)
+// A block holding the parts given, or null when every part is empty.
+unsigned char* makeBlock(std::string_view entryID, const std::vector<std::string>& texts,
+                         const std::vector<EntryImageIDs>& images,
+                         const std::vector<EntryVectorIDs>& vectors,
+                         const std::vector<bool>& editable)
 {
-    if (entryID.empty() && textCount + imageCount + vectorCount + editableCount == 0)
+    if (entryID.empty() && texts.empty() && images.empty() && vectors.empty() && editable.empty())
         return nullptr;
     size_t chars = 0;
-    for (size_t i = 0; i < textCount; ++i)
-        chars += std::string_view(textAt(i)).size();
+    for (const std::string& text : texts)
+        chars += text.size();
 
     Header header{};
     header.entryID = checkedLength(entryID.size());
-    header.texts = checkedLength(textCount);
-    header.images = checkedLength(imageCount);
-    header.vectors = checkedLength(vectorCount);
-    header.editable = checkedLength(editableCount);
+    header.texts = checkedLength(texts.size());
+    header.images = checkedLength(images.size());
+    header.vectors = checkedLength(vectors.size());
+    header.editable = checkedLength(editable.size());
     header.chars = checkedLength(chars);
     header.bytes = checkedLength(header.size());
 
@@ -80,20 +78,22 @@ unsigned char* makeBlock(std::string_view entryID, size_t textCount, TextAt text
     if (!entryID.empty())
         std::memcpy(block + header.entryIDAt(), entryID.data(), entryID.size());
     uint32_t end = 0;
-    for (size_t i = 0; i < textCount; ++i)
+    for (size_t i = 0; i < texts.size(); ++i)
     {
-        const std::string_view text = textAt(i);
+        const std::string& text = texts[i];
         if (!text.empty())
             std::memcpy(block + header.charsAt() + end, text.data(), text.size());
         end += static_cast<uint32_t>(text.size());
         std::memcpy(block + header.textEndsAt() + i * sizeof end, &end, sizeof end);
     }
-    if (imageCount > 0)
-        std::memcpy(block + header.imagesAt(), images, imageCount * sizeof(EntryImageIDs));
-    if (vectorCount > 0)
-        std::memcpy(block + header.vectorsAt(), vectors, vectorCount * sizeof(EntryVectorIDs));
-    for (size_t i = 0; i < editableCount; ++i)
-        block[header.editableAt() + i] = editableAt(i) ? 1 : 0;
+    if (!images.empty())
+        std::memcpy(block + header.imagesAt(), images.data(),
+                    images.size() * sizeof(EntryImageIDs));
+    if (!vectors.empty())
+        std::memcpy(block + header.vectorsAt(), vectors.data(),
+                    vectors.size() * sizeof(EntryVectorIDs));
+    for (size_t i = 0; i < editable.size(); ++i)
+        block[header.editableAt() + i] = editable[i] ? 1 : 0;
     return block;
 }
 
@@ -111,10 +111,7 @@ TreeRowContent::TreeRowContent(std::string_view entryID, const std::vector<std::
                                const std::vector<EntryImageIDs>& imageIDs,
                                const std::vector<EntryVectorIDs>& vectorIDs,
                                const std::vector<bool>& editable)
-    : __block(makeBlock(
-          entryID, texts.size(), [&texts](size_t i) -> const std::string& { return texts[i]; },
-          imageIDs.data(), imageIDs.size(), vectorIDs.data(), vectorIDs.size(), editable.size(),
-          [&editable](size_t i) { return bool(editable[i]); }))
+    : __block(makeBlock(entryID, texts, imageIDs, vectorIDs, editable))
 {
 }
 
