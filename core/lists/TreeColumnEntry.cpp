@@ -8,7 +8,6 @@
 #include "orv_pui/Sources/TreeRows.h"
 #include "utils/BlockPool.h"
 
-
 namespace orv
 {
 namespace core

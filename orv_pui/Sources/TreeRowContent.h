@@ -11,8 +11,6 @@
 
 #include "orv_pui/Sources/BaseEntryData.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
