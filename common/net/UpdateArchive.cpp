@@ -388,6 +388,10 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
         entry.size = size;
         entry.folder = folder;
         entry.executable = !folder && (name == program || (mode & 0111) != 0);
+        entry.dataOffset = data;
+        entry.packedSize = packedSize;
+        entry.method = method;
+        entry.checksum = checksum;
         listed.push_back(std::move(entry));
     }
     // The count of the end record is 16 bits: a directory that goes on past it holds entries

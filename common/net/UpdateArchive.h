@@ -11,8 +11,8 @@
 // not known to be harmless, repeat another's name (in any case), or use a file's name as a
 // folder. Together the entries may declare at most unpackedLimit bytes, in at most entryLimit
 // entries, and their local entries may not overlap. Every archive that passes unpacks inside
-// the folder it is unpacked into, and the listing it gives is what the unpacking writes
-// (UpdateUnpacker.h checks every entry against it as the entry is written).
+// the folder it is unpacked into, and the listing it gives, with where each entry's bytes lie,
+// is what the unpacking reads and writes (UpdateUnpacker.h): the archive is parsed once.
 #pragma once
 
 #include <cstddef>
@@ -55,6 +55,13 @@ public:
         bool folder = false;
         // The program, and any file whose Unix mode has an execute bit.
         bool executable = false;
+        // Where its packed bytes lie in the archive (past its local record), how many there
+        // are, how they are packed (0 stored, 8 deflated) and the CRC-32 of what they unpack
+        // to, all as the central directory says.
+        uint64_t dataOffset = 0;
+        uint64_t packedSize = 0;
+        uint16_t method = 0;
+        uint32_t checksum = 0;
     };
 
     // The verdict on the archive's bytes for the bundle of the given folder name. When it is

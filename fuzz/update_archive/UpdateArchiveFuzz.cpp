@@ -4,8 +4,13 @@
 // it is unpacked into and nowhere else: only plain folders and files, every file one of the
 // listing's and never larger than it declared, folders 0755 and files 0644 or 0755; when the
 // unpacking says it is done, every listed file is there whole.
+//
+// A legal archive may hold a tree thousands of folders deep, with paths far longer than the
+// system lets a path be: the written tree is walked and removed one folder at a time, by
+// descriptors and names relative to them, in time linear in its size.
 #include "fuzz/FuzzSupport.h"
 
+#include "common/net/FolderRemover.h"
 #include "common/net/UpdateArchive.h"
 #include "common/net/UpdateUnpacker.h"
 
@@ -15,9 +20,10 @@
 #include <map>
 #include <set>
 #include <string>
-#include <system_error>
+#include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +59,76 @@ bool plainComponents(const std::string& name)
 std::string withoutSlash(const std::string& name)
 {
     return !name.empty() && name.back() == '/' ? name.substr(0, name.size() - 1) : name;
+}
+
+// Every item below the open folder, by its path relative to it, with its status (links not
+// followed). The walk holds the descriptor of one folder at a time: it lists a folder whole,
+// goes down into each of its folders in turn and climbs back through "..".
+std::map<std::string, struct stat> treeBelow(int folder)
+{
+    struct Level
+    {
+        std::string path;
+        std::vector<std::string> folders;
+    };
+    std::map<std::string, struct stat> items;
+    const auto list = [&items](int fd, const std::string& path)
+    {
+        std::vector<std::string> folders;
+        DIR* entries = fdopendir(dup(fd));
+        ORV_FUZZ_CHECK(entries != nullptr);
+        while (const dirent* entry = readdir(entries))
+        {
+            const std::string name = entry->d_name;
+            if (name == "." || name == "..")
+                continue;
+            struct stat status;
+            ORV_FUZZ_CHECK(fstatat(fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0);
+            items[path + name] = status;
+            if (S_ISDIR(status.st_mode))
+                folders.push_back(name);
+        }
+        closedir(entries);
+        return folders;
+    };
+    int current = dup(folder);
+    std::vector<Level> levels{{"", list(current, "")}};
+    for (;;)
+    {
+        if (levels.back().folders.empty())
+        {
+            levels.pop_back();
+            if (levels.empty())
+                break;
+            const int parent = openat(current, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ORV_FUZZ_CHECK(parent >= 0);
+            close(current);
+            current = parent;
+            continue;
+        }
+        const std::string name = levels.back().folders.back();
+        levels.back().folders.pop_back();
+        const int child =
+            openat(current, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ORV_FUZZ_CHECK(child >= 0);
+        close(current);
+        current = child;
+        const std::string path = levels.back().path + name + "/";
+        levels.push_back({path, list(current, path)});
+    }
+    close(current);
+    return items;
+}
+
+// Removes the run's folder, whatever depth an earlier input left in it.
+void removeRun(const std::string& scratch)
+{
+    const int folder = open(scratch.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ORV_FUZZ_CHECK(folder >= 0);
+    struct stat status;
+    if (fstatat(folder, "run", &status, AT_SYMLINK_NOFOLLOW) == 0)
+        ORV_FUZZ_CHECK(orv::common::__FolderRemover::remove(folder, "run"));
+    close(folder);
 }
 
 } // namespace
@@ -101,8 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The unpacking, in a fresh folder with a sibling that must stay untouched.
     const std::string parent = orvfuzz::scratchFolder() + "/run";
-    std::error_code ignored;
-    fs::remove_all(parent, ignored);
+    removeRun(orvfuzz::scratchFolder());
     ORV_FUZZ_CHECK(fs::create_directories(parent + "/target"));
     ORV_FUZZ_CHECK(fs::create_directory(parent + "/sibling"));
     const int folder = open((parent + "/target").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -110,7 +185,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string unpackProblem;
     const __UpdateUnpacker::Result result =
         __UpdateUnpacker::unpack(archive, entries, folder, &unpackProblem);
-    close(folder);
     ORV_FUZZ_CHECK((result == __UpdateUnpacker::Unpacked) == unpackProblem.empty());
 
     std::set<std::string> beside;
@@ -120,11 +194,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ORV_FUZZ_CHECK(fs::is_empty(parent + "/sibling"));
 
     std::set<std::string> written;
-    for (const auto& item : fs::recursive_directory_iterator(parent + "/target"))
+    for (const auto& item : treeBelow(folder))
     {
-        const std::string name = fs::relative(item.path(), parent + "/target").string();
-        struct stat status;
-        ORV_FUZZ_CHECK(lstat(item.path().c_str(), &status) == 0);
+        const std::string& name = item.first;
+        const struct stat& status = item.second;
         if (S_ISDIR(status.st_mode))
         {
             ORV_FUZZ_CHECK(folders.count(name) != 0);
@@ -143,7 +216,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         written.insert(name);
     }
+    close(folder);
     if (result == __UpdateUnpacker::Unpacked)
         ORV_FUZZ_CHECK(written.size() == files.size());
+    // Nothing of a deep tree is left for the scratch folder's own removal at exit.
+    removeRun(orvfuzz::scratchFolder());
     return 0;
 }

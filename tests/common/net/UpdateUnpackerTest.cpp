@@ -1,11 +1,13 @@
 // The unpacking of a checked update archive: exactly the listed entries are written, with the
-// unpacker's own modes, and an archive that unpacks otherwise than its listing says, or more
-// than it declares, stops there.
+// unpacker's own modes, and an entry whose bytes unpack otherwise than its records say, or to
+// more than it declares, stops the unpacking there.
 #include "common/net/UpdateUnpacker.h"
 
 #include "support/ZipWriter.h"
 
 #include <gtest/gtest.h>
+
+#include <zlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -32,6 +34,22 @@ namespace fs = std::filesystem;
 using Entries = std::vector<__UpdateArchive::Entry>;
 
 const std::string bundle = "Kestrin.aip";
+
+// The text deflated raw, as a zip entry holds it.
+std::string deflated(const std::string& text)
+{
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(&out[0]);
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
 
 class UpdateUnpackerTest : public ::testing::Test
 {
@@ -116,49 +134,57 @@ TEST_F(UpdateUnpackerTest, WritesTheListedEntriesWithItsOwnModes)
               }));
 }
 
-TEST_F(UpdateUnpackerTest, StopsWhereTheArchiveIsNotWhatItsListingSays)
+// Each entry's bytes must be what its records say: packed as declared, unpacking to its
+// declared size from exactly its packed bytes, with its checksum.
+TEST_F(UpdateUnpackerTest, StopsAtAnEntryWhoseBytesAreNotWhatItsRecordsSay)
 {
-    const std::string archive = makeZip(bundleEntries(bundle, "new build"));
-    const Entries good = listing(archive);
-    const auto changed = [&good](const std::function<void(Entries&)>& change)
+    const std::string text = "resources of new build, resources of new build";
+    const auto withNotes = [](const std::function<void(ZipEntry&)>& change)
     {
-        Entries entries = good;
-        change(entries);
-        return entries;
+        std::vector<ZipEntry> entries = bundleEntries(bundle, "new build");
+        entries[5].data = "resources of new build, resources of new build";
+        change(entries[5]);
+        return makeZip(entries);
     };
-    std::vector<ZipEntry> damagedEntries = bundleEntries(bundle, "new build");
-    damagedEntries[3].wrongChecksum = true;
-    const std::string damaged = makeZip(damagedEntries);
-    std::vector<ZipEntry> lyingEntries = bundleEntries(bundle, "new build");
-    lyingEntries[5].claimedSize = 4;
-    const std::string lying = makeZip(lyingEntries);
-
+    const std::string packed = deflated(text);
     const struct
     {
         const char* what;
         std::string archive;
-        Entries entries;
         __UpdateUnpacker::Result result;
+        const char* problem;
     } cases[] = {
-        {"an entry that was not listed", archive,
-         changed([](Entries& e) { e.erase(e.begin() + 5); }), __UpdateUnpacker::NotAsListed},
-        {"a listed entry that is not there", archive,
-         changed(
-             [](Entries& e) {
-                 e.push_back({"Kestrin.aip/extra", 1, false, false});
+        {"stored data that does not match its checksum",
+         withNotes([](ZipEntry& e) { e.wrongChecksum = true; }), __UpdateUnpacker::Damaged,
+         "does not match its checksum"},
+        {"deflated data that does not match its checksum",
+         withNotes(
+             [](ZipEntry& e)
+             {
+                 e.deflated = true;
+                 e.wrongChecksum = true;
              }),
-         __UpdateUnpacker::NotAsListed},
-        {"a file listed as a folder", archive, changed([](Entries& e) { e[5].folder = true; }),
-         __UpdateUnpacker::NotAsListed},
-        {"a file listed larger", archive, changed([](Entries& e) { e[5].size += 1; }),
-         __UpdateUnpacker::NotAsListed},
-        {"a file listed smaller", archive, changed([](Entries& e) { e[5].size -= 1; }),
-         __UpdateUnpacker::NotAsListed},
-        // libarchive finds a stored entry's two sizes at odds before any byte is written.
-        {"a stored file that claims less than it holds", lying, listing(lying),
-         __UpdateUnpacker::Damaged},
-        {"data that does not match its checksum", damaged, listing(damaged),
-         __UpdateUnpacker::Damaged},
+         __UpdateUnpacker::Damaged, "does not match its checksum"},
+        {"a stored file that claims less than it holds",
+         withNotes([](ZipEntry& e) { e.claimedSize = 4; }), __UpdateUnpacker::Damaged,
+         "is stored in 46 bytes but declares 4"},
+        {"a deflated file that claims more than it holds",
+         withNotes(
+             [](ZipEntry& e)
+             {
+                 e.deflated = true;
+                 e.claimedSize = 100;
+             }),
+         __UpdateUnpacker::NotAsListed, "unpacks to 46 bytes, not the 100 it declares"},
+        {"deflated data cut short",
+         withNotes([&](ZipEntry& e) { e.packed = packed.substr(0, packed.size() - 4); }),
+         __UpdateUnpacker::Damaged, "end before its data does"},
+        {"deflated data with more bytes after its end",
+         withNotes([&](ZipEntry& e) { e.packed = packed + "more"; }), __UpdateUnpacker::Damaged,
+         "go on past the end of its data"},
+        {"bytes that do not inflate",
+         withNotes([](ZipEntry& e) { e.packed = std::string("\xff\xff\xff\xff", 4); }),
+         __UpdateUnpacker::Damaged, "are damaged"},
     };
     for (const auto& c : cases)
     {
@@ -166,9 +192,11 @@ TEST_F(UpdateUnpackerTest, StopsWhereTheArchiveIsNotWhatItsListingSays)
         std::error_code ignored;
         fs::remove_all(target + "/Kestrin.aip", ignored);
         std::string problem;
-        EXPECT_EQ(__UpdateUnpacker::unpack(c.archive, c.entries, fd, &problem), c.result)
+        EXPECT_EQ(__UpdateUnpacker::unpack(c.archive, listing(c.archive), fd, &problem), c.result)
             << problem;
-        EXPECT_FALSE(problem.empty());
+        EXPECT_NE(problem.find("Kestrin.aip/Contents/Resources/notes.txt"), std::string::npos)
+            << problem;
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
     }
 }
 
