@@ -63,5 +63,10 @@ void Updates::__setPresenter(std::unique_ptr<UpdatePresenter> presenter)
     __impl->__setPresenter(std::move(presenter));
 }
 
+bool Updates::__installing() const
+{
+    return __impl->__installing();
+}
+
 } // namespace common
 } // namespace orv

@@ -46,6 +46,8 @@ public:
 
     // Takes over the presenter through which the client shows its dialogs and messages.
     void __setPresenter(std::unique_ptr<UpdatePresenter> presenter);
+    // Tests: whether an install has started and not yet told how it ended.
+    bool __installing() const;
 
 private:
     Updates(const std::string& productCode, const orv::core::Preferences& prefs);

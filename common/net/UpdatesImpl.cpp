@@ -2,6 +2,7 @@
 
 #include "common/net/RequestLimits.h"
 #include "common/net/ServerURLs.h"
+#include "common/net/UpdateInstallJob.h"
 #include "common/net/UpdateInstaller.h"
 #include "common/net/UpdateOffer.h"
 #include "common/net/UpdatePresenter.h"
@@ -55,6 +56,7 @@ __UpdatesImpl::__UpdatesImpl(const std::string& productCode, const orv::core::Pr
 
 __UpdatesImpl::~__UpdatesImpl()
 {
+    __installJob.reset();
     __checkTimer.destroy();
     __checkRequest.reset();
     __downloadRequest.reset();
@@ -63,6 +65,11 @@ __UpdatesImpl::~__UpdatesImpl()
 void __UpdatesImpl::__setPresenter(std::unique_ptr<UpdatePresenter> presenter)
 {
     __presenter = std::move(presenter);
+}
+
+bool __UpdatesImpl::__installing() const
+{
+    return __installJob && __installJob->running();
 }
 
 bool __UpdatesImpl::checkForUpdates(const std::string& storeURL, int major, int minor, int revision,
@@ -300,8 +307,8 @@ void __UpdatesImpl::__offerUpgrade(const __UpdateOffer& offer)
 void __UpdatesImpl::__download(const std::string& path)
 {
     const std::string url = __serverURL(updatesServerURL, path);
-    // A download asked for while one is running adds nothing.
-    if (__downloadRequest && __downloadRequest->running())
+    // A download asked for while one is running, or while an install runs, adds nothing.
+    if ((__downloadRequest && __downloadRequest->running()) || __installing())
         return;
     if (!__downloadRequest || __downloadURL != url)
     {
@@ -320,15 +327,26 @@ void __UpdatesImpl::updateDownloadSuccessCB()
     orv::core::Plugin* plugin = orv::core::Plugin::instance();
     if (servicesRecord() == nullptr || plugin == nullptr)
         return;
-    const std::string archive = __downloadRequest ? __downloadRequest->content() : std::string();
+    std::string archive = __downloadRequest ? __downloadRequest->content() : std::string();
     if (archive.empty())
     {
         __log("Update not installed: the download is empty");
         __tell(updateInstallFailedStrKey);
         return;
     }
-    const __UpdateInstaller::Outcome outcome =
-        __UpdateInstaller::install(archive, plugin->filePath());
+    __installJob.reset(new __UpdateInstallJob(std::move(archive), plugin->filePath(),
+                                              [this](const __UpdateInstaller::Outcome& outcome)
+                                              { __installEnded(outcome); }));
+    if (!__installJob->start())
+        __installEnded(__installJob->outcome());
+}
+
+void __UpdatesImpl::__installEnded(__UpdateInstaller::Outcome outcome)
+{
+    // The job is over: its descriptors go now rather than with the next install.
+    __installJob.reset();
+    if (servicesRecord() == nullptr)
+        return;
     if (!outcome.detail.empty())
         __log("Update " +
               std::string(outcome.result == __UpdateInstaller::OldNotTrashed ? "installed"

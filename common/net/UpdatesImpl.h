@@ -16,6 +16,7 @@
 #pragma once
 
 #include "common/net/PrivNetworkBase.h"
+#include "common/net/UpdateInstaller.h"
 #include "core/crypto/AESInitVector.h"
 #include "core/crypto/AESKey.h"
 #include "core/dispatch/Timer.h"
@@ -36,13 +37,15 @@ namespace common
 {
 
 class UpdatePresenter;
+class __UpdateInstallJob;
 class __UpdateOffer;
 
 class __UpdatesImpl : public PrivNetworkBase
 {
 public:
     __UpdatesImpl(const std::string& productCode, const orv::core::Preferences& prefs);
-    // Frees the timer, the check and download requests (ending their runs) and the presenter.
+    // Cancels an install in progress, then frees the timer, the check and download requests
+    // (ending their runs) and the presenter.
     ~__UpdatesImpl() override;
 
     bool checkForUpdates(const std::string& storeURL, int major, int minor, int revision,
@@ -59,6 +62,8 @@ public:
     void updateDownloadFailureCB();
 
     void __setPresenter(std::unique_ptr<UpdatePresenter> presenter);
+    // Whether an install has started and not yet told how it ended.
+    bool __installing() const;
 
 private:
     // The shell's text of the key with the plug-in's full name put in.
@@ -74,6 +79,8 @@ private:
     void __offerUpgrade(const __UpdateOffer& offer);
     std::string __notesURL(const std::string& offeredVersion) const;
     void __download(const std::string& path);
+    // On the main thread, once an install is over: logs and tells how it ended.
+    void __installEnded(__UpdateInstaller::Outcome outcome);
 
     bool __ready;
     orv::core::Preferences __prefs;
@@ -88,6 +95,7 @@ private:
     std::string __downloadURL;
     bool __dialogsBuilt;
     std::unique_ptr<UpdatePresenter> __presenter;
+    std::unique_ptr<__UpdateInstallJob> __installJob;
 };
 
 } // namespace common

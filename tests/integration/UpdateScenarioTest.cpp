@@ -1,8 +1,9 @@
 // An update as a person meets it, with the shell's test plug-in installed in a plug-ins folder
 // of its own and the maker's servers on the loopback interface: the person asks for a check,
 // the update dialog offers a newer build, the person clicks "Download update", and the
-// archive's bundle takes the installed one's place; every way the download can go wrong
-// leaves the installed bundle whole, and the person is told either way.
+// archive's bundle takes the installed one's place, while the host goes on answering the
+// person; every way the download can go wrong leaves the installed bundle whole, and the
+// person is told either way.
 #include "integration/shellbundle/ShellSample.h"
 
 #include "platform/cocoa/Application.h"
@@ -23,15 +24,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 namespace orv
 {
@@ -80,6 +88,72 @@ std::map<std::string, std::string> contentsOf(const std::string& folder)
             files[fs::relative(entry.path(), folder).string()] = readFile(entry.path().string());
     return files;
 }
+
+// A timer of the main run loop in real time (the loop's own clock is virtual in the tests): a
+// kernel timer every 10 ms whose expirations the loop handles in its common modes. The longest
+// gap between two handlings, less the time the main thread waited meanwhile for a processor
+// that other threads and processes held (a loaded machine delays every timer so), is how long
+// the main thread's own work kept it from answering.
+class MainThreadTimer
+{
+public:
+    MainThreadTimer() : __fd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
+    {
+        const itimerspec every{{0, 10000000}, {0, 10000000}};
+        timerfd_settime(__fd, 0, &every, nullptr);
+        cocoa::RunLoop::mainRunLoop()->addFileDescriptor(
+            __fd, [this] { __fired(); }, {cocoa::RunLoopCommonModes});
+    }
+    ~MainThreadTimer()
+    {
+        cocoa::RunLoop::mainRunLoop()->removeFileDescriptor(__fd);
+        close(__fd);
+    }
+    bool valid() const { return __fd >= 0; }
+    // Gaps count from now on; main thread only.
+    void restart()
+    {
+        __last = Clock::now();
+        __lastWaited = waitedForProcessor();
+        __longest = 0;
+        __fires = 0;
+    }
+    double longestGap() const { return __longest; }
+    int fires() const { return __fires; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // The seconds the calling thread has been ready to run while others ran (the scheduler's
+    // own count); 0 where the system does not keep it.
+    static double waitedForProcessor()
+    {
+        std::ifstream in("/proc/thread-self/schedstat");
+        unsigned long long running = 0, waiting = 0;
+        return in >> running >> waiting ? static_cast<double>(waiting) / 1e9 : 0.0;
+    }
+
+    void __fired()
+    {
+        uint64_t expirations = 0;
+        if (read(__fd, &expirations, sizeof expirations) != sizeof expirations)
+            return;
+        const Clock::time_point now = Clock::now();
+        const double waited = waitedForProcessor();
+        const double gap =
+            std::chrono::duration<double>(now - __last).count() - (waited - __lastWaited);
+        __longest = std::max(__longest, gap);
+        __last = now;
+        __lastWaited = waited;
+        ++__fires;
+    }
+
+    const int __fd;
+    Clock::time_point __last = Clock::now();
+    double __lastWaited = 0;
+    double __longest = 0;
+    int __fires = 0;
+};
 
 // Keeps an environment variable's value and gives it back.
 class Environment
@@ -186,8 +260,9 @@ protected:
             20.0);
     }
 
-    // The person reads the offer and clicks the button; what the dialog showed is kept.
-    void answerOffer(const std::string& button)
+    // The person reads the offer and clicks the button, and then what follows runs; what the
+    // dialog showed is kept.
+    void answerOffer(const std::string& button, std::function<void()> then = nullptr)
     {
         user.onNextModal(
             {[&]
@@ -208,7 +283,12 @@ protected:
                                   ? notes->url()->absoluteString()
                                   : std::string();
              },
-             [&, button] { user.click(cocoa::UserDriver::buttonTitled(modalWindow(), button)); }});
+             [&, button, then]
+             {
+                 user.click(cocoa::UserDriver::buttonTitled(modalWindow(), button));
+                 if (then)
+                     then();
+             }});
     }
 
     std::set<std::string> pluginsFolderNames() const
@@ -261,6 +341,32 @@ TEST_F(UpdateScenarioTest, TheAcceptedUpdateTakesTheInstalledBundlesPlace)
     // The new bundle is in place, the old one in the Trash, nothing else in the folder.
     EXPECT_EQ(readFile(bundlePath + "/Contents/MacOS/ShellSample"), "new build");
     EXPECT_EQ(contentsOf(trashed()), installed);
+    EXPECT_EQ(pluginsFolderNames(), std::set<std::string>{"ShellSample.aip"});
+}
+
+// While a large update is checked and unpacked, the host goes on answering the person: a
+// timer of its main run loop fires on time all along (no gap of 100 ms of the main thread's
+// own), and the update is
+// installed all the same. 10,000 files, because writing them takes well over 100 ms on any
+// disk: an install on the main thread would show here on a quick machine too.
+TEST_F(UpdateScenarioTest, TheHostKeepsAnsweringWhileAnUpdateInstalls)
+{
+    std::vector<orvtest::ZipEntry> entries = orvtest::bundleEntries("ShellSample.aip", "new build");
+    while (entries.size() < 10000)
+        entries.push_back(orvtest::zipFile(
+            "ShellSample.aip/Contents/Resources/r" + std::to_string(entries.size()), "r"));
+    servers.setUpdateReply(offer);
+    servers.setDownload(downloadPath, orvtest::makeZip(entries));
+    MainThreadTimer timer;
+    ASSERT_TRUE(timer.valid());
+    answerOffer("Download update", [&] { timer.restart(); });
+    ASSERT_TRUE(checkForUpdates(0, true));
+
+    EXPECT_LT(timer.longestGap(), 0.1) << "over " << timer.fires() << " fires";
+    ASSERT_EQ(host->application().alerts.size(), 1u);
+    EXPECT_EQ(host->application().alerts[0].text, successMessage);
+    EXPECT_EQ(readFile(bundlePath + "/Contents/MacOS/ShellSample"), "new build");
+    EXPECT_EQ(readFile(bundlePath + "/Contents/Resources/r9999"), "r");
     EXPECT_EQ(pluginsFolderNames(), std::set<std::string>{"ShellSample.aip"});
 }
 

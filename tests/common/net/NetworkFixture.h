@@ -86,12 +86,14 @@ public:
     }
     void showMessage(const std::string& text) override
     {
+        EXPECT_TRUE(cocoa::RunLoop::isMainThread()) << "a message shown off the main thread";
         __screen->shown.push_back({"message", text, ""});
     }
 
 private:
     int32_t __show(const std::string& kind, const std::string& text, const std::string& url)
     {
+        EXPECT_TRUE(cocoa::RunLoop::isMainThread()) << "a dialog shown off the main thread";
         __screen->shown.push_back({kind, text, url});
         if (__screen->answers.empty())
             return 0;

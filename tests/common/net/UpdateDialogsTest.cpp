@@ -154,7 +154,8 @@ protected:
             [&]
             {
                 return servers.count(Endpoint::Check) > before &&
-                       __q9m33mtCocoaInternetRequest::__runsInProgress() == 0;
+                       __q9m33mtCocoaInternetRequest::__runsInProgress() == 0 &&
+                       !updates->__installing();
             }));
     }
 

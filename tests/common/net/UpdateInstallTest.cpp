@@ -1,6 +1,7 @@
 // Downloading and installing an accepted update through the real client against the loopback
 // updates server: the new bundle takes the old one's place in one step, with the installer's
-// own modes, and the old one goes to the Trash only after; every hostile archive and every
+// own modes, and the old one goes to the Trash only after; the install runs off the main
+// thread but for its swap, and a quit cancels it at once; every hostile archive and every
 // download that goes wrong is refused with its own reason, leaves the installed plug-in and
 // everything around it as it was, and tells the person; every failure of the swap itself
 // gets its own true message; what an earlier run left behind is swept at the next start.
@@ -19,13 +20,16 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace orv
@@ -147,14 +151,16 @@ TEST_F(UpdateInstallTest, AcceptedUpdateTakesTheInstalledPluginsPlaceInOneStep)
 {
     servers.setDownload(downloadPath, makeZip(bundleEntries("Kestrin.aip", "new build")));
     const std::map<std::string, std::string> old = tree(pluginPath);
-    // At every step a whole plug-in is in place, and the old one reaches the Trash last.
-    std::vector<__UpdateInstaller::Step> steps;
+    // At every step a whole plug-in is in place, and the old one reaches the Trash last. Only
+    // the swap runs on the main thread: the host goes on answering the person meanwhile.
+    std::vector<std::pair<__UpdateInstaller::Step, bool>> steps;
     __UpdateInstaller::__setObserver(
         [&](__UpdateInstaller::Step step, const std::string& privateFolder)
         {
-            steps.push_back(step);
-            EXPECT_FALSE(fs::exists(trashed("Kestrin.aip")));
-            if (step == __UpdateInstaller::StepUnpacked)
+            steps.emplace_back(step, cocoa::RunLoop::isMainThread());
+            EXPECT_EQ(fs::exists(trashed("Kestrin.aip")),
+                      step == __UpdateInstaller::StepOldTrashed);
+            if (step < __UpdateInstaller::StepSwapped)
             {
                 EXPECT_EQ(tree(pluginPath), old);
                 EXPECT_EQ(modeText(privateFolder), "40700");
@@ -182,8 +188,11 @@ TEST_F(UpdateInstallTest, AcceptedUpdateTakesTheInstalledPluginsPlaceInOneStep)
     watcher.join();
 
     EXPECT_EQ(shown, std::vector<Shown>({updateOffer("2.0.0"), message(successMessage)}));
-    EXPECT_EQ(steps, (std::vector<__UpdateInstaller::Step>{__UpdateInstaller::StepUnpacked,
-                                                           __UpdateInstaller::StepSwapped}));
+    EXPECT_EQ(steps, (std::vector<std::pair<__UpdateInstaller::Step, bool>>{
+                         {__UpdateInstaller::StepFolderMade, false},
+                         {__UpdateInstaller::StepUnpacked, false},
+                         {__UpdateInstaller::StepSwapped, true},
+                         {__UpdateInstaller::StepOldTrashed, false}}));
     EXPECT_EQ(missed, 0);
     EXPECT_EQ(modeText(pluginPath), "40755");
     EXPECT_EQ(tree(pluginPath), installedModes);
@@ -194,6 +203,85 @@ TEST_F(UpdateInstallTest, AcceptedUpdateTakesTheInstalledPluginsPlaceInOneStep)
     ASSERT_EQ(downloads.size(), 1u);
     EXPECT_EQ(downloads[0].host, "updates.orvane.example");
     EXPECT_EQ(downloads[0].target, downloadPath);
+}
+
+// A person who quits while an update installs is not held up by it: wherever the install is,
+// unpacking or waiting for the swap, it stops at once, the installed plug-in stays as it was,
+// nobody is told anything, and the next start sweeps what the install wrote.
+TEST_F(UpdateInstallTest, QuitDuringTheInstallCancelsItAtOnce)
+{
+    std::vector<ZipEntry> entries = bundleEntries("Kestrin.aip", "new build");
+    const std::size_t resources = 500;
+    for (std::size_t i = 1; i < resources; ++i)
+        entries.push_back(zipFile("Kestrin.aip/Contents/Resources/r" + std::to_string(i), "r"));
+    servers.setDownload(downloadPath, makeZip(entries));
+    const std::map<std::string, std::string> old = tree(pluginPath);
+    for (const __UpdateInstaller::Step step :
+         {__UpdateInstaller::StepFolderMade, __UpdateInstaller::StepUnpacked})
+    {
+        SCOPED_TRACE(step);
+        // The install is held at the step until the person quits.
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool reached = false;
+        bool quitting = false;
+        std::string privateFolder;
+        __UpdateInstaller::__setObserver(
+            [&](__UpdateInstaller::Step at, const std::string& folder)
+            {
+                if (at != step)
+                    return;
+                std::unique_lock<std::mutex> lock(mutex);
+                reached = true;
+                privateFolder = folder;
+                changed.notify_all();
+                changed.wait(lock, [&] { return quitting; });
+            });
+        EXPECT_EQ(check(offerOf(downloadPath), false, {1}, false),
+                  std::vector<Shown>{updateOffer("2.0.0")});
+        ASSERT_TRUE(pump(
+            [&]
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                return reached;
+            }));
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            quitting = true;
+            changed.notify_all();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        Updates::destroy();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        __UpdateInstaller::__setObserver(nullptr);
+
+        EXPECT_LT(seconds, 1.0);
+        EXPECT_EQ(screen->shown, std::vector<Shown>{updateOffer("2.0.0")});
+        EXPECT_EQ(tree(pluginPath), old);
+        EXPECT_EQ(takeLog(), "");
+        // Left to the sweep: the whole new bundle once unpacked, a part of it before.
+        std::size_t written = 0;
+        std::error_code error;
+        for (fs::directory_iterator
+                 it(privateFolder + "/unpacked/Kestrin.aip/Contents/Resources", error),
+             end;
+             !error && it != end; it.increment(error))
+            ++written;
+        if (step == __UpdateInstaller::StepUnpacked)
+            EXPECT_EQ(written, resources);
+        else
+            EXPECT_LT(written, resources / 2);
+        EXPECT_EQ(pluginsFolderNames().size(), 2u);
+
+        // The next start.
+        freshRecord();
+        updates = updatesClient();
+        EXPECT_EQ(pluginsFolderNames(), std::set<std::string>{"Kestrin.aip"});
+        EXPECT_EQ(tree(pluginPath), old);
+        updates->getPublicKey();
+        ASSERT_TRUE(keyFetched());
+    }
 }
 
 // The archives an attacker who controls the server or the network would send. The installed

@@ -52,9 +52,10 @@ protected:
     }
 
     // Runs one check of an installed 1.9.0 against the reply, the person answering the offers
-    // as given, and answers what the person was shown, up to the end of any download.
+    // as given, and answers what the person was shown, up to the end of any download and of
+    // the install it starts (or only until the install has started).
     std::vector<Shown> check(const std::string& reply, bool manual,
-                             std::vector<int32_t> answers = {})
+                             std::vector<int32_t> answers = {}, bool untilInstalled = true)
     {
         screen->shown.clear();
         screen->answers.assign(answers.begin(), answers.end());
@@ -67,7 +68,8 @@ protected:
             [&]
             {
                 return servers.count(Endpoint::Check) > before &&
-                       __q9m33mtCocoaInternetRequest::__runsInProgress() == 0;
+                       __q9m33mtCocoaInternetRequest::__runsInProgress() == 0 &&
+                       !(untilInstalled && updates->__installing());
             }));
         return screen->shown;
     }
