@@ -1,0 +1,133 @@
+// The unpacking of a checked update archive, called directly as the installer's worker calls
+// it, on the disk of $TMPDIR (else /tmp): each run unpacks into a fresh folder, and the
+// folder's removal is not timed. Two archives:
+// - flat: 10,000 entries of one byte each (a bundle's folders and program among them), 1.5 MB;
+// - deep: 9,990 empty files in one folder 1,000 levels down, beside the bundle's folders and
+//   program: names of 2 KB, an archive of 41 MB.
+// Each is timed for the unpacking alone and for the unpacking followed by the one sync of the
+// finished tree that the installer makes before the swap. The aims: flat within 2 s, deep
+// within 5 s.
+//
+//   bench_update_unpack [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
+
+#include "common/net/FolderRemover.h"
+#include "common/net/UpdateArchive.h"
+#include "common/net/UpdateUnpacker.h"
+#include "support/ZipWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+using namespace orv::common;
+using orvtest::ZipEntry;
+
+const std::string kBundle = "Kestrin.aip";
+
+std::string flatArchive()
+{
+    std::vector<ZipEntry> entries = orvtest::bundleEntries(kBundle, "x");
+    while (entries.size() < 10000)
+        entries.push_back(orvtest::zipFile(
+            "Kestrin.aip/Contents/Resources/r" + std::to_string(entries.size()), "r"));
+    return orvtest::makeZip(entries);
+}
+
+std::string deepArchive()
+{
+    std::vector<ZipEntry> entries = orvtest::bundleEntries(kBundle, "x");
+    std::string folder = "Kestrin.aip/Contents/Resources/";
+    for (int level = 0; level < 1000; ++level)
+        folder += "d/";
+    for (int i = 0; i < 9990; ++i)
+        entries.push_back(orvtest::zipFile(folder + "f" + std::to_string(i), ""));
+    return orvtest::makeZip(entries);
+}
+
+std::string scratchBase()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp";
+}
+
+void unpack(benchmark::State& state, const std::string& archive, bool sync)
+{
+    std::vector<__UpdateArchive::Entry> entries;
+    std::string problem;
+    if (__UpdateArchive::check(archive, kBundle, &entries, &problem) != __UpdateArchive::Valid)
+    {
+        state.SkipWithError(("the archive is refused: " + problem).c_str());
+        return;
+    }
+    std::string base = scratchBase() + "/orv-unpack-bench-XXXXXX";
+    if (mkdtemp(&base[0]) == nullptr)
+    {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    const int parent = open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (auto _ : state)
+    {
+        mkdirat(parent, "target", 0700);
+        const int folder = openat(parent, "target", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const auto start = std::chrono::steady_clock::now();
+        const __UpdateUnpacker::Result result =
+            __UpdateUnpacker::unpack(archive, entries, folder, &problem);
+        if (sync)
+            syncfs(folder);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        close(folder);
+        __FolderRemover::remove(parent, "target");
+        if (result != __UpdateUnpacker::Unpacked)
+        {
+            state.SkipWithError(("the unpacking failed: " + problem).c_str());
+            break;
+        }
+    }
+    close(parent);
+    rmdir(base.c_str());
+    state.counters["entries"] = static_cast<double>(entries.size());
+    state.counters["archive_MB"] = static_cast<double>(archive.size()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string flat = flatArchive();
+    const std::string deep = deepArchive();
+    for (const bool sync : {false, true})
+    {
+        const std::string how = sync ? "+sync" : "";
+        benchmark::RegisterBenchmark(("unpack/flat10000" + how).c_str(),
+                                     [&flat, sync](benchmark::State& state)
+                                     { unpack(state, flat, sync); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(5);
+        benchmark::RegisterBenchmark(("unpack/deep1000" + how).c_str(),
+                                     [&deep, sync](benchmark::State& state)
+                                     { unpack(state, deep, sync); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(5);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
