@@ -21,6 +21,12 @@ namespace
 {
 // Below the host's threads, as a background task's.
 constexpr int workerNiceness = 10;
+
+std::function<void()>& cancelObserver()
+{
+    static std::function<void()> instance;
+    return instance;
+}
 } // namespace
 
 __UpdateInstallJob::__UpdateInstallJob(std::string archive, std::string pluginPath, Done done)
@@ -37,7 +43,11 @@ __UpdateInstallJob::~__UpdateInstallJob()
         __changed.notify_all();
     }
     if (__worker.joinable())
+    {
+        if (cancelObserver())
+            cancelObserver()();
         __worker.join();
+    }
     if (__wakeRead >= 0)
     {
         cocoa::RunLoop::mainRunLoop()->removeFileDescriptor(__wakeRead);
@@ -45,6 +55,11 @@ __UpdateInstallJob::~__UpdateInstallJob()
     }
     if (__wakeWrite >= 0)
         close(__wakeWrite);
+}
+
+void __UpdateInstallJob::__setCancelObserver(std::function<void()> observer)
+{
+    cancelObserver() = std::move(observer);
 }
 
 bool __UpdateInstallJob::start()

@@ -45,6 +45,9 @@ public:
     bool running() const;
     const __UpdateInstaller::Outcome& outcome() const { return __outcome; }
 
+    // Tests: called on the main thread as a job is cancelled, before its worker is waited for.
+    static void __setCancelObserver(std::function<void()> observer);
+
 private:
     enum Stage
     {

@@ -7,6 +7,7 @@
 // gets its own true message; what an earlier run left behind is swept at the next start.
 #include "common/net/UpdateInstaller.h"
 
+#include "common/net/UpdateInstallJob.h"
 #include "common/net/UpdatesTestSupport.h"
 #include "support/PeakMemory.h"
 #include "support/ZipWriter.h"
@@ -226,6 +227,25 @@ TEST_F(UpdateInstallTest, QuitDuringTheInstallCancelsItAtOnce)
         bool reached = false;
         bool quitting = false;
         std::string privateFolder;
+        const auto quit = [&]
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            quitting = true;
+            changed.notify_all();
+        };
+        // Let go only once the install is cancelled, so that it writes nothing more; and
+        // whatever ends the case, never left waiting.
+        __UpdateInstallJob::__setCancelObserver(quit);
+        struct Release
+        {
+            std::function<void()> quit;
+            ~Release()
+            {
+                __UpdateInstallJob::__setCancelObserver(nullptr);
+                __UpdateInstaller::__setObserver(nullptr);
+                quit();
+            }
+        } release{quit};
         __UpdateInstaller::__setObserver(
             [&](__UpdateInstaller::Step at, const std::string& folder)
             {
@@ -245,22 +265,17 @@ TEST_F(UpdateInstallTest, QuitDuringTheInstallCancelsItAtOnce)
                 std::lock_guard<std::mutex> lock(mutex);
                 return reached;
             }));
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            quitting = true;
-            changed.notify_all();
-        }
         const auto start = std::chrono::steady_clock::now();
         Updates::destroy();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        __UpdateInstaller::__setObserver(nullptr);
+        EXPECT_TRUE(quitting);
 
         EXPECT_LT(seconds, 1.0);
         EXPECT_EQ(screen->shown, std::vector<Shown>{updateOffer("2.0.0")});
         EXPECT_EQ(tree(pluginPath), old);
         EXPECT_EQ(takeLog(), "");
-        // Left to the sweep: the whole new bundle once unpacked, a part of it before.
+        // Left to the sweep: the whole new bundle once unpacked, nothing of it before.
         std::size_t written = 0;
         std::error_code error;
         for (fs::directory_iterator
@@ -268,10 +283,7 @@ TEST_F(UpdateInstallTest, QuitDuringTheInstallCancelsItAtOnce)
              end;
              !error && it != end; it.increment(error))
             ++written;
-        if (step == __UpdateInstaller::StepUnpacked)
-            EXPECT_EQ(written, resources);
-        else
-            EXPECT_LT(written, resources / 2);
+        EXPECT_EQ(written, step == __UpdateInstaller::StepUnpacked ? resources : 0u);
         EXPECT_EQ(pluginsFolderNames().size(), 2u);
 
         // The next start.
