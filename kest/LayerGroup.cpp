@@ -5,6 +5,7 @@
 #include "core/document/Art.h"
 #include "core/document/Layer.h"
 #include "core/document/UID.h"
+#include "kest/LayerGroupMembers.h"
 
 #include <cstdint>
 
@@ -50,6 +51,13 @@ std::unique_ptr<Layer> resolve(const Array& layers, uint32_t index)
     return resolve(layers, index, art);
 }
 
+// A handle to be filled by a read: an array made only to be replaced would be one more host
+// object made and freed.
+Array unread()
+{
+    return Array(static_cast<AIArrayRef>(nullptr));
+}
+
 } // namespace
 
 LayerGroup::LayerGroup()
@@ -68,7 +76,10 @@ LayerGroup::~LayerGroup() = default;
 LayerGroup& LayerGroup::operator=(const LayerGroup& other)
 {
     if (this != &other)
+    {
         __record = other.__record;
+        __members.reset();
+    }
     return *this;
 }
 
@@ -117,13 +128,13 @@ bool LayerGroup::setName(const std::string& name)
 
 unsigned int LayerGroup::layerCount() const
 {
-    Array layers;
+    Array layers = unread();
     return __layers(layers) ? layers.count() : 0;
 }
 
 std::unique_ptr<Layer> LayerGroup::layerAtIndex(unsigned int index) const
 {
-    Array layers;
+    Array layers = unread();
     if (!__layers(layers) || index >= layers.count())
         return nullptr;
     return resolve(layers, index);
@@ -132,7 +143,7 @@ std::unique_ptr<Layer> LayerGroup::layerAtIndex(unsigned int index) const
 std::vector<std::unique_ptr<Layer>> LayerGroup::layers() const
 {
     std::vector<std::unique_ptr<Layer>> members;
-    Array layers;
+    Array layers = unread();
     if (!__layers(layers))
         return members;
     const uint32_t count = layers.count();
@@ -145,25 +156,18 @@ std::vector<std::unique_ptr<Layer>> LayerGroup::layers() const
 
 bool LayerGroup::hasLayer(const Layer& layer) const
 {
-    if (!layer.valid())
-        return false;
-    bool found = false;
-    __forEachLayer(
-        [&](Layer& member)
-        {
-            found = member == layer;
-            return !found;
-        });
-    return found;
+    Array layers = unread();
+    return layer.valid() && __layers(layers) && __memberIndex().leadsTo(layers, layer);
 }
 
 bool LayerGroup::pushLayer(const Layer& layer)
 {
-    if (!layer.valid() || hasLayer(layer))
+    if (!layer.valid())
         return false;
     // Refused before the layer's art is given an identifier, so that nothing changes.
-    Array layers;
-    if (__record.hasKey(__layerGroupLayersKey) && !__layers(layers))
+    Array layers = unread();
+    const bool listed = __layers(layers);
+    if (listed ? __memberIndex().leadsTo(layers, layer) : __record.hasKey(__layerGroupLayersKey))
         return false;
     std::unique_ptr<orv::core::Art> group = layer.group();
     if (group == nullptr)
@@ -172,16 +176,22 @@ bool LayerGroup::pushLayer(const Layer& layer)
     if (uid == nullptr || uid->isEmpty())
         return false;
     __complete();
-    if (!__layers(layers))
+    if (!listed && !__layers(layers))
         return false;
-    return layers.appendEntry(orv::core::ai::Entry::FromUID(*uid));
+    if (!layers.appendEntry(orv::core::ai::Entry::FromUID(*uid)))
+    {
+        __memberIndex().forget();
+        return false;
+    }
+    __memberIndex().appended(layers, layer);
+    return true;
 }
 
 bool LayerGroup::removeLayer(const Layer& layer)
 {
     if (!layer.valid())
         return false;
-    Array layers;
+    Array layers = unread();
     if (!__layers(layers))
         return false;
     const uint32_t count = layers.count();
@@ -201,7 +211,7 @@ bool LayerGroup::removeLayer(const Layer& layer)
 
 std::unique_ptr<Layer> LayerGroup::popLayer()
 {
-    Array layers;
+    Array layers = unread();
     if (!__layers(layers) || layers.count() == 0)
         return nullptr;
     const uint32_t last = layers.count() - 1;
@@ -214,11 +224,13 @@ std::unique_ptr<Layer> LayerGroup::popLayer()
 
 void LayerGroup::clearLayers()
 {
-    Array layers;
+    Array layers = unread();
     if (!__layers(layers))
         return;
     __complete();
     layers.clear();
+    if (__members != nullptr)
+        __members->forget();
 }
 
 void LayerGroup::setAllLayersVisible(bool visible)
@@ -271,7 +283,7 @@ void LayerGroup::__complete()
 // true.
 template <class Apply> void LayerGroup::__forEachLayer(Apply apply) const
 {
-    Array layers;
+    Array layers = unread();
     if (!__layers(layers))
         return;
     const uint32_t count = layers.count();
@@ -282,6 +294,13 @@ template <class Apply> void LayerGroup::__forEachLayer(Apply apply) const
         if (member != nullptr && !apply(*member))
             return;
     }
+}
+
+LayerGroupMembers& LayerGroup::__memberIndex() const
+{
+    if (__members == nullptr)
+        __members.reset(new LayerGroupMembers());
+    return *__members;
 }
 
 } // namespace kest
