@@ -106,7 +106,7 @@ std::string LayerGroup::version() const
 
 bool LayerGroup::setVersion(const std::string& version)
 {
-    if (!__record.setStringEntry(__layerGroupVersionKey, version))
+    if (!__setText(__layerGroupVersionKey, version))
         return false;
     __complete();
     return true;
@@ -120,7 +120,7 @@ std::string LayerGroup::name() const
 
 bool LayerGroup::setName(const std::string& name)
 {
-    if (!__record.setStringEntry(__layerGroupNameKey, name))
+    if (!__setText(__layerGroupNameKey, name))
         return false;
     __complete();
     return true;
@@ -268,14 +268,26 @@ bool LayerGroup::__layers(Array& layers) const
     return __record.getArrayEntry(__layerGroupLayersKey, layers);
 }
 
+bool LayerGroup::__setText(const char* key, const std::string& text)
+{
+    std::string stored;
+    return __record.setStringEntry(key, text) && __record.getStringEntry(key, stored) &&
+           stored == text;
+}
+
 void LayerGroup::__complete()
 {
-    // hasKey tells a missing member from one of another kind, which stays as it is.
-    if (!__record.hasKey(__layerGroupVersionKey))
+    // hasKey tells a missing member from one of another kind, which stays as it is; a member
+    // the host says is missing is read once more before it is written.
+    std::string text;
+    if (!__record.hasKey(__layerGroupVersionKey) &&
+        !__record.getStringEntry(__layerGroupVersionKey, text))
         __record.setStringEntry(__layerGroupVersionKey, __layerGroupVersionCurrent);
-    if (!__record.hasKey(__layerGroupNameKey))
+    if (!__record.hasKey(__layerGroupNameKey) &&
+        !__record.getStringEntry(__layerGroupNameKey, text))
         __record.setStringEntry(__layerGroupNameKey, "");
-    if (!__record.hasKey(__layerGroupLayersKey))
+    Array layers = unread();
+    if (!__record.hasKey(__layerGroupLayersKey) && !__layers(layers))
         __record.setArrayEntry(__layerGroupLayersKey, Array());
 }
 

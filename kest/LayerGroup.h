@@ -11,7 +11,9 @@
 // member entry whose layer is gone stays in place (it still counts and keeps the positions of
 // the entries after it) until the members are cleared.
 //
-// Whether a layer is a member is answered from what the group kept of its member
+// A text written into the record is read back before a setter answers true, so that a text the
+// host stored as something else (an empty one for a text it could not convert) is not taken
+// for stored. Whether a layer is a member is answered from what the group kept of its member
 // list when it last read it (LayerGroupMembers), checked against the list each time; a copy of
 // a group starts without it. Main thread only.
 #pragma once
@@ -66,6 +68,7 @@ public:
 
     // "" when the member is missing or not text.
     std::string version() const;
+    // True once the record reads back the text written.
     bool setVersion(const std::string& version);
     std::string name() const;
     bool setName(const std::string& name);
@@ -97,8 +100,11 @@ public:
 private:
     // The stored member list, when it is an array.
     bool __layers(orv::core::ai::Array& layers) const;
+    // Writes the text and reads it back.
+    bool __setText(const char* key, const std::string& text);
     // Adds each missing member with its default (never touching one of another kind), so that
-    // a change leaves a complete record.
+    // a change leaves a complete record. A member is taken for missing only when it can be read
+    // neither with its kind nor as a key: a read the host fails once is no missing member.
     void __complete();
     template <class Apply> void __forEachLayer(Apply apply) const;
     LayerGroupMembers& __memberIndex() const;

@@ -5,6 +5,9 @@
 #include "common/shell/Widgets.h"
 #include "common/strings/SharedStrings.h"
 #include "core/dispatch/Dispatcher.h"
+#include "core/document/AiArray.h"
+#include "core/document/AiDictionary.h"
+#include "core/document/AiEntry.h"
 #include "core/document/Layer.h"
 #include "core/lists/ColumnEntry.h"
 #include "core/lists/TreeColumnEntry.h"
@@ -499,9 +502,8 @@ void Panel::__fitCountLabel()
     const double room = __newButton.isEmpty()
                             ? kCountLabelWidth
                             : __newButton.frame().origin.x - kCountLabelGap - frame.origin.x;
-    const double needed =
-        std::ceil(core::Label::idealWidth(__countLabel.text(), frame.size.height,
-                                          core::WindowTypePanel));
+    const double needed = std::ceil(
+        core::Label::idealWidth(__countLabel.text(), frame.size.height, core::WindowTypePanel));
     const double width = std::max(kCountLabelWidth, std::min(needed, room));
     if (width != frame.size.width)
         __countLabel.setSize(core::Size(width, frame.size.height));
@@ -583,8 +585,8 @@ void Panel::updateLayerGroupList()
             for (int column = 0; column < 3; ++column)
                 counts[column].add(states[column]);
             memberCells(states, shownName(layer->name()), i, j, values, data);
-            memberRows.emplace_back(entryIDOf(__ksListLayerEntryPrefix, j), values, data,
-                                    true, false, notEditable);
+            memberRows.emplace_back(entryIDOf(__ksListLayerEntryPrefix, j), values, data, true,
+                                    false, notEditable);
         }
         // A group is listed only while one of its members is still in the document.
         if (memberRows.empty())
@@ -610,8 +612,8 @@ void Panel::updateLayerGroupList()
 
 void Panel::__showGroupCount(size_t groups)
 {
-    const std::string text = localText(groups == 1 ? ksLayerGroupCountSingularStrKey
-                                                   : ksLayerGroupCountPluralStrKey);
+    const std::string text =
+        localText(groups == 1 ? ksLayerGroupCountSingularStrKey : ksLayerGroupCountPluralStrKey);
     __countLabel.setText(
         core::strings::replaceAll(text, ksLayerGroupsCountToken, std::to_string(groups)));
     __fitCountLabel();
@@ -714,8 +716,8 @@ bool Panel::__refreshLayerGroupList()
     std::vector<std::pair<core::TreeColumnEntry*, std::vector<core::EntryValue>>> changes;
     std::vector<std::vector<void*>> changedData;
     const auto note = [&changes, &changedData](core::TreeColumnEntry& row,
-                                              std::vector<core::EntryValue>& values,
-                                              std::vector<void*>& data)
+                                               std::vector<core::EntryValue>& values,
+                                               std::vector<void*>& data)
     {
         if (sameCells(row, values, data))
             return;
@@ -730,11 +732,9 @@ bool Panel::__refreshLayerGroupList()
         const std::unique_ptr<LayerGroup>& group = groups[i];
         if (group == nullptr)
             continue;
-        core::TreeColumnEntry* groupRow =
-            next < shown->size() ? (*shown)[next].get() : nullptr;
-        const bool listed =
-            groupRow != nullptr &&
-            groupRow->entryID() == entryIDOf(__ksListLayerGroupEntryPrefix, i);
+        core::TreeColumnEntry* groupRow = next < shown->size() ? (*shown)[next].get() : nullptr;
+        const bool listed = groupRow != nullptr &&
+                            groupRow->entryID() == entryIDOf(__ksListLayerGroupEntryPrefix, i);
         StateCount counts[3];
         uint32_t child = 0;
         const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
@@ -1023,6 +1023,47 @@ void Panel::__lgDialogLayerListImageCB()
     __lgDialogLayerList.update();
 }
 
+namespace
+{
+
+// A member of a record as it was before a store, to be put back when the store does not take
+// whole: the entry itself (any kind), or none.
+struct Kept
+{
+    core::ai::Entry entry;
+    bool present = false;
+};
+
+// False when the member is there but cannot be read now: nothing could put it back.
+bool keep(const core::ai::Dictionary& record, const char* key, Kept& kept)
+{
+    kept.present = record.getEntry(key, kept.entry) && !kept.entry.isEmpty();
+    return kept.present || !record.hasKey(key);
+}
+
+void putBack(core::ai::Dictionary& record, const char* key, const Kept& kept)
+{
+    if (kept.present)
+        record.setEntry(key, kept.entry);
+    else
+        record.deleteEntry(key);
+}
+
+// Whether the record holds its name as given, a version (text that is not empty, or a member
+// of another kind a later version may have written) and this many member entries.
+bool holds(const LayerGroup& group, const std::string& name, unsigned int members)
+{
+    const core::ai::Dictionary& record = group.dictionary();
+    std::string text;
+    const bool versioned = record.getStringEntry(__layerGroupVersionKey, text)
+                               ? !text.empty()
+                               : record.hasKey(__layerGroupVersionKey);
+    return versioned && record.getStringEntry(__layerGroupNameKey, text) && text == name &&
+           group.layerCount() == members;
+}
+
+} // namespace
+
 void Panel::__lgDialogOKCB()
 {
     const std::string name = core::strings::trim(__lgDialogNameField.text());
@@ -1043,42 +1084,52 @@ void Panel::__lgDialogOKCB()
             return;
         }
     }
-    // A name the document could not take is said, and the person's input stays in the dialog:
-    // no group is stored, or left, without its name.
-    LayerGroup collected;
-    if (!collected.setName(name))
-    {
-        core::alerts::error(localText(ksErrorLayerGroupNotStoredStrKey));
-        return;
-    }
+
+    // The group is first made whole outside the document: its name, then the ticked layers in
+    // row order and, for an edited group, the members the dialog did not offer (sublayers,
+    // layers no longer top-level); entries of deleted layers go.
+    std::vector<const core::Layer*> wanted;
+    std::set<AILayerHandle> offered;
     for (const auto& row : __lgDialogRows)
-        if (row->entry != nullptr && row->layer != nullptr && ticked(*row->entry))
-            collected.pushLayer(*row->layer);
-    // Members the dialog did not offer (sublayers, layers no longer top-level) stay members of
-    // an edited group, so they count as members here too; entries of deleted layers go.
+        if (row->entry != nullptr && row->layer != nullptr)
+        {
+            offered.insert(row->layer->aiLayerHandle());
+            if (ticked(*row->entry))
+                wanted.push_back(row->layer);
+        }
     std::vector<std::unique_ptr<core::Layer>> unshown;
     if (__editedGroup != nullptr)
-        for (unsigned int j = 0; j < __editedGroup->layerCount(); ++j)
-        {
-            std::unique_ptr<core::Layer> member = __editedGroup->layerAtIndex(j);
-            if (member == nullptr || !member->valid())
-                continue;
-            bool offered = false;
-            for (const auto& row : __lgDialogRows)
-                offered = offered || (row->layer != nullptr && *row->layer == *member);
-            if (!offered)
+        for (std::unique_ptr<core::Layer>& member : __editedGroup->layers())
+            if (member != nullptr && member->valid() && offered.count(member->aiLayerHandle()) == 0)
                 unshown.push_back(std::move(member));
-        }
-    if (collected.layerCount() == 0 && unshown.empty())
+    for (const std::unique_ptr<core::Layer>& member : unshown)
+        wanted.push_back(member.get());
+
+    LayerGroup collected;
+    bool whole = collected.setName(name);
+    unsigned int members = 0;
+    for (const core::Layer* layer : wanted)
+    {
+        // An invalid layer or a repeated one is no member, as pushLayer has it.
+        if (!layer->valid() || collected.hasLayer(*layer))
+            continue;
+        ++members;
+        whole = collected.pushLayer(*layer) && whole;
+    }
+    if (members == 0)
     {
         core::alerts::message(localText(ksErrorLayerGroupLayersRequiredStrKey));
         return;
     }
+    // A write the document did not take whole (a text it could not convert, a key it could not
+    // make) fails the store as a whole: the person is told, the dialog keeps the input and the
+    // stored groups stay as they were.
+    whole = whole && holds(collected, name, members);
 
     if (__editedGroup == nullptr)
     {
-        // The group array may be missing or of another kind: say so and keep the input.
-        if (!pushLayerGroup(collected))
+        // The group array may also be missing or of another kind.
+        if (!whole || !pushLayerGroup(collected))
         {
             core::alerts::error(localText(ksErrorLayerGroupNotStoredStrKey));
             return;
@@ -1088,19 +1139,40 @@ void Panel::__lgDialogOKCB()
     }
     else
     {
-        if (!__editedGroup->setName(collected.name()))
+        // The edited record takes the new name and, in one write, the new member list; what it
+        // held before goes back when it does not then hold the group whole.
+        core::ai::Dictionary record = __editedGroup->dictionary();
+        core::ai::Array list(static_cast<AIArrayRef>(nullptr));
+        Kept keptName, keptLayers, keptVersion;
+        whole = whole && collected.dictionary().getArrayEntry(__layerGroupLayersKey, list) &&
+                keep(record, __layerGroupNameKey, keptName) &&
+                keep(record, __layerGroupLayersKey, keptLayers) &&
+                keep(record, __layerGroupVersionKey, keptVersion);
+        if (whole)
+        {
+            whole =
+                __editedGroup->setName(name) && record.setArrayEntry(__layerGroupLayersKey, list);
+            // A record kept from before versions were written gets one.
+            std::string version;
+            const bool unversioned = record.getStringEntry(__layerGroupVersionKey, version)
+                                         ? version.empty()
+                                         : !record.hasKey(__layerGroupVersionKey);
+            if (whole && unversioned)
+                whole = __editedGroup->setVersion(__layerGroupVersionCurrent);
+            whole = whole && holds(*__editedGroup, name, members);
+            if (!whole)
+            {
+                putBack(record, __layerGroupNameKey, keptName);
+                putBack(record, __layerGroupLayersKey, keptLayers);
+                putBack(record, __layerGroupVersionKey, keptVersion);
+            }
+        }
+        if (!whole)
         {
             core::alerts::error(localText(ksErrorLayerGroupNotStoredStrKey));
             return;
         }
         __lgDialog.dismiss();
-        __editedGroup->clearLayers();
-        for (unsigned int j = 0; j < collected.layerCount(); ++j)
-            if (std::unique_ptr<core::Layer> layer = collected.layerAtIndex(j))
-                if (layer->valid())
-                    __editedGroup->pushLayer(*layer);
-        for (const auto& member : unshown)
-            __editedGroup->pushLayer(*member);
         __raiseCounter(&Metrics::layerGroupEdited, &Metrics::setLayerGroupEdited);
     }
     updateLayerGroupList();
