@@ -12,6 +12,12 @@
 // rebuild from the list's, and how much of the rise in time per row the document's own reads
 // show.
 //
+// And the notifications the panel hears, with 1,000 collapsed groups and the panel shown, each
+// beside a full rebuild of the same run: a "document changed" after which nothing the panel
+// shows has changed (a path moved), and one member layer hidden or shown, heard as "document
+// changed" and as "layer options". Before they are timed, the rows each leaves are compared
+// with those a rebuild makes.
+//
 //   bench_panel [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
 //
 // With --rebuilds=N --groups=G [--expanded] the program makes the document of G groups and
@@ -20,15 +26,24 @@
 //
 //   valgrind --tool=callgrind --toggle-collect='*measuredRebuilds*'
 //       bench_panel --rebuilds=3 --groups=10000
+//
+// With --notifications=N the program runs, over 1,000 collapsed groups, N rebuilds and N of
+// each notification, each kind in a function of its own, for callgrind to count side by side:
+//
+//   valgrind --tool=callgrind --toggle-collect='*measured*' bench_panel --notifications=5
+//   callgrind_annotate --inclusive=yes callgrind.out.<pid> | grep measured
 
 #include "bench/Arguments.h"
 #include "bench/HostBench.h"
+#include "core/dispatch/Dispatcher.h"
+#include "core/dispatch/Notifier.h"
 #include "core/document/AiArray.h"
 #include "core/document/AiDictionary.h"
 #include "core/document/AiEntry.h"
 #include "core/document/CurrentDocument.h"
 #include "core/document/Layer.h"
 #include "core/lists/TreeColumnEntry.h"
+#include "core/messages/NotifierType.h"
 #include "core/plugin/Illustrator.h"
 #include "core/plugin/IntPluginSubclass.h"
 #include "kest/LayerGroup.h"
@@ -71,11 +86,12 @@ public:
             __host.driver().attach("Bench", orvbench::quietEntry, "/plugins/Bench.aip");
         __plugin.reset(new core::__IntPluginSubclass(record->ref(), "Bench"));
         host::Document* document = __host.driver().newDocument("Groups");
+        __document = document;
         const size_t layers = groups * kMembersPerGroup;
         for (size_t i = 1; i < layers; ++i)
             document->insertLayer(i);
 
-        __panel = kest::Panel::create(nullptr);
+        __panel = kest::Panel::create(&__dispatcher);
         __panel->populate();
         __panel->show();
         // The records go straight into the group array: storing them one by one through the
@@ -111,6 +127,14 @@ public:
     }
 
     kest::Panel* panel() const { return __panel; }
+    host::Document* document() const { return __document; }
+
+    // Delivers a notification of the type as the host does, to every subscription.
+    void notify(core::NotifierType type)
+    {
+        for (const auto& notifier : __dispatcher.registeredNotifiersOfType(type))
+            notifier->callback()->execute();
+    }
     size_t groups() const { return __groups; }
     bool expanded() const { return __expanded; }
 
@@ -127,6 +151,8 @@ public:
 private:
     host::Host __host;
     std::unique_ptr<core::__IntPluginSubclass> __plugin;
+    core::Dispatcher __dispatcher;
+    host::Document* __document = nullptr;
     kest::Panel* __panel = nullptr;
     size_t __groups;
     bool __expanded;
@@ -292,11 +318,116 @@ __attribute__((noinline)) void measuredRebuilds(Setting& setting, size_t rebuild
         setting.panel()->updateLayerGroupList();
 }
 
+// What every row of the list shows, and its data: IDs, texts and images by column, user data,
+// expansion; children under their group.
+std::string rowsText(const std::vector<std::shared_ptr<core::TreeColumnEntry>>& rows)
+{
+    std::string text;
+    const auto row = [&text](const core::TreeColumnEntry& entry, const char* indent)
+    {
+        text += indent + entry.entryID() + (entry.expanded() ? " +" : "");
+        for (const core::EntryValue& value : entry.values())
+            text +=
+                " [" + value.stringValue() + " " + std::to_string(value.imageIDs().ids[0]) + "]";
+        for (void* data : entry.userData())
+            text += " " + std::to_string(reinterpret_cast<uintptr_t>(data));
+        text += "\n";
+    };
+    for (const auto& group : rows)
+    {
+        row(*group, "");
+        for (uint32_t i = 0; i < group->childCount(); ++i)
+            row(*group->childAtIndex(i), "  ");
+    }
+    return text;
+}
+
+std::string shownRows(Setting& setting)
+{
+    const auto* rows = kest::PanelTestAccess(setting.panel()).list().entries();
+    return rows != nullptr ? rowsText(*rows) : std::string();
+}
+
+// The layer a notification of a change of visibility is about: the first group's first member.
+core::Layer toggled(Setting& setting)
+{
+    return core::Layer(setting.document()->layerAt(0)->handle());
+}
+
+void toggleVisibility(Setting& setting)
+{
+    core::Layer layer = toggled(setting);
+    layer.setVisible(!layer.visible());
+}
+
+__attribute__((noinline)) void measuredUnchanged(Setting& setting, size_t notifications)
+{
+    for (size_t i = 0; i < notifications; ++i)
+        setting.notify(core::DocumentChangedNotifierType);
+}
+
+__attribute__((noinline)) void measuredVisibilityAsDocument(Setting& setting, size_t notifications)
+{
+    for (size_t i = 0; i < notifications; ++i)
+    {
+        toggleVisibility(setting);
+        setting.notify(core::DocumentChangedNotifierType);
+    }
+}
+
+__attribute__((noinline)) void measuredVisibilityAsLayer(Setting& setting, size_t notifications)
+{
+    for (size_t i = 0; i < notifications; ++i)
+    {
+        toggleVisibility(setting);
+        setting.notify(core::LayerOptionsNotifierType);
+    }
+}
+
+const size_t kNotifiedGroups = 1000;
+
+const struct
+{
+    const char* name;
+    void (*run)(Setting&, size_t);
+} kNotifications[] = {
+    {"notify/rebuild", measuredRebuilds},
+    {"notify/unchanged/document", measuredUnchanged},
+    {"notify/visibility/document", measuredVisibilityAsDocument},
+    {"notify/visibility/layer", measuredVisibilityAsLayer},
+};
+
+void notification(benchmark::State& state, void (*run)(Setting&, size_t))
+{
+    Setting& setting = settingFor(kNotifiedGroups, false);
+    for (auto _ : state)
+        run(setting, 1);
+    if (!setting.showsAsAsked())
+        state.SkipWithError("the list does not show the groups as asked");
+}
+
+// After each notification the rows show what a rebuild makes of the document; each pass ends
+// where it began.
+bool notificationsLeaveTheRowsOfARebuild(Setting& setting)
+{
+    bool same = true;
+    for (const auto& kind : kNotifications)
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            kind.run(setting, 1);
+            const std::string notified = shownRows(setting);
+            setting.panel()->updateLayerGroupList();
+            same = same && notified == shownRows(setting) && !notified.empty();
+        }
+    return same && setting.showsAsAsked();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const size_t rebuilds = orvbench::takeCountArgument(argc, argv, "rebuilds");
+    const size_t notifications = orvbench::takeCountArgument(argc, argv, "notifications");
     const size_t profiledGroups = orvbench::takeCountArgument(argc, argv, "groups");
     const bool profiledExpanded = orvbench::takeFlagArgument(argc, argv, "expanded");
     benchmark::Initialize(&argc, argv);
@@ -314,6 +445,23 @@ int main(int argc, char** argv)
         const bool shownAsAsked = setting.showsAsAsked();
         gSetting.reset();
         return shownAsAsked ? 0 : 1;
+    }
+
+    if (notifications > 0)
+    {
+        Setting& setting = settingFor(kNotifiedGroups, false);
+        if (!notificationsLeaveTheRowsOfARebuild(setting))
+        {
+            std::printf("a notification left other rows than a rebuild makes\n");
+            return 1;
+        }
+        for (const auto& kind : kNotifications)
+            kind.run(setting, notifications);
+        std::printf("%zu of each over %zu groups: rebuilds, \"document changed\" with nothing "
+                    "changed, a visibility as \"document changed\" and as \"layer options\"\n",
+                    notifications, kNotifiedGroups);
+        gSetting.reset();
+        return 0;
     }
 
     // Both ways of reading must find the same layers in the same states.
@@ -358,6 +506,20 @@ int main(int argc, char** argv)
                                      { suiteReadsBench(state, groups); })
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(3);
+    }
+    for (const auto& kind : kNotifications)
+    {
+        void (*run)(Setting&, size_t) = kind.run;
+        benchmark::RegisterBenchmark(kind.name,
+                                     [run](benchmark::State& state) { notification(state, run); })
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5);
+    }
+    // Every notification must leave the rows a rebuild makes.
+    if (!notificationsLeaveTheRowsOfARebuild(settingFor(kNotifiedGroups, false)))
+    {
+        std::printf("a notification left other rows than a rebuild makes\n");
+        return 1;
     }
     orvbench::FastestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -422,6 +584,32 @@ int main(int argc, char** argv)
                     "  document reads, bare suite calls %8.2f ms\n",
                     rebuild1000->second, rebuild1000->second / bareReads->second, reads->second,
                     reads->second / bareReads->second, bareReads->second);
+
+    const auto fastest = [&reporter](const char* name) -> double
+    {
+        const auto found = reporter.fastest.find(name);
+        return found != reporter.fastest.end() ? found->second : 0.0;
+    };
+    const double full = fastest("notify/rebuild");
+    if (full > 0)
+    {
+        std::printf("\n%zu collapsed groups, the panel shown, fastest of 5 (CPU time):\n"
+                    "  full rebuild                                  %8.2f ms\n",
+                    kNotifiedGroups, full);
+        const struct
+        {
+            const char* name;
+            const char* what;
+            const char* aim;
+        } lines[] = {
+            {"notify/unchanged/document", "\"document changed\", nothing shown changed", "0.33"},
+            {"notify/visibility/document", "a member's visibility, \"document changed\"", "0.5"},
+            {"notify/visibility/layer", "a member's visibility, \"layer options\"", "0.5"},
+        };
+        for (const auto& line : lines)
+            std::printf("  %-45s %8.2f ms  %5.2f x the rebuild (aim: %s or less)\n", line.what,
+                        fastest(line.name), fastest(line.name) / full, line.aim);
+    }
     benchmark::Shutdown();
     gSetting.reset();
     return 0;

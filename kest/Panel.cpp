@@ -129,50 +129,6 @@ struct StateCount
     int state() const { return with > 0 ? (without > 0 ? -1 : 1) : 0; }
 };
 
-// The cells of a member row: its three state icons, its name, and in the user data the states
-// and the group and member indexes.
-void memberCells(const bool (&states)[3], const std::string& name, uint64_t group, uint64_t member,
-                 std::vector<core::EntryValue>& values, std::vector<void*>& data)
-{
-    values.reserve(kListColumns);
-    data.reserve(kListColumns);
-    values.assign(1, core::EntryValue(""));
-    data.assign(1, nullptr);
-    for (int column = 0; column < 3; ++column)
-    {
-        values.emplace_back(states[column] ? kStateIcons[column].on : blankIcon());
-        data.push_back(stateData(states[column] ? 1 : 0));
-    }
-    values.emplace_back(name);
-    data.push_back(indexData(group, member));
-}
-
-// The cells of a group row: the states its members share (or mixed), its name and index.
-void groupCells(const StateCount (&counts)[3], const std::string& name, uint64_t group,
-                std::vector<core::EntryValue>& values, std::vector<void*>& data)
-{
-    values.reserve(kListColumns);
-    data.reserve(kListColumns);
-    values.assign(1, core::EntryValue(""));
-    data.assign(1, nullptr);
-    for (int column = 0; column < 3; ++column)
-    {
-        const int state = counts[column].state();
-        values.emplace_back(state < 0    ? kStateIcons[column].mixed
-                            : state == 1 ? kStateIcons[column].on
-                                         : blankIcon());
-        data.push_back(stateData(state));
-    }
-    values.emplace_back(name);
-    data.push_back(indexData(group, 0));
-}
-
-bool sameCells(const core::TreeColumnEntry& row, const std::vector<core::EntryValue>& values,
-               const std::vector<void*>& data)
-{
-    return row.userData() == data && row.values() == values;
-}
-
 using common::widgets::checkboxOffImageIDs;
 using common::widgets::checkboxOnImageIDs;
 
@@ -229,6 +185,28 @@ std::string shownName(const std::string& name)
     return core::strings::trim(name).empty() ? localText(ksUnnamedStrKey) : name;
 }
 
+// The cells of a row: its three state icons (a state value of -1 shows the mixed icon, 1 the
+// state's icon, 0 the blank one), its name, and in the user data the state values and the
+// group and member indexes (a group row's member index is 0).
+void rowCells(const int (&states)[3], const std::string& name, uint64_t group, uint64_t member,
+              std::vector<core::EntryValue>& values, std::vector<void*>& data)
+{
+    values.reserve(kListColumns);
+    data.reserve(kListColumns);
+    values.assign(1, core::EntryValue(""));
+    data.assign(1, nullptr);
+    for (int column = 0; column < 3; ++column)
+    {
+        const int state = states[column];
+        values.emplace_back(state < 0    ? kStateIcons[column].mixed
+                            : state == 1 ? kStateIcons[column].on
+                                         : blankIcon());
+        data.push_back(stateData(state));
+    }
+    values.emplace_back(shownName(name));
+    data.push_back(indexData(group, member));
+}
+
 bool saveMetricsFile()
 {
     common::Plugin* shell = common::Plugin::baseInstance();
@@ -277,7 +255,8 @@ void Panel::destroy()
 
 Panel::Panel(core::Dispatcher* dispatcher)
     : __metricsSender(new MetricsSender(saveMetricsFile)), __dispatcher(dispatcher),
-      __editedGroupIndex(-1), __lastDocHandle(nullptr), __rebuildWhenShown(false)
+      __editedGroupIndex(-1), __lastDocHandle(nullptr), __rebuildWhenShown(false),
+      __shownRead(false)
 {
     if (common::Plugin* shell = common::Plugin::baseInstance())
     {
@@ -377,6 +356,7 @@ void Panel::populate()
     __groupList.setColumnWidths({2, 20, 20, 20, 194});
     __groupList.setOutlineColumnIndex(4);
     __groupList.setValueChangedCallback(core::__Callback<Panel>(this, &Panel::__groupSelectionCB));
+    __groupList.setExpansionCallback(core::__Callback<Panel>(this, &Panel::__groupExpandedCB));
     __groupList.setCellClickCallback(core::__Callback<Panel>(this, &Panel::__groupIconClickCB));
     __panel.addWidget(__groupList);
 
@@ -530,7 +510,74 @@ void Panel::__raiseCounter(int (Metrics::*count)() const, void (Metrics::*setCou
     saveMetricsFile();
 }
 
+bool Panel::__ShownRow::operator==(const __ShownRow& other) const
+{
+    return index == other.index && states[0] == other.states[0] && states[1] == other.states[1] &&
+           states[2] == other.states[2] && name == other.name;
+}
+
 void Panel::updateLayerGroupList()
+{
+    core::CurrentDocument* document = currentDocument();
+    // The group array is made by the first group stored, never by looking at a document.
+    const bool readable = document != nullptr && document->dictionary() != nullptr;
+    if (readable)
+        __readShownGroups(__reading);
+    else
+        __reading.clear();
+    __showGroups(document, readable, __reading);
+}
+
+void Panel::__readShownGroups(std::vector<__ShownGroup>& groups,
+                              const std::set<uint32_t>* named) const
+{
+    size_t listed = 0;
+    std::vector<std::unique_ptr<LayerGroup>> stored = layerGroups();
+    for (unsigned int i = 0; i < stored.size(); ++i)
+    {
+        // Each group's record goes as soon as it is read, while it is still in the cache.
+        const std::unique_ptr<LayerGroup> group = std::move(stored[i]);
+        if (group == nullptr)
+            continue;
+        if (listed == groups.size())
+            groups.emplace_back();
+        __ShownGroup& shown = groups[listed];
+        shown.members.clear();
+        shown.named = named == nullptr || named->count(i) != 0;
+        StateCount counts[3];
+        const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
+        for (unsigned int j = 0; j < members.size(); ++j)
+        {
+            const std::unique_ptr<core::Layer>& layer = members[j];
+            if (layer == nullptr)
+                continue;
+            shown.members.emplace_back();
+            __ShownRow& row = shown.members.back();
+            row.index = j;
+            row.states[0] = layer->visible() ? 1 : 0;
+            row.states[1] = layer->locked() ? 1 : 0;
+            row.states[2] = layer->printed() ? 1 : 0;
+            for (int column = 0; column < 3; ++column)
+                counts[column].add(row.states[column] == 1);
+            if (shown.named)
+                row.name = layer->name();
+            else
+                row.name.clear();
+        }
+        // A group is listed only while one of its members is still in the document.
+        if (shown.members.empty())
+            continue;
+        shown.row.index = i;
+        shown.row.name = group->name();
+        for (int column = 0; column < 3; ++column)
+            shown.row.states[column] = counts[column].state();
+        ++listed;
+    }
+    groups.resize(listed);
+}
+
+void Panel::__showGroups(core::CurrentDocument* document, bool readable,
+                         std::vector<__ShownGroup>& groups)
 {
     const std::vector<double> widths = __groupList.columnWidths();
     const std::vector<std::string> selectedPath = __groupList.currentIDPath();
@@ -544,8 +591,9 @@ void Panel::updateLayerGroupList()
 
     __groupList.clearEntries();
     __countLabel.setText("");
+    __shown.clear();
+    __shownRead = false;
 
-    core::CurrentDocument* document = currentDocument();
     if (document == nullptr)
     {
         __lastDocHandle = nullptr;
@@ -553,45 +601,29 @@ void Panel::updateLayerGroupList()
     }
     const AIDocumentHandle previous = __lastDocHandle;
     __lastDocHandle = document->aiDocumentHandle();
-    // The group array is made by the first group stored, never by looking at a document.
-    if (document->dictionary() == nullptr)
+    if (!readable)
         return;
 
     // The cells of each row are written into the same two lists, and a group's row is made once
-    // its members' states are counted: a rebuild makes thousands of rows.
+    // its members' rows are: a rebuild makes thousands of rows.
     const std::vector<bool> notEditable(kListColumns, false);
     std::vector<core::EntryValue> values;
     std::vector<void*> data;
     std::vector<core::TreeColumnEntry> memberRows;
     std::vector<core::TreeColumnEntry> rows;
-    std::vector<std::unique_ptr<LayerGroup>> groups = layerGroups();
     rows.reserve(groups.size());
-    for (unsigned int i = 0; i < groups.size(); ++i)
+    for (const __ShownGroup& group : groups)
     {
-        // Each group's record goes as soon as its rows are made, while it is still in the cache.
-        const std::unique_ptr<LayerGroup> group = std::move(groups[i]);
-        if (group == nullptr)
-            continue;
-        StateCount counts[3];
-        const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
+        const uint32_t i = group.row.index;
         memberRows.clear();
-        memberRows.reserve(members.size());
-        for (unsigned int j = 0; j < members.size(); ++j)
+        memberRows.reserve(group.members.size());
+        for (const __ShownRow& member : group.members)
         {
-            const std::unique_ptr<core::Layer>& layer = members[j];
-            if (layer == nullptr)
-                continue;
-            const bool states[3] = {layer->visible(), layer->locked(), layer->printed()};
-            for (int column = 0; column < 3; ++column)
-                counts[column].add(states[column]);
-            memberCells(states, shownName(layer->name()), i, j, values, data);
-            memberRows.emplace_back(entryIDOf(__ksListLayerEntryPrefix, j), values, data, true,
-                                    false, notEditable);
+            rowCells(member.states, member.name, i, member.index, values, data);
+            memberRows.emplace_back(entryIDOf(__ksListLayerEntryPrefix, member.index), values, data,
+                                    true, false, notEditable);
         }
-        // A group is listed only while one of its members is still in the document.
-        if (memberRows.empty())
-            continue;
-        groupCells(counts, shownName(group->name()), i, values, data);
+        rowCells(group.row.states, group.row.name, i, 0, values, data);
         const std::string groupID = entryIDOf(__ksListLayerGroupEntryPrefix, i);
         rows.emplace_back(groupID, values, data, true, expandedIDs.count(groupID) != 0,
                           notEditable);
@@ -608,6 +640,8 @@ void Panel::updateLayerGroupList()
     }
 
     __showGroupCount(rows.size());
+    __shown.swap(groups);
+    __shownRead = true;
 }
 
 void Panel::__showGroupCount(size_t groups)
@@ -677,7 +711,7 @@ void Panel::__docChangedCB()
         __rebuildWhenShown = true;
         return;
     }
-    updateLayerGroupList();
+    __refreshLayerGroupList();
     __updateFlyoutEntries();
     __enableDisableButtons();
 }
@@ -689,9 +723,7 @@ void Panel::__layersChangedCB()
         __rebuildWhenShown = true;
         return;
     }
-    // Mostly only the states or names of layers changed: the rows then take them in place.
-    if (!__refreshLayerGroupList())
-        updateLayerGroupList();
+    __refreshLayerGroupList();
 }
 
 void Panel::__showCB()
@@ -704,79 +736,119 @@ void Panel::__showCB()
     __enableDisableButtons();
 }
 
-bool Panel::__refreshLayerGroupList()
+void Panel::__refreshLayerGroupList()
 {
+    // Most notifications change nothing the panel shows (a path moved), or only a state or a
+    // name: the document is read as a rebuild reads it, less the names no row shows, and only
+    // rows that differ are written.
     core::CurrentDocument* document = currentDocument();
     const std::vector<std::shared_ptr<core::TreeColumnEntry>>* shown = __groupList.entries();
-    if (document == nullptr || shown == nullptr || shown->empty() ||
-        document->aiDocumentHandle() != __lastDocHandle || document->dictionary() == nullptr)
-        return false;
-    // The rows must stand for the same groups and members, in the same order; what they show
-    // of them is then written where it differs.
-    std::vector<std::pair<core::TreeColumnEntry*, std::vector<core::EntryValue>>> changes;
-    std::vector<std::vector<void*>> changedData;
-    const auto note = [&changes, &changedData](core::TreeColumnEntry& row,
-                                               std::vector<core::EntryValue>& values,
-                                               std::vector<void*>& data)
+    if (document == nullptr || !__shownRead || shown == nullptr ||
+        shown->size() != __shown.size() || document->aiDocumentHandle() != __lastDocHandle ||
+        document->dictionary() == nullptr)
     {
-        if (sameCells(row, values, data))
-            return;
-        changes.emplace_back(&row, std::move(values));
-        changedData.push_back(std::move(data));
-    };
-    std::vector<std::unique_ptr<core::TreeColumnEntry>> children;
-    size_t next = 0;
-    const std::vector<std::unique_ptr<LayerGroup>> groups = layerGroups();
-    for (unsigned int i = 0; i < groups.size(); ++i)
-    {
-        const std::unique_ptr<LayerGroup>& group = groups[i];
-        if (group == nullptr)
-            continue;
-        core::TreeColumnEntry* groupRow = next < shown->size() ? (*shown)[next].get() : nullptr;
-        const bool listed = groupRow != nullptr &&
-                            groupRow->entryID() == entryIDOf(__ksListLayerGroupEntryPrefix, i);
-        StateCount counts[3];
-        uint32_t child = 0;
-        const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
-        for (unsigned int j = 0; j < members.size(); ++j)
-        {
-            const std::unique_ptr<core::Layer>& layer = members[j];
-            if (layer == nullptr)
-                continue;
-            std::unique_ptr<core::TreeColumnEntry> row =
-                listed ? groupRow->childAtIndex(child++) : nullptr;
-            if (row == nullptr || row->entryID() != entryIDOf(__ksListLayerEntryPrefix, j))
-                return false;
-            const bool states[3] = {layer->visible(), layer->locked(), layer->printed()};
-            for (int column = 0; column < 3; ++column)
-                counts[column].add(states[column]);
-            std::vector<core::EntryValue> values;
-            std::vector<void*> data;
-            memberCells(states, shownName(layer->name()), i, j, values, data);
-            note(*row, values, data);
-            children.push_back(std::move(row));
-        }
-        // A group without a member left has no row.
-        if (child == 0)
-            continue;
-        if (groupRow->childCount() != child)
-            return false;
-        std::vector<core::EntryValue> values;
-        std::vector<void*> data;
-        groupCells(counts, shownName(group->name()), i, values, data);
-        note(*groupRow, values, data);
-        ++next;
+        updateLayerGroupList();
+        return;
     }
-    if (next != shown->size())
-        return false;
-    for (size_t k = 0; k < changes.size(); ++k)
+    std::set<uint32_t> expanded;
+    for (size_t g = 0; g < shown->size(); ++g)
+        if ((*shown)[g] != nullptr && (*shown)[g]->expanded())
+            expanded.insert(__shown[g].row.index);
+    __readShownGroups(__reading, &expanded);
+    // The rows must stand for the same groups and members, in the same order.
+    bool same = __reading.size() == __shown.size();
+    for (size_t g = 0; same && g < __reading.size(); ++g)
     {
-        changes[k].first->setValues(changes[k].second);
-        changes[k].first->setUserData(changedData[k]);
+        const __ShownGroup& now = __reading[g];
+        const __ShownGroup& before = __shown[g];
+        same = now.row.index == before.row.index && now.members.size() == before.members.size() &&
+               (*shown)[g] != nullptr && (*shown)[g]->childCount() == now.members.size();
+        for (size_t m = 0; same && m < now.members.size(); ++m)
+            same = now.members[m].index == before.members[m].index;
     }
-    if (!changes.empty())
-        __groupList.update();
-    return true;
+    if (!same)
+    {
+        // Rows made anew need every name.
+        updateLayerGroupList();
+        return;
+    }
+
+    std::vector<core::TreeColumnEntry> changed;
+    for (size_t g = 0; g < __reading.size(); ++g)
+    {
+        __ShownGroup& now = __reading[g];
+        __ShownGroup& before = __shown[g];
+        // Names not read stay those the rows show, until the group is expanded.
+        if (!now.named)
+            for (size_t m = 0; m < now.members.size(); ++m)
+                now.members[m].name = before.members[m].name;
+        const core::TreeColumnEntry& groupRow = *(*shown)[g];
+        for (size_t m = 0; m < now.members.size(); ++m)
+            if (!(now.members[m] == before.members[m]))
+                __writeRow(groupRow.__childAt(uint32_t(m)), now.row.index, now.members[m], true,
+                           changed);
+        if (!(now.row == before.row))
+            __writeRow(&groupRow, now.row.index, now.row, false, changed);
+    }
+    __shown.swap(__reading);
+    std::vector<const core::TreeColumnEntry*> rows;
+    rows.reserve(changed.size());
+    for (const core::TreeColumnEntry& row : changed)
+        rows.push_back(&row);
+    __groupList.updateRows(rows);
+}
+
+void Panel::__writeRow(const core::TreeColumnEntry* row, uint32_t group, const __ShownRow& cells,
+                       bool member, std::vector<core::TreeColumnEntry>& changed)
+{
+    if (row == nullptr)
+        return;
+    std::vector<core::EntryValue> values;
+    std::vector<void*> data;
+    rowCells(cells.states, cells.name, group, member ? cells.index : 0, values, data);
+    // A copy of the handle shares the shown row.
+    changed.push_back(*row);
+    changed.back().setValues(values);
+    changed.back().setUserData(data);
+}
+
+void Panel::__groupExpandedCB()
+{
+    // The names of an expanded group's members, which a refresh left as they were while the
+    // group was collapsed, are read before the person sees them.
+    std::unique_ptr<core::TreeColumnEntry> expanded = __groupList.expansionEntry();
+    const std::vector<std::shared_ptr<core::TreeColumnEntry>>* shown = __groupList.entries();
+    if (expanded == nullptr || !expanded->expanded() || shown == nullptr ||
+        shown->size() != __shown.size())
+        return;
+    size_t g = 0;
+    while (g < shown->size() && !((*shown)[g] != nullptr && *(*shown)[g] == *expanded))
+        ++g;
+    if (g == shown->size() || __shown[g].named)
+        return;
+    __ShownGroup& group = __shown[g];
+    std::unique_ptr<LayerGroup> stored = layerGroupAtIndex(group.row.index);
+    if (stored == nullptr)
+        return;
+    const std::vector<std::unique_ptr<core::Layer>> members = stored->layers();
+    std::vector<core::TreeColumnEntry> changed;
+    for (size_t m = 0; m < group.members.size(); ++m)
+    {
+        __ShownRow& member = group.members[m];
+        // A member no longer there is the next notification's to take up.
+        if (member.index >= members.size() || members[member.index] == nullptr)
+            continue;
+        std::string name = members[member.index]->name();
+        if (name == member.name)
+            continue;
+        member.name.swap(name);
+        __writeRow(expanded->__childAt(uint32_t(m)), group.row.index, member, true, changed);
+    }
+    group.named = true;
+    std::vector<const core::TreeColumnEntry*> rows;
+    for (const core::TreeColumnEntry& row : changed)
+        rows.push_back(&row);
+    __groupList.updateRows(rows);
 }
 
 void Panel::__groupSelectionCB()
