@@ -16,7 +16,8 @@
 // beside a full rebuild of the same run: a "document changed" after which nothing the panel
 // shows has changed (a path moved), and one member layer hidden or shown, heard as "document
 // changed" and as "layer options". Before they are timed, the rows each leaves are compared
-// with those a rebuild makes.
+// with those a rebuild makes. They are timed in interleaved rounds, each kind as the second of
+// two in a row, so that a busy machine slows all alike: --rounds=N (50; 0 leaves them out).
 //
 //   bench_panel [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
 //
@@ -58,7 +59,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -397,13 +400,52 @@ const struct
     {"notify/visibility/layer", measuredVisibilityAsLayer},
 };
 
-void notification(benchmark::State& state, void (*run)(Setting&, size_t))
+double threadSeconds()
 {
-    Setting& setting = settingFor(kNotifiedGroups, false);
-    for (auto _ : state)
-        run(setting, 1);
-    if (!setting.showsAsAsked())
-        state.SkipWithError("the list does not show the groups as asked");
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Each round runs each kind twice, one kind after the other, and times the second run in the
+// processor time of this thread: a notification is timed as one of a stream of its kind (a
+// path dragged sends one on every move), and whatever else the machine does meets every kind
+// alike. Per kind: the median time (seconds) and the median, over the rounds, of its time over
+// the rebuild's of the same round.
+void interleaved(Setting& setting, size_t rounds, std::vector<double>& times,
+                 std::vector<double>& ratios)
+{
+    const size_t kinds = sizeof(kNotifications) / sizeof(kNotifications[0]);
+    std::vector<std::vector<double>> took(kinds), over(kinds);
+    for (size_t round = 0; round < rounds; ++round)
+    {
+        std::vector<double> spent(kinds);
+        for (size_t k = 0; k < kinds; ++k)
+        {
+            kNotifications[k].run(setting, 1);
+            const double start = threadSeconds();
+            kNotifications[k].run(setting, 1);
+            spent[k] = threadSeconds() - start;
+            took[k].push_back(spent[k]);
+        }
+        for (size_t k = 0; k < kinds; ++k)
+            over[k].push_back(spent[k] / spent[0]);
+    }
+    times.clear();
+    ratios.clear();
+    for (size_t k = 0; k < kinds; ++k)
+    {
+        times.push_back(median(took[k]));
+        ratios.push_back(median(over[k]));
+    }
 }
 
 // After each notification the rows show what a rebuild makes of the document; each pass ends
@@ -428,6 +470,7 @@ int main(int argc, char** argv)
 {
     const size_t rebuilds = orvbench::takeCountArgument(argc, argv, "rebuilds");
     const size_t notifications = orvbench::takeCountArgument(argc, argv, "notifications");
+    const size_t rounds = orvbench::takeCountArgument(argc, argv, "rounds", 50);
     const size_t profiledGroups = orvbench::takeCountArgument(argc, argv, "groups");
     const bool profiledExpanded = orvbench::takeFlagArgument(argc, argv, "expanded");
     benchmark::Initialize(&argc, argv);
@@ -507,20 +550,6 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(3);
     }
-    for (const auto& kind : kNotifications)
-    {
-        void (*run)(Setting&, size_t) = kind.run;
-        benchmark::RegisterBenchmark(kind.name,
-                                     [run](benchmark::State& state) { notification(state, run); })
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5);
-    }
-    // Every notification must leave the rows a rebuild makes.
-    if (!notificationsLeaveTheRowsOfARebuild(settingFor(kNotifiedGroups, false)))
-    {
-        std::printf("a notification left other rows than a rebuild makes\n");
-        return 1;
-    }
     orvbench::FastestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -585,30 +614,28 @@ int main(int argc, char** argv)
                     rebuild1000->second, rebuild1000->second / bareReads->second, reads->second,
                     reads->second / bareReads->second, bareReads->second);
 
-    const auto fastest = [&reporter](const char* name) -> double
+    if (rounds > 0)
     {
-        const auto found = reporter.fastest.find(name);
-        return found != reporter.fastest.end() ? found->second : 0.0;
-    };
-    const double full = fastest("notify/rebuild");
-    if (full > 0)
-    {
-        std::printf("\n%zu collapsed groups, the panel shown, fastest of 5 (CPU time):\n"
-                    "  full rebuild                                  %8.2f ms\n",
-                    kNotifiedGroups, full);
-        const struct
+        // Every notification must leave the rows a rebuild makes.
+        Setting& setting = settingFor(kNotifiedGroups, false);
+        if (!notificationsLeaveTheRowsOfARebuild(setting))
         {
-            const char* name;
-            const char* what;
-            const char* aim;
-        } lines[] = {
-            {"notify/unchanged/document", "\"document changed\", nothing shown changed", "0.33"},
-            {"notify/visibility/document", "a member's visibility, \"document changed\"", "0.5"},
-            {"notify/visibility/layer", "a member's visibility, \"layer options\"", "0.5"},
-        };
-        for (const auto& line : lines)
-            std::printf("  %-45s %8.2f ms  %5.2f x the rebuild (aim: %s or less)\n", line.what,
-                        fastest(line.name), fastest(line.name) / full, line.aim);
+            std::printf("a notification left other rows than a rebuild makes\n");
+            return 1;
+        }
+        std::vector<double> times, ratios;
+        interleaved(setting, rounds, times, ratios);
+        std::printf("\n%zu collapsed groups, the panel shown; medians of %zu rounds of one of each "
+                    "(processor time):\n"
+                    "  %-45s %8.2f ms\n",
+                    kNotifiedGroups, rounds, "full rebuild", times[0] * 1000);
+        const char* const aims[] = {nullptr, "0.33", "0.5", "0.5"};
+        const char* const what[] = {nullptr, "\"document changed\", nothing shown changed",
+                                    "a member's visibility, \"document changed\"",
+                                    "a member's visibility, \"layer options\""};
+        for (size_t k = 1; k < times.size(); ++k)
+            std::printf("  %-45s %8.2f ms  %5.2f x the rebuild (aim: %s or less)\n", what[k],
+                        times[k] * 1000, ratios[k], aims[k]);
     }
     benchmark::Shutdown();
     gSetting.reset();

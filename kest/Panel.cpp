@@ -591,18 +591,21 @@ void Panel::__showGroups(core::CurrentDocument* document, bool readable,
 
     __groupList.clearEntries();
     __countLabel.setText("");
-    __shown.clear();
     __shownRead = false;
 
     if (document == nullptr)
     {
         __lastDocHandle = nullptr;
+        __shown.clear();
         return;
     }
     const AIDocumentHandle previous = __lastDocHandle;
     __lastDocHandle = document->aiDocumentHandle();
     if (!readable)
+    {
+        __shown.clear();
         return;
+    }
 
     // The cells of each row are written into the same two lists, and a group's row is made once
     // its members' rows are: a rebuild makes thousands of rows.
@@ -778,15 +781,23 @@ void Panel::__refreshLayerGroupList()
     {
         __ShownGroup& now = __reading[g];
         __ShownGroup& before = __shown[g];
-        // Names not read stay those the rows show, until the group is expanded.
+        // Names not read stay those the rows show, until the group is expanded (what was
+        // shown before is not needed again once compared).
         if (!now.named)
             for (size_t m = 0; m < now.members.size(); ++m)
-                now.members[m].name = before.members[m].name;
+                now.members[m].name.swap(before.members[m].name);
         const core::TreeColumnEntry& groupRow = *(*shown)[g];
         for (size_t m = 0; m < now.members.size(); ++m)
-            if (!(now.members[m] == before.members[m]))
-                __writeRow(groupRow.__childAt(uint32_t(m)), now.row.index, now.members[m], true,
-                           changed);
+        {
+            const __ShownRow& member = now.members[m];
+            const __ShownRow& was = before.members[m];
+            const bool same = now.named ? member == was
+                                        : member.states[0] == was.states[0] &&
+                                              member.states[1] == was.states[1] &&
+                                              member.states[2] == was.states[2];
+            if (!same)
+                __writeRow(groupRow.__childAt(uint32_t(m)), now.row.index, member, true, changed);
+        }
         if (!(now.row == before.row))
             __writeRow(&groupRow, now.row.index, now.row, false, changed);
     }
