@@ -28,27 +28,11 @@ const char* const __layerGroupVersionCurrent = __layerGroupVersion0100;
 namespace
 {
 
-// The layer that member entry index leads to: its identifier, the art carrying it, that art's
-// layer; null at any step that finds nothing, and for a layer the host gives no group art.
-// art is the handle the art is found through: a walk over every member passes the same one
-// each time, which then takes each member's art in turn instead of being made and dropped.
-std::unique_ptr<Layer> resolve(const Array& layers, uint32_t index, orv::core::Art& art)
-{
-    // The array reads the identifier and finds its art in one step.
-    if (!layers.getArtEntry(index, art) || art.isEmpty())
-        return nullptr;
-    // The host has just found a live art, its layer and that layer's group art: the layer is
-    // valid without asking again (a handle only comes with a group art).
-    std::unique_ptr<Layer> layer = art.layer();
-    if (layer == nullptr || layer->aiLayerHandle() == nullptr)
-        return nullptr;
-    return layer;
-}
-
+// The layer of one member entry, found through an art of its own.
 std::unique_ptr<Layer> resolve(const Array& layers, uint32_t index)
 {
     orv::core::Art art;
-    return resolve(layers, index, art);
+    return LayerGroupMembers::resolve(layers, index, art);
 }
 
 // A handle to be filled by a read: an array made only to be replaced would be one more host
@@ -150,7 +134,7 @@ std::vector<std::unique_ptr<Layer>> LayerGroup::layers() const
     members.reserve(count);
     orv::core::Art art;
     for (uint32_t i = 0; i < count; ++i)
-        members.push_back(resolve(layers, i, art));
+        members.push_back(LayerGroupMembers::resolve(layers, i, art));
     return members;
 }
 
@@ -199,7 +183,7 @@ bool LayerGroup::removeLayer(const Layer& layer)
     orv::core::Art art;
     for (uint32_t i = 0; i < count; ++i)
     {
-        std::unique_ptr<Layer> member = resolve(layers, i, art);
+        std::unique_ptr<Layer> member = LayerGroupMembers::resolve(layers, i, art);
         if (member != nullptr && *member == layer)
             match = i;
     }
@@ -302,7 +286,7 @@ template <class Apply> void LayerGroup::__forEachLayer(Apply apply) const
     orv::core::Art art;
     for (uint32_t i = 0; i < count; ++i)
     {
-        std::unique_ptr<Layer> member = resolve(layers, i, art);
+        std::unique_ptr<Layer> member = LayerGroupMembers::resolve(layers, i, art);
         if (member != nullptr && !apply(*member))
             return;
     }

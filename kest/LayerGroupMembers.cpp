@@ -16,21 +16,9 @@ using core::ai::Entry;
 namespace
 {
 
-// The layer entry index leads to: its identifier, the art carrying it, that art's layer; null
-// at any step that finds nothing. art is the handle the art is found through.
-std::unique_ptr<Layer> resolve(const Array& layers, uint32_t index, Art& art)
-{
-    if (!layers.getArtEntry(index, art) || art.isEmpty())
-        return nullptr;
-    std::unique_ptr<Layer> layer = art.layer();
-    if (layer == nullptr || layer->aiLayerHandle() == nullptr)
-        return nullptr;
-    return layer;
-}
-
 bool resolvesTo(const Array& layers, uint32_t index, const Layer& layer, Art& art)
 {
-    const std::unique_ptr<Layer> found = resolve(layers, index, art);
+    const std::unique_ptr<Layer> found = LayerGroupMembers::resolve(layers, index, art);
     return found != nullptr && *found == layer;
 }
 
@@ -42,6 +30,19 @@ LayerGroupMembers::LayerGroupMembers()
 }
 
 LayerGroupMembers::~LayerGroupMembers() = default;
+
+std::unique_ptr<Layer> LayerGroupMembers::resolve(const Array& layers, uint32_t index, Art& art)
+{
+    // The array reads the identifier and finds its art in one step.
+    if (!layers.getArtEntry(index, art) || art.isEmpty())
+        return nullptr;
+    // The host has just found a live art, its layer and that layer's group art: the layer is
+    // valid without asking again (a handle only comes with a group art).
+    std::unique_ptr<Layer> layer = art.layer();
+    if (layer == nullptr || layer->aiLayerHandle() == nullptr)
+        return nullptr;
+    return layer;
+}
 
 bool LayerGroupMembers::leadsTo(const Array& layers, const Layer& layer)
 {

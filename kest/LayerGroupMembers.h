@@ -46,6 +46,14 @@ public:
     LayerGroupMembers();
     ~LayerGroupMembers();
 
+    // The layer that member entry index leads to: its identifier, the art carrying it, that
+    // art's layer; null at any step that finds nothing, and for a layer the host gives no group
+    // art. art is the handle the art is found through: a walk over every member passes the
+    // same one each time, which then takes each member's art in turn instead of being made and
+    // dropped.
+    static std::unique_ptr<core::Layer> resolve(const core::ai::Array& layers, uint32_t index,
+                                                core::Art& art);
+
     // Whether an entry of the list resolves to the layer (a valid one).
     bool leadsTo(const core::ai::Array& layers, const core::Layer& layer);
     // The list has just had one entry appended, naming the group art of the layer, right after
