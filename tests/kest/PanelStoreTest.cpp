@@ -16,6 +16,7 @@
 #include "platform/cocoa/OutlineView.h"
 #include "platform/cocoa/Renderer.h"
 #include "platform/host/Application.h"
+#include "platform/host/Dictionaries.h"
 #include "platform/host/Document.h"
 #include "platform/host/Faults.h"
 #include "support/UiFixture.h"
@@ -106,6 +107,21 @@ protected:
             text += "\n";
         }
         return text;
+    }
+    // Once the panel, the plug-in and the document are gone, no host object is left alive, and
+    // none was given back twice: what a failed store put back was handed over exactly.
+    void expectTheHostAsItWas()
+    {
+        Panel::destroy();
+        panel = nullptr;
+        destroyPlugin();
+        ASSERT_TRUE(host.driver().closeDocument(document));
+        using Kind = host::Dictionaries::Kind;
+        for (Kind kind : {Kind::Dictionary, Kind::Array, Kind::Entry, Kind::UID, Kind::UIDREF})
+        {
+            EXPECT_EQ(host.dictionaries().overReleases(kind), 0) << "kind " << int(kind);
+            EXPECT_EQ(host.dictionaries().live(kind), 0u) << "kind " << int(kind);
+        }
     }
     // The rows of the dialog ticked now, by layer name.
     std::vector<std::string> ticks()
@@ -230,6 +246,7 @@ TEST_F(KestPanelStoreTest, AStoreTheDocumentDoesNotTakeWholeFailsAsAWhole)
             // Some failure of each kind reached the store itself.
             EXPECT_GT(tellings, 0u) << fault.function << (edit ? ", editing" : ", creating");
         }
+    expectTheHostAsItWas();
 }
 
 // The person reads why in their language, over the dialog that still holds what they typed.
