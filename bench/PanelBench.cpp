@@ -29,7 +29,8 @@
 //       bench_panel --rebuilds=3 --groups=10000
 //
 // With --notifications=N the program runs, over 1,000 collapsed groups, N rebuilds and N of
-// each notification, each kind in a function of its own, for callgrind to count side by side:
+// each notification, each kind in a function of its own, for callgrind to count side by side
+// (each function also runs twice before, in the check of the rows: divide its count by N + 2):
 //
 //   valgrind --tool=callgrind --toggle-collect='*measured*' bench_panel --notifications=5
 //   callgrind_annotate --inclusive=yes callgrind.out.<pid> | grep measured
