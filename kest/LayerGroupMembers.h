@@ -15,9 +15,9 @@
 //   change, or come back, with no change to the list.
 // - A layer found by the layers kept is confirmed by resolving its entry once more; an entry
 //   that no longer leads there (the list reordered) has the list read anew.
-// What is not seen: an entry other than the last replaced in place, with the count and the last
-// entry left as they were. Nothing in this system, and no operation of the host's, does that to
-// a group's member list. Main thread only.
+// What is not seen: an entry other than the last replaced in place (a SetEntry of the array
+// suite), with the count and the last entry left as they were; nothing in this system does that
+// to a group's member list, and the host does it only when a plug-in asks. Main thread only.
 #pragma once
 
 #include "core/document/AiArray.h"
