@@ -43,6 +43,7 @@ struct HostSuites
           dictionaries(suite<AIDictionarySuite>(kAIDictionarySuite, kAIDictionarySuiteVersion)),
           entries(suite<AIEntrySuite>(kAIEntrySuite, kAIEntrySuiteVersion)),
           arrays(suite<AIArraySuite>(kAIArraySuite, kAIArraySuiteVersion)),
+          identifiers(suite<AIUIDSuite>(kAIUIDSuite, kAIUIDSuiteVersion)),
           refs(suite<AIUIDREFSuite>(kAIUIDREFSuite, kAIUIDREFSuiteVersion)),
           uids(suite<AIUIDUtilsSuite>(kAIUIDUtilsSuite, kAIUIDUtilsSuiteVersion)),
           arts(suite<AIArtSuite>(kAIArtSuite, kAIArtSuiteVersion)),
@@ -58,13 +59,15 @@ struct HostSuites
 
     bool complete() const
     {
-        return documents && dictionaries && entries && arrays && refs && uids && arts && layers;
+        return documents && dictionaries && entries && arrays && identifiers && refs && uids &&
+               arts && layers;
     }
 
     const AIDocumentSuite* documents;
     const AIDictionarySuite* dictionaries;
     const AIEntrySuite* entries;
     const AIArraySuite* arrays;
+    const AIUIDSuite* identifiers;
     const AIUIDREFSuite* refs;
     const AIUIDUtilsSuite* uids;
     const AIArtSuite* arts;

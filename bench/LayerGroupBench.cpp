@@ -4,6 +4,12 @@
 // bare suite calls that do the same. Both run in one process over the simulated host; the ratio
 // of their fastest times is printed, with the host calls each makes per layer.
 //
+// Beside it, filling a group one layer at a time, as the layer-group dialog does with the
+// layers a person ticked: the time of one push onto a group of 1,000 and of 10,000 members
+// (each a batch of 100 pushes onto a new group first filled to that size by the same object,
+// untimed), beside the bare calls a push cannot do without (the layer's art identifier, a
+// reference entry to it, appended). One push must cost about the same at either size.
+//
 //   bench_layer_groups [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
 //
 // With --passes=N the program runs N hide-and-show rounds through each path and no timed
@@ -14,7 +20,12 @@
 //   callgrind_annotate --inclusive=yes callgrind.out.<pid> | grep Rounds
 //
 // Each round sets 2 × 1,000 layers; the two inclusive counts divided by 2,000 × N are the
-// instructions per layer of each path.
+// instructions per layer of each path. With --fill=N the program fills a group to N members
+// and pushes one batch of 100 more in measuredPushes, alone:
+//
+//   valgrind --tool=callgrind --toggle-collect='*measuredPushes*' bench_layer_groups --fill=10000
+//
+// whose inclusive count divided by 100 is the instructions of one push at that size.
 
 #include "aip/plugin/Globals.h"
 #include "aip/plugin/Illustrator.h"
@@ -42,6 +53,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -54,9 +66,13 @@ using namespace orv;
 
 const size_t kLayers = 10000;
 const size_t kMembers = 1000;
+// The pushes timed at once onto a group of a given size, and the layers below the first
+// kLayers that let a group of 10,000 take them.
+const size_t kBatch = 100;
+const size_t kFillSizes[] = {1000, 10000};
 
-// The simulated host with one plug-in and one document of kLayers layers, whose one layer
-// group holds every tenth layer.
+// The simulated host with one plug-in and one document of kLayers + kBatch layers, whose one
+// layer group holds every tenth of the first kLayers.
 class Setting
 {
 public:
@@ -66,7 +82,7 @@ public:
             __host.driver().attach("Bench", orvbench::quietEntry, "/plugins/Bench.aip");
         __plugin.reset(new core::__IntPluginSubclass(record->ref(), "Bench"));
         __document = __host.driver().newDocument("Layers");
-        for (size_t i = 1; i < kLayers; ++i)
+        for (size_t i = 1; i < kLayers + kBatch; ++i)
             __document->insertLayer(i);
 
         kest::LayerGroup group;
@@ -98,6 +114,9 @@ public:
             visible += __document->layerAt(i)->options.visible ? 1 : 0;
         return visible;
     }
+
+    AILayerHandle layerHandle(size_t index) const { return __document->layerAt(index)->handle(); }
+    core::Layer layer(size_t index) const { return core::Layer(layerHandle(index)); }
 
 private:
     host::Host __host;
@@ -192,6 +211,97 @@ __attribute__((noinline)) size_t measuredSuiteRounds(const orvbench::HostSuites&
     return set;
 }
 
+// A new group filled with the first size layers by the group itself, as a person's ticks are.
+bool fill(kest::LayerGroup& group, size_t size)
+{
+    for (size_t i = 0; i < size; ++i)
+        if (!group.pushLayer(gSetting->layer(i)))
+            return false;
+    return group.layerCount() == size;
+}
+
+// The next kBatch layers pushed onto a group of size members; how many were taken.
+__attribute__((noinline)) size_t measuredPushes(kest::LayerGroup& group, size_t size)
+{
+    size_t taken = 0;
+    for (size_t i = size; i < size + kBatch; ++i)
+        taken += group.pushLayer(gSetting->layer(i)) ? 1 : 0;
+    return taken;
+}
+
+void pushOnto(benchmark::State& state, size_t size)
+{
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::unique_ptr<kest::LayerGroup> group(new kest::LayerGroup());
+        const bool filled = fill(*group, size);
+        state.ResumeTiming();
+        const size_t taken = measuredPushes(*group, size);
+        state.PauseTiming();
+        // A repeated layer is refused at any size.
+        const bool refused = !group->pushLayer(gSetting->layer(size / 2));
+        group.reset();
+        state.ResumeTiming();
+        if (!filled || taken != kBatch || !refused)
+        {
+            state.SkipWithError("a layer was refused, or a member taken twice");
+            return;
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kBatch));
+}
+
+// What a push cannot do without, through the bare suite calls: the layer's group art, its
+// identifier (made once), a reference entry to it appended to a member list.
+void bareAppends(const orvbench::HostSuites& s, AIArrayRef members, size_t from)
+{
+    for (size_t i = from; i < from + kBatch; ++i)
+    {
+        AIArtHandle art = nullptr;
+        AIUIDRef uid = nullptr;
+        AIUIDREFRef ref = nullptr;
+        if (s.arts->GetFirstArtOfLayer(gSetting->layerHandle(i), &art) != kNoErr ||
+            s.uids->GetArtUID(art, true, &uid) != kNoErr)
+            continue;
+        if (s.identifiers->NewUIDREF(uid, &ref) == kNoErr)
+        {
+            // The append consumes the entry's reference.
+            s.arrays->AppendEntry(members, s.entries->FromUIDREF(ref));
+            s.refs->Release(ref);
+        }
+        s.identifiers->Release(uid);
+    }
+}
+
+void pushBare(benchmark::State& state)
+{
+    const orvbench::HostSuites suites;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        AIArrayRef members = nullptr;
+        suites.arrays->CreateArray(&members);
+        state.ResumeTiming();
+        bareAppends(suites, members, 0);
+        state.PauseTiming();
+        const bool complete = suites.arrays->Count(members) == static_cast<int32_t>(kBatch);
+        suites.arrays->Release(members);
+        state.ResumeTiming();
+        if (!complete)
+        {
+            state.SkipWithError("an entry was not appended");
+            return;
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kBatch));
+}
+
+std::string pushName(size_t size)
+{
+    return "push/kestrin/" + std::to_string(size);
+}
+
 void throughProduct(benchmark::State& state)
 {
     for (auto _ : state)
@@ -219,11 +329,22 @@ void throughSuites(benchmark::State& state)
 int main(int argc, char** argv)
 {
     const size_t passes = orvbench::takeCountArgument(argc, argv, "passes");
+    const size_t filled = orvbench::takeCountArgument(argc, argv, "fill");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
     gSetting.reset(new Setting());
+    if (filled > 0)
+    {
+        const size_t size = std::min(filled, kLayers);
+        kest::LayerGroup group;
+        const bool full = fill(group, size);
+        const size_t taken = measuredPushes(group, size);
+        std::printf("%zu pushes onto a group of %zu members; %zu taken\n", kBatch, size, taken);
+        gSetting.reset();
+        return full && taken == kBatch ? 0 : 1;
+    }
     const orvbench::HostSuites suites;
     // Both passes must hide exactly the group's layers, and show them again.
     productPass(false);
@@ -274,6 +395,17 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("group/suites", throughSuites)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(5);
+    // Each iteration first fills a group untimed: a fixed count keeps the run short.
+    for (const size_t size : kFillSizes)
+        benchmark::RegisterBenchmark(pushName(size).c_str(),
+                                     [size](benchmark::State& state) { pushOnto(state, size); })
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(20)
+            ->Repetitions(5);
+    benchmark::RegisterBenchmark("push/suites", pushBare)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(200)
+        ->Repetitions(5);
     orvbench::FastestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -287,6 +419,23 @@ int main(int argc, char** argv)
                     kMembers, product->second, product->second * 1000.0 / (2 * kMembers),
                     productCalls, bare->second, bare->second * 1000.0 / (2 * kMembers), suiteCalls,
                     product->second / bare->second);
+
+    // A batch's time is that of kBatch pushes.
+    const auto perPush = [&reporter](const std::string& name) -> double
+    {
+        const auto found = reporter.fastest.find(name);
+        return found != reporter.fastest.end() ? found->second * 1000.0 / kBatch : 0.0;
+    };
+    const double small = perPush(pushName(kFillSizes[0]));
+    const double large = perPush(pushName(kFillSizes[1]));
+    const double bareCalls = perPush("push/suites");
+    if (small > 0 && large > 0 && bareCalls > 0)
+        std::printf("\none push onto a group, fastest of 5 (CPU time):\n"
+                    "  1,000 members    %8.0f ns  %6.2f x the bare calls\n"
+                    "  10,000 members   %8.0f ns  %6.2f x the bare calls\n"
+                    "  bare calls       %8.0f ns\n"
+                    "  10,000 / 1,000   %8.2f (aim: 2 or less)\n",
+                    small, small / bareCalls, large, large / bareCalls, bareCalls, large / small);
     benchmark::Shutdown();
     gSetting.reset();
     return 0;

@@ -12,6 +12,13 @@
 // rebuild from the list's, and how much of the rise in time per row the document's own reads
 // show.
 //
+// And the notifications the panel hears, with 1,000 collapsed groups and the panel shown, each
+// beside a full rebuild of the same run: a "document changed" after which nothing the panel
+// shows has changed (a path moved), and one member layer hidden or shown, heard as "document
+// changed" and as "layer options". Before they are timed, the rows each leaves are compared
+// with those a rebuild makes. They are timed in interleaved rounds, each kind as the second of
+// two in a row, so that a busy machine slows all alike: --rounds=N (50; 0 leaves them out).
+//
 //   bench_panel [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
 //
 // With --rebuilds=N --groups=G [--expanded] the program makes the document of G groups and
@@ -20,15 +27,25 @@
 //
 //   valgrind --tool=callgrind --toggle-collect='*measuredRebuilds*'
 //       bench_panel --rebuilds=3 --groups=10000
+//
+// With --notifications=N the program runs, over 1,000 collapsed groups, N rebuilds and N of
+// each notification, each kind in a function of its own, for callgrind to count side by side
+// (each function also runs twice before, in the check of the rows: divide its count by N + 2):
+//
+//   valgrind --tool=callgrind --toggle-collect='*measured*' bench_panel --notifications=5
+//   callgrind_annotate --inclusive=yes callgrind.out.<pid> | grep measured
 
 #include "bench/Arguments.h"
 #include "bench/HostBench.h"
+#include "core/dispatch/Dispatcher.h"
+#include "core/dispatch/Notifier.h"
 #include "core/document/AiArray.h"
 #include "core/document/AiDictionary.h"
 #include "core/document/AiEntry.h"
 #include "core/document/CurrentDocument.h"
 #include "core/document/Layer.h"
 #include "core/lists/TreeColumnEntry.h"
+#include "core/messages/NotifierType.h"
 #include "core/plugin/Illustrator.h"
 #include "core/plugin/IntPluginSubclass.h"
 #include "kest/LayerGroup.h"
@@ -43,7 +60,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,11 +90,12 @@ public:
             __host.driver().attach("Bench", orvbench::quietEntry, "/plugins/Bench.aip");
         __plugin.reset(new core::__IntPluginSubclass(record->ref(), "Bench"));
         host::Document* document = __host.driver().newDocument("Groups");
+        __document = document;
         const size_t layers = groups * kMembersPerGroup;
         for (size_t i = 1; i < layers; ++i)
             document->insertLayer(i);
 
-        __panel = kest::Panel::create(nullptr);
+        __panel = kest::Panel::create(&__dispatcher);
         __panel->populate();
         __panel->show();
         // The records go straight into the group array: storing them one by one through the
@@ -111,6 +131,14 @@ public:
     }
 
     kest::Panel* panel() const { return __panel; }
+    host::Document* document() const { return __document; }
+
+    // Delivers a notification of the type as the host does, to every subscription.
+    void notify(core::NotifierType type)
+    {
+        for (const auto& notifier : __dispatcher.registeredNotifiersOfType(type))
+            notifier->callback()->execute();
+    }
     size_t groups() const { return __groups; }
     bool expanded() const { return __expanded; }
 
@@ -127,6 +155,8 @@ public:
 private:
     host::Host __host;
     std::unique_ptr<core::__IntPluginSubclass> __plugin;
+    core::Dispatcher __dispatcher;
+    host::Document* __document = nullptr;
     kest::Panel* __panel = nullptr;
     size_t __groups;
     bool __expanded;
@@ -292,11 +322,156 @@ __attribute__((noinline)) void measuredRebuilds(Setting& setting, size_t rebuild
         setting.panel()->updateLayerGroupList();
 }
 
+// What every row of the list shows, and its data: IDs, texts and images by column, user data,
+// expansion; children under their group.
+std::string rowsText(const std::vector<std::shared_ptr<core::TreeColumnEntry>>& rows)
+{
+    std::string text;
+    const auto row = [&text](const core::TreeColumnEntry& entry, const char* indent)
+    {
+        text += indent + entry.entryID() + (entry.expanded() ? " +" : "");
+        for (const core::EntryValue& value : entry.values())
+            text +=
+                " [" + value.stringValue() + " " + std::to_string(value.imageIDs().ids[0]) + "]";
+        for (void* data : entry.userData())
+            text += " " + std::to_string(reinterpret_cast<uintptr_t>(data));
+        text += "\n";
+    };
+    for (const auto& group : rows)
+    {
+        row(*group, "");
+        for (uint32_t i = 0; i < group->childCount(); ++i)
+            row(*group->childAtIndex(i), "  ");
+    }
+    return text;
+}
+
+std::string shownRows(Setting& setting)
+{
+    const auto* rows = kest::PanelTestAccess(setting.panel()).list().entries();
+    return rows != nullptr ? rowsText(*rows) : std::string();
+}
+
+// The layer a notification of a change of visibility is about: the first group's first member.
+core::Layer toggled(Setting& setting)
+{
+    return core::Layer(setting.document()->layerAt(0)->handle());
+}
+
+void toggleVisibility(Setting& setting)
+{
+    core::Layer layer = toggled(setting);
+    layer.setVisible(!layer.visible());
+}
+
+__attribute__((noinline)) void measuredUnchanged(Setting& setting, size_t notifications)
+{
+    for (size_t i = 0; i < notifications; ++i)
+        setting.notify(core::DocumentChangedNotifierType);
+}
+
+__attribute__((noinline)) void measuredVisibilityAsDocument(Setting& setting, size_t notifications)
+{
+    for (size_t i = 0; i < notifications; ++i)
+    {
+        toggleVisibility(setting);
+        setting.notify(core::DocumentChangedNotifierType);
+    }
+}
+
+__attribute__((noinline)) void measuredVisibilityAsLayer(Setting& setting, size_t notifications)
+{
+    for (size_t i = 0; i < notifications; ++i)
+    {
+        toggleVisibility(setting);
+        setting.notify(core::LayerOptionsNotifierType);
+    }
+}
+
+const size_t kNotifiedGroups = 1000;
+
+const struct
+{
+    const char* name;
+    void (*run)(Setting&, size_t);
+} kNotifications[] = {
+    {"notify/rebuild", measuredRebuilds},
+    {"notify/unchanged/document", measuredUnchanged},
+    {"notify/visibility/document", measuredVisibilityAsDocument},
+    {"notify/visibility/layer", measuredVisibilityAsLayer},
+};
+
+double threadSeconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Each round runs each kind twice, one kind after the other, and times the second run in the
+// processor time of this thread: a notification is timed as one of a stream of its kind (a
+// path dragged sends one on every move), and whatever else the machine does meets every kind
+// alike. Per kind: the median time (seconds) and the median, over the rounds, of its time over
+// the rebuild's of the same round.
+void interleaved(Setting& setting, size_t rounds, std::vector<double>& times,
+                 std::vector<double>& ratios)
+{
+    const size_t kinds = sizeof(kNotifications) / sizeof(kNotifications[0]);
+    std::vector<std::vector<double>> took(kinds), over(kinds);
+    for (size_t round = 0; round < rounds; ++round)
+    {
+        std::vector<double> spent(kinds);
+        for (size_t k = 0; k < kinds; ++k)
+        {
+            kNotifications[k].run(setting, 1);
+            const double start = threadSeconds();
+            kNotifications[k].run(setting, 1);
+            spent[k] = threadSeconds() - start;
+            took[k].push_back(spent[k]);
+        }
+        for (size_t k = 0; k < kinds; ++k)
+            over[k].push_back(spent[k] / spent[0]);
+    }
+    times.clear();
+    ratios.clear();
+    for (size_t k = 0; k < kinds; ++k)
+    {
+        times.push_back(median(took[k]));
+        ratios.push_back(median(over[k]));
+    }
+}
+
+// After each notification the rows show what a rebuild makes of the document; each pass ends
+// where it began.
+bool notificationsLeaveTheRowsOfARebuild(Setting& setting)
+{
+    bool same = true;
+    for (const auto& kind : kNotifications)
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            kind.run(setting, 1);
+            const std::string notified = shownRows(setting);
+            setting.panel()->updateLayerGroupList();
+            same = same && notified == shownRows(setting) && !notified.empty();
+        }
+    return same && setting.showsAsAsked();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const size_t rebuilds = orvbench::takeCountArgument(argc, argv, "rebuilds");
+    const size_t notifications = orvbench::takeCountArgument(argc, argv, "notifications");
+    const size_t rounds = orvbench::takeCountArgument(argc, argv, "rounds", 50);
     const size_t profiledGroups = orvbench::takeCountArgument(argc, argv, "groups");
     const bool profiledExpanded = orvbench::takeFlagArgument(argc, argv, "expanded");
     benchmark::Initialize(&argc, argv);
@@ -314,6 +489,23 @@ int main(int argc, char** argv)
         const bool shownAsAsked = setting.showsAsAsked();
         gSetting.reset();
         return shownAsAsked ? 0 : 1;
+    }
+
+    if (notifications > 0)
+    {
+        Setting& setting = settingFor(kNotifiedGroups, false);
+        if (!notificationsLeaveTheRowsOfARebuild(setting))
+        {
+            std::printf("a notification left other rows than a rebuild makes\n");
+            return 1;
+        }
+        for (const auto& kind : kNotifications)
+            kind.run(setting, notifications);
+        std::printf("%zu of each over %zu groups: rebuilds, \"document changed\" with nothing "
+                    "changed, a visibility as \"document changed\" and as \"layer options\"\n",
+                    notifications, kNotifiedGroups);
+        gSetting.reset();
+        return 0;
     }
 
     // Both ways of reading must find the same layers in the same states.
@@ -422,6 +614,30 @@ int main(int argc, char** argv)
                     "  document reads, bare suite calls %8.2f ms\n",
                     rebuild1000->second, rebuild1000->second / bareReads->second, reads->second,
                     reads->second / bareReads->second, bareReads->second);
+
+    if (rounds > 0)
+    {
+        // Every notification must leave the rows a rebuild makes.
+        Setting& setting = settingFor(kNotifiedGroups, false);
+        if (!notificationsLeaveTheRowsOfARebuild(setting))
+        {
+            std::printf("a notification left other rows than a rebuild makes\n");
+            return 1;
+        }
+        std::vector<double> times, ratios;
+        interleaved(setting, rounds, times, ratios);
+        std::printf("\n%zu collapsed groups, the panel shown; medians of %zu rounds of one of each "
+                    "(processor time):\n"
+                    "  %-45s %8.2f ms\n",
+                    kNotifiedGroups, rounds, "full rebuild", times[0] * 1000);
+        const char* const aims[] = {nullptr, "0.33", "0.5", "0.5"};
+        const char* const what[] = {nullptr, "\"document changed\", nothing shown changed",
+                                    "a member's visibility, \"document changed\"",
+                                    "a member's visibility, \"layer options\""};
+        for (size_t k = 1; k < times.size(); ++k)
+            std::printf("  %-45s %8.2f ms  %5.2f x the rebuild (aim: %s or less)\n", what[k],
+                        times[k] * 1000, ratios[k], aims[k]);
+    }
     benchmark::Shutdown();
     gSetting.reset();
     return 0;

@@ -5,6 +5,7 @@
 #include "core/document/Art.h"
 #include "core/document/Layer.h"
 #include "core/document/UID.h"
+#include "kest/LayerGroupMembers.h"
 
 #include <cstdint>
 
@@ -27,27 +28,18 @@ const char* const __layerGroupVersionCurrent = __layerGroupVersion0100;
 namespace
 {
 
-// The layer that member entry index leads to: its identifier, the art carrying it, that art's
-// layer; null at any step that finds nothing, and for a layer the host gives no group art.
-// art is the handle the art is found through: a walk over every member passes the same one
-// each time, which then takes each member's art in turn instead of being made and dropped.
-std::unique_ptr<Layer> resolve(const Array& layers, uint32_t index, orv::core::Art& art)
-{
-    // The array reads the identifier and finds its art in one step.
-    if (!layers.getArtEntry(index, art) || art.isEmpty())
-        return nullptr;
-    // The host has just found a live art, its layer and that layer's group art: the layer is
-    // valid without asking again (a handle only comes with a group art).
-    std::unique_ptr<Layer> layer = art.layer();
-    if (layer == nullptr || layer->aiLayerHandle() == nullptr)
-        return nullptr;
-    return layer;
-}
-
+// The layer of one member entry, found through an art of its own.
 std::unique_ptr<Layer> resolve(const Array& layers, uint32_t index)
 {
     orv::core::Art art;
-    return resolve(layers, index, art);
+    return LayerGroupMembers::resolve(layers, index, art);
+}
+
+// A handle to be filled by a read: an array made only to be replaced would be one more host
+// object made and freed.
+Array unread()
+{
+    return Array(static_cast<AIArrayRef>(nullptr));
 }
 
 } // namespace
@@ -68,7 +60,10 @@ LayerGroup::~LayerGroup() = default;
 LayerGroup& LayerGroup::operator=(const LayerGroup& other)
 {
     if (this != &other)
+    {
         __record = other.__record;
+        __members.reset();
+    }
     return *this;
 }
 
@@ -95,7 +90,7 @@ std::string LayerGroup::version() const
 
 bool LayerGroup::setVersion(const std::string& version)
 {
-    if (!__record.setStringEntry(__layerGroupVersionKey, version))
+    if (!__setText(__layerGroupVersionKey, version))
         return false;
     __complete();
     return true;
@@ -109,7 +104,7 @@ std::string LayerGroup::name() const
 
 bool LayerGroup::setName(const std::string& name)
 {
-    if (!__record.setStringEntry(__layerGroupNameKey, name))
+    if (!__setText(__layerGroupNameKey, name))
         return false;
     __complete();
     return true;
@@ -117,13 +112,13 @@ bool LayerGroup::setName(const std::string& name)
 
 unsigned int LayerGroup::layerCount() const
 {
-    Array layers;
+    Array layers = unread();
     return __layers(layers) ? layers.count() : 0;
 }
 
 std::unique_ptr<Layer> LayerGroup::layerAtIndex(unsigned int index) const
 {
-    Array layers;
+    Array layers = unread();
     if (!__layers(layers) || index >= layers.count())
         return nullptr;
     return resolve(layers, index);
@@ -132,38 +127,31 @@ std::unique_ptr<Layer> LayerGroup::layerAtIndex(unsigned int index) const
 std::vector<std::unique_ptr<Layer>> LayerGroup::layers() const
 {
     std::vector<std::unique_ptr<Layer>> members;
-    Array layers;
+    Array layers = unread();
     if (!__layers(layers))
         return members;
     const uint32_t count = layers.count();
     members.reserve(count);
     orv::core::Art art;
     for (uint32_t i = 0; i < count; ++i)
-        members.push_back(resolve(layers, i, art));
+        members.push_back(LayerGroupMembers::resolve(layers, i, art));
     return members;
 }
 
 bool LayerGroup::hasLayer(const Layer& layer) const
 {
-    if (!layer.valid())
-        return false;
-    bool found = false;
-    __forEachLayer(
-        [&](Layer& member)
-        {
-            found = member == layer;
-            return !found;
-        });
-    return found;
+    Array layers = unread();
+    return layer.valid() && __layers(layers) && __memberIndex().leadsTo(layers, layer);
 }
 
 bool LayerGroup::pushLayer(const Layer& layer)
 {
-    if (!layer.valid() || hasLayer(layer))
+    if (!layer.valid())
         return false;
     // Refused before the layer's art is given an identifier, so that nothing changes.
-    Array layers;
-    if (__record.hasKey(__layerGroupLayersKey) && !__layers(layers))
+    Array layers = unread();
+    const bool listed = __layers(layers);
+    if (listed ? __memberIndex().leadsTo(layers, layer) : __record.hasKey(__layerGroupLayersKey))
         return false;
     std::unique_ptr<orv::core::Art> group = layer.group();
     if (group == nullptr)
@@ -172,16 +160,22 @@ bool LayerGroup::pushLayer(const Layer& layer)
     if (uid == nullptr || uid->isEmpty())
         return false;
     __complete();
-    if (!__layers(layers))
+    if (!listed && !__layers(layers))
         return false;
-    return layers.appendEntry(orv::core::ai::Entry::FromUID(*uid));
+    if (!layers.appendEntry(orv::core::ai::Entry::FromUID(*uid)))
+    {
+        __memberIndex().forget();
+        return false;
+    }
+    __memberIndex().appended(layers, layer);
+    return true;
 }
 
 bool LayerGroup::removeLayer(const Layer& layer)
 {
     if (!layer.valid())
         return false;
-    Array layers;
+    Array layers = unread();
     if (!__layers(layers))
         return false;
     const uint32_t count = layers.count();
@@ -189,7 +183,7 @@ bool LayerGroup::removeLayer(const Layer& layer)
     orv::core::Art art;
     for (uint32_t i = 0; i < count; ++i)
     {
-        std::unique_ptr<Layer> member = resolve(layers, i, art);
+        std::unique_ptr<Layer> member = LayerGroupMembers::resolve(layers, i, art);
         if (member != nullptr && *member == layer)
             match = i;
     }
@@ -201,7 +195,7 @@ bool LayerGroup::removeLayer(const Layer& layer)
 
 std::unique_ptr<Layer> LayerGroup::popLayer()
 {
-    Array layers;
+    Array layers = unread();
     if (!__layers(layers) || layers.count() == 0)
         return nullptr;
     const uint32_t last = layers.count() - 1;
@@ -214,11 +208,13 @@ std::unique_ptr<Layer> LayerGroup::popLayer()
 
 void LayerGroup::clearLayers()
 {
-    Array layers;
+    Array layers = unread();
     if (!__layers(layers))
         return;
     __complete();
     layers.clear();
+    if (__members != nullptr)
+        __members->forget();
 }
 
 void LayerGroup::setAllLayersVisible(bool visible)
@@ -256,14 +252,26 @@ bool LayerGroup::__layers(Array& layers) const
     return __record.getArrayEntry(__layerGroupLayersKey, layers);
 }
 
+bool LayerGroup::__setText(const char* key, const std::string& text)
+{
+    std::string stored;
+    return __record.setStringEntry(key, text) && __record.getStringEntry(key, stored) &&
+           stored == text;
+}
+
 void LayerGroup::__complete()
 {
-    // hasKey tells a missing member from one of another kind, which stays as it is.
-    if (!__record.hasKey(__layerGroupVersionKey))
+    // hasKey tells a missing member from one of another kind, which stays as it is; a member
+    // the host says is missing is read once more before it is written.
+    std::string text;
+    if (!__record.hasKey(__layerGroupVersionKey) &&
+        !__record.getStringEntry(__layerGroupVersionKey, text))
         __record.setStringEntry(__layerGroupVersionKey, __layerGroupVersionCurrent);
-    if (!__record.hasKey(__layerGroupNameKey))
+    if (!__record.hasKey(__layerGroupNameKey) &&
+        !__record.getStringEntry(__layerGroupNameKey, text))
         __record.setStringEntry(__layerGroupNameKey, "");
-    if (!__record.hasKey(__layerGroupLayersKey))
+    Array layers = unread();
+    if (!__record.hasKey(__layerGroupLayersKey) && !__layers(layers))
         __record.setArrayEntry(__layerGroupLayersKey, Array());
 }
 
@@ -271,17 +279,24 @@ void LayerGroup::__complete()
 // true.
 template <class Apply> void LayerGroup::__forEachLayer(Apply apply) const
 {
-    Array layers;
+    Array layers = unread();
     if (!__layers(layers))
         return;
     const uint32_t count = layers.count();
     orv::core::Art art;
     for (uint32_t i = 0; i < count; ++i)
     {
-        std::unique_ptr<Layer> member = resolve(layers, i, art);
+        std::unique_ptr<Layer> member = LayerGroupMembers::resolve(layers, i, art);
         if (member != nullptr && !apply(*member))
             return;
     }
+}
+
+LayerGroupMembers& LayerGroup::__memberIndex() const
+{
+    if (__members == nullptr)
+        __members.reset(new LayerGroupMembers());
+    return *__members;
 }
 
 } // namespace kest

@@ -9,7 +9,13 @@
 // a record that lacks a member is completed, with the member's default, by the first change made
 // through a group. A member of another kind is never overwritten except by its own setter, and a
 // member entry whose layer is gone stays in place (it still counts and keeps the positions of
-// the entries after it) until the members are cleared. Main thread only.
+// the entries after it) until the members are cleared.
+//
+// A text written into the record is read back before a setter answers true, so that a text the
+// host stored as something else (an empty one for a text it could not convert) is not taken
+// for stored. Whether a layer is a member is answered from what the group kept of its member
+// list when it last read it (LayerGroupMembers), checked against the list each time; a copy of
+// a group starts without it. Main thread only.
 #pragma once
 
 #include "core/document/AiDictionary.h"
@@ -31,6 +37,8 @@ class Array;
 
 namespace kest
 {
+
+class LayerGroupMembers;
 
 // The key of the group array in the document's dictionary, and the record's members.
 extern const char* const __docLayerGroupArrayKey;
@@ -60,6 +68,7 @@ public:
 
     // "" when the member is missing or not text.
     std::string version() const;
+    // True once the record reads back the text written.
     bool setVersion(const std::string& version);
     std::string name() const;
     bool setName(const std::string& name);
@@ -73,7 +82,8 @@ public:
     std::vector<std::unique_ptr<orv::core::Layer>> layers() const;
     bool hasLayer(const orv::core::Layer& layer) const;
     // Adds the layer at the end; false for an invalid layer, a member, a member list of another
-    // kind, or a layer whose group art has no identifier to give.
+    // kind, or a layer whose group art has no identifier to give. Costs about the same however
+    // many members the group has, while nothing else changes the member list in between.
     bool pushLayer(const orv::core::Layer& layer);
     // Deletes the last entry that leads to the layer.
     bool removeLayer(const orv::core::Layer& layer);
@@ -90,12 +100,17 @@ public:
 private:
     // The stored member list, when it is an array.
     bool __layers(orv::core::ai::Array& layers) const;
+    // Writes the text and reads it back.
+    bool __setText(const char* key, const std::string& text);
     // Adds each missing member with its default (never touching one of another kind), so that
-    // a change leaves a complete record.
+    // a change leaves a complete record. A member is taken for missing only when it can be read
+    // neither with its kind nor as a key: a read the host fails once is no missing member.
     void __complete();
     template <class Apply> void __forEachLayer(Apply apply) const;
+    LayerGroupMembers& __memberIndex() const;
 
     orv::core::ai::Dictionary __record;
+    mutable std::unique_ptr<LayerGroupMembers> __members;
 };
 
 } // namespace kest

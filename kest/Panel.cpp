@@ -5,6 +5,9 @@
 #include "common/shell/Widgets.h"
 #include "common/strings/SharedStrings.h"
 #include "core/dispatch/Dispatcher.h"
+#include "core/document/AiArray.h"
+#include "core/document/AiDictionary.h"
+#include "core/document/AiEntry.h"
 #include "core/document/Layer.h"
 #include "core/lists/ColumnEntry.h"
 #include "core/lists/TreeColumnEntry.h"
@@ -126,50 +129,6 @@ struct StateCount
     int state() const { return with > 0 ? (without > 0 ? -1 : 1) : 0; }
 };
 
-// The cells of a member row: its three state icons, its name, and in the user data the states
-// and the group and member indexes.
-void memberCells(const bool (&states)[3], const std::string& name, uint64_t group, uint64_t member,
-                 std::vector<core::EntryValue>& values, std::vector<void*>& data)
-{
-    values.reserve(kListColumns);
-    data.reserve(kListColumns);
-    values.assign(1, core::EntryValue(""));
-    data.assign(1, nullptr);
-    for (int column = 0; column < 3; ++column)
-    {
-        values.emplace_back(states[column] ? kStateIcons[column].on : blankIcon());
-        data.push_back(stateData(states[column] ? 1 : 0));
-    }
-    values.emplace_back(name);
-    data.push_back(indexData(group, member));
-}
-
-// The cells of a group row: the states its members share (or mixed), its name and index.
-void groupCells(const StateCount (&counts)[3], const std::string& name, uint64_t group,
-                std::vector<core::EntryValue>& values, std::vector<void*>& data)
-{
-    values.reserve(kListColumns);
-    data.reserve(kListColumns);
-    values.assign(1, core::EntryValue(""));
-    data.assign(1, nullptr);
-    for (int column = 0; column < 3; ++column)
-    {
-        const int state = counts[column].state();
-        values.emplace_back(state < 0    ? kStateIcons[column].mixed
-                            : state == 1 ? kStateIcons[column].on
-                                         : blankIcon());
-        data.push_back(stateData(state));
-    }
-    values.emplace_back(name);
-    data.push_back(indexData(group, 0));
-}
-
-bool sameCells(const core::TreeColumnEntry& row, const std::vector<core::EntryValue>& values,
-               const std::vector<void*>& data)
-{
-    return row.userData() == data && row.values() == values;
-}
-
 using common::widgets::checkboxOffImageIDs;
 using common::widgets::checkboxOnImageIDs;
 
@@ -226,6 +185,28 @@ std::string shownName(const std::string& name)
     return core::strings::trim(name).empty() ? localText(ksUnnamedStrKey) : name;
 }
 
+// The cells of a row: its three state icons (a state value of -1 shows the mixed icon, 1 the
+// state's icon, 0 the blank one), its name, and in the user data the state values and the
+// group and member indexes (a group row's member index is 0).
+void rowCells(const int (&states)[3], const std::string& name, uint64_t group, uint64_t member,
+              std::vector<core::EntryValue>& values, std::vector<void*>& data)
+{
+    values.reserve(kListColumns);
+    data.reserve(kListColumns);
+    values.assign(1, core::EntryValue(""));
+    data.assign(1, nullptr);
+    for (int column = 0; column < 3; ++column)
+    {
+        const int state = states[column];
+        values.emplace_back(state < 0    ? kStateIcons[column].mixed
+                            : state == 1 ? kStateIcons[column].on
+                                         : blankIcon());
+        data.push_back(stateData(state));
+    }
+    values.emplace_back(shownName(name));
+    data.push_back(indexData(group, member));
+}
+
 bool saveMetricsFile()
 {
     common::Plugin* shell = common::Plugin::baseInstance();
@@ -274,7 +255,8 @@ void Panel::destroy()
 
 Panel::Panel(core::Dispatcher* dispatcher)
     : __metricsSender(new MetricsSender(saveMetricsFile)), __dispatcher(dispatcher),
-      __editedGroupIndex(-1), __lastDocHandle(nullptr), __rebuildWhenShown(false)
+      __editedGroupIndex(-1), __lastDocHandle(nullptr), __rebuildWhenShown(false),
+      __shownRead(false)
 {
     if (common::Plugin* shell = common::Plugin::baseInstance())
     {
@@ -374,6 +356,7 @@ void Panel::populate()
     __groupList.setColumnWidths({2, 20, 20, 20, 194});
     __groupList.setOutlineColumnIndex(4);
     __groupList.setValueChangedCallback(core::__Callback<Panel>(this, &Panel::__groupSelectionCB));
+    __groupList.setExpansionCallback(core::__Callback<Panel>(this, &Panel::__groupExpandedCB));
     __groupList.setCellClickCallback(core::__Callback<Panel>(this, &Panel::__groupIconClickCB));
     __panel.addWidget(__groupList);
 
@@ -499,9 +482,8 @@ void Panel::__fitCountLabel()
     const double room = __newButton.isEmpty()
                             ? kCountLabelWidth
                             : __newButton.frame().origin.x - kCountLabelGap - frame.origin.x;
-    const double needed =
-        std::ceil(core::Label::idealWidth(__countLabel.text(), frame.size.height,
-                                          core::WindowTypePanel));
+    const double needed = std::ceil(
+        core::Label::idealWidth(__countLabel.text(), frame.size.height, core::WindowTypePanel));
     const double width = std::max(kCountLabelWidth, std::min(needed, room));
     if (width != frame.size.width)
         __countLabel.setSize(core::Size(width, frame.size.height));
@@ -528,7 +510,74 @@ void Panel::__raiseCounter(int (Metrics::*count)() const, void (Metrics::*setCou
     saveMetricsFile();
 }
 
+bool Panel::__ShownRow::operator==(const __ShownRow& other) const
+{
+    return index == other.index && states[0] == other.states[0] && states[1] == other.states[1] &&
+           states[2] == other.states[2] && name == other.name;
+}
+
 void Panel::updateLayerGroupList()
+{
+    core::CurrentDocument* document = currentDocument();
+    // The group array is made by the first group stored, never by looking at a document.
+    const bool readable = document != nullptr && document->dictionary() != nullptr;
+    if (readable)
+        __readShownGroups(__reading);
+    else
+        __reading.clear();
+    __showGroups(document, readable, __reading);
+}
+
+void Panel::__readShownGroups(std::vector<__ShownGroup>& groups,
+                              const std::set<uint32_t>* named) const
+{
+    size_t listed = 0;
+    std::vector<std::unique_ptr<LayerGroup>> stored = layerGroups();
+    for (unsigned int i = 0; i < stored.size(); ++i)
+    {
+        // Each group's record goes as soon as it is read, while it is still in the cache.
+        const std::unique_ptr<LayerGroup> group = std::move(stored[i]);
+        if (group == nullptr)
+            continue;
+        if (listed == groups.size())
+            groups.emplace_back();
+        __ShownGroup& shown = groups[listed];
+        shown.members.clear();
+        shown.named = named == nullptr || named->count(i) != 0;
+        StateCount counts[3];
+        const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
+        for (unsigned int j = 0; j < members.size(); ++j)
+        {
+            const std::unique_ptr<core::Layer>& layer = members[j];
+            if (layer == nullptr)
+                continue;
+            shown.members.emplace_back();
+            __ShownRow& row = shown.members.back();
+            row.index = j;
+            row.states[0] = layer->visible() ? 1 : 0;
+            row.states[1] = layer->locked() ? 1 : 0;
+            row.states[2] = layer->printed() ? 1 : 0;
+            for (int column = 0; column < 3; ++column)
+                counts[column].add(row.states[column] == 1);
+            if (shown.named)
+                row.name = layer->name();
+            else
+                row.name.clear();
+        }
+        // A group is listed only while one of its members is still in the document.
+        if (shown.members.empty())
+            continue;
+        shown.row.index = i;
+        shown.row.name = group->name();
+        for (int column = 0; column < 3; ++column)
+            shown.row.states[column] = counts[column].state();
+        ++listed;
+    }
+    groups.resize(listed);
+}
+
+void Panel::__showGroups(core::CurrentDocument* document, bool readable,
+                         std::vector<__ShownGroup>& groups)
 {
     const std::vector<double> widths = __groupList.columnWidths();
     const std::vector<std::string> selectedPath = __groupList.currentIDPath();
@@ -542,54 +591,42 @@ void Panel::updateLayerGroupList()
 
     __groupList.clearEntries();
     __countLabel.setText("");
+    __shownRead = false;
 
-    core::CurrentDocument* document = currentDocument();
     if (document == nullptr)
     {
         __lastDocHandle = nullptr;
+        __shown.clear();
         return;
     }
     const AIDocumentHandle previous = __lastDocHandle;
     __lastDocHandle = document->aiDocumentHandle();
-    // The group array is made by the first group stored, never by looking at a document.
-    if (document->dictionary() == nullptr)
+    if (!readable)
+    {
+        __shown.clear();
         return;
+    }
 
     // The cells of each row are written into the same two lists, and a group's row is made once
-    // its members' states are counted: a rebuild makes thousands of rows.
+    // its members' rows are: a rebuild makes thousands of rows.
     const std::vector<bool> notEditable(kListColumns, false);
     std::vector<core::EntryValue> values;
     std::vector<void*> data;
     std::vector<core::TreeColumnEntry> memberRows;
     std::vector<core::TreeColumnEntry> rows;
-    std::vector<std::unique_ptr<LayerGroup>> groups = layerGroups();
     rows.reserve(groups.size());
-    for (unsigned int i = 0; i < groups.size(); ++i)
+    for (const __ShownGroup& group : groups)
     {
-        // Each group's record goes as soon as its rows are made, while it is still in the cache.
-        const std::unique_ptr<LayerGroup> group = std::move(groups[i]);
-        if (group == nullptr)
-            continue;
-        StateCount counts[3];
-        const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
+        const uint32_t i = group.row.index;
         memberRows.clear();
-        memberRows.reserve(members.size());
-        for (unsigned int j = 0; j < members.size(); ++j)
+        memberRows.reserve(group.members.size());
+        for (const __ShownRow& member : group.members)
         {
-            const std::unique_ptr<core::Layer>& layer = members[j];
-            if (layer == nullptr)
-                continue;
-            const bool states[3] = {layer->visible(), layer->locked(), layer->printed()};
-            for (int column = 0; column < 3; ++column)
-                counts[column].add(states[column]);
-            memberCells(states, shownName(layer->name()), i, j, values, data);
-            memberRows.emplace_back(entryIDOf(__ksListLayerEntryPrefix, j), values, data,
+            rowCells(member.states, member.name, i, member.index, values, data);
+            memberRows.emplace_back(entryIDOf(__ksListLayerEntryPrefix, member.index), values, data,
                                     true, false, notEditable);
         }
-        // A group is listed only while one of its members is still in the document.
-        if (memberRows.empty())
-            continue;
-        groupCells(counts, shownName(group->name()), i, values, data);
+        rowCells(group.row.states, group.row.name, i, 0, values, data);
         const std::string groupID = entryIDOf(__ksListLayerGroupEntryPrefix, i);
         rows.emplace_back(groupID, values, data, true, expandedIDs.count(groupID) != 0,
                           notEditable);
@@ -606,12 +643,14 @@ void Panel::updateLayerGroupList()
     }
 
     __showGroupCount(rows.size());
+    __shown.swap(groups);
+    __shownRead = true;
 }
 
 void Panel::__showGroupCount(size_t groups)
 {
-    const std::string text = localText(groups == 1 ? ksLayerGroupCountSingularStrKey
-                                                   : ksLayerGroupCountPluralStrKey);
+    const std::string text =
+        localText(groups == 1 ? ksLayerGroupCountSingularStrKey : ksLayerGroupCountPluralStrKey);
     __countLabel.setText(
         core::strings::replaceAll(text, ksLayerGroupsCountToken, std::to_string(groups)));
     __fitCountLabel();
@@ -675,7 +714,7 @@ void Panel::__docChangedCB()
         __rebuildWhenShown = true;
         return;
     }
-    updateLayerGroupList();
+    __refreshLayerGroupList();
     __updateFlyoutEntries();
     __enableDisableButtons();
 }
@@ -687,9 +726,7 @@ void Panel::__layersChangedCB()
         __rebuildWhenShown = true;
         return;
     }
-    // Mostly only the states or names of layers changed: the rows then take them in place.
-    if (!__refreshLayerGroupList())
-        updateLayerGroupList();
+    __refreshLayerGroupList();
 }
 
 void Panel::__showCB()
@@ -702,81 +739,127 @@ void Panel::__showCB()
     __enableDisableButtons();
 }
 
-bool Panel::__refreshLayerGroupList()
+void Panel::__refreshLayerGroupList()
 {
+    // Most notifications change nothing the panel shows (a path moved), or only a state or a
+    // name: the document is read as a rebuild reads it, less the names no row shows, and only
+    // rows that differ are written.
     core::CurrentDocument* document = currentDocument();
     const std::vector<std::shared_ptr<core::TreeColumnEntry>>* shown = __groupList.entries();
-    if (document == nullptr || shown == nullptr || shown->empty() ||
-        document->aiDocumentHandle() != __lastDocHandle || document->dictionary() == nullptr)
-        return false;
-    // The rows must stand for the same groups and members, in the same order; what they show
-    // of them is then written where it differs.
-    std::vector<std::pair<core::TreeColumnEntry*, std::vector<core::EntryValue>>> changes;
-    std::vector<std::vector<void*>> changedData;
-    const auto note = [&changes, &changedData](core::TreeColumnEntry& row,
-                                              std::vector<core::EntryValue>& values,
-                                              std::vector<void*>& data)
+    if (document == nullptr || !__shownRead || shown == nullptr ||
+        shown->size() != __shown.size() || document->aiDocumentHandle() != __lastDocHandle ||
+        document->dictionary() == nullptr)
     {
-        if (sameCells(row, values, data))
-            return;
-        changes.emplace_back(&row, std::move(values));
-        changedData.push_back(std::move(data));
-    };
-    std::vector<std::unique_ptr<core::TreeColumnEntry>> children;
-    size_t next = 0;
-    const std::vector<std::unique_ptr<LayerGroup>> groups = layerGroups();
-    for (unsigned int i = 0; i < groups.size(); ++i)
+        updateLayerGroupList();
+        return;
+    }
+    std::set<uint32_t> expanded;
+    for (size_t g = 0; g < shown->size(); ++g)
+        if ((*shown)[g] != nullptr && (*shown)[g]->expanded())
+            expanded.insert(__shown[g].row.index);
+    __readShownGroups(__reading, &expanded);
+    // The rows must stand for the same groups and members, in the same order.
+    bool same = __reading.size() == __shown.size();
+    for (size_t g = 0; same && g < __reading.size(); ++g)
     {
-        const std::unique_ptr<LayerGroup>& group = groups[i];
-        if (group == nullptr)
-            continue;
-        core::TreeColumnEntry* groupRow =
-            next < shown->size() ? (*shown)[next].get() : nullptr;
-        const bool listed =
-            groupRow != nullptr &&
-            groupRow->entryID() == entryIDOf(__ksListLayerGroupEntryPrefix, i);
-        StateCount counts[3];
-        uint32_t child = 0;
-        const std::vector<std::unique_ptr<core::Layer>> members = group->layers();
-        for (unsigned int j = 0; j < members.size(); ++j)
+        const __ShownGroup& now = __reading[g];
+        const __ShownGroup& before = __shown[g];
+        same = now.row.index == before.row.index && now.members.size() == before.members.size() &&
+               (*shown)[g] != nullptr && (*shown)[g]->childCount() == now.members.size();
+        for (size_t m = 0; same && m < now.members.size(); ++m)
+            same = now.members[m].index == before.members[m].index;
+    }
+    if (!same)
+    {
+        // Rows made anew need every name.
+        updateLayerGroupList();
+        return;
+    }
+
+    std::vector<core::TreeColumnEntry> changed;
+    for (size_t g = 0; g < __reading.size(); ++g)
+    {
+        __ShownGroup& now = __reading[g];
+        __ShownGroup& before = __shown[g];
+        // Names not read stay those the rows show, until the group is expanded (what was
+        // shown before is not needed again once compared).
+        if (!now.named)
+            for (size_t m = 0; m < now.members.size(); ++m)
+                now.members[m].name.swap(before.members[m].name);
+        const core::TreeColumnEntry& groupRow = *(*shown)[g];
+        for (size_t m = 0; m < now.members.size(); ++m)
         {
-            const std::unique_ptr<core::Layer>& layer = members[j];
-            if (layer == nullptr)
-                continue;
-            std::unique_ptr<core::TreeColumnEntry> row =
-                listed ? groupRow->childAtIndex(child++) : nullptr;
-            if (row == nullptr || row->entryID() != entryIDOf(__ksListLayerEntryPrefix, j))
-                return false;
-            const bool states[3] = {layer->visible(), layer->locked(), layer->printed()};
-            for (int column = 0; column < 3; ++column)
-                counts[column].add(states[column]);
-            std::vector<core::EntryValue> values;
-            std::vector<void*> data;
-            memberCells(states, shownName(layer->name()), i, j, values, data);
-            note(*row, values, data);
-            children.push_back(std::move(row));
+            const __ShownRow& member = now.members[m];
+            const __ShownRow& was = before.members[m];
+            const bool same = now.named ? member == was
+                                        : member.states[0] == was.states[0] &&
+                                              member.states[1] == was.states[1] &&
+                                              member.states[2] == was.states[2];
+            if (!same)
+                __writeRow(groupRow.__childAt(uint32_t(m)), now.row.index, member, true, changed);
         }
-        // A group without a member left has no row.
-        if (child == 0)
-            continue;
-        if (groupRow->childCount() != child)
-            return false;
-        std::vector<core::EntryValue> values;
-        std::vector<void*> data;
-        groupCells(counts, shownName(group->name()), i, values, data);
-        note(*groupRow, values, data);
-        ++next;
+        if (!(now.row == before.row))
+            __writeRow(&groupRow, now.row.index, now.row, false, changed);
     }
-    if (next != shown->size())
-        return false;
-    for (size_t k = 0; k < changes.size(); ++k)
+    __shown.swap(__reading);
+    std::vector<const core::TreeColumnEntry*> rows;
+    rows.reserve(changed.size());
+    for (const core::TreeColumnEntry& row : changed)
+        rows.push_back(&row);
+    __groupList.updateRows(rows);
+}
+
+void Panel::__writeRow(const core::TreeColumnEntry* row, uint32_t group, const __ShownRow& cells,
+                       bool member, std::vector<core::TreeColumnEntry>& changed)
+{
+    if (row == nullptr)
+        return;
+    std::vector<core::EntryValue> values;
+    std::vector<void*> data;
+    rowCells(cells.states, cells.name, group, member ? cells.index : 0, values, data);
+    // A copy of the handle shares the shown row.
+    changed.push_back(*row);
+    changed.back().setValues(values);
+    changed.back().setUserData(data);
+}
+
+void Panel::__groupExpandedCB()
+{
+    // The names of an expanded group's members, which a refresh left as they were while the
+    // group was collapsed, are read before the person sees them.
+    std::unique_ptr<core::TreeColumnEntry> expanded = __groupList.expansionEntry();
+    const std::vector<std::shared_ptr<core::TreeColumnEntry>>* shown = __groupList.entries();
+    if (expanded == nullptr || !expanded->expanded() || shown == nullptr ||
+        shown->size() != __shown.size())
+        return;
+    size_t g = 0;
+    while (g < shown->size() && !((*shown)[g] != nullptr && *(*shown)[g] == *expanded))
+        ++g;
+    if (g == shown->size() || __shown[g].named)
+        return;
+    __ShownGroup& group = __shown[g];
+    std::unique_ptr<LayerGroup> stored = layerGroupAtIndex(group.row.index);
+    if (stored == nullptr)
+        return;
+    const std::vector<std::unique_ptr<core::Layer>> members = stored->layers();
+    std::vector<core::TreeColumnEntry> changed;
+    for (size_t m = 0; m < group.members.size(); ++m)
     {
-        changes[k].first->setValues(changes[k].second);
-        changes[k].first->setUserData(changedData[k]);
+        __ShownRow& member = group.members[m];
+        // A member no longer there is the next notification's to take up.
+        if (member.index >= members.size() || members[member.index] == nullptr)
+            continue;
+        std::string name = members[member.index]->name();
+        if (name == member.name)
+            continue;
+        member.name.swap(name);
+        __writeRow(expanded->__childAt(uint32_t(m)), group.row.index, member, true, changed);
     }
-    if (!changes.empty())
-        __groupList.update();
-    return true;
+    group.named = true;
+    std::vector<const core::TreeColumnEntry*> rows;
+    for (const core::TreeColumnEntry& row : changed)
+        rows.push_back(&row);
+    __groupList.updateRows(rows);
 }
 
 void Panel::__groupSelectionCB()
@@ -1023,6 +1106,47 @@ void Panel::__lgDialogLayerListImageCB()
     __lgDialogLayerList.update();
 }
 
+namespace
+{
+
+// A member of a record as it was before a store, to be put back when the store does not take
+// whole: the entry itself (any kind), or none.
+struct Kept
+{
+    core::ai::Entry entry;
+    bool present = false;
+};
+
+// False when the member is there but cannot be read now: nothing could put it back.
+bool keep(const core::ai::Dictionary& record, const char* key, Kept& kept)
+{
+    kept.present = record.getEntry(key, kept.entry) && !kept.entry.isEmpty();
+    return kept.present || !record.hasKey(key);
+}
+
+void putBack(core::ai::Dictionary& record, const char* key, const Kept& kept)
+{
+    if (kept.present)
+        record.setEntry(key, kept.entry);
+    else
+        record.deleteEntry(key);
+}
+
+// Whether the record holds its name as given, a version (text that is not empty, or a member
+// of another kind a later version may have written) and this many member entries.
+bool holds(const LayerGroup& group, const std::string& name, unsigned int members)
+{
+    const core::ai::Dictionary& record = group.dictionary();
+    std::string text;
+    const bool versioned = record.getStringEntry(__layerGroupVersionKey, text)
+                               ? !text.empty()
+                               : record.hasKey(__layerGroupVersionKey);
+    return versioned && record.getStringEntry(__layerGroupNameKey, text) && text == name &&
+           group.layerCount() == members;
+}
+
+} // namespace
+
 void Panel::__lgDialogOKCB()
 {
     const std::string name = core::strings::trim(__lgDialogNameField.text());
@@ -1043,42 +1167,52 @@ void Panel::__lgDialogOKCB()
             return;
         }
     }
-    // A name the document could not take is said, and the person's input stays in the dialog:
-    // no group is stored, or left, without its name.
-    LayerGroup collected;
-    if (!collected.setName(name))
-    {
-        core::alerts::error(localText(ksErrorLayerGroupNotStoredStrKey));
-        return;
-    }
+
+    // The group is first made whole outside the document: its name, then the ticked layers in
+    // row order and, for an edited group, the members the dialog did not offer (sublayers,
+    // layers no longer top-level); entries of deleted layers go.
+    std::vector<const core::Layer*> wanted;
+    std::set<AILayerHandle> offered;
     for (const auto& row : __lgDialogRows)
-        if (row->entry != nullptr && row->layer != nullptr && ticked(*row->entry))
-            collected.pushLayer(*row->layer);
-    // Members the dialog did not offer (sublayers, layers no longer top-level) stay members of
-    // an edited group, so they count as members here too; entries of deleted layers go.
+        if (row->entry != nullptr && row->layer != nullptr)
+        {
+            offered.insert(row->layer->aiLayerHandle());
+            if (ticked(*row->entry))
+                wanted.push_back(row->layer);
+        }
     std::vector<std::unique_ptr<core::Layer>> unshown;
     if (__editedGroup != nullptr)
-        for (unsigned int j = 0; j < __editedGroup->layerCount(); ++j)
-        {
-            std::unique_ptr<core::Layer> member = __editedGroup->layerAtIndex(j);
-            if (member == nullptr || !member->valid())
-                continue;
-            bool offered = false;
-            for (const auto& row : __lgDialogRows)
-                offered = offered || (row->layer != nullptr && *row->layer == *member);
-            if (!offered)
+        for (std::unique_ptr<core::Layer>& member : __editedGroup->layers())
+            if (member != nullptr && member->valid() && offered.count(member->aiLayerHandle()) == 0)
                 unshown.push_back(std::move(member));
-        }
-    if (collected.layerCount() == 0 && unshown.empty())
+    for (const std::unique_ptr<core::Layer>& member : unshown)
+        wanted.push_back(member.get());
+
+    LayerGroup collected;
+    bool whole = collected.setName(name);
+    unsigned int members = 0;
+    for (const core::Layer* layer : wanted)
+    {
+        // An invalid layer or a repeated one is no member, as pushLayer has it.
+        if (!layer->valid() || collected.hasLayer(*layer))
+            continue;
+        ++members;
+        whole = collected.pushLayer(*layer) && whole;
+    }
+    if (members == 0)
     {
         core::alerts::message(localText(ksErrorLayerGroupLayersRequiredStrKey));
         return;
     }
+    // A write the document did not take whole (a text it could not convert, a key it could not
+    // make) fails the store as a whole: the person is told, the dialog keeps the input and the
+    // stored groups stay as they were.
+    whole = whole && holds(collected, name, members);
 
     if (__editedGroup == nullptr)
     {
-        // The group array may be missing or of another kind: say so and keep the input.
-        if (!pushLayerGroup(collected))
+        // The group array may also be missing or of another kind.
+        if (!whole || !pushLayerGroup(collected))
         {
             core::alerts::error(localText(ksErrorLayerGroupNotStoredStrKey));
             return;
@@ -1088,19 +1222,40 @@ void Panel::__lgDialogOKCB()
     }
     else
     {
-        if (!__editedGroup->setName(collected.name()))
+        // The edited record takes the new name and, in one write, the new member list; what it
+        // held before goes back when it does not then hold the group whole.
+        core::ai::Dictionary record = __editedGroup->dictionary();
+        core::ai::Array list(static_cast<AIArrayRef>(nullptr));
+        Kept keptName, keptLayers, keptVersion;
+        whole = whole && collected.dictionary().getArrayEntry(__layerGroupLayersKey, list) &&
+                keep(record, __layerGroupNameKey, keptName) &&
+                keep(record, __layerGroupLayersKey, keptLayers) &&
+                keep(record, __layerGroupVersionKey, keptVersion);
+        if (whole)
+        {
+            whole =
+                __editedGroup->setName(name) && record.setArrayEntry(__layerGroupLayersKey, list);
+            // A record kept from before versions were written gets one.
+            std::string version;
+            const bool unversioned = record.getStringEntry(__layerGroupVersionKey, version)
+                                         ? version.empty()
+                                         : !record.hasKey(__layerGroupVersionKey);
+            if (whole && unversioned)
+                whole = __editedGroup->setVersion(__layerGroupVersionCurrent);
+            whole = whole && holds(*__editedGroup, name, members);
+            if (!whole)
+            {
+                putBack(record, __layerGroupNameKey, keptName);
+                putBack(record, __layerGroupLayersKey, keptLayers);
+                putBack(record, __layerGroupVersionKey, keptVersion);
+            }
+        }
+        if (!whole)
         {
             core::alerts::error(localText(ksErrorLayerGroupNotStoredStrKey));
             return;
         }
         __lgDialog.dismiss();
-        __editedGroup->clearLayers();
-        for (unsigned int j = 0; j < collected.layerCount(); ++j)
-            if (std::unique_ptr<core::Layer> layer = collected.layerAtIndex(j))
-                if (layer->valid())
-                    __editedGroup->pushLayer(*layer);
-        for (const auto& member : unshown)
-            __editedGroup->pushLayer(*member);
         __raiseCounter(&Metrics::layerGroupEdited, &Metrics::setLayerGroupEdited);
     }
     updateLayerGroupList();

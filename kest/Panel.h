@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -125,13 +126,51 @@ private:
     // member's entry index (-1 for a group row); null when the selection leads to none.
     std::unique_ptr<LayerGroup> __selectedGroup(uint32_t& groupIndex, int64_t& memberIndex) const;
 
+    // What one row of the list shows: the stored index of its group or member, the name as
+    // stored, and the state values of its three icon columns (a group's: -1 mixed, 1 all, 0
+    // none; a layer's: 1 or 0).
+    struct __ShownRow
+    {
+        uint32_t index = 0;
+        std::string name;
+        int states[3] = {0, 0, 0};
+        bool operator==(const __ShownRow& other) const;
+    };
+    // A listed group's row and its members' rows, in list order. named: the members' names
+    // were read with their states (a collapsed group's are read when it is expanded).
+    struct __ShownGroup
+    {
+        __ShownRow row;
+        std::vector<__ShownRow> members;
+        bool named = true;
+    };
+
     void __docChangedCB();
     void __layersChangedCB();
     void __showCB();
-    // Writes the states and names of the document's groups into the rows where they changed,
-    // when the rows still stand for the same groups and members; false (nothing written) when
-    // they do not, and a rebuild is due.
-    bool __refreshLayerGroupList();
+    // Reads what the list shows of the current document's groups: every group with a member
+    // left, in stored order, each with those members; the members' names only of the groups
+    // whose stored indexes are in named (null: of every group).
+    void __readShownGroups(std::vector<__ShownGroup>& groups,
+                           const std::set<uint32_t>* named = nullptr) const;
+    // Makes the list anew from what was read of the current document (readable: it has a
+    // dictionary and groups holds its groups, which the panel then keeps as what the rows
+    // show), keeping the widths, the expanded groups, and the selection and scroll within one
+    // document.
+    void __showGroups(core::CurrentDocument* document, bool readable,
+                      std::vector<__ShownGroup>& groups);
+    // Takes what the current document's groups show now into the list: into the rows where
+    // they changed, while the rows still stand for the same groups and members of the same
+    // document; by a rebuild otherwise. What the list shows ends as a rebuild would make it;
+    // the names of a collapsed group's members, which no one sees, are read when the group is
+    // expanded (__groupExpandedCB).
+    void __refreshLayerGroupList();
+    void __groupExpandedCB();
+    // Writes the cells of a shown row of the group (a member's, or the group's own) from what
+    // was read, and notes the row to be shown anew.
+    static void __writeRow(const core::TreeColumnEntry* row, uint32_t group,
+                           const __ShownRow& cells, bool member,
+                           std::vector<core::TreeColumnEntry>& changed);
     void __resizeCB();
     void __groupSelectionCB();
     void __flyoutCB();
@@ -159,6 +198,11 @@ private:
     AIDocumentHandle __lastDocHandle;
     // A notification came while the panel was hidden: the list is rebuilt when it shows.
     bool __rebuildWhenShown;
+    // What the rows show, once a rebuild has read __lastDocHandle's groups (__shownRead);
+    // __reading is the next reading, kept so that its room serves again.
+    std::vector<__ShownGroup> __shown;
+    std::vector<__ShownGroup> __reading;
+    bool __shownRead;
 
     core::Panel __panel;
     core::PopupEntry __flyoutAllShow;

@@ -210,6 +210,19 @@ void HierarchicalColumnView::update()
     view->setVerticalScrollerValue(scroll);
 }
 
+void HierarchicalColumnView::updateRows(const std::vector<const TreeColumnEntry*>& rows)
+{
+    pui::HierColumnView* view = __view();
+    if (view == nullptr || rows.empty())
+        return;
+    std::vector<const pui::BaseTreeColumnEntryData*> platformRows;
+    platformRows.reserve(rows.size());
+    for (const TreeColumnEntry* row : rows)
+        if (row != nullptr && __accessImpl(*row) != nullptr)
+            platformRows.push_back(__accessImpl(*row));
+    view->updateRows(platformRows);
+}
+
 double HierarchicalColumnView::scrollPosition() const
 {
     pui::HierColumnView* view = __view();

@@ -67,6 +67,10 @@ public:
     // Re-sends the rows (showing what changed through any handle on them), keeping the
     // selection by entry-ID path, the expanded rows, the scroll position and the column widths.
     void update() override;
+    // Shows what changed in the cells of these shown rows (values, images, enabled state)
+    // without re-sending the rows: nothing else of the view changes. A change of a row's
+    // children or entry ID needs update().
+    virtual void updateRows(const std::vector<const TreeColumnEntry*>& rows);
     using Widget::operator=;
     virtual HierarchicalColumnView& operator=(const HierarchicalColumnView& other);
     virtual void deselectAll();

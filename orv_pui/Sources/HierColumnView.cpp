@@ -9,6 +9,8 @@
 #include "orv_pui/Sources/cocoa/k9m33mCocoaCallback.h"
 #include "orv_pui/Sources/cocoa/k9m33mCocoaOutline.h"
 
+#include <unordered_set>
+
 namespace orv
 {
 namespace pui
@@ -212,6 +214,15 @@ void HierColumnView::update() const
     HierColumnEntriesWidget::update();
     __reload();
     olv->setNeedsDisplay(true);
+}
+
+void HierColumnView::updateRows(const std::vector<const BaseTreeColumnEntryData*>& rows) const
+{
+    k9m33mCocoaHierColumnOutlineView* olv = outlineView();
+    if (olv == nullptr || liveGlobals() == nullptr || rows.empty())
+        return;
+    olv->reloadCellsOfRows(
+        std::unordered_set<const BaseTreeColumnEntryData*>(rows.begin(), rows.end()));
 }
 
 std::vector<int32_t> HierColumnView::currentIndexPath() const

@@ -50,6 +50,9 @@ public:
     // Links the parents and reloads the outline view, keeping its items; no expansion callback
     // runs meanwhile.
     void update() const override;
+    // Shows these rows' new cells (values, images, enabled state) where the outline view shows
+    // them, touching no other row; their children and entry IDs must be as last sent.
+    void updateRows(const std::vector<const BaseTreeColumnEntryData*>& rows) const;
     // The path of the row the outline view shows selected; empty when none.
     std::vector<int32_t> currentIndexPath() const override;
     // Deselects, then selects the row the path names; false when it names none or the outline

@@ -130,6 +130,93 @@ TEST_F(LayerGroupTest, MembersAreFoundThroughTheirArtAfterRenamingAndMoving)
     EXPECT_EQ(group.popLayer(), nullptr);
 }
 
+// A group asked about its members one layer after another keeps what it read of its member
+// list; whoever else changes the list, the answers are those a walk over every entry gives.
+TEST_F(LayerGroupTest, MembershipFollowsTheListWhoeverChangesIt)
+{
+    for (size_t i = 4; i < 8; ++i)
+        document->insertLayer(i);
+    LayerGroup group;
+    for (size_t i = 0; i < 6; ++i)
+        ASSERT_TRUE(group.pushLayer(layer(i)));
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_FALSE(group.pushLayer(layer(i))) << "a repeated layer, " << i;
+    EXPECT_EQ(group.layerCount(), 6u);
+
+    // Another view of the record takes a member out, and the last one, then empties the list.
+    LayerGroup view(group.dictionary());
+    ASSERT_TRUE(view.removeLayer(layer(2)));
+    EXPECT_FALSE(group.hasLayer(layer(2)));
+    EXPECT_TRUE(group.pushLayer(layer(2)));
+    std::unique_ptr<Layer> popped = view.popLayer();
+    ASSERT_NE(popped, nullptr);
+    EXPECT_TRUE(group.pushLayer(*popped)) << "the last entry went and came back";
+    EXPECT_FALSE(view.pushLayer(layer(0)));
+    view.clearLayers();
+    EXPECT_TRUE(group.pushLayer(layer(0)));
+    EXPECT_FALSE(group.pushLayer(layer(0)));
+
+    // Another program appends to the list, and reorders it.
+    appendRaw(group, layer(6));
+    EXPECT_FALSE(group.pushLayer(layer(6)));
+    ASSERT_TRUE(group.pushLayer(layer(1)));
+    ASSERT_TRUE(members(group).swapEntries(0, 2));
+    for (size_t i : {0, 1, 6})
+        EXPECT_TRUE(group.hasLayer(layer(i))) << i;
+    EXPECT_FALSE(group.hasLayer(layer(3)));
+    EXPECT_EQ(group.layerCount(), 3u);
+
+    // The host puts back an earlier list, as an undo does: a copy in place of the list.
+    Array earlier = members(group).duplicate();
+    ASSERT_TRUE(group.pushLayer(layer(3)));
+    Dictionary record = group.dictionary();
+    ASSERT_TRUE(record.setArrayEntry(__layerGroupLayersKey, earlier));
+    EXPECT_FALSE(group.hasLayer(layer(3)));
+    EXPECT_TRUE(group.pushLayer(layer(3)));
+    // The last entry replaced in place, the count kept.
+    std::unique_ptr<core::UID> uid = layer(7).group()->uid();
+    ASSERT_TRUE(members(group).setEntry(group.layerCount() - 1, Entry::FromUID(*uid)));
+    EXPECT_FALSE(group.hasLayer(layer(3)));
+    EXPECT_TRUE(group.hasLayer(layer(7)));
+    EXPECT_FALSE(group.pushLayer(layer(7)));
+}
+
+TEST_F(LayerGroupTest, MembershipFollowsWhereTheEntriesLead)
+{
+    // A sublayer, and an art inside "Layer 1" named by its own identifier.
+    host::LayerRecord* sub = document->insertLayer(document->layerAt(1), 0);
+    AIErr err = kNoErr;
+    host::ArtRecord* path =
+        document->newArt(kAIArtTypePath, kPlaceInsideOnTop, document->layerAt(0)->group, err);
+    ASSERT_NE(path, nullptr);
+    LayerGroup group;
+    ASSERT_TRUE(group.pushLayer(Layer(sub->handle())));
+    ASSERT_TRUE(group.pushLayer(layer(2)));
+    std::unique_ptr<core::UID> pathUID = core::Art(path->handle()).uid();
+    ASSERT_TRUE(members(group).appendEntry(Entry::FromUID(*pathUID)));
+    EXPECT_TRUE(group.hasLayer(layer(0)));
+    EXPECT_FALSE(group.pushLayer(layer(0)));
+    EXPECT_FALSE(group.hasLayer(layer(1)));
+
+    // The art moves to another layer: its entry leads there now.
+    ASSERT_EQ(document->reorderArt(path, kPlaceInsideOnTop, document->layerAt(3)->group), kNoErr);
+    EXPECT_FALSE(group.hasLayer(layer(0)));
+    EXPECT_TRUE(group.hasLayer(layer(3)));
+    EXPECT_TRUE(group.pushLayer(layer(0)));
+    // The sublayer becomes a plain group of its parent: its entry leads to the parent.
+    ASSERT_NE(document->layerToGroup(sub), nullptr);
+    EXPECT_TRUE(group.hasLayer(layer(1)));
+    EXPECT_FALSE(group.pushLayer(layer(1)));
+
+    // A layer deleted: its entry stays, leading nowhere, and the layer is no member.
+    host::LayerRecord* doomed = document->layerAt(2);
+    const Layer gone(doomed->handle());
+    ASSERT_TRUE(document->deleteLayer(doomed));
+    EXPECT_FALSE(group.hasLayer(gone));
+    EXPECT_EQ(group.layerCount(), 4u);
+    EXPECT_TRUE(group.pushLayer(Layer(document->insertLayer(0)->handle())));
+}
+
 TEST_F(LayerGroupTest, AnEntryWhoseLayerIsGoneStaysCountedAndIsSkipped)
 {
     LayerGroup group;
@@ -301,6 +388,10 @@ TEST_F(LayerGroupTest, GroupsAndMembersSurviveSavingAndOpening)
     ASSERT_TRUE(store.pushLayerGroup(group));
     marks.setName("Marks");
     const std::string marksTitle = marks.name();
+    LayerGroup kept;
+    kept.setName("Kept");
+    ASSERT_TRUE(kept.pushLayer(marks));
+    EXPECT_TRUE(kept.hasLayer(marks));
 
     char folder[] = "/tmp/orv-groups-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
@@ -315,6 +406,10 @@ TEST_F(LayerGroupTest, GroupsAndMembersSurviveSavingAndOpening)
     unlink(path.c_str());
     rmdir(folder);
     ASSERT_NE(document, nullptr);
+    // A group kept over the closed document's record: none of its entries leads anywhere.
+    EXPECT_FALSE(kept.hasLayer(layer(2)));
+    EXPECT_TRUE(kept.pushLayer(layer(2)));
+    kept = LayerGroup();
 
     ASSERT_EQ(store.layerGroupCount(), 1u);
     std::unique_ptr<LayerGroup> reopened = store.layerGroupAtIndex(0);

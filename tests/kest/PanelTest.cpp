@@ -27,8 +27,11 @@
 #include "support/UiFixture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -565,6 +568,140 @@ TEST_F(KestPanelDocumentTest, ALayerNotificationTakesNewStatesIntoTheRowsItShows
     EXPECT_NE(access().list().entries()->front(), shown);
     EXPECT_EQ(access().countLabel().text(), "2 layer groups");
     EXPECT_TRUE(root(0).expanded());
+}
+
+// What the list shows: the count, every row's ID, expansion, cells and data, a member's name
+// only while its group is expanded (the list reads a collapsed group's names when it opens).
+std::string shownRows(PanelTestAccess access)
+{
+    std::string text = access.countLabel().text() + "\n";
+    const auto row = [&text](const core::TreeColumnEntry& entry, bool named)
+    {
+        text += entry.entryID() + (entry.expanded() ? " +" : "");
+        const std::vector<core::EntryValue> values = entry.values();
+        for (size_t column = 0; column < values.size(); ++column)
+        {
+            const core::ImageIDs ids = values[column].imageIDs();
+            text += " [" + (column == 4 && !named ? "?" : values[column].stringValue());
+            for (int16_t id : ids.ids)
+                text += " " + std::to_string(id);
+            text += "]";
+        }
+        for (void* data : entry.userData())
+            text += " " + std::to_string(reinterpret_cast<uintptr_t>(data));
+        text += "\n";
+    };
+    for (const auto& group : *access.list().entries())
+    {
+        row(*group, true);
+        for (uint32_t i = 0; i < group->childCount(); ++i)
+            row(*group->childAtIndex(i), group->expanded());
+    }
+    return text;
+}
+
+std::string fileBytes(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string bytes;
+    if (file == nullptr)
+        return bytes;
+    char buffer[4096];
+    for (size_t read; (read = std::fread(buffer, 1, sizeof(buffer), file)) > 0;)
+        bytes.append(buffer, read);
+    std::fclose(file);
+    return bytes;
+}
+
+// After each kind of change, heard as the host sends it, the list shows what a rebuild of the
+// same document shows, row for row and in its picture; a change of states or names is written
+// into the rows the list has.
+TEST_F(KestPanelDocumentTest, ANotificationLeavesTheListARebuildMakes)
+{
+    store("Walls", {0, 1, 2});
+    store("Roof", {3});
+    notify(core::DocumentChangedNotifierType);
+    ASSERT_TRUE(user.expandRow(outline(), rowOf("ORV_QWTM_KS_LAYERGROUP_0")));
+    ASSERT_TRUE(user.clickRow(outline(), rowOf("ORV_QWTM_KS_LAYER_1")));
+    const auto group = [this](uint32_t index) { return panel->layerGroupAtIndex(index); };
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        core::NotifierType heard;
+        // The rows stay and take the change.
+        bool inPlace;
+        // What the person does next, before the list is looked at, and a name it then shows.
+        std::function<void()> then;
+        const char* shows;
+    } changes[] = {
+        {"nothing", [] {}, core::DocumentChangedNotifierType, true, nullptr, nullptr},
+        {"a member hidden", [&] { layer(1).setVisible(false); }, core::DocumentChangedNotifierType,
+         true, nullptr, nullptr},
+        {"a member shown again", [&] { layer(1).setVisible(true); }, core::LayerOptionsNotifierType,
+         true, nullptr, nullptr},
+        {"a member locked", [&] { layer(2).setLocked(true); }, core::LayerOptionsNotifierType, true,
+         nullptr, nullptr},
+        {"a collapsed group's member not printed", [&] { layer(3).setPrinted(false); },
+         core::DocumentChangedNotifierType, true, nullptr, nullptr},
+        {"a shown member renamed", [&] { layer(0).setName("Bricks"); },
+         core::LayerOptionsNotifierType, true, nullptr, nullptr},
+        {"a collapsed group's member renamed, then the group opened",
+         [&] { layer(3).setName("Tiles"); }, core::DocumentChangedNotifierType, true,
+         [&] { ASSERT_TRUE(user.expandRow(outline(), rowOf("ORV_QWTM_KS_LAYERGROUP_1"))); },
+         "Tiles"},
+        {"a group renamed", [&] { ASSERT_TRUE(group(1)->setName("Top")); },
+         core::DocumentChangedNotifierType, true, nullptr, nullptr},
+        {"a member added", [&] { ASSERT_TRUE(group(1)->pushLayer(layer(4))); },
+         core::DocumentChangedNotifierType, false, nullptr, nullptr},
+        {"a member taken out", [&] { ASSERT_TRUE(group(0)->removeLayer(layer(2))); },
+         core::DocumentChangedNotifierType, false, nullptr, nullptr},
+        {"a member's layer deleted",
+         [&] { ASSERT_TRUE(document->deleteLayer(document->layerAt(0))); },
+         core::LayerSetNotifierType, false, nullptr, nullptr},
+        {"a group added", [&] { store("Sky", {1}); }, core::DocumentChangedNotifierType, false,
+         nullptr, nullptr},
+        {"a group removed", [&] { ASSERT_TRUE(panel->removeLayerGroup(*group(0))); },
+         core::DocumentChangedNotifierType, false, nullptr, nullptr},
+        {"another document", [&] { host.driver().newDocument("Other"); },
+         core::DocumentChangedNotifierType, false, nullptr, nullptr},
+        {"the first document again", [&] { host.driver().activateDocument(document); },
+         core::DocumentChangedNotifierType, false, nullptr, nullptr},
+    };
+    int step = 0;
+    for (const auto& change : changes)
+    {
+        SCOPED_TRACE(change.what);
+        ++step;
+        const auto* rows = access().list().entries();
+        const std::shared_ptr<core::TreeColumnEntry> first =
+            rows->empty() ? nullptr : rows->front();
+        change.change();
+        notify(change.heard);
+        if (change.then)
+            change.then();
+        if (change.inPlace)
+        {
+            EXPECT_EQ(access().list().entries()->front(), first);
+        }
+        const std::string notified = shownRows(access());
+        if (change.shows != nullptr)
+        {
+            EXPECT_NE(notified.find(change.shows), std::string::npos) << notified;
+        }
+        const std::string path =
+            picturePath("kest-panel-notified-" + std::to_string(step) + ".png");
+        ASSERT_TRUE(host.driver().writePanelPicture(hostPanel(panel)->handle(), path));
+
+        panel->updateLayerGroupList();
+        EXPECT_EQ(shownRows(access()), notified);
+        const std::string rebuilt = picturePath("kest-panel-rebuilt.png");
+        ASSERT_TRUE(host.driver().writePanelPicture(hostPanel(panel)->handle(), rebuilt));
+        EXPECT_TRUE(fileBytes(rebuilt) == fileBytes(path)) << "the pictures differ: " << path;
+        std::remove(rebuilt.c_str());
+        if (std::getenv("ORV_PICTURES") == nullptr)
+            std::remove(path.c_str());
+    }
 }
 
 TEST_F(KestPanelDocumentTest, IconClicksToggleAGroupOrOneLayer)

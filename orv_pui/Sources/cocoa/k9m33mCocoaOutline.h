@@ -226,6 +226,11 @@ public:
     void expandParentsOfItem(cocoa::Object* item);
     void setSelectedItem(cocoa::Object* item);
     void reloadItem(cocoa::Object* item, bool reloadChildren) override;
+    // The cells of the rows in sight whose items show one of these platform rows, made again
+    // by the delegate (as reloadDataForRowIndexes would): every other row, the selection, the
+    // expansion and the scroll stay as they are. Rows out of sight have no cells to make; they
+    // are made from their rows when they come into sight.
+    void reloadCellsOfRows(const std::unordered_set<const typename S::Row*>& rows);
     void setNeedsDisplay(bool flag) override;
     bool validateProposedFirstResponder(cocoa::Responder* responder, cocoa::Event* event) override;
     static void __setNeedsDisplayRecursive(bool flag, cocoa::View* view);
@@ -656,6 +661,45 @@ void k9m33mCocoaOutlineTable<S>::reloadItem(cocoa::Object* item, bool reloadChil
 }
 
 template <class S>
+void k9m33mCocoaOutlineTable<S>::reloadCellsOfRows(
+    const std::unordered_set<const typename S::Row*>& rows)
+{
+    cocoa::OutlineViewDelegate* maker = delegate();
+    const cocoa::NSRect visible = visibleRect();
+    if (maker == nullptr || rows.empty() || visible.size.height <= 0)
+        return;
+    const long first = rowAtPoint(cocoa::NSMakePoint(NSMinX(visible), NSMinY(visible)));
+    if (first < 0)
+        return;
+    long last = rowAtPoint(cocoa::NSMakePoint(NSMinX(visible), NSMaxY(visible) - 0.5));
+    if (last < 0)
+        last = numberOfRows() - 1;
+    const std::vector<cocoa::TableColumn*>& columns = tableColumns();
+    for (long row = first; row <= last; ++row)
+    {
+        Item* item = dynamic_cast<Item*>(itemAtRow(row));
+        if (item == nullptr || rows.count(item->entry()) == 0)
+            continue;
+        for (size_t column = 0; column < columns.size(); ++column)
+        {
+            cocoa::View* cell = viewAtColumnRow(long(column), row);
+            cocoa::View* fresh =
+                cell != nullptr ? maker->outlineViewViewForTableColumn(this, columns[column], item)
+                                : nullptr;
+            if (fresh == nullptr)
+                continue;
+            // The outline view keeps the cell it placed: it takes the fresh cell's content.
+            while (!cell->subviews().empty())
+                cell->subviews().back()->removeFromSuperview();
+            while (!fresh->subviews().empty())
+                cell->addSubview(fresh->subviews().front());
+            fresh->release();
+            cell->setNeedsDisplay(true);
+        }
+    }
+}
+
+template <class S>
 void k9m33mCocoaOutlineTable<S>::__expandFlagged(cocoa::Object* parent,
                                                  std::unordered_set<cocoa::Object*>& path)
 {
@@ -899,8 +943,8 @@ cocoa::View* k9m33mCocoaOutlineDelegate<S>::outlineViewViewForTableColumn(
             ++level;
         cellWidth -= std::min(cellWidth, view->indentationPerLevel() * double(level + 1));
     }
-    auto* cell = new k9m33mCocoaOutlineCell<S>(
-        cocoa::NSMakeRect(0, 0, cellWidth, rowHeight(platform)));
+    auto* cell =
+        new k9m33mCocoaOutlineCell<S>(cocoa::NSMakeRect(0, 0, cellWidth, rowHeight(platform)));
     cell->setOlv(table);
     cell->setEntry(shown);
     const double W = cell->frame().size.width;
@@ -987,8 +1031,8 @@ template <class S> cocoa::Font* k9m33mCocoaOutlineDelegate<S>::__cellFont(bool d
     if (font == nullptr || font->pointSize() != points)
     {
         cocoa::releaseAndClear(font);
-        font = cocoa::retained(dialog ? orv::pui::modalPlainFontMac()
-                                      : orv::pui::panelPlainFontMac());
+        font =
+            cocoa::retained(dialog ? orv::pui::modalPlainFontMac() : orv::pui::panelPlainFontMac());
     }
     return font;
 }

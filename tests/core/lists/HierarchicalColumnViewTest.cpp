@@ -190,6 +190,40 @@ TEST_F(HierarchicalColumnViewTest, AnUpdateKeepsExpansionSelectionScrollAndWidth
     EXPECT_EQ(*current, *groups[0].childAtIndex(1));
 }
 
+// The product's refresh: a row whose name or icon changed is shown anew alone; every other
+// row keeps the very cells it had, and the selection, expansion and scroll stay.
+TEST_F(HierarchicalColumnViewTest, UpdatingSomeRowsShowsTheirNewCellsAndLeavesTheRest)
+{
+    ASSERT_TRUE(user.expandRow(outline(), 0));
+    ASSERT_TRUE(view->setCurrentIDPath({"g1", "L2"}));
+    cocoa::View* otherName = outline()->viewAtColumnRow(4, rowOf("L1"));
+    cocoa::View* otherIcon = outline()->viewAtColumnRow(1, rowOf("g1"));
+    ASSERT_NE(otherName, nullptr);
+    ASSERT_FALSE(otherName->subviews().empty());
+    cocoa::View* otherText = otherName->subviews().front();
+    std::unique_ptr<TreeColumnEntry> renamed = groups[0].childAtIndex(1);
+    renamed->setValues({EntryValue(""), EntryValue(printedIcon), EntryValue(lockedIcon),
+                        EntryValue(printedIcon), EntryValue("Renamed")});
+    // A row out of sight (a collapsed group's) takes its cells when it comes into sight.
+    std::unique_ptr<TreeColumnEntry> hidden = groups[1].childAtIndex(0);
+    hidden->setValues({EntryValue(""), EntryValue(shownIcon), EntryValue(lockedIcon),
+                       EntryValue(printedIcon), EntryValue("Moved")});
+    view->updateRows({renamed.get(), hidden.get()});
+
+    EXPECT_EQ(cellText(4, rowOf("L2")), "Renamed");
+    EXPECT_EQ(outline()->viewAtColumnRow(4, rowOf("L1")), otherName);
+    EXPECT_EQ(otherName->subviews().front(), otherText);
+    EXPECT_EQ(outline()->viewAtColumnRow(1, rowOf("g1")), otherIcon);
+    EXPECT_EQ(view->currentIDPath(), (std::vector<std::string>{"g1", "L2"}));
+    EXPECT_EQ(outline()->numberOfRows(), 4);
+    ASSERT_TRUE(user.expandRow(outline(), rowOf("g2")));
+    EXPECT_EQ(cellText(4, rowOf("L3")), "Moved");
+
+    // Nothing to show anew, or no rows at all: nothing changes.
+    view->updateRows({});
+    EXPECT_EQ(cellText(4, rowOf("L2")), "Renamed");
+}
+
 TEST_F(HierarchicalColumnViewTest, TheSelectionStaysWithItsRowAndGoesWithIt)
 {
     ASSERT_TRUE(view->setCurrentIDPath({"g2"}));
