@@ -8,6 +8,10 @@
 # share a symbol. The contents of each RESOURCES folder (or each file) are copied into
 # Contents/Resources/ after every build. The bundle folder is kept in the target property
 # ORV_BUNDLE_DIR.
+#
+# The module is linked in the target's own build folder and the bundle folder is made when it
+# has been, with the module linked into it (a hard link, not a copy): a build folder's bundles/
+# holds only whole bundles, never one that a configure made and no build has filled.
 
 set(ORV_BUNDLE_EXPORTS "${CMAKE_BINARY_DIR}/cmake/orv_bundle_exports.map")
 file(WRITE "${ORV_BUNDLE_EXPORTS}"
@@ -22,13 +26,18 @@ function(orv_bundle target)
     message(FATAL_ERROR "orv_bundle(${target}): no SOURCES")
   endif()
   set(bundle_dir "${CMAKE_BINARY_DIR}/bundles/${BUNDLE_NAME}.aip")
+  set(bundle_program "${bundle_dir}/Contents/MacOS/${BUNDLE_NAME}")
+  # An empty bundle folder that an older configure made goes.
+  if(IS_DIRECTORY "${bundle_dir}" AND NOT EXISTS "${bundle_program}")
+    file(REMOVE_RECURSE "${bundle_dir}")
+  endif()
 
   add_library(${target} MODULE ${BUNDLE_SOURCES})
   set_target_properties(${target} PROPERTIES
     PREFIX ""
     SUFFIX ""
     OUTPUT_NAME "${BUNDLE_NAME}"
-    LIBRARY_OUTPUT_DIRECTORY "${bundle_dir}/Contents/MacOS"
+    LIBRARY_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     CXX_VISIBILITY_PRESET hidden
     C_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
@@ -41,7 +50,10 @@ function(orv_bundle target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${ORV_BUNDLE_EXPORTS}")
 
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${bundle_dir}/Contents/Resources")
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${bundle_dir}/Contents/MacOS"
+                                               "${bundle_dir}/Contents/Resources"
+    COMMAND ${CMAKE_COMMAND} -E create_hardlink "$<TARGET_FILE:${target}>" "${bundle_program}"
+    BYPRODUCTS "${bundle_program}")
   foreach(resource IN LISTS BUNDLE_RESOURCES)
     if(NOT IS_ABSOLUTE "${resource}")
       set(resource "${CMAKE_CURRENT_SOURCE_DIR}/${resource}")

@@ -11,9 +11,10 @@
 //   another. Both lists know their last block, so handing a list on costs the same whatever
 //   its length (walking it would bring every freed block back into the cache).
 // - Chunks live as long as the process: the pool keeps what was in use at the busiest moment.
-// - Under AddressSanitizer every block comes from the system allocator and goes back to it, so
-//   that the sanitizer sees the life of every object (a use after free, a leak) as it would
-//   without the pool.
+// - Under AddressSanitizer the program's pools take every block from the system allocator and
+//   give it back there, so that the sanitizer sees the life of every object (a use after free, a
+//   leak) as it would without the pool. A pool made with Pooled set pools all the same, so that
+//   the pool's own lists are exercised under the sanitizers too (its tests).
 #pragma once
 
 #include <algorithm>
@@ -34,6 +35,13 @@ namespace orv
 namespace utils
 {
 
+// Whether the program's pools pool: everywhere but under AddressSanitizer.
+#ifdef ORV_BLOCK_POOL_BYPASS
+inline constexpr bool poolingBlocks = false;
+#else
+inline constexpr bool poolingBlocks = true;
+#endif
+
 // What every block pool shares: the count of blocks the calling thread has taken from the pools
 // and not given back (blocks it freed that another thread took count against it), so that a
 // test can see that an operation gave back every block it took.
@@ -48,7 +56,9 @@ private:
     static inline thread_local long tl_balance = 0;
 };
 
-template <std::size_t Size, std::size_t Align = alignof(std::max_align_t)> class BlockPool
+template <std::size_t Size, std::size_t Align = alignof(std::max_align_t),
+          bool Pooled = poolingBlocks>
+class BlockPool
 {
     static_assert(Align > 0 && (Align & (Align - 1)) == 0, "the alignment is a power of two");
 
@@ -71,9 +81,8 @@ public:
     static void* allocate()
     {
         BlockPoolBalance::__took();
-#ifdef ORV_BLOCK_POOL_BYPASS
-        return ::operator new(blockSize, std::align_val_t(alignment));
-#else
+        if constexpr (!Pooled)
+            return ::operator new(blockSize, std::align_val_t(alignment));
         if (tl_free == nullptr)
             __refill();
         FreeBlock* block = tl_free;
@@ -82,7 +91,6 @@ public:
         // The next block is read when it is taken: start bringing it in now.
         __builtin_prefetch(tl_free, 1);
         return block;
-#endif
     }
 
     static void deallocate(void* pointer) noexcept
@@ -90,9 +98,11 @@ public:
         if (pointer == nullptr)
             return;
         BlockPoolBalance::__gaveBack();
-#ifdef ORV_BLOCK_POOL_BYPASS
-        ::operator delete(pointer, std::align_val_t(alignment));
-#else
+        if constexpr (!Pooled)
+        {
+            ::operator delete(pointer, std::align_val_t(alignment));
+            return;
+        }
         if (tl_count >= threadKeeps)
             __giveBack();
         FreeBlock* block = static_cast<FreeBlock*>(pointer);
@@ -101,7 +111,6 @@ public:
         block->next = tl_free;
         tl_free = block;
         ++tl_count;
-#endif
     }
 
     // The chunks cut so far, across the process (for tests and figures).
@@ -197,12 +206,14 @@ private:
     static thread_local std::size_t tl_count;
 };
 
-template <std::size_t Size, std::size_t Align>
-thread_local typename BlockPool<Size, Align>::FreeBlock* BlockPool<Size, Align>::tl_free = nullptr;
-template <std::size_t Size, std::size_t Align>
-thread_local typename BlockPool<Size, Align>::FreeBlock* BlockPool<Size, Align>::tl_last = nullptr;
-template <std::size_t Size, std::size_t Align>
-thread_local std::size_t BlockPool<Size, Align>::tl_count = 0;
+template <std::size_t Size, std::size_t Align, bool Pooled>
+thread_local typename BlockPool<Size, Align, Pooled>::FreeBlock*
+    BlockPool<Size, Align, Pooled>::tl_free = nullptr;
+template <std::size_t Size, std::size_t Align, bool Pooled>
+thread_local typename BlockPool<Size, Align, Pooled>::FreeBlock*
+    BlockPool<Size, Align, Pooled>::tl_last = nullptr;
+template <std::size_t Size, std::size_t Align, bool Pooled>
+thread_local std::size_t BlockPool<Size, Align, Pooled>::tl_count = 0;
 
 // An allocator for node-based containers (std::map, std::set, std::list) whose nodes come from
 // the block pool of their size; a request for more than one object goes to the system.

@@ -1,6 +1,7 @@
 // The block pool: blocks are whole and apart, freed blocks are used again on the thread that
 // freed them and, past a thread's share, on any other thread, and the balance of each thread
-// comes back to where it was.
+// comes back to where it was. The pool under test pools in every build, the sanitizers' too,
+// where the program's own pools leave every block to the system allocator.
 #include "utils/BlockPool.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ namespace utils
 namespace
 {
 
-// A size no other code of this program pools.
-using Pool = BlockPool<104, 8>;
+// A size no other code of this program pools, pooled in every build.
+using Pool = BlockPool<104, 8, true>;
 
 std::vector<void*> take(std::size_t count)
 {
@@ -66,9 +67,6 @@ TEST(BlockPool, BlocksAreAlignedWholeAndApart)
 
 TEST(BlockPool, FreedBlocksAreUsedAgainBeforeAChunkIsCut)
 {
-#ifdef ORV_BLOCK_POOL_BYPASS
-    GTEST_SKIP() << "under AddressSanitizer every block comes from the system allocator";
-#endif
     giveBack(take(2 * Pool::blocksPerChunk));
     const std::size_t chunks = Pool::chunkCount();
     for (int round = 0; round < 50; ++round)
@@ -78,9 +76,6 @@ TEST(BlockPool, FreedBlocksAreUsedAgainBeforeAChunkIsCut)
 
 TEST(BlockPool, BlocksFreedOnOneThreadServeAnother)
 {
-#ifdef ORV_BLOCK_POOL_BYPASS
-    GTEST_SKIP() << "under AddressSanitizer every block comes from the system allocator";
-#endif
     // A worker makes a document's worth of blocks; this thread frees them, keeping only its
     // share, and a second worker is served from what it handed on.
     const std::size_t count = 8 * Pool::blocksPerChunk;
@@ -95,6 +90,18 @@ TEST(BlockPool, BlocksFreedOnOneThreadServeAnother)
     std::thread([&again, count] { again = take(count - Pool::threadKeeps); }).join();
     EXPECT_EQ(Pool::chunkCount(), chunks);
     giveBack(again);
+}
+
+TEST(BlockPool, TheProgramsPoolsPoolExceptUnderAddressSanitizer)
+{
+    // Blocks of the program's pools are objects of their own where the sanitizer watches.
+    using ProgramPool = BlockPool<120, 8>;
+    ProgramPool::deallocate(ProgramPool::allocate());
+#ifdef ORV_BLOCK_POOL_BYPASS
+    EXPECT_EQ(ProgramPool::chunkCount(), 0u);
+#else
+    EXPECT_GE(ProgramPool::chunkCount(), 1u);
+#endif
 }
 
 TEST(BlockPool, AllocatorServesNodeContainersFromThePool)

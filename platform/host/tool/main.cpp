@@ -1,25 +1,14 @@
 // orv-host: runs plug-in bundles in the simulated host from the command line. It loads each
 // bundle, starts the application (start-up of every plug-in, then the application-started
-// notification), optionally makes a new document and opens document files, advances the clock
-// and chooses menu items, optionally saves the frontmost document to a file, then quits (the
-// application-shutdown notification, then shut-down) and unloads the bundles. It prints every
-// message it sent with the plug-in's answer, and after each message the lines the plug-ins added to
-// the start-up log (see StartupLog.h) and the alerts they showed. The host's version
-// (--host-version) and language (--locale) can be chosen, and the home folder under which plug-ins
-// keep their preferences (--home).
+// notification), makes and opens documents, advances the clock, chooses menu items, applies
+// live effects, uses tools and annotates, prints the layers, paints pictures, saves, then quits
+// (the application-shutdown notification, then shut-down) and unloads the bundles. It prints
+// every message it sent with the plug-in's answer, and after each message the lines the plug-ins
+// added to the start-up log (see StartupLog.h) and the alerts they showed.
 //
-// Nobody sits at this host: every modal dialog is answered with Escape (or Return, --answer
-// return) so that the run goes on. With --pictures <folder> a person can look at what the
-// plug-ins show: every modal dialog is painted to "dialog-<n>-<title>.png" before it is
-// answered, and every panel that is shown before quitting (--show-panels shows them all) to
-// "panel-<title>.png". With --layers the layers of every open document are printed with their
-// states before quitting.
-//
-// Live effects and file formats of the plug-ins: --open-through <file> opens a file through the
-// plug-in format that reads its extension, --effect <name> applies the live effect of that name
-// to the art directly in the frontmost document's current layer (as the Effect menu would),
-// and --save-through <file> saves the frontmost document through the format that writes the
-// file's extension.
+// HostOptions reads the command line, and its --help says what each option does. Nobody sits at
+// this host: every modal dialog is answered with Escape (or Return) so that the run goes on,
+// and painted first when pictures are asked for.
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/UserDriver.h"
@@ -32,87 +21,19 @@
 #include "platform/host/LiveEffects.h"
 #include "platform/host/Panels.h"
 #include "platform/host/StartupLog.h"
-#include "platform/sdk/AIEvent.h"
+#include "platform/host/tool/HostOptions.h"
 
 #include <cctype>
-#include <memory>
-#include <set>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace
 {
-
-void usage()
-{
-    std::fprintf(stderr,
-                 "usage: orv-host [--document <title>] [--open <document file>]... "
-                 "[--ticks <n>] [--menu <item path>]... [--save <document file>] "
-                 "[--pictures <folder>] [--answer escape|return] [--show-panels] [--layers] "
-                 "[--host-version <major>[.<minor>[.<revision>]]] [--locale <code>] "
-                 "[--home <folder>] [--theme dark|light] [--quiet] [--open-through <file>]... "
-                 "[--effect <live effect name>]... [--save-through <file>] [--tool <title>] "
-                 "[--modifiers <keys>] [--stroke <x>,<y>[;<x>,<y>]...]... [--annotate] "
-                 "<bundle.aip>...\n");
-}
-
-// What a tool does on the command line, in order: selecting a tool by its title, the
-// modifier keys held from then on, a stroke of the selected tool.
-struct ToolStep
-{
-    enum Kind
-    {
-        Select,
-        Modifiers,
-        Stroke
-    } kind;
-    std::string text;
-};
-
-// "shift,option,command,control" (any of them, "none" for none) as event modifier bits;
-// false for another word.
-bool parseModifiers(const std::string& text, uint16_t& modifiers)
-{
-    modifiers = 0;
-    std::stringstream words(text);
-    for (std::string word; std::getline(words, word, ',');)
-    {
-        if (word == "shift")
-            modifiers |= kAIEventShiftKey;
-        else if (word == "option")
-            modifiers |= kAIEventOptionKey;
-        else if (word == "command")
-            modifiers |= kAIEventCommandKey;
-        else if (word == "control")
-            modifiers |= kAIEventControlKey;
-        else if (word != "none")
-            return false;
-    }
-    return true;
-}
-
-// "x,y;x,y…" in artwork coordinates; false when a point is not two numbers.
-bool parseStroke(const std::string& text, std::vector<AIRealPoint>& points)
-{
-    points.clear();
-    std::stringstream pairs(text);
-    for (std::string pair; std::getline(pairs, pair, ';');)
-    {
-        double x = 0;
-        double y = 0;
-        char extra = 0;
-        if (std::sscanf(pair.c_str(), "%lf,%lf%c", &x, &y, &extra) != 2)
-            return false;
-        points.push_back(AIRealPoint{x, y});
-    }
-    return !points.empty();
-}
 
 // A title as part of a file name: letters and digits stay, Japanese and every other script
 // included; each other character (a blank, a mark, a "/", a byte that is not UTF-8) becomes one
@@ -313,114 +234,22 @@ private:
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> bundles;
-    std::vector<std::string> menus;
-    std::vector<std::string> opens;
-    std::string document;
-    std::string save;
-    unsigned long ticks = 0;
-    bool quiet = false;
-    std::string pictures;
-    bool answerReturn = false;
-    bool showPanels = false;
-    bool layers = false;
-    int hostVersion[3] = {-1, 0, 0};
-    std::string locale;
-    std::string home;
-    bool darkTheme = false;
-    std::vector<std::string> opensThrough;
-    std::vector<std::string> effects;
-    std::string saveThrough;
-    std::vector<ToolStep> toolSteps;
-    bool annotate = false;
-    for (int i = 1; i < argc; ++i)
+    orv::host::HostOptions options;
+    std::string wrong;
+    switch (options.read(argc, argv, wrong))
     {
-        const std::string arg = argv[i];
-        if (arg == "--document" && i + 1 < argc)
-            document = argv[++i];
-        else if (arg == "--ticks" && i + 1 < argc)
-            ticks = std::strtoul(argv[++i], nullptr, 10);
-        else if (arg == "--menu" && i + 1 < argc)
-            menus.push_back(argv[++i]);
-        else if (arg == "--open" && i + 1 < argc)
-            opens.push_back(argv[++i]);
-        else if (arg == "--save" && i + 1 < argc)
-            save = argv[++i];
-        else if (arg == "--quiet")
-            quiet = true;
-        else if (arg == "--pictures" && i + 1 < argc)
-            pictures = argv[++i];
-        else if (arg == "--answer" && i + 1 < argc)
-            answerReturn = std::string(argv[++i]) == "return";
-        else if (arg == "--show-panels")
-            showPanels = true;
-        else if (arg == "--layers")
-            layers = true;
-        else if (arg == "--host-version" && i + 1 < argc)
-        {
-            if (std::sscanf(argv[++i], "%d.%d.%d", &hostVersion[0], &hostVersion[1],
-                            &hostVersion[2]) < 1 ||
-                hostVersion[0] < 0)
-            {
-                usage();
-                return 2;
-            }
-        }
-        else if (arg == "--locale" && i + 1 < argc)
-            locale = argv[++i];
-        else if (arg == "--theme" && i + 1 < argc &&
-                 (std::string(argv[i + 1]) == "dark" || std::string(argv[i + 1]) == "light"))
-            darkTheme = std::string(argv[++i]) == "dark";
-        else if (arg == "--home" && i + 1 < argc)
-            home = argv[++i];
-        else if (arg == "--open-through" && i + 1 < argc)
-            opensThrough.push_back(argv[++i]);
-        else if (arg == "--effect" && i + 1 < argc)
-            effects.push_back(argv[++i]);
-        else if (arg == "--save-through" && i + 1 < argc)
-            saveThrough = argv[++i];
-        else if (arg == "--tool" && i + 1 < argc)
-            toolSteps.push_back(ToolStep{ToolStep::Select, argv[++i]});
-        else if (arg == "--modifiers" && i + 1 < argc)
-        {
-            uint16_t modifiers = 0;
-            toolSteps.push_back(ToolStep{ToolStep::Modifiers, argv[++i]});
-            if (!parseModifiers(toolSteps.back().text, modifiers))
-            {
-                usage();
-                return 2;
-            }
-        }
-        else if (arg == "--stroke" && i + 1 < argc)
-        {
-            std::vector<AIRealPoint> points;
-            toolSteps.push_back(ToolStep{ToolStep::Stroke, argv[++i]});
-            if (!parseStroke(toolSteps.back().text, points))
-            {
-                usage();
-                return 2;
-            }
-        }
-        else if (arg == "--annotate")
-            annotate = true;
-        else if (arg == "--help" || arg == "-h")
-        {
-            usage();
-            return 0;
-        }
-        else if (!arg.empty() && arg[0] == '-')
-        {
-            usage();
-            return 2;
-        }
-        else
-            bundles.push_back(arg);
-    }
-    if (bundles.empty())
-    {
-        usage();
+    case orv::host::HostOptions::Help:
+        std::fputs(orv::host::HostOptions::help().c_str(), stdout);
+        return 0;
+    case orv::host::HostOptions::Wrong:
+        std::fprintf(stderr, "orv-host: %s\n%sorv-host --help says what each option does.\n",
+                     wrong.c_str(), orv::host::HostOptions::usage().c_str());
         return 2;
+    case orv::host::HostOptions::Run:
+        break;
     }
+    const std::string& home = options.home;
+    const std::string& pictures = options.pictures;
 
     // The plug-ins keep their preferences under this home (HOME + "/Library/Preferences").
     if (!home.empty())
@@ -453,16 +282,21 @@ int main(int argc, char** argv)
 
     StartupLogEcho startupLog;
     orv::host::Host host;
-    if (hostVersion[0] >= 0)
-        host.application().setVersion(hostVersion[0], hostVersion[1], hostVersion[2]);
-    if (!locale.empty() && !host.application().setLocale(locale))
+    const int* version = options.hostVersion;
+    if (version[0] >= 0)
+        host.application().setVersion(version[0], version[1], version[2]);
+    // The host's table of locales decides what a code is worth.
+    if (!options.locale.empty() && !host.application().setLocale(options.locale))
     {
-        std::fprintf(stderr, "orv-host: unknown locale %s\n", locale.c_str());
+        std::fprintf(stderr,
+                     "orv-host: the argument ('%s') for option '--locale' is invalid: not a "
+                     "locale of the host\n%sorv-host --help says what each option does.\n",
+                     options.locale.c_str(), orv::host::HostOptions::usage().c_str());
         return 2;
     }
     orv::host::Driver& driver = host.driver();
     size_t alertsShown = 0;
-    driver.onMessage = [quiet, &startupLog, &host, &alertsShown](const orv::host::SentMessage& sent)
+    driver.onMessage = [quiet = options.quiet, &startupLog, &host, &alertsShown](const orv::host::SentMessage& sent)
     {
         if (!quiet)
             std::printf("%*s%s <- (%s, %s)%s%s: %d\n", sent.depth * 2, "", sent.plugin.c_str(),
@@ -480,7 +314,7 @@ int main(int argc, char** argv)
     };
 
     int failures = 0;
-    for (const std::string& path : bundles)
+    for (const std::string& path : options.bundles)
     {
         std::string error;
         orv::host::PluginRecord* plugin = driver.load(path, &error);
@@ -499,15 +333,15 @@ int main(int argc, char** argv)
         return 1;
 
     PictureNames pictureNames;
-    DialogAnswerer answerer(pictures, answerReturn, pictureNames);
+    DialogAnswerer answerer(pictures, options.answerReturn, pictureNames);
     // The application's interface theme from the start, as a person who chose it would have.
-    host.application().darkTheme = darkTheme;
+    host.application().darkTheme = options.darkTheme;
     answerer.expect(256);
 
     driver.startApplication();
-    if (!document.empty())
-        driver.newDocument(document);
-    for (const std::string& path : opens)
+    if (!options.document.empty())
+        driver.newDocument(options.document);
+    for (const std::string& path : options.opens)
     {
         std::string error;
         if (driver.openDocument(path, &error) == nullptr)
@@ -516,7 +350,7 @@ int main(int argc, char** argv)
             ++failures;
         }
     }
-    for (const std::string& path : opensThrough)
+    for (const std::string& path : options.opensThrough)
     {
         std::string error;
         if (driver.openThroughFormat(path, &error) == nullptr)
@@ -525,8 +359,8 @@ int main(int argc, char** argv)
             ++failures;
         }
     }
-    driver.advance(static_cast<uint32_t>(ticks));
-    for (const std::string& text : menus)
+    driver.advance(options.ticks);
+    for (const std::string& text : options.menus)
     {
         std::string error;
         orv::host::MenuItemRecord* item =
@@ -547,7 +381,7 @@ int main(int argc, char** argv)
             ++failures;
         }
     }
-    for (const std::string& name : effects)
+    for (const std::string& name : options.effects)
     {
         orv::host::LiveEffectRecord* effect = host.liveEffects().byName(name);
         orv::host::Document* front = host.documents().frontmost();
@@ -567,31 +401,29 @@ int main(int argc, char** argv)
     }
     // The tool steps, in the order given; a stroke needs a document (a new one is made).
     uint16_t modifiers = 0;
-    for (const ToolStep& step : toolSteps)
+    for (const orv::host::HostOptions::ToolStep& step : options.toolSteps)
     {
-        if (step.kind == ToolStep::Select)
+        if (step.kind == orv::host::HostOptions::ToolStep::Select)
         {
-            orv::host::ToolRecord* tool = host.tools().byTitle(step.text);
+            orv::host::ToolRecord* tool = host.tools().byTitle(step.title);
             if (tool == nullptr)
             {
-                std::fprintf(stderr, "orv-host: no tool \"%s\"\n", step.text.c_str());
+                std::fprintf(stderr, "orv-host: no tool \"%s\"\n", step.title.c_str());
                 ++failures;
                 continue;
             }
             driver.selectTool(tool->handle());
         }
-        else if (step.kind == ToolStep::Modifiers)
-            parseModifiers(step.text, modifiers);
+        else if (step.kind == orv::host::HostOptions::ToolStep::Modifiers)
+            modifiers = step.modifiers;
         else
         {
-            std::vector<AIRealPoint> points;
-            parseStroke(step.text, points);
             if (host.documents().frontmost() == nullptr)
                 driver.newDocument("Untitled-1");
-            driver.stroke(points, modifiers);
+            driver.stroke(step.points, modifiers);
         }
     }
-    if (annotate)
+    if (options.annotate)
     {
         if (host.documents().frontmost() == nullptr)
             driver.newDocument("Untitled-1");
@@ -608,7 +440,7 @@ int main(int argc, char** argv)
             }
         }
     }
-    if (layers)
+    if (options.layers)
         for (size_t i = 0; i < host.documents().size(); ++i)
         {
             const orv::host::Document* open = host.documents().at(i);
@@ -619,7 +451,7 @@ int main(int argc, char** argv)
     if (!pictures.empty())
         for (orv::host::PanelRecord* panel : host.panels().panels())
         {
-            if (showPanels && !panel->shown)
+            if (options.showPanels && !panel->shown)
                 driver.showPanel(panel->handle(), true);
             if (!panel->shown)
                 continue;
@@ -633,21 +465,22 @@ int main(int argc, char** argv)
                 ++failures;
             }
         }
-    if (!save.empty())
+    if (!options.save.empty())
     {
         std::string error;
-        if (!driver.saveDocument(host.documents().frontmost(), save, &error))
+        if (!driver.saveDocument(host.documents().frontmost(), options.save, &error))
         {
             std::fprintf(stderr, "orv-host: cannot save the document: %s\n", error.c_str());
             ++failures;
         }
     }
-    if (!saveThrough.empty())
+    if (!options.saveThrough.empty())
     {
         std::string error;
-        if (!driver.saveThroughFormat(host.documents().frontmost(), saveThrough, &error))
+        if (!driver.saveThroughFormat(host.documents().frontmost(), options.saveThrough,
+                                      &error))
         {
-            std::fprintf(stderr, "orv-host: cannot save %s: %s\n", saveThrough.c_str(),
+            std::fprintf(stderr, "orv-host: cannot save %s: %s\n", options.saveThrough.c_str(),
                          error.c_str());
             ++failures;
         }

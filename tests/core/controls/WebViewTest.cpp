@@ -28,19 +28,20 @@ namespace core
 namespace
 {
 
+// Node.js stands in for the page's engine (scripts/setup installs it).
+const char* const kNode = "/usr/bin/node";
+
 // Runs the script in Node.js with a function "update" that answers its arguments as JSON;
-// false when Node.js is not there or the script does not run.
+// false when the script does not run.
 bool evaluateInNode(const std::string& script, std::string& output)
 {
-    if (access("/usr/bin/node", X_OK) != 0)
-        return false;
     const std::string path = ::testing::TempDir() + "/orv-call-" + std::to_string(getpid()) + ".js";
     {
         std::ofstream file(path, std::ios::binary);
         file << "function update(...a) { return JSON.stringify(a); }\n"
              << "process.stdout.write(String(" << script << "));\n";
     }
-    FILE* pipe = popen(("/usr/bin/node " + path + " 2>/dev/null").c_str(), "r");
+    FILE* pipe = popen((std::string(kNode) + " " + path + " 2>/dev/null").c_str(), "r");
     if (pipe == nullptr)
         return false;
     char buffer[4096];
@@ -65,9 +66,7 @@ protected:
 
 TEST_F(WebViewTest, ArgumentsReachTheScriptAsTheStringsTheyWere)
 {
-    std::string probe;
-    if (!evaluateInNode("update(\"x\")", probe))
-        GTEST_SKIP() << "Node.js is not on this machine";
+    ASSERT_EQ(access(kNode, X_OK), 0) << kNode << " is missing: scripts/setup installs Node.js";
     WebView view(Rect(0, 0, 200, 100));
     cocoaView(view)->setJavaScriptEngine(
         [](const std::string& script, cocoa::Object*& result, cocoa::Error*& error)

@@ -4,10 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace orv
 {
@@ -104,9 +112,98 @@ TEST(CommandLineHostTest, FailuresGiveStatusOneWithTheReason)
         EXPECT_EQ(run.status, 1) << c.arguments;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
-    EXPECT_EQ(runHost("--host-version x " + kRawBundle).status, 2);
-    EXPECT_EQ(runHost("--locale xx_XX " + kRawBundle).status, 2);
-    EXPECT_EQ(runHost("").status, 2);
+}
+
+// HostOptionsTest holds the table of wrong command lines; here the run itself ends on one.
+TEST(CommandLineHostTest, AWrongCommandLineEndsWithStatusTwoBeforeAnythingRuns)
+{
+    const struct
+    {
+        std::string arguments;
+        std::string error;
+    } cases[] = {
+        {"--ticks 1x " + kRawBundle, "the argument ('1x') for option '--ticks' is invalid"},
+        // The host's table of locales decides.
+        {"--locale xx_XX " + kRawBundle,
+         "the argument ('xx_XX') for option '--locale' is invalid"},
+        {"", "no bundle to load"},
+    };
+    for (const auto& c : cases)
+    {
+        const HostRun run = runHost(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find("orv-host: " + c.error), std::string::npos)
+            << c.arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find("orv-host --help"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("RawPlugin <-"), std::string::npos) << run.output;
+    }
+}
+
+// An option's name, as "--open-through".
+const std::regex kOptionName("--[a-z][a-z-]*");
+
+// The options of the help, each with the words that say what it does: an entry begins with a
+// line "  --name <value>" (or "  -h [ --help ]"), its text after two blanks or on the lines
+// below.
+std::map<std::string, std::string> optionsOfTheHelp(const std::string& help)
+{
+    std::map<std::string, std::string> options;
+    std::stringstream lines(help);
+    std::string* text = nullptr;
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.rfind("  -", 0) == 0)
+        {
+            const size_t end = std::min(line.find("  ", 2), line.size());
+            const std::string names = line.substr(2, end - 2);
+            text = nullptr;
+            for (std::sregex_iterator name(names.begin(), names.end(), kOptionName), last;
+                 name != last; ++name)
+                text = &options[name->str()];
+            if (text != nullptr)
+                *text = line.substr(end);
+        }
+        else if (text != nullptr && line.rfind("    ", 0) == 0)
+            *text += " " + line;
+        else
+            text = nullptr;
+    }
+    return options;
+}
+
+TEST(CommandLineHostTest, HelpSaysWhatEachOptionOfTheHostsReadmeDoes)
+{
+    const HostRun run = runHost("--help");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.rfind("usage: orv-host [options] <bundle.aip>...\n", 0), 0u) << run.output;
+    const std::map<std::string, std::string> options = optionsOfTheHelp(run.output);
+
+    // The options the README's section on the command-line host names.
+    const char* source = std::getenv("ORV_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream file(std::string(source) + "/platform/host/README.md");
+    const std::string readme((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t begin = readme.find("## The command-line host");
+    ASSERT_NE(begin, std::string::npos);
+    const std::string section = readme.substr(begin, readme.find("\n## ", begin + 1) - begin);
+    std::set<std::string> named;
+    for (std::sregex_iterator name(section.begin(), section.end(), kOptionName), last;
+         name != last; ++name)
+        named.insert(name->str());
+
+    ASSERT_GE(named.size(), 20u) << section;
+    for (const std::string& option : named)
+    {
+        const auto entry = options.find(option);
+        ASSERT_NE(entry, options.end()) << option << " is not in the help:\n" << run.output;
+        std::stringstream words(entry->second);
+        size_t count = 0;
+        for (std::string word; words >> word;)
+            ++count;
+        EXPECT_GE(count, 4u) << option << " says too little: " << entry->second;
+    }
+    for (const auto& entry : options)
+        EXPECT_EQ(named.count(entry.first), 1u) << entry.first << " is not in the README";
 }
 
 TEST(CommandLineHostTest, SavesADocumentAndRunsItAgainFromTheFile)
