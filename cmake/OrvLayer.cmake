@@ -55,10 +55,14 @@ endfunction()
 # sanitizers (CI's build) test code compiles at -O0, where the test framework's macros cost a
 # quarter of their optimised compile time, with the test framework and the standard library
 # read once per target from a precompiled header. The ordinary build keeps every test unit
-# standing on its own includes, so a missing include still fails there.
+# standing on its own includes, so a missing include still fails there. Test code leaves out
+# the undefined-behaviour checks of each pointer's alignment and nullness, whose data at -O0 is
+# most of a test unit's static data and is read at every test's start: a null pointer that
+# test code follows still ends its test with AddressSanitizer's report, and the system's own
+# code keeps every check.
 function(orv_test_target target)
   if(ORV_SANITIZE)
-    target_compile_options(${target} PRIVATE -O0)
+    target_compile_options(${target} PRIVATE -O0 -fno-sanitize=alignment,null)
     target_precompile_headers(${target} PRIVATE
       <gtest/gtest.h> <gmock/gmock.h> <algorithm> <functional> <map> <memory> <string> <vector>)
   endif()
