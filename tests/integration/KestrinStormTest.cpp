@@ -847,7 +847,8 @@ TEST_F(KestrinStormTest, AnUnloadWithoutTheShutdownEndsAndLeavesNothing)
 // first About and preferences items were lost to the shut-down), also when the first start-up
 // could not read the plug-in's file name that the subscription's name holds, or could not
 // switch the first subscription off; with the dictionary suite refused, the document's
-// dictionary was taken and could not be given back.
+// dictionary was taken and could not be given back; with the entry suite refused, the entry a
+// new value replaced was taken and could not be given back.
 struct StormSequence
 {
     const char* what;
@@ -865,6 +866,9 @@ const StormSequence stormSequences[] = {
     {"notifiers that cannot be switched off, then a second start-up",
      "load\nfault|AI Notifier Suite|SetNotifierActive|always|0\nstartup@245016\n"
      "startup@245016\npoststartup@798590\n"},
+    {"the entry suite refused at its first acquisition, then a name stored over another",
+     "refuse|AI Entry Suite|1007|once|0\nload\nstartup@779535\npoststartup@414375\n"
+     "menu|1@408162\nnotify|AI Document Changed Notifier\nclick|2@362473\n"},
     {"the application's start and quit notified twice",
      "load\nstartup@5\npoststartup@7\npoststartup@7\npreshutdown\npreshutdown\nshutdown\n"
      "unload\n"},
