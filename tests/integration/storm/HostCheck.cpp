@@ -141,6 +141,9 @@ bool shared(const host::MenuGroupRecord* group)
     return group != nullptr && !group->builtin && (group->options & kAIMenuGroupSubmenuOption) != 0;
 }
 
+// The application's group of the Preferences menu, where makers share a submenu each.
+const char* const kPreferencesGroup = "Preferences";
+
 bool divider(const host::MenuItemRecord* item)
 {
     return (item->options & kAIMenuItemIsDividerOption) != 0 || item->text == "-";
@@ -330,8 +333,9 @@ std::vector<std::string> HostCheck::afterShutdown(const host::PluginRecord& plug
         problems.push_back("access holds left: " + std::to_string(holds));
     // Everything the plug-in put into the menus, reachable or not: the submenus it made that
     // can still be opened, and its items, dividers too. The one item it may leave is a single
-    // divider in a shared submenu, which keeps that submenu's dividers arranged for the other
-    // plug-ins in it until the host takes it at the unload.
+    // divider in a shared submenu of the Preferences menu (the maker's), which keeps that
+    // submenu's dividers arranged for the maker's other plug-ins until the host takes it at
+    // the unload.
     host::Menus& menus = __host.menus();
     std::set<const host::MenuItemRecord*> headers;
     for (const host::MenuGroupRecord* group : menus.groupsMadeBy(plugin.ref()))
@@ -346,7 +350,8 @@ std::vector<std::string> HostCheck::afterShutdown(const host::PluginRecord& plug
     {
         if (!ownedBy(plugin, item->plugin) || headers.count(item) != 0)
             continue;
-        if (!dividerKept && divider(item) && shared(item->group))
+        if (!dividerKept && divider(item) && shared(item->group) &&
+            item->group->nearGroup == kPreferencesGroup)
             dividerKept = true;
         else
             problems.push_back("menu item left: " + where(item));

@@ -2,13 +2,13 @@
 // plug-in runs, that every message left the host as it found it (the context stack balanced, no
 // modal session left over, no reference or suite given back twice); once it has shut down, that
 // it holds nothing of the host (suites, the access hold, panels) and has taken out of the menus
-// every item and submenu it made, reachable or not (one divider in a submenu shared among
-// plug-ins excepted); once it is unloaded, that the host is back where it was before the
-// plug-in came (host objects and memory blocks, menu items but the submenu headers the host
-// keeps for its session, windows, event monitors, work pending on the run loop), that it holds no
-// suite, and that no dictionary, array, entry or identifier is alive unless an open document
-// holds it or a release the host refused explains it (so that, once every document is closed,
-// none is).
+// every item and submenu it made, reachable or not (one divider in the maker's submenu of the
+// Preferences menu, which its plug-ins share, excepted); once it is unloaded, that the host is back
+// where it was before the plug-in came (host objects and memory blocks, menu items but the submenu
+// headers the host keeps for its session, windows, event monitors, work pending on the run loop),
+// that it holds no suite, and that no dictionary, array, entry or identifier is alive unless an
+// open document holds it or a release the host refused explains it (so that, once every document is
+// closed, none is).
 //
 // Each check answers the problems it found, one line each; none means all is well.
 #pragma once
