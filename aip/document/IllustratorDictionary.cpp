@@ -178,8 +178,10 @@ template <class Store> bool IllustratorDictionary::__set(AIDictKey key, Store st
     if (__dictionary == nullptr || dicts() == nullptr)
         return false;
     // The present entry, with a reference of ours, outlives its deletion until the new value
-    // is in; null when there is none.
-    const AIEntryRef previous = dicts()->GetEntry(__dictionary, key);
+    // is in; null when there is none, and when the entry suite that gives it back is missing
+    // (the host refused it): no reference is taken that could not be given back.
+    const AIEntryRef previous =
+        __orvplugin_sAIEntry != nullptr ? dicts()->GetEntry(__dictionary, key) : nullptr;
     bool stored = false;
     if (dicts()->DeleteEntry(__dictionary, key) == kNoErr)
     {

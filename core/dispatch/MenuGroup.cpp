@@ -1,6 +1,8 @@
 #include "core/dispatch/MenuGroup.h"
 
 #include <map>
+#include <set>
+#include <utility>
 
 #include "aip/plugin/Suites.h"
 #include "core/plugin/Globals.h"
@@ -14,8 +16,43 @@ namespace core
 
 namespace
 {
-// How many names a submenu tries ("Name", "Name 2" …) before it gives up.
-constexpr int kMenuGroupNameAttempts = 100;
+
+// The names of the host's groups that begin with the prefix, as far as the host tells them;
+// count: how many groups it has (0 when it cannot say).
+std::set<std::string> hostGroupNames(const std::string& prefix, int32_t& count)
+{
+    std::set<std::string> names;
+    if (__orvplugin_sAIMenu->CountMenuGroups(&count) != kNoErr)
+        count = 0;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        AIMenuGroup group = nullptr;
+        std::string name;
+        if (__orvplugin_sAIMenu->GetNthMenuGroup(i, &group) == kNoErr && group != nullptr &&
+            hostMenuGroupName(group, name) && name.compare(0, prefix.size(), prefix) == 0)
+            names.insert(name);
+    }
+    return names;
+}
+
+// Takes away what the plug-in put into the group: its submenus (each with its own contents
+// and header item) and its items, dividers too.
+void removeContents(Globals* globals, AIMenuGroup group)
+{
+    std::vector<std::pair<AIMenuGroup, AIMenuItemHandle>> submenus;
+    for (const auto& entry : globals->addedMenuGroups)
+        if (entry.second.first == group)
+            submenus.emplace_back(entry.first, entry.second.second);
+    for (const auto& submenu : submenus)
+        MenuGroup(submenu.first, submenu.second).destroy();
+    std::vector<AIMenuItemHandle> items;
+    for (const auto& entry : globals->addedMenuItems)
+        if (entry.second == group)
+            items.push_back(entry.first);
+    for (AIMenuItemHandle item : items)
+        MenuItem(item).destroy();
+}
+
 } // namespace
 
 __IntMenuGroupData::__IntMenuGroupData(AIMenuGroup group_, AIMenuItemHandle headerItem_)
@@ -69,27 +106,37 @@ void __addMenuGroupBelow(__IntMenuGroupContainer* container, const std::string& 
     if (container == nullptr || __orvplugin_sAIMenu == nullptr)
         return;
     const std::string name = parentName + " " + text;
-    AIMenuItemHandle item = addHostMenuItem(parentName, name, text, 1);
-    if (item == nullptr)
-        return;
-    // The host keeps a group for its whole session: a plug-in loaded again in one session
-    // finds the name of its first load's submenu taken, and takes the next free one.
-    AIMenuGroup group = nullptr;
-    AIErr error = kNameInUseErr;
-    for (int attempt = 1; attempt <= kMenuGroupNameAttempts && error == kNameInUseErr; ++attempt)
+    // The host keeps a group for its whole session: a plug-in loaded again in one session finds
+    // the names of its earlier loads' submenus taken, and takes the first free one of "Name",
+    // "Name 2" … The names the host lists are passed over; one it refuses as taken all the same
+    // (a name it could not tell) costs a try. With n groups at most n names are taken, so n + 1
+    // tries always find a free one, however many loads came before.
+    int32_t groups = 0;
+    const std::set<std::string> taken = hostGroupNames(name, groups);
+    int32_t tries = 0;
+    for (int n = 1; tries <= groups; ++n)
     {
-        const std::string groupName = attempt == 1 ? name : name + " " + std::to_string(attempt);
-        group = nullptr;
-        error = __orvplugin_sAIMenu->AddMenuGroupAsSubMenu(groupName.c_str(), sorted ? 1 : 0, item,
-                                                           &group);
-    }
-    if (error != kNoErr || group == nullptr)
-    {
+        const std::string groupName = n == 1 ? name : name + " " + std::to_string(n);
+        if (taken.count(groupName) != 0)
+            continue;
+        ++tries;
+        // The header item carries the group's name, by which children() and parent() pair them.
+        AIMenuItemHandle item = addHostMenuItem(parentName, groupName, text, 1);
+        if (item == nullptr)
+            return;
+        AIMenuGroup group = nullptr;
+        const AIErr error = __orvplugin_sAIMenu->AddMenuGroupAsSubMenu(
+            groupName.c_str(), sorted ? 1 : 0, item, &group);
+        if (error == kNoErr && group != nullptr)
+        {
+            container->data = new __IntMenuGroupData(group, item);
+            return;
+        }
         // No submenu: the item that was to open it goes again.
         __orvplugin_sAIMenu->RemoveMenuItem(item);
-        return;
+        if (error != kNameInUseErr)
+            return;
     }
-    container->data = new __IntMenuGroupData(group, item);
 }
 
 MenuGroup::Child::Child() : group(nullptr), item(nullptr) {}
@@ -131,7 +178,7 @@ MenuGroup::MenuGroup(BuiltinMenuGroup parent, const std::string& text, bool sort
     const std::string parentName = __pubMenuGroupToIntMenuGroup(parent);
     if (parentName.empty())
         return;
-    __create(parentName, text, sorted, merged, thirdFlag, fourthFlag);
+    __create(parentName, nullptr, text, sorted, merged, thirdFlag, fourthFlag);
 }
 
 MenuGroup::MenuGroup(const MenuGroup& parent, const std::string& text, bool sorted, bool merged,
@@ -145,11 +192,12 @@ MenuGroup::MenuGroup(const MenuGroup& parent, const std::string& text, bool sort
     if (parent.isEmpty() || !hostMenuGroupName(parent.aiMenuGroup(), parentName) ||
         parentName.empty())
         return;
-    __create(parentName, text, sorted, merged, thirdFlag, fourthFlag);
+    __create(parentName, parent.aiMenuGroup(), text, sorted, merged, thirdFlag, fourthFlag);
 }
 
-void MenuGroup::__create(const std::string& parentName, const std::string& text, bool sorted,
-                         bool merged, bool thirdFlag, bool fourthFlag)
+void MenuGroup::__create(const std::string& parentName, AIMenuGroup parentGroup,
+                         const std::string& text, bool sorted, bool merged, bool thirdFlag,
+                         bool fourthFlag)
 {
     if (merged)
         __addMenuGroupMerged(__container, parentName, text, thirdFlag, fourthFlag, sorted);
@@ -159,6 +207,8 @@ void MenuGroup::__create(const std::string& parentName, const std::string& text,
     {
         __container->group = __container->data->group;
         orv::core::globals()->menuGroupRegistry.insert(__container->group, __container);
+        orv::core::globals()->addedMenuGroups.insert(
+            __container->group, std::make_pair(parentGroup, __container->data->headerItem));
     }
 }
 
@@ -243,6 +293,13 @@ void MenuGroup::destroy()
     if (globals == nullptr || __container == nullptr || __container->data == nullptr)
         return;
     __IntMenuGroupData* data = __container->data;
+    // What the plug-in put into the group goes with it, reachable or not once the header is
+    // gone: the host keeps the group itself for its session.
+    if (data->group != nullptr)
+    {
+        removeContents(globals, data->group);
+        globals->addedMenuGroups.erase(data->group);
+    }
     if (data->headerItem != nullptr && __orvplugin_sAIMenu != nullptr)
         __orvplugin_sAIMenu->RemoveMenuItem(data->headerItem);
     if (__container->group != nullptr)

@@ -3,7 +3,8 @@
 // existing host group (as parent() and children() report them). A group comes with its header
 // item, the item that shows the submenu in the parent menu (a group whose header item was not
 // found is partial). All handles on one host group share one counted record, found again
-// through the menu-group registry of the globals record. destroy() removes the header item.
+// through the menu-group registry of the globals record. destroy() removes what the plug-in put
+// into the group (its items and submenus) and the header item; the host keeps the group itself.
 #pragma once
 
 #include <cstdint>
@@ -95,8 +96,9 @@ public:
     virtual void setSorted(bool sorted);
 
 private:
-    void __create(const std::string& parentName, const std::string& text, bool sorted,
-                  bool merged, bool thirdFlag, bool fourthFlag);
+    // parentGroup: the plug-in's group it goes under; null under one of the host's own.
+    void __create(const std::string& parentName, AIMenuGroup parentGroup, const std::string& text,
+                  bool sorted, bool merged, bool thirdFlag, bool fourthFlag);
     void __release();
 
     __IntMenuGroupContainer* __container;

@@ -41,7 +41,7 @@ MenuItem::MenuItem(BuiltinMenuGroup group, const std::string& text, const Callba
     : __container(new __IntMenuItemContainer())
 {
     acquireHostMenuSuites();
-    __add(__pubMenuGroupToIntMenuGroup(group), text, callback);
+    __add(__pubMenuGroupToIntMenuGroup(group), nullptr, text, callback);
 }
 
 MenuItem::MenuItem(const MenuGroup& group, const std::string& text, const Callback& callback)
@@ -53,10 +53,10 @@ MenuItem::MenuItem(const MenuGroup& group, const std::string& text, const Callba
     std::string name;
     if (!hostMenuGroupName(group.aiMenuGroup(), name))
         return;
-    __add(name, text, callback);
+    __add(name, group.aiMenuGroup(), text, callback);
 }
 
-void MenuItem::__add(const std::string& groupName, const std::string& text,
+void MenuItem::__add(const std::string& groupName, AIMenuGroup group, const std::string& text,
                      const Callback& callback)
 {
     Globals* globals = orv::core::globals();
@@ -71,6 +71,7 @@ void MenuItem::__add(const std::string& groupName, const std::string& text,
     __container->data = new __IntMenuItemData(handle, callback.clone());
     __container->handle = handle;
     globals->menuItemRegistry.insert(handle, __container);
+    globals->addedMenuItems.insert(handle, group);
 }
 
 MenuItem::MenuItem(AIMenuItemHandle handle) : __container(new __IntMenuItemContainer())
@@ -140,6 +141,7 @@ void MenuItem::destroy()
     if (__orvplugin_sAIMenu != nullptr)
         __orvplugin_sAIMenu->RemoveMenuItem(__container->handle);
     globals->menuItemRegistry.erase(__container->handle);
+    globals->addedMenuItems.erase(__container->handle);
     __container->handle = nullptr;
     if (__container->data != nullptr)
         __container->data->handle = nullptr;

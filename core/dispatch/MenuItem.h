@@ -75,7 +75,9 @@ public:
     virtual void setCallback(const Callback& callback);
 
 private:
-    void __add(const std::string& groupName, const std::string& text, const Callback& callback);
+    // group: the plug-in's group the item goes into; null for one of the host's own.
+    void __add(const std::string& groupName, AIMenuGroup group, const std::string& text,
+               const Callback& callback);
     void __release();
 
     __IntMenuItemContainer* __container;

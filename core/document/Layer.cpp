@@ -73,6 +73,13 @@ Layer::Layer(HostLayer*& layer) : __data(new __IntLayerData())
     AILayerHandle handle = layer->layerHandle();
     if (handle != nullptr)
         LayerRecord::bindOrJoin(g, __data, layer, handle);
+    else
+    {
+        // The layer was handed over, and one that cannot name its host layer (the layer suite
+        // refused) is no layer: it goes, and the handle stays empty.
+        delete layer;
+        layer = nullptr;
+    }
 }
 
 Layer::Layer(PaintOrder order, const Layer* relative) : __data(new __IntLayerData())

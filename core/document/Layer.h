@@ -135,7 +135,9 @@ private:
     friend orv::aip::Layer* __accessImpl(const Layer& layer);
     friend Layer __accessCtor(orv::aip::Layer*& layer);
 
-    // Takes over the caller's host-side layer, or joins the record of its layer.
+    // Takes over the caller's host-side layer, or joins the record of its layer; a layer
+    // without its host layer's handle is deleted (the handle stays empty). The caller's pointer
+    // is null unless the handle keeps the layer.
     explicit Layer(orv::aip::Layer*& layer);
     orv::aip::Layer* __impl() const;
 

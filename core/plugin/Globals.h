@@ -116,6 +116,14 @@ struct Globals
     orv::utils::Map<_t_AIToolOpaque*, __IntToolData*> toolRegistry;
     orv::utils::Map<_t_AIMenuGroupOpaque*, __IntMenuGroupContainer*> menuGroupRegistry;
 
+    // What the plug-in put into the host's menus, so that a group's destroy() takes its
+    // contents away without asking the host to list them: every item still there with the
+    // group it went into (null for one of the host's own groups), and every submenu the
+    // plug-in made with the group it went under (null under a host group) and its header item.
+    orv::utils::Map<_t_AIMenuItemOpaque*, _t_AIMenuGroupOpaque*> addedMenuItems;
+    orv::utils::Map<_t_AIMenuGroupOpaque*, std::pair<_t_AIMenuGroupOpaque*, _t_AIMenuItemOpaque*>>
+        addedMenuGroups;
+
     // The public localizer; made by Localizer::instance(), deleted at shut-down.
     Localizer* localizer = nullptr;
 

@@ -145,3 +145,20 @@ ORV_EXPORT void orvcoreDylibLoaded()
 }
 
 ORV_EXPORT void orvcoreDylibUnloading() {}
+
+// A host may close the bundle without its shut-down (a validator does). The plug-in then ends
+// itself here, before the bundle's static objects and its code go: what it holds of the host
+// (menu items, panels, host objects, suites) and of the process (windows, work on the run loop,
+// threads, memory) is given back as at a shut-down, in the same bounded time. A bundle's
+// destructor functions run before its static objects are destroyed.
+__attribute__((destructor)) static void orvcoreBundleClosing()
+{
+    // The shut-down message, as the host would have sent it; one that was sent finds no plug-in
+    // object and does nothing.
+    if (sSPBasic == nullptr)
+        return;
+    SPMessageData message = {};
+    message.SPCheck = kSPValidSPMessageData;
+    message.basic = sSPBasic;
+    PluginMain(kSPInterfaceCaller, kSPInterfaceShutdownSelector, &message);
+}

@@ -597,6 +597,31 @@ size_t Dictionaries::live(Kind kind) const
     return 0;
 }
 
+namespace
+{
+
+template <class Record>
+void collectLive(const std::vector<std::unique_ptr<Record>>& records,
+                 std::vector<const Record*>& out)
+{
+    for (const auto& record : records)
+        if (record->alive)
+            out.push_back(record.get());
+}
+
+} // namespace
+
+Dictionaries::LiveRecords Dictionaries::liveRecords() const
+{
+    LiveRecords records;
+    collectLive(__dictionaries, records.dictionaries);
+    collectLive(__arrays, records.arrays);
+    collectLive(__entries, records.entries);
+    collectLive(__uids, records.uids);
+    collectLive(__uidrefs, records.uidrefs);
+    return records;
+}
+
 int64_t Dictionaries::overReleases(Kind kind) const
 {
     return __overReleases[static_cast<int>(kind)];

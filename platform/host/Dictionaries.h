@@ -248,6 +248,17 @@ public:
     // The references of a live object of any kind (iterators: 1), 0 for none.
     int32_t references(const void* handle) const;
 
+    // Every live record of each kind but iterators (for tests: what holds what).
+    struct LiveRecords
+    {
+        std::vector<const DictionaryRecord*> dictionaries;
+        std::vector<const ArrayRecord*> arrays;
+        std::vector<const EntryRecord*> entries;
+        std::vector<const UIDRecord*> uids;
+        std::vector<const UIDREFRecord*> uidrefs;
+    };
+    LiveRecords liveRecords() const;
+
     // Whether the entry is the container or holds it at any depth.
     bool reaches(const EntryRecord* entry, const void* container) const;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 namespace orv
 {
@@ -479,11 +480,12 @@ void Document::__detach(ArtRecord* art)
 void Document::__forget(ArtRecord* root)
 {
     std::vector<ArtRecord*> pending{root};
+    std::unordered_set<const ArtRecord*> seen;
     while (!pending.empty())
     {
         ArtRecord* art = pending.back();
         pending.pop_back();
-        if (art == nullptr || !art->alive)
+        if (art == nullptr || !art->alive || !seen.insert(art).second)
             continue;
         pending.insert(pending.end(), art->children.begin(), art->children.end());
         pending.push_back(art->editArt);
@@ -803,6 +805,57 @@ std::vector<ArtRecord*> Document::allArt() const
                           return true;
                       });
     return out;
+}
+
+void Document::heldRecords(std::vector<DictionaryRecord*>& dictionaries,
+                           std::vector<UIDRecord*>& uids) const
+{
+    if (__closed)
+        return;
+    if (__dictionary != nullptr)
+        dictionaries.push_back(__dictionary);
+    // The same art as close() lets go of.
+    std::vector<ArtRecord*> pending;
+    for (LayerRecord* layer : __layers)
+        pending.push_back(layer->group);
+    for (auto* list : {&patterns, &brushPatterns, &symbols, &gradients})
+        for (const auto& resource : *list)
+            pending.push_back(resource->art);
+    std::unordered_set<const ArtRecord*> seen;
+    while (!pending.empty())
+    {
+        ArtRecord* art = pending.back();
+        pending.pop_back();
+        if (art == nullptr || !art->alive || !seen.insert(art).second)
+            continue;
+        pending.insert(pending.end(), art->children.begin(), art->children.end());
+        pending.push_back(art->editArt);
+        pending.push_back(art->resultArt);
+        pending.push_back(art->styledArt);
+        if (art->mask != nullptr)
+            pending.push_back(art->mask->art);
+        if (art->dictionary != nullptr)
+            dictionaries.push_back(art->dictionary);
+        if (art->uid != nullptr)
+            uids.push_back(art->uid);
+    }
+    const auto parameters = [&dictionaries](const StyleEffectRecord& effect)
+    {
+        if (effect.parameters != nullptr)
+            dictionaries.push_back(effect.parameters);
+    };
+    for (const auto& style : artStyles)
+    {
+        for (auto* list : {&style->preEffects, &style->postEffects})
+            for (const auto& effect : *list)
+                parameters(*effect);
+        for (const auto& field : style->paintFields)
+        {
+            parameters(field->liveEffect);
+            for (const auto& effect : field->effects)
+                parameters(*effect);
+        }
+    }
 }
 
 // Unique identifiers.

@@ -226,6 +226,12 @@ public:
     bool nameUID(UIDRecord* uid, const std::string& name);
     // Called by the store when an identifier dies.
     void forgetUID(UIDRecord* uid);
+    // What the document holds a reference of: its dictionary, every art's dictionary and
+    // identifier (sublayers, masks, edit, result and styled copies and resources' art
+    // included) and its styles' effect parameters; what these hold in turn is not listed.
+    // Nothing once it is closed.
+    void heldRecords(std::vector<DictionaryRecord*>& dictionaries,
+                     std::vector<UIDRecord*>& uids) const;
 
     // Resources.
     std::vector<std::unique_ptr<ArtStyleRecord>> artStyles;

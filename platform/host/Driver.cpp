@@ -52,6 +52,12 @@ void Driver::unload(PluginRecord* plugin)
     if (__host.plugins().find(plugin->ref()) == nullptr)
         return;
     const SPPluginRef ref = plugin->ref();
+    // The bundle's termination code runs first, on the plug-in's account as its messages are:
+    // a plug-in that was not shut down gives back there what it still holds. The host then
+    // takes away whatever the plug-in left.
+    __host.beginDelivery(plugin);
+    plugin->closeLibrary();
+    __host.endDelivery();
     __host.notifiers().removeIf([ref](const NotifierRecord& r) { return r.plugin == ref; });
     __host.timers().removeIf([ref](const TimerRecord& r) { return r.plugin == ref; });
     __host.annotators().removeIf([ref](const AnnotatorRecord& r) { return r.plugin == ref; });

@@ -61,12 +61,10 @@ Host::~Host()
 {
     // Plug-ins go first, while every suite still answers: closing a bundle runs its static
     // destructors, which may still give host objects back.
+    // Each as an unload: the bundle closes first, so that a plug-in never shut down takes its
+    // panels (whose views run its code) down itself; the host removes what it left.
     for (PluginRecord* plugin : __plugins->all())
-    {
-        // The plug-in's views in panels and bars run its code: they go before its bundle.
-        __panels->removeAllOf(plugin->ref());
-        __plugins->remove(plugin);
-    }
+        __driver->unload(plugin);
     __driver.reset();
     __plugins.reset();
     sSPBasic = __previousBasic;

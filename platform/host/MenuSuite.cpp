@@ -1,4 +1,5 @@
 // "AI Menu Suite".
+#include "platform/host/PluginRecord.h"
 #include "platform/host/SuiteSupport.h"
 #include "platform/host/SuiteTables.h"
 #include "platform/host/UnicodeText.h"
@@ -22,6 +23,13 @@ MenuItemRecord* itemOf(Host*& host, const char* function, AIMenuItemHandle item,
     if (record == nullptr)
         err = kBadParameterErr;
     return record;
+}
+
+// The plug-in on whose behalf a group is added: the one whose message is being delivered.
+SPPluginRef maker(Host* host)
+{
+    PluginRecord* plugin = host->currentPlugin();
+    return plugin != nullptr ? plugin->ref() : nullptr;
 }
 
 MenuGroupRecord* groupOf(const char* function, AIMenuGroup group, SPErr& err)
@@ -197,7 +205,7 @@ AIErr AddMenuGroup(const char* name, int32_t options, const char* nearGroup, AIM
     if (name == nullptr || nearGroup == nullptr || group == nullptr)
         return kBadParameterErr;
     MenuGroupRecord* record = nullptr;
-    AIErr result = host->menus().addGroup(name, options, nearGroup, &record);
+    AIErr result = host->menus().addGroup(name, options, nearGroup, &record, maker(host));
     if (result == kNoErr)
         *group = record->handle();
     return result;
@@ -214,7 +222,7 @@ AIErr AddMenuGroupAsSubMenu(const char* name, int32_t options, AIMenuItemHandle 
     if (name == nullptr || header == nullptr || group == nullptr)
         return kBadParameterErr;
     MenuGroupRecord* record = nullptr;
-    AIErr result = host->menus().addSubmenuGroup(name, options, header, &record);
+    AIErr result = host->menus().addSubmenuGroup(name, options, header, &record, maker(host));
     if (result == kNoErr)
         *group = record->handle();
     return result;

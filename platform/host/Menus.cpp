@@ -161,7 +161,7 @@ AIErr Menus::addItem(SPPluginRef plugin, const std::string& keyName, const std::
 }
 
 AIErr Menus::addGroup(const std::string& name, int32_t options, const std::string& nearGroup,
-                      MenuGroupRecord** group)
+                      MenuGroupRecord** group, SPPluginRef madeBy)
 {
     const bool submenu = (options & kAIMenuGroupSubmenuOption) != 0;
     if (MenuGroupRecord* existing = groupByName(name))
@@ -178,6 +178,7 @@ AIErr Menus::addGroup(const std::string& name, int32_t options, const std::strin
     record->name = name;
     record->options = options;
     record->nearGroup = nearGroup;
+    record->madeBy = madeBy;
     MenuGroupRecord* added = __groups.add(std::move(record));
     if (submenu)
     {
@@ -194,7 +195,7 @@ AIErr Menus::addGroup(const std::string& name, int32_t options, const std::strin
 }
 
 AIErr Menus::addSubmenuGroup(const std::string& name, int32_t options, MenuItemRecord* header,
-                             MenuGroupRecord** group)
+                             MenuGroupRecord** group, SPPluginRef madeBy)
 {
     if (header == nullptr)
         return kBadParameterErr;
@@ -205,8 +206,18 @@ AIErr Menus::addSubmenuGroup(const std::string& name, int32_t options, MenuItemR
     record->options = options;
     record->nearGroup = header->group->name;
     record->header = header;
+    record->madeBy = madeBy;
     *group = __groups.add(std::move(record));
     return kNoErr;
+}
+
+std::vector<MenuGroupRecord*> Menus::groupsMadeBy(SPPluginRef plugin) const
+{
+    std::vector<MenuGroupRecord*> out;
+    for (MenuGroupRecord* group : __groups.snapshot())
+        if (plugin != nullptr && group->madeBy == plugin)
+            out.push_back(group);
+    return out;
 }
 
 namespace

@@ -24,6 +24,9 @@ struct MenuGroupRecord
     int32_t options = 0;
     std::string nearGroup;            // the group it was placed near or in
     bool builtin = false;             // one of the application's own groups
+    // The plug-in whose message the application was delivering when the group was added (the
+    // first to ask, for a submenu plug-ins share); null for the application's own groups.
+    SPPluginRef madeBy = nullptr;
     MenuItemRecord* header = nullptr; // the item that opens it, if it is a submenu
     AIMenuGroup handle() const
     {
@@ -86,9 +89,11 @@ public:
     AIErr addItem(SPPluginRef plugin, const std::string& keyName, const std::string& groupName,
                   const std::string& text, int32_t options, MenuItemRecord** item);
     AIErr addGroup(const std::string& name, int32_t options, const std::string& nearGroup,
-                   MenuGroupRecord** group);
+                   MenuGroupRecord** group, SPPluginRef madeBy = nullptr);
     AIErr addSubmenuGroup(const std::string& name, int32_t options, MenuItemRecord* header,
-                          MenuGroupRecord** group);
+                          MenuGroupRecord** group, SPPluginRef madeBy = nullptr);
+    // The groups the plug-in made, in the order they were added.
+    std::vector<MenuGroupRecord*> groupsMadeBy(SPPluginRef plugin) const;
     void removeItem(MenuItemRecord* item);
     // Removes the items a plug-in added (when it is unloaded).
     void removeItemsOf(SPPluginRef plugin);

@@ -17,8 +17,15 @@ PluginRecord::PluginRecord(int64_t id, std::string name, std::string bundlePath,
 
 PluginRecord::~PluginRecord()
 {
+    closeLibrary();
+}
+
+void PluginRecord::closeLibrary()
+{
+    __entry = nullptr;
     if (__library != nullptr)
         dlclose(__library);
+    __library = nullptr;
 }
 
 } // namespace host

@@ -40,6 +40,8 @@ public:
     }
     SPPluginMainProc entry() const { return __entry; }
     void* library() const { return __library; }
+    // Closes the bundle now (its termination code runs); the entry point goes with it.
+    void closeLibrary();
 
     void* globals = nullptr;
     int32_t options = 0;

@@ -8,6 +8,7 @@
 #include "integration/storm/Op.h"
 #include "integration/storm/Runner.h"
 #include "integration/storm/Session.h"
+#include "integration/storm/Storm.h"
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Button.h"
 #include "platform/cocoa/HelpManager.h"
@@ -25,11 +26,14 @@
 #include "platform/host/Menus.h"
 #include "platform/host/Panels.h"
 #include "platform/host/PluginRecord.h"
+#include "platform/sdk/AIArt.h"
+#include "platform/sdk/AILayer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -44,6 +48,7 @@ namespace integration
 namespace
 {
 
+using ::testing::Contains;
 using ::testing::IsEmpty;
 
 std::string posterPath()
@@ -239,13 +244,41 @@ protected:
         return names;
     }
 
-    std::vector<host::MenuItemRecord*> windowSubmenuItems()
+    // How many stored group records hold a version.
+    size_t storedVersions()
     {
-        std::vector<host::MenuItemRecord*> items;
+        host::Document* document = host().documents().frontmost();
+        if (document == nullptr)
+            return 0;
+        const std::string text = storm::HostCheck::dictionaryText(*document);
+        size_t count = 0;
+        for (size_t at = text.find("\"LayerGroupVersion\":"); at != std::string::npos;
+             at = text.find("\"LayerGroupVersion\":", at + 1))
+            ++count;
+        return count;
+    }
+
+    // The submenu Kestrin's panel item opens in the Window menu, or null.
+    host::MenuGroupRecord* windowSubmenu()
+    {
         for (host::MenuGroupRecord* group : host().menus().groups().snapshot())
             if (group->header != nullptr && group->header->text == "Kestrin")
-                for (host::MenuItemRecord* item : host().menus().itemsOf(group))
-                    items.push_back(item);
+                return group;
+        return nullptr;
+    }
+    std::vector<host::MenuItemRecord*> windowSubmenuItems()
+    {
+        host::MenuGroupRecord* group = windowSubmenu();
+        return group != nullptr ? host().menus().itemsOf(group)
+                                : std::vector<host::MenuItemRecord*>();
+    }
+    // Every item the plug-in has in the menus, as "group > text".
+    std::vector<std::string> menuItemsOf(const host::PluginRecord& plugin)
+    {
+        std::vector<std::string> items;
+        for (host::MenuItemRecord* item : host().menus().items().snapshot())
+            if (item->plugin == plugin.ref())
+                items.push_back(item->group->name + " > " + item->text);
         return items;
     }
 
@@ -563,12 +596,259 @@ TEST_F(KestrinStormTest, ASecondStartupLeavesNoMenuItemAfterShutdown)
     EXPECT_THAT(endAndCheck(), IsEmpty());
 }
 
+// 11. Shut-down takes out of the menus everything start-up and post-start-up put there, reachable
+// or not (the Window submenu's divider, tutorials and support items with it), but the divider
+// that ends the Preferences submenu the maker's plug-ins share. The validator's check counts
+// every other item the plug-in leaves, and every submenu it made that can still be opened.
+TEST_F(KestrinStormTest, ShutdownLeavesNothingInTheMenusButTheSharedSubmenusDivider)
+{
+    using ::testing::HasSubstr;
+    host::PluginRecord* plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    start();
+    host::MenuGroupRecord* window = windowSubmenu();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(windowSubmenuItems().size(), 4u);
+    EXPECT_EQ(menuItemsOf(*plugin).size(), 8u)
+        << "the header and four items of the Window submenu, About, Preferences and its divider";
+    quit();
+    EXPECT_EQ(menuItemsOf(*plugin), std::vector<std::string>{"Preferences Orvane > -"});
+    EXPECT_EQ(window->header, nullptr);
+    EXPECT_THAT(host().menus().itemsOf(window), IsEmpty());
+    EXPECT_THAT(session->check().afterShutdown(*plugin), IsEmpty());
+
+    // An item no one can reach any more and a second divider in the shared submenu are counted.
+    host::MenuItemRecord* unreachable = nullptr;
+    host::MenuItemRecord* divider = nullptr;
+    ASSERT_EQ(
+        host().menus().addItem(plugin->ref(), "left", window->name, "Left behind", 0, &unreachable),
+        kNoErr);
+    ASSERT_EQ(
+        host().menus().addItem(plugin->ref(), "left -", "Preferences Orvane", "-", 4, &divider),
+        kNoErr);
+    const std::vector<std::string> found = session->check().afterShutdown(*plugin);
+    EXPECT_EQ(found.size(), 2u);
+    EXPECT_THAT(found, Contains(HasSubstr("\"Left behind\"")));
+    host().menus().removeItem(unreachable);
+    host().menus().removeItem(divider);
+    EXPECT_THAT(endAndCheck(), IsEmpty());
+}
+
+// 12. The host keeps a submenu's name for its whole session: each load's Window submenu takes
+// the first name still free, however many loads came before, also when the host cannot list
+// its groups.
+TEST_F(KestrinStormTest, EachLoadsWindowSubmenuTakesTheFirstFreeName)
+{
+    const auto name = [](int n)
+    { return "Tool Palettes Kestrin" + (n == 1 ? std::string() : " " + std::to_string(n)); };
+    struct NameCase
+    {
+        const char* what;
+        bool listed;
+    };
+    for (const NameCase c : {NameCase{"the host lists its groups", true},
+                             NameCase{"the host cannot list its groups", false}})
+    {
+        SCOPED_TRACE(c.what);
+        newSession();
+        // 150 loads before took their names, all but the seventh.
+        for (int n = 1; n <= 150; ++n)
+        {
+            host::MenuGroupRecord* taken = nullptr;
+            if (n != 7)
+                ASSERT_EQ(host().menus().addGroup(name(n), 0, "Tool Palettes", &taken), kNoErr);
+        }
+        for (int expected : {7, 151})
+        {
+            host::PluginRecord* plugin = load();
+            ASSERT_NE(plugin, nullptr);
+            if (!c.listed)
+                faults().failFunction("AI Menu Suite", "GetNthMenuGroup", host::FaultMode::Always);
+            start();
+            faults().clear();
+            host::MenuGroupRecord* window = windowSubmenu();
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->name, name(expected));
+            EXPECT_EQ(window->header->keyName, window->name);
+            EXPECT_EQ(windowSubmenuItems().size(), 4u);
+            quit();
+            EXPECT_THAT(session->check().afterShutdown(*plugin), IsEmpty());
+            session->unload();
+        }
+        EXPECT_THAT(endAndCheck(), IsEmpty());
+    }
+}
+
+// 13. A layer the host names while the layer or the art suite is refused cannot reach its host
+// layer, and goes with the empty handle it makes: with either suite refused once before
+// start-up, the dialog's list of layers, the group it stores and the panel's rows built from
+// that group leak nothing.
+TEST_F(KestrinStormTest, ALayerThatCannotReachTheHostIsNotLeaked)
+{
+    const std::pair<const char*, int32_t> suites[] = {{kAILayerSuite, kAILayerSuiteVersion},
+                                                      {kAIArtSuite, kAIArtSuiteVersion}};
+    for (const auto& suite : suites)
+    {
+        SCOPED_TRACE(suite.first);
+        newSession();
+        host::PluginRecord* plugin = load();
+        ASSERT_NE(plugin, nullptr);
+        faults().refuseAcquire(suite.first, suite.second);
+        start();
+        showPanel();
+        // The last step is taken only while the dialog is still open.
+        user.onNextModal(
+            {typeName("Artwork"), tickRow(0), tickRow(1), press("OK"), press("Cancel")});
+        ASSERT_TRUE(user.click(panelButton(0)));
+        if (cocoa::OutlineView* list = panelList(); list != nullptr && list->numberOfRows() > 0)
+            user.clickRow(list, 0);
+        EXPECT_EQ(faults().triggered(), 1);
+        quit();
+        EXPECT_THAT(endAndCheck(), IsEmpty());
+    }
+    session.reset();
+    EXPECT_FALSE(storm::Storm::leakCheck());
+}
+
+// 14. Whichever call of the string or dictionary suites fails as the dialog's OK stores a new
+// group (the text a name or version is written through cannot be made, once or from then on)
+// or an edited one (a key cannot be made once), the group is stored whole, with its name and
+// its version, or not at all: then the person is told, the dialog keeps what was typed and the
+// stored groups stay as they were.
+TEST_F(KestrinStormTest, AGroupIsStoredWithItsNameAndVersionOrNotAtAll)
+{
+    struct StoreCase
+    {
+        const char* what;
+        const char* suite;
+        const char* function;
+        host::FaultMode mode;
+        bool edit;
+    };
+    const StoreCase cases[] = {
+        {"a text fails once, new group", "AI Unicode String Suite", "Initialize",
+         host::FaultMode::Once, false},
+        {"texts fail from then on, new group", "AI Unicode String Suite", "Initialize",
+         host::FaultMode::Always, false},
+        {"a key fails once, edited group", "AI Dictionary Suite", "Key", host::FaultMode::Once,
+         true},
+    };
+    host::PluginRecord* plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    start();
+    showPanel();
+    makeGroup("Artwork");
+    std::vector<host::Application::Alert>& alerts = host().application().alerts;
+    int64_t triggered = 0;
+    int serial = 0;
+    for (const StoreCase& c : cases)
+        for (int64_t spared = 0; spared < 6; ++spared)
+        {
+            SCOPED_TRACE(std::string(c.what) + ", calls spared: " + std::to_string(spared));
+            const std::vector<std::string> before = storedGroupNames();
+            const size_t told = alerts.size();
+            const int64_t faultsBefore = faults().triggered();
+            const std::string name = "Group " + std::to_string(++serial);
+            if (c.edit)
+                ASSERT_TRUE(user.clickRow(panelList(), 0));
+            bool open = false;
+            std::string typed, kept;
+            const cocoa::UserDriver::Step fail = [&]
+            {
+                faults().failFunction(c.suite, c.function, c.mode,
+                                      SPFourCharCode('F', 'a', 'l', 't'), spared);
+            };
+            const cocoa::UserDriver::Step afterOK = [&]
+            {
+                faults().clear();
+                open = modalWindow() != nullptr;
+                if (open)
+                    nameField(kept)();
+            };
+            // Cancel is pressed only while the dialog is still open.
+            user.onNextModal({typeName(name), nameField(typed),
+                              c.edit ? cocoa::UserDriver::Step([] {}) : tickRow(0), fail,
+                              press("OK"), afterOK, press("Cancel")});
+            ASSERT_TRUE(user.click(panelButton(c.edit ? 1 : 0)));
+            faults().clear();
+            triggered += faults().triggered() - faultsBefore;
+            std::vector<std::string> expected = before;
+            if (open)
+            {
+                EXPECT_EQ(alerts.size(), told + 1) << "the person is told";
+                // A host that can make no text from then on shows its alert without one.
+                if (c.mode == host::FaultMode::Once)
+                    EXPECT_EQ(alerts.back().text,
+                              "The layer group could not be stored in this document.");
+                EXPECT_EQ(kept, typed) << "the dialog keeps what was typed";
+            }
+            else if (c.edit)
+                expected[0] = typed;
+            else
+                expected.push_back(typed);
+            EXPECT_EQ(storedGroupNames(), expected);
+            EXPECT_EQ(storedVersions(), storedGroupNames().size()) << "each with its version";
+        }
+    EXPECT_GT(triggered, 0);
+    quit();
+    EXPECT_THAT(endAndCheck(), IsEmpty());
+}
+
+// 15. A host may unload the plug-in with no pre-shut-down and no shut-down: the unload ends at
+// once and leaves the host as it was, however start-up went.
+TEST_F(KestrinStormTest, AnUnloadWithoutTheShutdownEndsAndLeavesNothing)
+{
+    struct UnloadCase
+    {
+        const char* what;
+        bool refuseLayers; // "AI Layer Suite" refused once at load
+        bool started;
+        bool shutDown; // the shut-down came before the unload
+    };
+    const UnloadCase cases[] = {
+        {"the layer suite refused at load, used, never shut down", true, true, false},
+        {"used, never shut down", false, true, false},
+        {"never started", false, false, false},
+        {"shut down without the pre-shut-down", false, true, true},
+    };
+    for (const UnloadCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        newSession();
+        host::PluginRecord* plugin = load();
+        ASSERT_NE(plugin, nullptr);
+        if (c.refuseLayers)
+            faults().refuseAcquire(kAILayerSuite, kAILayerSuiteVersion);
+        if (c.started)
+        {
+            start();
+            showPanel();
+            user.onNextModal({press("Cancel")});
+            ASSERT_TRUE(user.click(panelButton(0)));
+            if (c.refuseLayers)
+                EXPECT_EQ(faults().triggered(), 1);
+        }
+        if (c.shutDown)
+            driver().shutdown(*plugin);
+        const int64_t id = plugin->id();
+        const auto begun = std::chrono::steady_clock::now();
+        session->unloadAsItIs();
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(5));
+        EXPECT_EQ(panelWindow(), nullptr);
+        EXPECT_THAT(session->check().afterUnload(id), IsEmpty());
+        EXPECT_THAT(endAndCheck(), IsEmpty());
+    }
+    session.reset();
+    EXPECT_FALSE(storm::Storm::leakCheck());
+}
+
 // What the storm found beyond the ten cases, each as the shortest sequence it printed: a
 // second start-up subscribed the application's start twice (post-start-up ran twice and the
 // first About and preferences items were lost to the shut-down), also when the first start-up
 // could not read the plug-in's file name that the subscription's name holds, or could not
 // switch the first subscription off; with the dictionary suite refused, the document's
-// dictionary was taken and could not be given back.
+// dictionary was taken and could not be given back; with the entry suite refused, the entry a
+// new value replaced was taken and could not be given back.
 struct StormSequence
 {
     const char* what;
@@ -586,6 +866,9 @@ const StormSequence stormSequences[] = {
     {"notifiers that cannot be switched off, then a second start-up",
      "load\nfault|AI Notifier Suite|SetNotifierActive|always|0\nstartup@245016\n"
      "startup@245016\npoststartup@798590\n"},
+    {"the entry suite refused at its first acquisition, then a name stored over another",
+     "refuse|AI Entry Suite|1007|once|0\nload\nstartup@779535\npoststartup@414375\n"
+     "menu|1@408162\nnotify|AI Document Changed Notifier\nclick|2@362473\n"},
     {"the application's start and quit notified twice",
      "load\nstartup@5\npoststartup@7\npoststartup@7\npreshutdown\npreshutdown\nshutdown\n"
      "unload\n"},

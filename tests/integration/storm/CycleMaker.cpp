@@ -45,8 +45,9 @@ Op make(Op::Kind kind, int64_t number = 0, int64_t second = 0)
 } // namespace
 
 CycleMaker::CycleMaker(const std::vector<std::pair<std::string, std::string>>& functions,
-                       const std::vector<std::pair<std::string, int32_t>>& suites)
-    : __suites(suites)
+                       const std::vector<std::pair<std::string, int32_t>>& suites,
+                       const std::vector<std::pair<std::string, int32_t>>& acquired)
+    : __suites(suites), __acquired(acquired)
 {
     for (const auto& function : functions)
         if (faultable(function.first, function.second))
@@ -170,7 +171,17 @@ std::vector<Op> CycleMaker::cycle(uint64_t seed, uint64_t index) const
     for (int life = 0; life < lives; ++life)
     {
         ops.push_back(make(Op::Load));
-        if (random() % 6 == 0)
+        // Before start-up: any suite the plug-in acquires refused at its first acquisition, or
+        // a fault like those of the body.
+        const unsigned before = random() % 12;
+        if (before < 2 && !__acquired.empty())
+        {
+            const auto& suite = __acquired[random() % __acquired.size()];
+            Op refuse = make(Op::Refuse, 0, suite.second);
+            refuse.text = suite.first;
+            ops.push_back(refuse);
+        }
+        else if (before < 4)
             ops.push_back(__fault(random));
         Op startup = make(Op::Startup);
         startup.seed = seedOf(random);
@@ -193,12 +204,14 @@ std::vector<Op> CycleMaker::cycle(uint64_t seed, uint64_t index) const
         }
         if (random() % 6 == 0)
             ops.push_back(__fault(random));
-        // Mostly the usual quit; sometimes a shut-down alone, a pre-shut-down twice, or a
-        // click on its way as the host quits.
+        // Mostly the usual quit; sometimes a shut-down alone, a pre-shut-down twice, a click on
+        // its way as the host quits, or an unload with no shut-down at all.
         const unsigned ending = random() % 20;
         if (ending == 0)
             ops.push_back(make(Op::Shutdown));
-        else
+        else if (ending == 3)
+            ops.push_back(make(Op::PreShutdown));
+        else if (ending != 4)
         {
             if (ending == 1)
                 ops.push_back(make(Op::PreShutdown));

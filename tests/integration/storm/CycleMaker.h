@@ -1,9 +1,9 @@
 // Makes the steps of storm cycles from a seed: each cycle is one host session in which the
-// plug-in lives once or twice (load, start-up, sometimes a second start-up, post-start-up, a
-// run of the host's notifications, timer ticks, menu choices, document changes, saves, clicks
-// in its panel and its dialogs, faults armed in the suites it calls, then pre-shut-down and
-// shut-down in the usual or an unusual order, and the unload). The same seed and cycle number
-// always make the same steps.
+// plug-in lives once or twice (load, sometimes a suite refused before start-up, start-up,
+// sometimes a second start-up, post-start-up, a run of the host's notifications, timer ticks,
+// menu choices, document changes, saves, clicks in its panel and its dialogs, faults armed in
+// the suites it calls, then pre-shut-down and shut-down in the usual or an unusual order, or
+// neither, and the unload). The same seed and cycle number always make the same steps.
 #pragma once
 
 #include "integration/storm/Op.h"
@@ -24,9 +24,12 @@ class CycleMaker
 public:
     // functions and suites: what faults may hit (the plug-in's own calls, those that give
     // something back excepted: a host that refuses to take a thing back keeps it, whatever the
-    // plug-in does).
+    // plug-in does; and the suites it acquires once and keeps). acquired: every suite it
+    // acquires, any of which a cycle may refuse once at load, before start-up (a first
+    // acquisition gives nothing back).
     CycleMaker(const std::vector<std::pair<std::string, std::string>>& functions,
-               const std::vector<std::pair<std::string, int32_t>>& suites);
+               const std::vector<std::pair<std::string, int32_t>>& suites,
+               const std::vector<std::pair<std::string, int32_t>>& acquired = {});
 
     std::vector<Op> cycle(uint64_t seed, uint64_t index) const;
 
@@ -39,6 +42,7 @@ private:
 
     std::vector<std::pair<std::string, std::string>> __functions;
     std::vector<std::pair<std::string, int32_t>> __suites;
+    std::vector<std::pair<std::string, int32_t>> __acquired;
 };
 
 } // namespace storm

@@ -3,11 +3,19 @@
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/host/Document.h"
+#include "platform/host/Documents.h"
+#include "platform/host/Faults.h"
 #include "platform/host/Host.h"
 #include "platform/host/Menus.h"
 #include "platform/host/Panels.h"
 #include "platform/host/Plugins.h"
 #include "platform/host/SuiteRegistry.h"
+#include "platform/sdk/AIArray.h"
+#include "platform/sdk/AIDictionary.h"
+#include "platform/sdk/AIDictionaryIterator.h"
+#include "platform/sdk/AIEntry.h"
+#include "platform/sdk/AIMenu.h"
+#include "platform/sdk/AIUID.h"
 
 #include <sstream>
 
@@ -126,15 +134,25 @@ bool ownedBy(const host::PluginRecord& plugin, SPPluginRef ref)
     return ref == plugin.ref();
 }
 
-// Whether a person finds the group in the menus: one of the application's own, or the submenu
-// of an item found there.
-bool reachable(const host::MenuGroupRecord* group, int depth = 0)
+// A submenu the host shares among the plug-ins that ask for it by one name (added with option
+// 16): its header item is the host's, kept for the session.
+bool shared(const host::MenuGroupRecord* group)
 {
-    if (group == nullptr || depth > 32)
-        return false;
-    if (group->builtin)
-        return true;
-    return group->header != nullptr && reachable(group->header->group, depth + 1);
+    return group != nullptr && !group->builtin && (group->options & kAIMenuGroupSubmenuOption) != 0;
+}
+
+// The application's group of the Preferences menu, where makers share a submenu each.
+const char* const kPreferencesGroup = "Preferences";
+
+bool divider(const host::MenuItemRecord* item)
+{
+    return (item->options & kAIMenuItemIsDividerOption) != 0 || item->text == "-";
+}
+
+std::string where(const host::MenuItemRecord* item)
+{
+    return "\"" + item->text + "\" (" + item->keyName + ", in " +
+           (item->group != nullptr ? item->group->name : std::string("no group")) + ")";
 }
 
 // What the host itself keeps for the session once a plug-in asked for it: the header item of a
@@ -147,6 +165,90 @@ bool keptByTheHost(host::Menus& menus, const host::MenuItemRecord* item)
         if (group->header == item)
             return true;
     return false;
+}
+
+// The live records of the dictionary model reached from some records: those the open
+// documents hold, or what records no document reaches hold in turn.
+class Reach
+{
+public:
+    void dictionary(const host::DictionaryRecord* dictionary)
+    {
+        if (visit(dictionary))
+            within(dictionary);
+    }
+    void array(const host::ArrayRecord* array)
+    {
+        if (visit(array))
+            within(array);
+    }
+    void entry(const host::EntryRecord* entry)
+    {
+        if (visit(entry))
+            within(entry);
+    }
+    void uid(const host::UIDRecord* uid) { visit(uid); }
+    void uidref(const host::UIDREFRecord* uidref)
+    {
+        if (visit(uidref))
+            within(uidref);
+    }
+
+    // What a record holds, without the record itself.
+    void within(const host::DictionaryRecord* dictionary)
+    {
+        for (const auto& slot : dictionary->slots)
+            entry(slot.second.entry);
+    }
+    void within(const host::ArrayRecord* array)
+    {
+        for (const host::EntryRecord* held : array->entries)
+            entry(held);
+    }
+    void within(const host::EntryRecord* entry)
+    {
+        dictionary(entry->dictionary);
+        array(entry->array);
+        uid(entry->uid);
+        uidref(entry->uidref);
+    }
+    void within(const host::UIDREFRecord* uidref) { uid(uidref->uid); }
+    void within(const host::UIDRecord*) {}
+
+    bool reached(const void* record) const { return __seen.count(record) != 0; }
+
+private:
+    template <class Record> bool visit(const Record* record)
+    {
+        return record != nullptr && record->alive && __seen.insert(record).second;
+    }
+
+    std::set<const void*> __seen;
+};
+
+// The records of one kind that no open document reaches, named by their kind; what each holds
+// goes into held.
+template <class Record>
+void unreached(const std::vector<const Record*>& live, const char* kind, const Reach& documents,
+               Reach& held, std::vector<std::pair<const void*, const char*>>& out)
+{
+    for (const Record* record : live)
+        if (!documents.reached(record))
+        {
+            out.emplace_back(record, kind);
+            held.within(record);
+        }
+}
+
+// Releases of the dictionary model the host refused (a fault): each leaves one record alive,
+// with what it holds.
+int64_t refusedReleases(const host::Faults& faults)
+{
+    int64_t refused = 0;
+    for (const char* suite : {kAIDictionarySuite, kAIArraySuite, kAIEntrySuite,
+                              kAIDictionaryIteratorSuite, kAIUIDSuite, kAIUIDREFSuite})
+        refused += faults.failures(suite, "Release");
+    return refused;
 }
 
 } // namespace
@@ -229,25 +331,90 @@ std::vector<std::string> HostCheck::afterShutdown(const host::PluginRecord& plug
                            std::to_string(suite.version));
     if (const int32_t holds = __host.plugins().accessCount(&plugin))
         problems.push_back("access holds left: " + std::to_string(holds));
-    // Items a person could still choose; a divider, or an item in a submenu whose header has
-    // gone, is out of reach (the host takes the plug-in's items away when it unloads it).
-    for (host::MenuItemRecord* item : __host.menus().items().snapshot())
-        if (ownedBy(plugin, item->plugin) && (item->options & 4) == 0 && reachable(item->group))
-            problems.push_back("menu item left: \"" + item->text + "\" (" + item->keyName + ")");
+    // Everything the plug-in put into the menus, reachable or not: the submenus it made that
+    // can still be opened, and its items, dividers too. The one item it may leave is a single
+    // divider in a shared submenu of the Preferences menu (the maker's), which keeps that
+    // submenu's dividers arranged for the maker's other plug-ins until the host takes it at
+    // the unload.
+    host::Menus& menus = __host.menus();
+    std::set<const host::MenuItemRecord*> headers;
+    for (const host::MenuGroupRecord* group : menus.groupsMadeBy(plugin.ref()))
+        if (group->header != nullptr && !shared(group))
+        {
+            headers.insert(group->header);
+            problems.push_back("submenu left: \"" + group->header->text + "\" (" + group->name +
+                               ", " + std::to_string(menus.itemsOf(group).size()) + " items)");
+        }
+    bool dividerKept = false;
+    for (host::MenuItemRecord* item : menus.items().snapshot())
+    {
+        if (!ownedBy(plugin, item->plugin) || headers.count(item) != 0)
+            continue;
+        if (!dividerKept && divider(item) && shared(item->group) &&
+            item->group->nearGroup == kPreferencesGroup)
+            dividerKept = true;
+        else
+            problems.push_back("menu item left: " + where(item));
+    }
     for (host::PanelRecord* panel : __host.panels().panels())
         if (ownedBy(plugin, panel->plugin))
             problems.push_back("panel left: \"" + panel->title + "\"");
     return problems;
 }
 
-std::vector<std::string> HostCheck::afterUnload() const
+std::vector<std::string> HostCheck::afterUnload(int64_t plugin) const
 {
     std::vector<std::string> problems = afterStep();
+    for (const host::SuiteKey& suite :
+         plugin > 0 ? __host.suites().unreleased(plugin) : std::vector<host::SuiteKey>())
+        problems.push_back("suite still held after the unload: " + suite.name + " " +
+                           std::to_string(suite.version));
+    // A record no open document reaches is held by whoever took a reference and never gave it
+    // back: with the plug-in gone, nobody, unless the host refused to take the reference back.
+    // What such a record holds in turn is its echo, and is not counted again.
+    Reach documents;
+    for (size_t i = 0; i < __host.documents().size(); ++i)
+    {
+        std::vector<host::DictionaryRecord*> dictionaries;
+        std::vector<host::UIDRecord*> uids;
+        __host.documents().at(i)->heldRecords(dictionaries, uids);
+        for (const host::DictionaryRecord* dictionary : dictionaries)
+            documents.dictionary(dictionary);
+        for (const host::UIDRecord* uid : uids)
+            documents.uid(uid);
+    }
+    const host::Dictionaries::LiveRecords live = __host.dictionaries().liveRecords();
+    Reach held;
+    std::vector<std::pair<const void*, const char*>> lost;
+    unreached(live.dictionaries, "dictionaries", documents, held, lost);
+    unreached(live.arrays, "arrays", documents, held, lost);
+    unreached(live.entries, "entries", documents, held, lost);
+    unreached(live.uids, "identifiers", documents, held, lost);
+    unreached(live.uidrefs, "identifier references", documents, held, lost);
+    // Those nothing holds, by kind; an iterator is always one.
+    std::map<std::string, int64_t> roots;
+    int64_t rootCount = 0;
+    for (const auto& record : lost)
+        if (!held.reached(record.first))
+            ++roots[record.second], ++rootCount;
+    if (const size_t iterators = __host.dictionaries().live(Kind::Iterator))
+    {
+        roots["dictionary iterators"] += static_cast<int64_t>(iterators);
+        rootCount += static_cast<int64_t>(iterators);
+    }
+    const int64_t refused = refusedReleases(__host.faults());
+    if (rootCount > refused)
+        for (const auto& kind : roots)
+            problems.push_back(
+                kind.first + " alive that no open document holds: " + std::to_string(kind.second) +
+                (refused > 0
+                     ? " (" + std::to_string(refused) + " kept by releases the host refused)"
+                     : std::string()));
     for (const std::string& difference : __objects.differences(__hostObjects()))
         problems.push_back("host objects alive: " + difference);
     for (host::MenuItemRecord* item : __host.menus().items().snapshot())
         if (__menuItems.count(item) == 0 && !keptByTheHost(__host.menus(), item))
-            problems.push_back("menu item left: \"" + item->text + "\" (" + item->keyName + ")");
+            problems.push_back("menu item left: " + where(item));
     cocoa::Application* application = cocoa::Application::sharedApplication();
     if (application->windows().size() != __windows)
         problems.push_back("windows: " + std::to_string(__windows) + " before, " +
@@ -259,15 +426,6 @@ std::vector<std::string> HostCheck::afterUnload() const
     for (const cocoa::RunLoopMode& mode : {cocoa::DefaultRunLoopMode, cocoa::ModalPanelRunLoopMode})
         if (cocoa::RunLoop::mainRunLoop()->nextDue(mode, when))
             problems.push_back("work left pending on the run loop in mode " + mode);
-    return problems;
-}
-
-std::vector<std::string> HostCheck::afterDocumentsClosed() const
-{
-    std::vector<std::string> problems = afterUnload();
-    for (const auto& kind : kDictionaryKinds)
-        if (const size_t live = __host.dictionaries().live(kind.first))
-            problems.push_back(std::string(kind.second) + " alive: " + std::to_string(live));
     return problems;
 }
 

@@ -1,11 +1,14 @@
 // What a plug-in validator checks of the simulated host around one plug-in's life: while the
 // plug-in runs, that every message left the host as it found it (the context stack balanced, no
 // modal session left over, no reference or suite given back twice); once it has shut down, that
-// it holds nothing of the host (suites, the access hold, panels) and leaves no menu item a
-// person could still choose; once it is unloaded, that the host is back where it was before the
-// plug-in came (host objects and memory blocks, menu items but the submenu headers the host
-// keeps for its session, windows, event monitors, work pending on the run loop); and once every
-// document is closed, that no dictionary, array, entry or identifier is left alive.
+// it holds nothing of the host (suites, the access hold, panels) and has taken out of the menus
+// every item and submenu it made, reachable or not (one divider in the maker's submenu of the
+// Preferences menu, which its plug-ins share, excepted); once it is unloaded, that the host is back
+// where it was before the plug-in came (host objects and memory blocks, menu items but the submenu
+// headers the host keeps for its session, windows, event monitors, work pending on the run loop),
+// that it holds no suite, and that no dictionary, array, entry or identifier is alive unless an
+// open document holds it or a release the host refused explains it (so that, once every document is
+// closed, none is).
 //
 // Each check answers the problems it found, one line each; none means all is well.
 #pragma once
@@ -40,10 +43,10 @@ public:
     std::vector<std::string> afterStep() const;
     // Once the plug-in has been sent its shut-down (before it is unloaded).
     std::vector<std::string> afterShutdown(const host::PluginRecord& plugin) const;
-    // Once it is unloaded.
-    std::vector<std::string> afterUnload() const;
-    // Once every document is closed as well: no host object of the dictionary model left.
-    std::vector<std::string> afterDocumentsClosed() const;
+    // Once it is unloaded (plugin: its id): besides the baseline, that it holds no suite and
+    // that every dictionary, array, entry and identifier alive is held by an open document, or
+    // by a record whose release the host refused (as many as it refused).
+    std::vector<std::string> afterUnload(int64_t plugin) const;
 
     // A document's dictionary written out whole (keys, kinds and values, nested containers and
     // identifiers by name), so that two moments can be compared.

@@ -150,13 +150,22 @@ Runner::Outcome Runner::run(const std::vector<Op>& ops)
     __beginSession();
     for (size_t i = 0; i < ops.size(); ++i)
     {
+        if (beforeStep)
+            beforeStep(i, ops[i]);
         const std::map<const void*, std::string> before = __dictionaries();
         const std::vector<std::string> found = __step(ops[i], outcome);
+        // The application's event loop takes its pass after each thing that happens, as it does
+        // after each message: the person's events and what they set going are handled before
+        // the host does anything else (an unload included).
+        if (ops[i].kind != Op::Unload)
+            __session->driver().pumpRunLoop();
         __checkAfter(ops[i], i, outcome, before, found);
         if (!outcome.problems.empty())
             break;
     }
     host::Host& host = __session->host();
+    if (beforeStep)
+        beforeStep(ops.size(), Op());
     if (outcome.problems.empty())
         for (const std::string& problem : __session->endAndCheck())
             outcome.problems.push_back("at the end: " + problem);
@@ -189,10 +198,16 @@ Runner::Calls Runner::survey()
             const host::SuiteRegistry::Entry* entry = host.suites().at(i);
             // Suites acquired once and kept; the SDK's wrapper classes acquire theirs for each
             // call, and one refused as a wrapper gives its object back leaves that object with
-            // the host whatever the plug-in does: those are faulted through their functions.
-            if (entry != nullptr &&
-                host.suites().counts(id, entry->key.name, entry->key.version).acquired == 1)
+            // the host whatever the plug-in does: those are faulted through their functions,
+            // and refused only at their first acquisition, which never gives anything back.
+            const int64_t acquired =
+                entry != nullptr
+                    ? host.suites().counts(id, entry->key.name, entry->key.version).acquired
+                    : 0;
+            if (acquired == 1)
                 calls.suites.emplace_back(entry->key.name, entry->key.version);
+            if (acquired >= 1)
+                calls.acquired.emplace_back(entry->key.name, entry->key.version);
         }
     }
     calls.functions = host.faults().calledFunctions();
@@ -256,14 +271,16 @@ std::vector<std::string> Runner::__step(const Op& op, Outcome& outcome)
         }
         break;
     case Op::Unload:
+        // As the host finds it: a plug-in not shut down is unloaded all the same.
         if (plugin != nullptr)
         {
-            if (!plugin->shutDown)
-                driver.shutdown(*plugin);
-            problems = session.check().afterShutdown(*plugin);
-            session.unload();
-            for (const std::string& problem : session.check().afterUnload())
+            const int64_t id = plugin->id();
+            session.unloadAsItIs();
+            for (const std::string& problem : session.check().afterUnload(id))
                 problems.push_back(problem);
+            if (afterUnload)
+                for (const std::string& problem : afterUnload())
+                    problems.push_back(problem);
         }
         break;
     case Op::Notify:

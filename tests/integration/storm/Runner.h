@@ -10,6 +10,7 @@
 #include "integration/storm/Op.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -57,14 +58,21 @@ public:
     Outcome run(const std::vector<Op>& ops);
 
     // The suite functions a plug-in calls in one quiet life (load, start-up, a document change,
-    // a few seconds, quit, unload) and the suites it acquires once and keeps, for the storm's
-    // faults.
+    // a few seconds, quit, unload), the suites it acquires once and keeps, and every suite it
+    // acquires at all, for the storm's faults.
     struct Calls
     {
         std::vector<std::pair<std::string, std::string>> functions;
         std::vector<std::pair<std::string, int32_t>> suites;
+        std::vector<std::pair<std::string, int32_t>> acquired;
     };
     Calls survey();
+
+    // Run before each step (its index) and once more before the session's end checks (index
+    // the number of steps), and after each unload: what the storm's child process bounds and
+    // checks around them.
+    std::function<void(size_t index, const Op& op)> beforeStep;
+    std::function<std::vector<std::string>()> afterUnload;
 
 private:
     // A fresh session on virtual time, with the person who answers dialogs; and its end.

@@ -47,6 +47,8 @@ bool Session::load(std::string* error)
     if (__plugin != nullptr)
         return true;
     __plugin = __host->driver().load(__bundle, error);
+    if (__plugin != nullptr)
+        __lastPlugin = __plugin->id();
     return __plugin != nullptr;
 }
 
@@ -56,6 +58,14 @@ void Session::unload()
         return;
     if (__plugin->started && !__plugin->shutDown)
         __host->driver().shutdown(*__plugin);
+    __host->driver().unload(__plugin);
+    __plugin = nullptr;
+}
+
+void Session::unloadAsItIs()
+{
+    if (__plugin == nullptr)
+        return;
     __host->driver().unload(__plugin);
     __plugin = nullptr;
 }
@@ -82,9 +92,9 @@ std::vector<std::string> Session::endAndCheck()
         add(__check->afterShutdown(*__plugin));
         unload();
     }
-    add(__check->afterUnload());
+    add(__check->afterUnload(__lastPlugin));
     closeDocuments();
-    add(__check->afterDocumentsClosed());
+    add(__check->afterUnload(__lastPlugin));
     return problems;
 }
 

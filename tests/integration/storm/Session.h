@@ -48,6 +48,8 @@ public:
     bool load(std::string* error = nullptr);
     // Sends the shut-down when the plug-in was started and has not had it yet, then unloads it.
     void unload();
+    // Unloads the plug-in in whatever state it is, without a shut-down.
+    void unloadAsItIs();
     // Closes every open document with the notifications the host sends.
     void closeDocuments();
 
@@ -63,6 +65,8 @@ private:
     std::unique_ptr<host::Host> __host;
     std::unique_ptr<HostCheck> __check;
     host::PluginRecord* __plugin = nullptr;
+    // The id of the plug-in last loaded (-1 before the first load).
+    int64_t __lastPlugin = -1;
 };
 
 } // namespace storm

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -94,11 +95,12 @@ size_t threadCount()
 }
 #endif
 
-// Whether memory was leaked (with AddressSanitizer; false without). Threads that outlive the
-// plug-in's own (a name lookup the HTTP library still finishes) end first: the leak check stops
-// every thread and reads its thread-local storage, which a thread started while the bundle was
-// loaded still lists after the bundle has gone.
-bool leakCheck()
+} // namespace
+
+// Threads that outlive the plug-in's own (a name lookup the HTTP library still finishes) end
+// first: the leak check stops every thread and reads its thread-local storage, which a thread
+// started while the bundle was loaded still lists after the bundle has gone.
+bool Storm::leakCheck()
 {
 #if defined(__SANITIZE_ADDRESS__)
     for (int wait = 0; wait < 3000 && threadCount() > 1; ++wait)
@@ -108,6 +110,9 @@ bool leakCheck()
     return false;
 #endif
 }
+
+namespace
+{
 
 // Starts this program again in a child process, as a fresh process of its own (a forked copy
 // would carry the parent's state into the cycle, and the leak check does not work in one), with
@@ -134,6 +139,18 @@ pid_t launch(const std::vector<std::string>& arguments, const std::string& outpu
     setenv("LIBC_FATAL_STDERR_", "1", 1);
     execv("/proc/self/exe", argv.data());
     _exit(127);
+}
+
+// What the child says when a step outlives its bound: written by the alarm's handler, which may
+// only write what is ready.
+char stepOverdue[512] = "";
+
+void stepAlarm(int)
+{
+    const ssize_t written = write(STDERR_FILENO, stepOverdue, std::strlen(stepOverdue));
+    (void)written;
+    signal(SIGALRM, SIG_DFL);
+    raise(SIGALRM);
 }
 
 std::string temporaryFolder()
@@ -223,6 +240,8 @@ std::vector<std::string> Storm::__childArguments(const std::string& mode,
             folder,
             "--cycle-seconds",
             std::to_string(static_cast<long>(__options.cycleSeconds)),
+            "--step-seconds",
+            std::to_string(static_cast<long>(__options.stepSeconds)),
             "--document",
             __options.document,
             __options.bundle};
@@ -240,14 +259,42 @@ int Storm::child(const Options& options, const std::string& folder, bool survey)
             out << "function|" << f.first << '|' << f.second << '\n';
         for (const auto& s : calls.suites)
             out << "suite|" << s.first << '|' << s.second << '\n';
+        for (const auto& s : calls.acquired)
+            out << "acquired|" << s.first << '|' << s.second << '\n';
         return 0;
     }
     std::vector<Op> ops;
     std::string error;
     if (!Op::parseAll(readAll(folder + "/steps"), ops, error))
         return 2;
+    // Each step, and the session's end, has its own bound: a step that takes longer (a spinning
+    // unload) ends the cycle as a hang, naming the step.
+    signal(SIGALRM, stepAlarm);
+    std::string step;
+    const unsigned bound = static_cast<unsigned>(std::max(1.0, options.stepSeconds));
+    runner.beforeStep = [&step, bound, count = ops.size()](size_t index, const Op& op)
+    {
+        step = index < count ? "step " + std::to_string(index + 1) + " (" + op.line() + ")"
+                             : std::string("the session's end");
+        std::snprintf(stepOverdue, sizeof(stepOverdue), "orv-storm: %s took longer than %u s\n",
+                      step.c_str(), bound);
+        alarm(bound);
+    };
+    // Memory is looked at after each unload too, so that a leak is found in the life that made
+    // it; the report names the step.
+    bool leaked = false;
+    runner.afterUnload = [&leaked, &step]()
+    {
+        if (!leaked && leakCheck())
+        {
+            leaked = true;
+            std::cerr << "orv-storm: memory leaked by the end of " << step << std::endl;
+        }
+        return std::vector<std::string>();
+    };
     const Runner::Outcome outcome = runner.run(ops);
-    writeOutcome(folder + "/outcome", outcome, leakCheck());
+    alarm(static_cast<unsigned>(std::max(1.0, options.cycleSeconds)));
+    writeOutcome(folder + "/outcome", outcome, leaked || leakCheck());
     return 0;
 }
 
@@ -337,6 +384,7 @@ Storm::Totals Storm::run()
         waitpid(pid, &status, 0);
     std::vector<std::pair<std::string, std::string>> functions;
     std::vector<std::pair<std::string, int32_t>> suites;
+    std::vector<std::pair<std::string, int32_t>> acquired;
     {
         std::istringstream in(readAll(surveyed));
         for (std::string line; std::getline(in, line);)
@@ -348,7 +396,8 @@ Storm::Totals Storm::run()
             if (line.compare(0, a, "function") == 0)
                 functions.emplace_back(line.substr(a + 1, b - a - 1), line.substr(b + 1));
             else
-                suites.emplace_back(line.substr(a + 1, b - a - 1), std::atoi(line.c_str() + b + 1));
+                (line.compare(0, a, "suite") == 0 ? suites : acquired)
+                    .emplace_back(line.substr(a + 1, b - a - 1), std::atoi(line.c_str() + b + 1));
         }
     }
     std::remove(surveyed.c_str());
@@ -360,10 +409,10 @@ Storm::Totals Storm::run()
         totals.failures = 1;
         return totals;
     }
-    const CycleMaker maker(functions, suites);
+    const CycleMaker maker(functions, suites, acquired);
     if (__options.verbose)
-        std::cout << "orv-storm: " << functions.size() << " suite functions and " << suites.size()
-                  << " suites to fault" << std::endl;
+        std::cout << "orv-storm: " << functions.size() << " suite functions, " << suites.size()
+                  << " suites kept and " << acquired.size() << " acquired to fault" << std::endl;
 
     for (uint64_t s = 0; s < __options.seeds; ++s)
     {

@@ -31,7 +31,8 @@ public:
         uint64_t cycles = 100; // per seed
         uint64_t firstCycle = 0;
         unsigned jobs = 1;
-        double cycleSeconds = 120; // a cycle that takes longer hangs
+        double stepSeconds = 10;   // a step that takes longer hangs (a cycle's end is a step)
+        double cycleSeconds = 120; // and so does the survey or a cycle's last leak check
         bool shrink = true;
         std::string failureFolder; // where shrunk sequences go
         bool verbose = false;
@@ -56,6 +57,10 @@ public:
     // The child's part: runs the steps the folder holds and leaves its answer there, or surveys
     // the plug-in's calls. Answers the process's exit status.
     static int child(const Options& options, const std::string& folder, bool survey);
+
+    // Whether memory this process allocated is leaked now, with the report on standard error;
+    // always false in a build without AddressSanitizer, which cannot tell.
+    static bool leakCheck();
 
 private:
     // The outcome of one cycle in a child process.

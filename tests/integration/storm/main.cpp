@@ -1,15 +1,17 @@
 // orv-storm: a plug-in validator's storm over a bundle in the simulated host.
 //
 //   orv-storm [--seed S] [--seeds K] [--cycles N] [--from-cycle C] [--jobs J]
-//             [--document <file>] [--no-shrink] [--failures <folder>] [--cycle-seconds T]
-//             [--verbose] <bundle.aip>
+//             [--document <file>] [--no-shrink] [--failures <folder>] [--step-seconds T]
+//             [--cycle-seconds T] [--verbose] <bundle.aip>
 //   orv-storm --replay <steps file> [--document <file>] <bundle.aip>
 //
 // The first form runs N cycles (numbered from C, 0 by default) for each of the K seeds from S
 // (1 and 1 by default), J at a time, and prints the figures; a failing cycle is shrunk to its
 // shortest sequence of steps, which is printed and written to <folder> (/tmp by default) for
 // replay. The second form runs such a sequence in this process and prints what the checks find. The
-// drawing each session opens is the example poster unless another is given. Exit status: 0 when
+// drawing each session opens is the example poster unless another is given. A step that takes
+// longer than --step-seconds (10 by default) fails its cycle as a hang; --cycle-seconds (120)
+// bounds the survey and a cycle's last leak check. Exit status: 0 when
 // nothing failed, 1 when a cycle failed, 2 for a wrong command line.
 #include "integration/storm/Storm.h"
 
@@ -25,8 +27,8 @@ namespace
 int usage()
 {
     std::cerr << "usage: orv-storm [--seed S] [--seeds K] [--cycles N] [--from-cycle C] [--jobs J] "
-                 "[--document <file>] [--no-shrink] [--failures <folder>] [--cycle-seconds T] "
-                 "[--verbose] <bundle.aip>\n"
+                 "[--document <file>] [--no-shrink] [--failures <folder>] [--step-seconds T] "
+                 "[--cycle-seconds T] [--verbose] <bundle.aip>\n"
                  "       orv-storm --replay <steps file> [--document <file>] <bundle.aip>\n";
     return 2;
 }
@@ -64,6 +66,8 @@ int main(int argc, char** argv)
             options.jobs = static_cast<unsigned>(value), ++i;
         else if (arg == "--cycle-seconds" && more && number(argv[i + 1], value) && value > 0)
             options.cycleSeconds = static_cast<double>(value), ++i;
+        else if (arg == "--step-seconds" && more && number(argv[i + 1], value) && value > 0)
+            options.stepSeconds = static_cast<double>(value), ++i;
         else if (arg == "--document" && more)
             options.document = argv[++i];
         else if (arg == "--failures" && more)
