@@ -3,12 +3,9 @@
 // when it is rebuilt; the name column taking the width a resize gives the list; names that are
 // not UTF-8, hold line breaks or are empty shown on one readable line; and a group whose only
 // member is a sublayer edited and confirmed.
-#include "kest/Panel.h"
-#include "kest/PanelTestAccess.h"
+#include "kest/PanelDocumentFixture.h"
 
-#include "common/strings/SharedStrings.h"
 #include "core/controls/Label.h"
-#include "core/dispatch/Dispatcher.h"
 #include "core/document/Layer.h"
 #include "core/messages/NotifierType.h"
 #include "core/values/Rect.h"
@@ -26,7 +23,6 @@
 #include "platform/host/Dictionaries.h"
 #include "platform/host/Document.h"
 #include "platform/host/Panels.h"
-#include "support/UiFixture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,18 +38,6 @@ namespace kest
 
 namespace
 {
-
-std::string picturePath(const std::string& name)
-{
-    const char* keep = std::getenv("ORV_PICTURES");
-    return (keep != nullptr ? std::string(keep) : ::testing::TempDir()) + "/" + name;
-}
-
-void keepOrRemove(const std::string& path)
-{
-    if (std::getenv("ORV_PICTURES") == nullptr)
-        std::remove(path.c_str());
-}
 
 // How a text field's text shows in its frame: the lines its cell draws.
 std::vector<std::string> shownLines(cocoa::View* view)
@@ -79,37 +63,10 @@ std::vector<std::string> shownLines(cocoa::View* view)
                                          << " in a frame " << label.frame().size.width << " wide";
 }
 
-class KestPanelSeenTest : public test::UiTest
+class KestPanelSeenTest : public PanelDocumentFixture
 {
 protected:
-    void SetUp() override
-    {
-        test::UiTest::SetUp();
-        common::registerSharedStrings();
-        registerProductStrings();
-    }
-    void TearDown() override
-    {
-        Panel::destroy();
-        test::UiTest::TearDown();
-    }
-
-    // A document of five top-level layers ("Layer 1" … "Layer 5") and the panel over it.
-    void open(const std::string& locale = "en_US")
-    {
-        ASSERT_TRUE(host.application().setLocale(locale));
-        document = host.driver().newDocument("Seen");
-        ASSERT_NE(document, nullptr);
-        for (size_t i = 1; i < 5; ++i)
-            document->insertLayer(i);
-        for (size_t i = 0; i < 5; ++i)
-            layer(i).setName("Layer " + std::to_string(i + 1));
-        panel = Panel::create(&dispatcher);
-        panel->populate();
-        panel->show();
-    }
-
-    core::Layer layer(size_t index) { return core::Layer(document->layerAt(index)->handle()); }
+    void open(const std::string& locale = "en_US") { PanelDocumentFixture::open(locale, "Seen"); }
 
     LayerGroup store(const std::string& name, const std::vector<core::Layer>& members)
     {
@@ -121,13 +78,7 @@ protected:
         return group;
     }
 
-    void notify(core::NotifierType type)
-    {
-        for (const auto& notifier : dispatcher.registeredNotifiersOfType(type))
-            notifier->callback()->execute();
-    }
 
-    PanelTestAccess access() { return PanelTestAccess(panel); }
     host::PanelRecord* hostPanel()
     {
         return host.panels().panel(access().panel().platformPanel());
@@ -142,9 +93,6 @@ protected:
         return hostPanel()->window->display().texts();
     }
 
-    core::Dispatcher dispatcher;
-    host::Document* document = nullptr;
-    Panel* panel = nullptr;
 };
 
 TEST_F(KestPanelSeenTest, EveryLabelShowsItsWholeTextInEitherLanguageAtAnyCount)

@@ -3,11 +3,8 @@
 // on; a dictionary key it cannot make), the store takes whole or not at all. When it does not,
 // the person is told, the dialog keeps what was typed and ticked, and the stored groups stay as
 // they were; a group is never stored, or left, without its name and version.
-#include "kest/Panel.h"
-#include "kest/PanelTestAccess.h"
+#include "kest/PanelDocumentFixture.h"
 
-#include "common/strings/SharedStrings.h"
-#include "core/dispatch/Dispatcher.h"
 #include "core/document/Layer.h"
 #include "core/messages/NotifierType.h"
 #include "kest/LayerGroup.h"
@@ -19,7 +16,6 @@
 #include "platform/host/Dictionaries.h"
 #include "platform/host/Document.h"
 #include "platform/host/Faults.h"
-#include "support/UiFixture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,61 +29,21 @@ namespace kest
 namespace
 {
 
-std::string picturePath(const std::string& name)
-{
-    const char* keep = std::getenv("ORV_PICTURES");
-    return (keep != nullptr ? std::string(keep) : ::testing::TempDir()) + "/" + name;
-}
-
-void keepOrRemove(const std::string& path)
-{
-    if (std::getenv("ORV_PICTURES") == nullptr)
-        std::remove(path.c_str());
-}
-
-class KestPanelStoreTest : public test::UiTest
+class KestPanelStoreTest : public PanelDocumentFixture
 {
 protected:
-    void SetUp() override
-    {
-        test::UiTest::SetUp();
-        common::registerSharedStrings();
-        registerProductStrings();
-    }
-    void TearDown() override
-    {
-        Panel::destroy();
-        test::UiTest::TearDown();
-    }
-
-    // A document of five top-level layers ("Layer 1" … "Layer 5") holding the group "Walls" of
-    // the first two, and the panel over it, in the language asked for.
+    // The document holds the group "Walls" of its first two layers.
     void open(const std::string& locale = "en_US")
     {
-        ASSERT_TRUE(host.application().setLocale(locale));
-        document = host.driver().newDocument("Store");
-        ASSERT_NE(document, nullptr);
-        for (size_t i = 1; i < 5; ++i)
-            document->insertLayer(i);
-        for (size_t i = 0; i < 5; ++i)
-            layer(i).setName("Layer " + std::to_string(i + 1));
-        panel = Panel::create(&dispatcher);
-        panel->populate();
-        panel->show();
+        PanelDocumentFixture::open(locale, "Store");
+        if (HasFatalFailure())
+            return;
         LayerGroup walls;
         ASSERT_TRUE(walls.setName("Walls"));
         ASSERT_TRUE(walls.pushLayer(layer(0)));
         ASSERT_TRUE(walls.pushLayer(layer(1)));
         ASSERT_TRUE(panel->pushLayerGroup(walls));
         notify(core::DocumentChangedNotifierType);
-    }
-
-    core::Layer layer(size_t index) { return core::Layer(document->layerAt(index)->handle()); }
-    PanelTestAccess access() { return PanelTestAccess(panel); }
-    void notify(core::NotifierType type)
-    {
-        for (const auto& notifier : dispatcher.registeredNotifiersOfType(type))
-            notifier->callback()->execute();
     }
 
     // Every stored group as its record holds it: version, name and the names of the layers its
@@ -133,9 +89,6 @@ protected:
         return ticked;
     }
 
-    core::Dispatcher dispatcher;
-    host::Document* document = nullptr;
-    Panel* panel = nullptr;
 };
 
 // The host's calls the store makes that can fail while a group is made or rewritten.
