@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 namespace orv
 {
@@ -67,6 +68,42 @@ bool within(const ArtRecord* art, const ArtRecord* ancestor)
             return true;
     return false;
 }
+// Every live art from the roots down, each once: its children, its edit, result and styled
+// copies and the art of its mask. visit(art) runs once what lies below the art was taken in,
+// so that it may let go of it.
+template <class Visit> void forEachArtBelow(std::vector<ArtRecord*> pending, Visit visit)
+{
+    std::unordered_set<const ArtRecord*> seen;
+    while (!pending.empty())
+    {
+        ArtRecord* art = pending.back();
+        pending.pop_back();
+        if (art == nullptr || !art->alive || !seen.insert(art).second)
+            continue;
+        pending.insert(pending.end(), art->children.begin(), art->children.end());
+        pending.push_back(art->editArt);
+        pending.push_back(art->resultArt);
+        pending.push_back(art->styledArt);
+        if (art->mask != nullptr)
+            pending.push_back(art->mask->art);
+        visit(art);
+    }
+}
+
+// Every effect of the style, each of which may hold a parameter dictionary.
+template <class Visit> void forEachEffect(ArtStyleRecord& style, Visit visit)
+{
+    for (auto* list : {&style.preEffects, &style.postEffects})
+        for (const auto& effect : *list)
+            visit(*effect);
+    for (const auto& field : style.paintFields)
+    {
+        visit(field->liveEffect);
+        for (const auto& effect : field->effects)
+            visit(*effect);
+    }
+}
+
 } // namespace
 
 Document::Document(const std::string& title, bool contents) : __title(title)
@@ -130,17 +167,7 @@ void Document::close()
         effect.parameters = nullptr;
     };
     for (const auto& style : artStyles)
-    {
-        for (auto* list : {&style->preEffects, &style->postEffects})
-            for (const auto& effect : *list)
-                giveBack(*effect);
-        for (const auto& field : style->paintFields)
-        {
-            giveBack(field->liveEffect);
-            for (const auto& effect : field->effects)
-                giveBack(*effect);
-        }
-    }
+        forEachEffect(*style, giveBack);
     // Counted as an over-release when a plug-in has given back the document's own reference.
     if (__dictionary != nullptr)
         __dictionaries->release(__dictionary);
@@ -479,23 +506,12 @@ void Document::__detach(ArtRecord* art)
 
 void Document::__forget(ArtRecord* root)
 {
-    std::vector<ArtRecord*> pending{root};
-    std::unordered_set<const ArtRecord*> seen;
-    while (!pending.empty())
+    const auto letGo = [this](ArtRecord* art)
     {
-        ArtRecord* art = pending.back();
-        pending.pop_back();
-        if (art == nullptr || !art->alive || !seen.insert(art).second)
-            continue;
-        pending.insert(pending.end(), art->children.begin(), art->children.end());
-        pending.push_back(art->editArt);
-        pending.push_back(art->resultArt);
-        pending.push_back(art->styledArt);
         art->styledArt = nullptr;
         if (MaskRecord* mask = art->mask)
         {
             // The mask goes with its art.
-            pending.push_back(mask->art);
             mask->art = nullptr;
             mask->alive = false;
             art->mask = nullptr;
@@ -516,7 +532,8 @@ void Document::__forget(ArtRecord* root)
             art->uid = nullptr;
             __dictionaries->release(uid);
         }
-    }
+    };
+    forEachArtBelow({root}, letGo);
 }
 
 ArtRecord* Document::newArt(AIArtType type, AIPaintOrder order, ArtRecord* prep, AIErr& err)
@@ -814,48 +831,28 @@ void Document::heldRecords(std::vector<DictionaryRecord*>& dictionaries,
         return;
     if (__dictionary != nullptr)
         dictionaries.push_back(__dictionary);
-    // The same art as close() lets go of.
-    std::vector<ArtRecord*> pending;
+    // The same art and effects as close() lets go of.
+    std::vector<ArtRecord*> roots;
     for (LayerRecord* layer : __layers)
-        pending.push_back(layer->group);
+        roots.push_back(layer->group);
     for (auto* list : {&patterns, &brushPatterns, &symbols, &gradients})
         for (const auto& resource : *list)
-            pending.push_back(resource->art);
-    std::unordered_set<const ArtRecord*> seen;
-    while (!pending.empty())
+            roots.push_back(resource->art);
+    const auto held = [&dictionaries, &uids](ArtRecord* art)
     {
-        ArtRecord* art = pending.back();
-        pending.pop_back();
-        if (art == nullptr || !art->alive || !seen.insert(art).second)
-            continue;
-        pending.insert(pending.end(), art->children.begin(), art->children.end());
-        pending.push_back(art->editArt);
-        pending.push_back(art->resultArt);
-        pending.push_back(art->styledArt);
-        if (art->mask != nullptr)
-            pending.push_back(art->mask->art);
         if (art->dictionary != nullptr)
             dictionaries.push_back(art->dictionary);
         if (art->uid != nullptr)
             uids.push_back(art->uid);
-    }
+    };
+    forEachArtBelow(std::move(roots), held);
     const auto parameters = [&dictionaries](const StyleEffectRecord& effect)
     {
         if (effect.parameters != nullptr)
             dictionaries.push_back(effect.parameters);
     };
     for (const auto& style : artStyles)
-    {
-        for (auto* list : {&style->preEffects, &style->postEffects})
-            for (const auto& effect : *list)
-                parameters(*effect);
-        for (const auto& field : style->paintFields)
-        {
-            parameters(field->liveEffect);
-            for (const auto& effect : field->effects)
-                parameters(*effect);
-        }
-    }
+        forEachEffect(*style, parameters);
 }
 
 // Unique identifiers.
