@@ -1,8 +1,7 @@
 // The layer-groups panel as a person finds it in the host: its window, flyout, list, labels and
 // image buttons where they belong, following the panel's corner when it is dragged; and the
 // layer-group dialog's widgets, in English and in Japanese.
-#include "kest/Panel.h"
-#include "kest/PanelTestAccess.h"
+#include "kest/PanelDocumentFixture.h"
 
 #include "common/strings/SharedStrings.h"
 #include "core/controls/Label.h"
@@ -43,21 +42,9 @@ namespace kest
 namespace
 {
 
-class KestPanelTest : public test::UiTest
+class KestPanelTest : public PanelDocumentFixture
 {
 protected:
-    void SetUp() override
-    {
-        test::UiTest::SetUp();
-        common::registerSharedStrings();
-        registerProductStrings();
-    }
-    void TearDown() override
-    {
-        Panel::destroy();
-        test::UiTest::TearDown();
-    }
-
     Panel* populated()
     {
         Panel* panel = Panel::create(nullptr);
@@ -259,12 +246,6 @@ std::pair<int, int> inkRange(const cocoa::Bitmap& picture, int left, int top, in
     return {darkest, lightest};
 }
 
-std::string picturePath(const std::string& name)
-{
-    const char* keep = std::getenv("ORV_PICTURES");
-    return (keep != nullptr ? std::string(keep) : ::testing::TempDir()) + "/" + name;
-}
-
 TEST_F(KestPanelTest, PicturesShowTheButtonImagesInBothThemes)
 {
     Panel* panel = populated();
@@ -334,23 +315,8 @@ protected:
     void SetUp() override
     {
         KestPanelTest::SetUp();
-        document = host.driver().newDocument("Groups");
-        ASSERT_NE(document, nullptr);
-        for (size_t i = 1; i < 5; ++i)
-            document->insertLayer(i);
-        for (size_t i = 0; i < 5; ++i)
-            layer(i).setName("Layer " + std::to_string(i + 1));
-        panel = Panel::create(&dispatcher);
-        panel->populate();
-        panel->show();
+        open("en_US", "Groups");
     }
-    void TearDown() override
-    {
-        Panel::destroy();
-        KestPanelTest::TearDown();
-    }
-
-    core::Layer layer(size_t index) { return core::Layer(document->layerAt(index)->handle()); }
 
     // Stores a group of the given top-level layers, as the dialog would.
     LayerGroup store(const std::string& name, const std::vector<size_t>& members)
@@ -361,12 +327,6 @@ protected:
             EXPECT_TRUE(group.pushLayer(layer(index)));
         EXPECT_TRUE(panel->pushLayerGroup(group));
         return group;
-    }
-
-    void notify(core::NotifierType type)
-    {
-        for (const auto& notifier : dispatcher.registeredNotifiersOfType(type))
-            notifier->callback()->execute();
     }
 
     cocoa::OutlineView* outline() { return access().listOutline(); }
@@ -391,8 +351,6 @@ protected:
                 access().deleteButton().enabled()};
     }
 
-    PanelTestAccess access() { return PanelTestAccess(panel); }
-
     // The user looks at the modal window's text, then clicks its button titled so.
     cocoa::UserDriver::Step clickButton(const std::string& title)
     {
@@ -403,10 +361,6 @@ protected:
             user.click(cocoa::UserDriver::buttonTitled(window, title));
         };
     }
-
-    core::Dispatcher dispatcher;
-    host::Document* document = nullptr;
-    Panel* panel = nullptr;
 };
 
 const core::ImageIDs kVisible(10015, 10015, 10016, 10011, 10011, 10012);

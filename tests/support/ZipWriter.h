@@ -43,6 +43,8 @@ ZipEntry zipLink(const std::string& name, const std::string& target);
 // A deflated file that unpacks to that many zero bytes while its records claim the given
 // size: a bomb of about a thousandth of its unpacked size, made in a moment.
 ZipEntry zipBomb(const std::string& name, uint64_t zeros, uint32_t claimedSize);
+// The data deflated raw (no zlib header), as a deflated entry holds it.
+std::string deflateRaw(const std::string& data);
 // An Info-ZIP Unicode-path extra field that names the entry otherwise.
 std::string unicodePathField(const std::string& headerName, const std::string& otherName);
 

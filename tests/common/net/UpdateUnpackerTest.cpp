@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -34,22 +32,6 @@ namespace fs = std::filesystem;
 using Entries = std::vector<__UpdateArchive::Entry>;
 
 const std::string bundle = "Kestrin.aip";
-
-// The text deflated raw, as a zip entry holds it.
-std::string deflated(const std::string& text)
-{
-    z_stream stream{};
-    deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(&out[0]);
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
 
 class UpdateUnpackerTest : public ::testing::Test
 {
@@ -146,7 +128,7 @@ TEST_F(UpdateUnpackerTest, StopsAtAnEntryWhoseBytesAreNotWhatItsRecordsSay)
         change(entries[5]);
         return makeZip(entries);
     };
-    const std::string packed = deflated(text);
+    const std::string packed = deflateRaw(text);
     const struct
     {
         const char* what;
