@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "aip/plugin/Suites.h"
-#include "core/plugin/Globals.h"
 #include "core/dispatch/HostMenuItem.h"
 #include "core/dispatch/MenuItem.h"
+#include "core/plugin/Globals.h"
 
 namespace orv
 {
@@ -19,11 +19,20 @@ namespace
 
 // The names of the host's groups that begin with the prefix, as far as the host tells them;
 // count: how many groups it has (0 when it cannot say).
+// How many names a load tries when the host cannot count its groups: far more than one host
+// session ever holds of one plug-in's submenus.
+const int32_t uncountedGroupTries = 1000;
+
+// The names of the host's groups that begin with the prefix; count is how many groups the host
+// has, or uncountedGroupTries when it cannot tell.
 std::set<std::string> hostGroupNames(const std::string& prefix, int32_t& count)
 {
     std::set<std::string> names;
-    if (__orvplugin_sAIMenu->CountMenuGroups(&count) != kNoErr)
-        count = 0;
+    if (__orvplugin_sAIMenu->CountMenuGroups(&count) != kNoErr || count < 0)
+    {
+        count = uncountedGroupTries;
+        return names;
+    }
     for (int32_t i = 0; i < count; ++i)
     {
         AIMenuGroup group = nullptr;
@@ -110,7 +119,8 @@ void __addMenuGroupBelow(__IntMenuGroupContainer* container, const std::string& 
     // the names of its earlier loads' submenus taken, and takes the first free one of "Name",
     // "Name 2" … The names the host lists are passed over; one it refuses as taken all the same
     // (a name it could not tell) costs a try. With n groups at most n names are taken, so n + 1
-    // tries always find a free one, however many loads came before.
+    // tries always find a free one, however many loads came before; a host that cannot count its
+    // groups is given a bound far above any it holds.
     int32_t groups = 0;
     const std::set<std::string> taken = hostGroupNames(name, groups);
     int32_t tries = 0;

@@ -636,7 +636,7 @@ TEST_F(KestrinStormTest, ShutdownLeavesNothingInTheMenusButTheSharedSubmenusDivi
 
 // 12. The host keeps a submenu's name for its whole session: each load's Window submenu takes
 // the first name still free, however many loads came before, also when the host cannot list
-// its groups.
+// its groups or cannot count them.
 TEST_F(KestrinStormTest, EachLoadsWindowSubmenuTakesTheFirstFreeName)
 {
     const auto name = [](int n)
@@ -644,10 +644,11 @@ TEST_F(KestrinStormTest, EachLoadsWindowSubmenuTakesTheFirstFreeName)
     struct NameCase
     {
         const char* what;
-        bool listed;
+        const char* failing; // the menu suite's function that fails from start-up on
     };
-    for (const NameCase c : {NameCase{"the host lists its groups", true},
-                             NameCase{"the host cannot list its groups", false}})
+    for (const NameCase c : {NameCase{"the host lists its groups", nullptr},
+                             NameCase{"the host cannot list its groups", "GetNthMenuGroup"},
+                             NameCase{"the host cannot count its groups", "CountMenuGroups"}})
     {
         SCOPED_TRACE(c.what);
         newSession();
@@ -662,8 +663,8 @@ TEST_F(KestrinStormTest, EachLoadsWindowSubmenuTakesTheFirstFreeName)
         {
             host::PluginRecord* plugin = load();
             ASSERT_NE(plugin, nullptr);
-            if (!c.listed)
-                faults().failFunction("AI Menu Suite", "GetNthMenuGroup", host::FaultMode::Always);
+            if (c.failing != nullptr)
+                faults().failFunction("AI Menu Suite", c.failing, host::FaultMode::Always);
             start();
             faults().clear();
             host::MenuGroupRecord* window = windowSubmenu();
@@ -753,8 +754,7 @@ TEST_F(KestrinStormTest, AGroupIsStoredWithItsNameAndVersionOrNotAtAll)
                 ASSERT_TRUE(user.clickRow(panelList(), 0));
             bool open = false;
             std::string typed, kept;
-            const cocoa::UserDriver::Step fail = [&]
-            {
+            const cocoa::UserDriver::Step fail = [&] {
                 faults().failFunction(c.suite, c.function, c.mode,
                                       SPFourCharCode('F', 'a', 'l', 't'), spared);
             };
@@ -840,6 +840,46 @@ TEST_F(KestrinStormTest, AnUnloadWithoutTheShutdownEndsAndLeavesNothing)
     }
     session.reset();
     EXPECT_FALSE(storm::Storm::leakCheck());
+}
+
+// 16. What one life leaves in the drawing meets the next life of the same host session: a group
+// stored by the first life is listed by the second, whose layer suite was refused at load, so
+// the panel names its members through layers that cannot reach the host. The second life
+// alone, on the fresh poster, has no group to list. Memory is looked at after each unload.
+TEST_F(KestrinStormTest, WhatAnEarlierLifeStoredLeaksNothingInALaterOne)
+{
+    host::PluginRecord* plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    start();
+    showPanel();
+    makeGroup("Artwork");
+    ASSERT_EQ(storedGroupNames(), std::vector<std::string>{"Artwork"});
+    quit();
+    const int64_t first = plugin->id();
+    session->unload();
+    EXPECT_THAT(session->check().afterUnload(first), IsEmpty());
+    EXPECT_FALSE(storm::Storm::leakCheck());
+
+    plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    faults().refuseAcquire(kAILayerSuite, kAILayerSuiteVersion);
+    start();
+    showPanel();
+    // Whatever rows it can show, opened and clicked.
+    cocoa::OutlineView* list = panelList();
+    ASSERT_NE(list, nullptr);
+    if (list->numberOfRows() > 0)
+    {
+        user.expandRow(list, 0);
+        user.clickRow(list, list->numberOfRows() - 1);
+    }
+    EXPECT_EQ(faults().triggered(), 1);
+    quit();
+    const int64_t second = plugin->id();
+    session->unload();
+    EXPECT_THAT(session->check().afterUnload(second), IsEmpty());
+    EXPECT_FALSE(storm::Storm::leakCheck());
+    EXPECT_THAT(endAndCheck(), IsEmpty());
 }
 
 // What the storm found beyond the ten cases, each as the shortest sequence it printed: a

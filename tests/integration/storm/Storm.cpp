@@ -167,11 +167,14 @@ Storm::Child Storm::__collect(const std::string& folder, int status)
 {
     const std::string text = readAll(folder + "/outcome");
     const std::string written = readAll(folder + "/output");
-    for (const char* file : {"/outcome", "/output", "/steps"})
+    const std::string reached = readAll(folder + "/reached");
+    for (const char* file : {"/outcome", "/output", "/steps", "/reached"})
         std::remove((folder + file).c_str());
     rmdir(folder.c_str());
 
     Child child;
+    if (!reached.empty())
+        child.reached = std::strtoull(reached.c_str(), nullptr, 10);
     std::istringstream in(text);
     std::string word;
     bool whole = false;
@@ -269,20 +272,26 @@ int Storm::child(const Options& options, const std::string& folder, bool survey)
         return 2;
     // Each step, and the session's end, has its own bound: a step that takes longer (a spinning
     // unload) ends the cycle as a hang, naming the step.
+    // The step reached is left in the folder as each begins, up to the one after which a leak
+    // was found: no later step can have made the failure, whatever it is.
     signal(SIGALRM, stepAlarm);
     std::string step;
+    bool leaked = false;
     const unsigned bound = static_cast<unsigned>(std::max(1.0, options.stepSeconds));
-    runner.beforeStep = [&step, bound, count = ops.size()](size_t index, const Op& op)
+    const std::string reached = folder + "/reached";
+    runner.beforeStep =
+        [&step, &leaked, &reached, bound, count = ops.size()](size_t index, const Op& op)
     {
         step = index < count ? "step " + std::to_string(index + 1) + " (" + op.line() + ")"
                              : std::string("the session's end");
         std::snprintf(stepOverdue, sizeof(stepOverdue), "orv-storm: %s took longer than %u s\n",
                       step.c_str(), bound);
+        if (!leaked && index < count)
+            std::ofstream(reached, std::ios::binary) << index << '\n';
         alarm(bound);
     };
     // Memory is looked at after each unload too, so that a leak is found in the life that made
     // it; the report names the step.
-    bool leaked = false;
     runner.afterUnload = [&leaked, &step]()
     {
         if (!leaked && leakCheck())
@@ -414,10 +423,37 @@ Storm::Totals Storm::run()
         std::cout << "orv-storm: " << functions.size() << " suite functions, " << suites.size()
                   << " suites kept and " << acquired.size() << " acquired to fault" << std::endl;
 
+    // A session is as many cycles one after the other in one host and one process, as a validator
+    // that loads the plug-in again and again: what a cycle leaves behind meets the next.
+    const uint64_t perSession = std::max<uint64_t>(1, __options.sessionCycles);
+    const auto sessionOps = [&maker, perSession](uint64_t seed, uint64_t first, uint64_t end)
+    {
+        std::vector<Op> ops;
+        for (uint64_t index = first; index < std::min(end, first + perSession); ++index)
+        {
+            // The faults a cycle armed end with it; what it did to the host stays.
+            if (index != first)
+            {
+                Op clear;
+                clear.kind = Op::ClearFaults;
+                ops.push_back(clear);
+            }
+            const std::vector<Op> cycle = maker.cycle(seed, index);
+            ops.insert(ops.end(), cycle.begin(), cycle.end());
+        }
+        return ops;
+    };
+    const auto named = [perSession](uint64_t first, uint64_t end)
+    {
+        const uint64_t last = std::min(end, first + perSession) - 1;
+        return last == first ? "cycle " + std::to_string(first)
+                             : "cycles " + std::to_string(first) + " to " + std::to_string(last);
+    };
+
     for (uint64_t s = 0; s < __options.seeds; ++s)
     {
         const uint64_t seed = __options.firstSeed + s;
-        // Up to jobs cycles at once; the figures are summed as they come back.
+        // Up to jobs sessions at once; the figures are summed as they come back.
         std::map<pid_t, std::pair<uint64_t, std::string>> running;
         uint64_t next = __options.firstCycle;
         bool failed = false;
@@ -428,10 +464,10 @@ Storm::Totals Storm::run()
         {
             while (!failed && next < end && running.size() < std::max(1u, __options.jobs))
             {
-                const uint64_t index = next++;
-                const std::vector<Op> ops = maker.cycle(seed, index);
+                const uint64_t index = next;
+                next = std::min(end, next + perSession);
                 const std::string childFolder = temporaryFolder();
-                const pid_t child = __start(ops, childFolder);
+                const pid_t child = __start(sessionOps(seed, index, end), childFolder);
                 if (child < 0)
                 {
                     failed = true;
@@ -454,7 +490,8 @@ Storm::Totals Storm::run()
             const std::string childFolder = it->second.second;
             running.erase(it);
             const Child child = __collect(childFolder, childStatus);
-            ++totals.cycles;
+            const uint64_t before = totals.cycles;
+            totals.cycles += std::min(end, index + perSession) - index;
             totals.figures += child.figures;
             if (child.failed && !failed)
             {
@@ -462,26 +499,36 @@ Storm::Totals Storm::run()
                 failedCycle = index;
                 failure = child;
             }
-            if (__options.verbose && totals.cycles % 100 == 0)
+            if (__options.verbose && totals.cycles / 100 != before / 100)
                 std::cout << "orv-storm: " << totals.cycles << " cycles" << std::endl;
         }
         if (!failed)
             continue;
 
         totals.failures = 1;
-        const std::vector<Op> ops = maker.cycle(seed, failedCycle);
-        std::cout << "orv-storm: seed " << seed << ", cycle " << failedCycle << " failed ("
+        const std::vector<Op> ops = sessionOps(seed, failedCycle, end);
+        std::cout << "orv-storm: seed " << seed << ", " << named(failedCycle, end) << " failed ("
                   << failure.kind << "):\n"
                   << failure.report << std::endl;
         std::vector<Op> shortest = ops;
         if (__options.shrink)
         {
-            std::cout << "orv-storm: shrinking its " << ops.size() << " steps ..." << std::endl;
-            shortest = __shrink(ops, failure);
+            // The steps after the one the failure was found at go first (most of a long
+            // session's), when it still fails alike without them.
+            if (failure.reached + 1 < ops.size())
+            {
+                const std::vector<Op> head(ops.begin(),
+                                           ops.begin() + static_cast<long>(failure.reached + 1));
+                if (__failsAlike(head, failure))
+                    shortest = head;
+            }
+            std::cout << "orv-storm: shrinking its " << shortest.size() << " steps ..."
+                      << std::endl;
+            shortest = __shrink(shortest, failure);
         }
         std::ostringstream steps;
-        steps << "# orv-storm: seed " << seed << ", cycle " << failedCycle << ", " << failure.kind
-              << "\n";
+        steps << "# orv-storm: seed " << seed << ", " << named(failedCycle, end) << ", "
+              << failure.kind << "\n";
         for (const Op& op : shortest)
             steps << op.line() << '\n';
         const std::string file =

@@ -30,6 +30,7 @@ public:
         uint64_t seeds = 1;
         uint64_t cycles = 100; // per seed
         uint64_t firstCycle = 0;
+        uint64_t sessionCycles = 1; // cycles run one after the other in one host session
         unsigned jobs = 1;
         double stepSeconds = 10;   // a step that takes longer hangs (a cycle's end is a step)
         double cycleSeconds = 120; // and so does the survey or a cycle's last leak check
@@ -69,6 +70,8 @@ private:
         bool failed = false;
         std::string kind;   // "problems", "crash", "hang", "leak"
         std::string report; // the problems, or the end of what the child wrote
+        // The index of the step it had reached (of the step after which a leak was found).
+        uint64_t reached = UINT64_MAX;
         Runner::Figures figures;
     };
     // Starts a child that runs the steps and answers in the folder; its pid, or -1.

@@ -1,6 +1,6 @@
 // orv-storm: a plug-in validator's storm over a bundle in the simulated host.
 //
-//   orv-storm [--seed S] [--seeds K] [--cycles N] [--from-cycle C] [--jobs J]
+//   orv-storm [--seed S] [--seeds K] [--cycles N] [--from-cycle C] [--session L] [--jobs J]
 //             [--document <file>] [--no-shrink] [--failures <folder>] [--step-seconds T]
 //             [--cycle-seconds T] [--verbose] <bundle.aip>
 //   orv-storm --replay <steps file> [--document <file>] <bundle.aip>
@@ -8,7 +8,9 @@
 // The first form runs N cycles (numbered from C, 0 by default) for each of the K seeds from S
 // (1 and 1 by default), J at a time, and prints the figures; a failing cycle is shrunk to its
 // shortest sequence of steps, which is printed and written to <folder> (/tmp by default) for
-// replay. The second form runs such a sequence in this process and prints what the checks find. The
+// replay. With --session, L cycles at a time run one after the other in one host session, as a
+// validator that loads the plug-in again and again, so that what one cycle leaves meets the next.
+// The second form runs such a sequence in this process and prints what the checks find. The
 // drawing each session opens is the example poster unless another is given. A step that takes
 // longer than --step-seconds (10 by default) fails its cycle as a hang; --cycle-seconds (120)
 // bounds the survey and a cycle's last leak check. Exit status: 0 when
@@ -26,10 +28,12 @@ namespace
 
 int usage()
 {
-    std::cerr << "usage: orv-storm [--seed S] [--seeds K] [--cycles N] [--from-cycle C] [--jobs J] "
-                 "[--document <file>] [--no-shrink] [--failures <folder>] [--step-seconds T] "
-                 "[--cycle-seconds T] [--verbose] <bundle.aip>\n"
-                 "       orv-storm --replay <steps file> [--document <file>] <bundle.aip>\n";
+    std::cerr
+        << "usage: orv-storm [--seed S] [--seeds K] [--cycles N] [--from-cycle C] [--session L] "
+           "[--jobs J] "
+           "[--document <file>] [--no-shrink] [--failures <folder>] [--step-seconds T] "
+           "[--cycle-seconds T] [--verbose] <bundle.aip>\n"
+           "       orv-storm --replay <steps file> [--document <file>] <bundle.aip>\n";
     return 2;
 }
 
@@ -62,6 +66,8 @@ int main(int argc, char** argv)
             options.cycles = value, ++i;
         else if (arg == "--from-cycle" && more && number(argv[i + 1], value))
             options.firstCycle = value, ++i;
+        else if (arg == "--session" && more && number(argv[i + 1], value) && value > 0)
+            options.sessionCycles = value, ++i;
         else if (arg == "--jobs" && more && number(argv[i + 1], value) && value > 0)
             options.jobs = static_cast<unsigned>(value), ++i;
         else if (arg == "--cycle-seconds" && more && number(argv[i + 1], value) && value > 0)
