@@ -20,6 +20,7 @@
 #include "platform/host/SuiteRegistry.h"
 #include "platform/host/TemporaryHome.h"
 #include "platform/host/Timers.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +43,7 @@ namespace
 // The timer of the update check: it waits for the server key, then checks.
 const char* const kUpdateCheckTimer = "Orvane_Kestrin_ORV_COMMON_UPD_CHK_TIMER";
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using orvtest::readFile;
 
 bool contains(const std::string& text, const std::string& part)
 {
@@ -148,8 +143,7 @@ protected:
     // Where pictures go: the folder ORV_PICTURES names, else the test's home.
     std::string picturePath(const std::string& name) const
     {
-        const char* keep = std::getenv("ORV_PICTURES");
-        return (keep != nullptr ? std::string(keep) : home.path()) + "/" + name;
+        return orvtest::picturePath(name, home.path());
     }
 
     host::TemporaryHome home;

@@ -15,6 +15,7 @@
 #include "platform/host/FileFormats.h"
 #include "platform/host/LiveEffects.h"
 #include "platform/host/TemporaryHome.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -34,19 +35,9 @@ namespace integration
 namespace
 {
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using orvtest::readFile;
 
-void writeFile(const std::string& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
+using orvtest::writeFile;
 
 class PeripheryEffectFormatTest : public ::testing::Test
 {

@@ -18,6 +18,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/Menus.h"
 #include "platform/host/TemporaryHome.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,7 @@ namespace integration
 namespace
 {
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using orvtest::readFile;
 
 // One run of the host application with the sample loaded, recording into recordPath: it
 // starts, the test acts, it quits and closes the bundle.
@@ -163,9 +158,7 @@ TEST_F(ShellSampleTest, AboutBoxShownAndDismissedWithItsPicture)
     host::MenuItemRecord* about = run.host->menus().itemByText("About Orvane Shell Sample...");
     ASSERT_NE(about, nullptr);
 
-    const char* keep = std::getenv("ORV_PICTURES");
-    const std::string picture =
-        (keep != nullptr ? std::string(keep) : home.path()) + "/about-shell-sample.png";
+    const std::string picture = orvtest::picturePath("about-shell-sample.png", home.path());
     std::string title, version;
     user.onNextModal({[&]
                       {

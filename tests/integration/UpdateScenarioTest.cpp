@@ -20,6 +20,7 @@
 #include "platform/host/Menus.h"
 #include "platform/host/TemporaryHome.h"
 #include "support/MakerServers.h"
+#include "support/TestFiles.h"
 #include "support/ZipWriter.h"
 
 #include <gtest/gtest.h>
@@ -66,13 +67,7 @@ const char* const failureMessage =
     "The Orvane Shell Sample update could not be downloaded or installed. The installed plug-in "
     "has not been changed. Please try again later.";
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using orvtest::readFile;
 
 cocoa::Window* modalWindow()
 {

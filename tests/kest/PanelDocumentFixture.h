@@ -13,6 +13,7 @@
 #include "kest/Strings.h"
 #include "platform/host/Application.h"
 #include "platform/host/Document.h"
+#include "support/TestFiles.h"
 #include "support/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,17 +27,8 @@ namespace orv
 namespace kest
 {
 
-inline std::string picturePath(const std::string& name)
-{
-    const char* keep = std::getenv("ORV_PICTURES");
-    return (keep != nullptr ? std::string(keep) : ::testing::TempDir()) + "/" + name;
-}
-
-inline void keepOrRemove(const std::string& path)
-{
-    if (std::getenv("ORV_PICTURES") == nullptr)
-        std::remove(path.c_str());
-}
+using orvtest::keepOrRemove;
+using orvtest::picturePath;
 
 class PanelDocumentFixture : public test::UiTest
 {

@@ -278,8 +278,7 @@ TEST_F(KestPanelTest, PicturesShowTheButtonImagesInBothThemes)
             else
                 EXPECT_LT(ink.first, background - 80);
         }
-        if (std::getenv("ORV_PICTURES") == nullptr)
-            std::remove(path.c_str());
+        keepOrRemove(path);
     }
 }
 
@@ -303,8 +302,7 @@ TEST_F(KestPanelTest, DialogPictureAndCancel)
     std::shared_ptr<cocoa::Bitmap> picture = cocoa::Bitmap::readPNG(path);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width(), 300);
-    if (std::getenv("ORV_PICTURES") == nullptr)
-        std::remove(path.c_str());
+    keepOrRemove(path);
 }
 
 // The panel over an open document of five top-level layers ("Layer 1" … "Layer 5"), hearing
@@ -653,8 +651,7 @@ TEST_F(KestPanelDocumentTest, ANotificationLeavesTheListARebuildMakes)
         ASSERT_TRUE(host.driver().writePanelPicture(hostPanel(panel)->handle(), rebuilt));
         EXPECT_TRUE(fileBytes(rebuilt) == fileBytes(path)) << "the pictures differ: " << path;
         std::remove(rebuilt.c_str());
-        if (std::getenv("ORV_PICTURES") == nullptr)
-            std::remove(path.c_str());
+        keepOrRemove(path);
     }
 }
 
@@ -921,8 +918,7 @@ TEST_F(KestLayerGroupDialogTest, PictureOfThePanelWithGroups)
     std::shared_ptr<cocoa::Bitmap> picture = cocoa::Bitmap::readPNG(path);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width(), 280);
-    if (std::getenv("ORV_PICTURES") == nullptr)
-        std::remove(path.c_str());
+    keepOrRemove(path);
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "common/net/Metrics.h"
-#include "common/shell/ServicesRecord.h"
 #include "common/net/UpdatePresenter.h"
 #include "common/net/Updates.h"
+#include "common/shell/ServicesRecord.h"
 #include "common/strings/SharedStrings.h"
 #include "core/plugin/Localizer.h"
 #include "core/plugin/Plugin.h"
@@ -21,6 +21,7 @@
 #include "platform/cocoa/RunLoop.h"
 #include "support/DispatchHarness.h"
 #include "support/MakerServers.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -123,19 +124,9 @@ inline const char* const installFailedMessage =
     "The Orvane Kestrin update could not be downloaded or installed. The installed plug-in has "
     "not been changed. Please try again later.";
 
-inline std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using orvtest::readFile;
 
-inline void writeFile(const std::string& path, const std::string& text)
-{
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using orvtest::writeFile;
 
 class NetworkTest : public orv::dispatchtest::DispatchHarness
 {

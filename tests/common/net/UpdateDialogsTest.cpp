@@ -16,6 +16,7 @@
 #include "platform/cocoa/UserDriver.h"
 #include "platform/cocoa/WebView.h"
 #include "platform/cocoa/Window.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +55,7 @@ cocoa::Control* controlShowing(cocoa::Window* window, const std::string& text)
                                     }));
 }
 
-std::string picturePath(const std::string& name)
-{
-    const char* keep = std::getenv("ORV_PICTURES");
-    return (keep != nullptr ? std::string(keep) : ::testing::TempDir()) + "/" + name;
-}
+using orvtest::picturePath;
 
 // The texts of one dialog in one language.
 struct DialogTexts
@@ -338,8 +335,7 @@ protected:
                 for (int y = 22 + 10; y < 22 + 26; ++y)
                     darkest = std::min(darkest, int(picture->pixel(x, y).red));
             EXPECT_LT(darkest, 100);
-            if (std::getenv("ORV_PICTURES") == nullptr)
-                std::remove(path.c_str());
+            orvtest::keepOrRemove(path);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "common/net/UpdateInstaller.h"
 
 #include "common/net/FolderRemover.h"
+#include "support/TestFiles.h"
 #include "support/ZipWriter.h"
 
 #include <gtest/gtest.h>
@@ -42,19 +43,9 @@ const std::string bundle = "Kestrin.aip";
 const std::string resources = "Kestrin.aip/Contents/Resources/";
 constexpr uint16_t utf8Flag = 0x800;
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using orvtest::readFile;
 
-void writeFile(const std::string& path, const std::string& text)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using orvtest::writeFile;
 
 ZipEntry utf8File(const std::string& name, const std::string& data)
 {

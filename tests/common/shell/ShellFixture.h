@@ -20,6 +20,7 @@
 #include "platform/host/TemporaryHome.h"
 #include "support/DispatchHarness.h"
 #include "support/MakerServers.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -58,19 +59,9 @@ public:
     mutable int usageDataChecks = 0;
 };
 
-inline std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using orvtest::readFile;
 
-inline void writeFile(const std::string& path, const std::string& text)
-{
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using orvtest::writeFile;
 
 class ShellTest : public dispatchtest::DispatchHarness
 {

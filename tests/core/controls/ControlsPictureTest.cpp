@@ -23,6 +23,7 @@
 #include "platform/cocoa/Bitmap.h"
 #include "platform/cocoa/Renderer.h"
 #include "support/ControlsFixture.h"
+#include "support/TestFiles.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -91,9 +92,7 @@ TEST_F(ControlsPictureTest, ADialogWithOneOfEachControl)
     for (Widget* widget : all)
         ASSERT_TRUE(dialog.addWidget(*widget));
 
-    const char* keep = std::getenv("ORV_PICTURES");
-    const std::string path =
-        (keep != nullptr ? std::string(keep) : ::testing::TempDir()) + "/controls.png";
+    const std::string path = orvtest::picturePath("controls.png");
     bool written = false;
     user.onNextModal(
         {[&] { written = cocoa::Renderer::writeWindowPNG(dialog.platformModalDialog(), path); },
@@ -123,8 +122,7 @@ TEST_F(ControlsPictureTest, ADialogWithOneOfEachControl)
     EXPECT_GT(swatchInside.red, 200);
     EXPECT_LT(swatchInside.blue, 60);
     EXPECT_LT(picture->pixel(335, top + 53).red, 40);
-    if (keep == nullptr)
-        std::remove(path.c_str());
+    orvtest::keepOrRemove(path);
 }
 
 } // namespace

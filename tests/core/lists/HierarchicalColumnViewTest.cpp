@@ -16,6 +16,7 @@
 #include "platform/cocoa/TextField.h"
 #include "platform/host/Panels.h"
 #include "support/CallbackProbe.h"
+#include "support/TestFiles.h"
 #include "support/UiFixture.h"
 #include "utils/BlockPool.h"
 
@@ -467,9 +468,7 @@ TEST_F(HierarchicalColumnViewTest, APictureShowsTheTreeWithItsIconsAndNames)
     ASSERT_TRUE(view->setCurrentIDPath({"g1", "L2"}));
     host::PanelRecord* record = host.panels().panel(panel->platformPanel());
     ASSERT_NE(record, nullptr);
-    const char* keep = std::getenv("ORV_PICTURES");
-    const std::string path =
-        (keep != nullptr ? std::string(keep) : ::testing::TempDir()) + "/layer-groups.png";
+    const std::string path = orvtest::picturePath("layer-groups.png");
     ASSERT_TRUE(cocoa::Renderer::writeWindowPNG(record->window, path));
     std::shared_ptr<cocoa::Bitmap> picture = cocoa::Bitmap::readPNG(path);
     ASSERT_TRUE(picture);
@@ -490,8 +489,7 @@ TEST_F(HierarchicalColumnViewTest, APictureShowsTheTreeWithItsIconsAndNames)
     const double height = record->window->contentView()->frame().size.height;
     EXPECT_NE(picture->pixel(int(a.x), int(top + height - a.y)),
               picture->pixel(int(b.x), int(top + height - b.y)));
-    if (keep == nullptr)
-        std::remove(path.c_str());
+    orvtest::keepOrRemove(path);
 }
 
 } // namespace

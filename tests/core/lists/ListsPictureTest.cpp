@@ -12,6 +12,7 @@
 #include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/Window.h"
 #include "platform/host/Panels.h"
+#include "support/TestFiles.h"
 #include "support/UiFixture.h"
 
 #include <algorithm>
@@ -51,16 +52,13 @@ TEST_F(ListsPictureTest, APanelShowsItsListComboBoxAndPopup)
     panel.show();
     host::PanelRecord* record = host.panels().panel(panel.platformPanel());
     ASSERT_NE(record, nullptr);
-    const char* keep = std::getenv("ORV_PICTURES");
-    const std::string path =
-        (keep != nullptr ? std::string(keep) : ::testing::TempDir()) + "/lists.png";
+    const std::string path = orvtest::picturePath("lists.png");
     ASSERT_TRUE(cocoa::Renderer::writeWindowPNG(record->window, path));
     ASSERT_TRUE(cocoa::Bitmap::readPNG(path));
     const std::vector<std::string> texts = record->window->lastDisplay().texts();
     for (const char* shown : {"Name", "Kind", "Background", "Sketch", "Ink", "Fig", "Weekly"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
-    if (keep == nullptr)
-        std::remove(path.c_str());
+    orvtest::keepOrRemove(path);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/values/Point.h"
 #include "platform/cocoa/Bitmap.h"
 #include "platform/cocoa/Renderer.h"
+#include "support/TestFiles.h"
 #include "support/UiFixture.h"
 
 #include <cstdio>
@@ -33,8 +34,7 @@ TEST_F(PictureTest, ADialogIsPaintedWithItsWidgetsAndTheThemesColours)
     ASSERT_TRUE(dialog.addWidget(name));
     ASSERT_TRUE(dialog.addWidget(pick));
 
-    const char* keep = std::getenv("ORV_PICTURES");
-    const std::string path = (keep != nullptr ? std::string(keep) : ::testing::TempDir()) + "/dialog.png";
+    const std::string path = orvtest::picturePath("dialog.png");
     bool written = false;
     user.onNextModal({[&] { written = cocoa::Renderer::writeWindowPNG(dialog.platformModalDialog(), path); },
                       [&] { user.keyPress(cocoa::UserDriver::Escape); }});
@@ -61,8 +61,7 @@ TEST_F(PictureTest, ADialogIsPaintedWithItsWidgetsAndTheThemesColours)
     EXPECT_LT(darkest, 100);
     // The OK button stands at (200, 104) in the band, 80 wide: its face differs from the band.
     EXPECT_NE(picture->pixel(240, 22 + 114), picture->pixel(240, 22 + 100));
-    if (keep == nullptr)
-        std::remove(path.c_str());
+    orvtest::keepOrRemove(path);
 }
 
 } // namespace
