@@ -17,14 +17,12 @@ namespace core
 namespace
 {
 
-// The names of the host's groups that begin with the prefix, as far as the host tells them;
-// count: how many groups it has (0 when it cannot say).
 // How many names a load tries when the host cannot count its groups: far more than one host
 // session ever holds of one plug-in's submenus.
 const int32_t uncountedGroupTries = 1000;
 
-// The names of the host's groups that begin with the prefix; count is how many groups the host
-// has, or uncountedGroupTries when it cannot tell.
+// The names of the host's groups that begin with the prefix, as far as the host tells them;
+// count: how many groups it has (uncountedGroupTries when it cannot say).
 std::set<std::string> hostGroupNames(const std::string& prefix, int32_t& count)
 {
     std::set<std::string> names;

@@ -271,9 +271,9 @@ int Storm::child(const Options& options, const std::string& folder, bool survey)
     if (!Op::parseAll(readAll(folder + "/steps"), ops, error))
         return 2;
     // Each step, and the session's end, has its own bound: a step that takes longer (a spinning
-    // unload) ends the cycle as a hang, naming the step.
-    // The step reached is left in the folder as each begins, up to the one after which a leak
-    // was found: no later step can have made the failure, whatever it is.
+    // unload) ends the cycle as a hang, naming the step. The step reached is left in the folder
+    // as each begins, up to the one after which a leak was found: no later step can have made
+    // the failure, whatever it is.
     signal(SIGALRM, stepAlarm);
     std::string step;
     bool leaked = false;
