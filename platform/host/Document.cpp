@@ -68,6 +68,7 @@ bool within(const ArtRecord* art, const ArtRecord* ancestor)
             return true;
     return false;
 }
+
 // Every live art from the roots down, each once: its children, its edit, result and styled
 // copies and the art of its mask. visit(art) runs once what lies below the art was taken in,
 // so that it may let go of it.

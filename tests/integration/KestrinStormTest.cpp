@@ -140,6 +140,18 @@ protected:
         driver().showPanel(panel->handle(), true);
     }
 
+    // A life up to its panel shown: the load, start-up and post-start-up, the panel; null when
+    // the bundle could not be loaded.
+    host::PluginRecord* startWithPanel()
+    {
+        host::PluginRecord* plugin = load();
+        if (plugin == nullptr)
+            return nullptr;
+        start();
+        showPanel();
+        return plugin;
+    }
+
     // The panel's image buttons under the list, left to right: new (+), edit, delete.
     cocoa::View* panelButton(size_t index)
     {
@@ -382,10 +394,8 @@ TEST_F(KestrinStormTest, APanelWithoutTheHostsViewKeepsItsOwnContent)
 // 4. A click the help tag turns into the button's action arrives after the panel is gone.
 TEST_F(KestrinStormTest, AClickOnItsWayWhenThePanelGoesReachesNothing)
 {
-    host::PluginRecord* plugin = load();
+    host::PluginRecord* plugin = startWithPanel();
     ASSERT_NE(plugin, nullptr);
-    start();
-    showPanel();
     cocoa::View* newButton = panelButton(0);
     ASSERT_NE(newButton, nullptr);
     user.onNextModal({press("Cancel")});
@@ -404,10 +414,8 @@ TEST_F(KestrinStormTest, AClickOnItsWayWhenThePanelGoesReachesNothing)
 // its list, the panel asks once per step and carries on with what it got.
 TEST_F(KestrinStormTest, ThePanelRebuildsWhicheverAskForTheFrontDocumentFails)
 {
-    host::PluginRecord* plugin = load();
+    host::PluginRecord* plugin = startWithPanel();
     ASSERT_NE(plugin, nullptr);
-    start();
-    showPanel();
     makeGroup("Artwork");
     ASSERT_EQ(storedGroupNames(), std::vector<std::string>{"Artwork"});
     host::Document* poster = host().documents().frontmost();
@@ -462,10 +470,8 @@ TEST_F(KestrinStormTest, WhatStartupMadeGoesAtShutdownWithoutThePreShutdown)
         EXPECT_EQ(panelWindow(), nullptr);
 
         // The next life's panel is the only one; the mouse crossing it meets no leftover.
-        plugin = load();
+        plugin = startWithPanel();
         ASSERT_NE(plugin, nullptr);
-        start();
-        showPanel();
         ASSERT_NE(panelButton(1), nullptr);
         user.hover(panelButton(1));
         user.leave();
@@ -479,10 +485,8 @@ TEST_F(KestrinStormTest, WhatStartupMadeGoesAtShutdownWithoutThePreShutdown)
 // is told and the dialog keeps the input.
 TEST_F(KestrinStormTest, AGroupIsNeverStoredOrLeftWithoutItsName)
 {
-    host::PluginRecord* plugin = load();
+    host::PluginRecord* plugin = startWithPanel();
     ASSERT_NE(plugin, nullptr);
-    start();
-    showPanel();
     std::vector<host::Application::Alert>& alerts = host().application().alerts;
     const auto failAWrite = [this](int64_t spared)
     {
@@ -541,10 +545,8 @@ TEST_F(KestrinStormTest, AGroupIsNeverStoredOrLeftWithoutItsName)
 // plug-in's shut-down.
 TEST_F(KestrinStormTest, AReferenceTheHostRefusedIsNeverGivenBack)
 {
-    host::PluginRecord* plugin = load();
+    host::PluginRecord* plugin = startWithPanel();
     ASSERT_NE(plugin, nullptr);
-    start();
-    showPanel();
     makeGroup("Artwork");
     makeGroup("Lettering");
     for (const char* suite :
@@ -734,10 +736,8 @@ TEST_F(KestrinStormTest, AGroupIsStoredWithItsNameAndVersionOrNotAtAll)
         {"a key fails once, edited group", "AI Dictionary Suite", "Key", host::FaultMode::Once,
          true},
     };
-    host::PluginRecord* plugin = load();
+    host::PluginRecord* plugin = startWithPanel();
     ASSERT_NE(plugin, nullptr);
-    start();
-    showPanel();
     makeGroup("Artwork");
     std::vector<host::Application::Alert>& alerts = host().application().alerts;
     int64_t triggered = 0;
@@ -848,10 +848,8 @@ TEST_F(KestrinStormTest, AnUnloadWithoutTheShutdownEndsAndLeavesNothing)
 // alone, on the fresh poster, has no group to list. Memory is looked at after each unload.
 TEST_F(KestrinStormTest, WhatAnEarlierLifeStoredLeaksNothingInALaterOne)
 {
-    host::PluginRecord* plugin = load();
+    host::PluginRecord* plugin = startWithPanel();
     ASSERT_NE(plugin, nullptr);
-    start();
-    showPanel();
     makeGroup("Artwork");
     ASSERT_EQ(storedGroupNames(), std::vector<std::string>{"Artwork"});
     quit();
