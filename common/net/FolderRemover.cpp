@@ -1,6 +1,7 @@
 #include "common/net/FolderRemover.h"
 
 #include <cerrno>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -74,33 +75,45 @@ std::vector<std::string> removeFiles(int folder, bool& ok)
     return folders;
 }
 
-// The folder of that name, made searchable and writable so that it can be emptied, and
-// opened without following a link; -1 otherwise (errno ENOTDIR when it is no folder).
+// The folder of that name, opened without following a link and made searchable and writable so
+// that it can be emptied; -1 otherwise (errno ENOTDIR when it is no folder). It is looked at and
+// changed through a handle on the entry itself, never again by its name, which someone may have
+// made a link to a file outside the tree meanwhile. The handle (O_PATH) needs no permission on
+// the folder, which may be one nobody may read or enter yet.
 int openToEmpty(int parent, const std::string& name)
 {
-    struct stat status;
-    if (fstatat(parent, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+    const int handle = openat(parent, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (handle < 0)
         return -1;
+    const auto letGo = [handle](int result)
+    {
+        const int error = errno;
+        close(handle);
+        errno = error;
+        return result;
+    };
+    struct stat status;
+    if (fstat(handle, &status) != 0)
+        return letGo(-1);
     if (!S_ISDIR(status.st_mode))
     {
         errno = ENOTDIR;
-        return -1;
+        return letGo(-1);
     }
+    // fchmod refuses an O_PATH handle; its entry in /proc is the very folder it holds.
     if ((status.st_mode & 0700) != 0700)
-        fchmodat(parent, name.c_str(), 0700, 0);
-    return openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        chmod(("/proc/self/fd/" + std::to_string(handle)).c_str(), 0700);
+    return letGo(openat(handle, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
-} // namespace
-
-bool __FolderRemover::removeContents(int folder)
+// Removes everything inside the open folder, whose descriptor it takes over: the walk holds one
+// folder open at a time, and openToEmpty two more for a moment.
+bool emptyFolder(int current)
 {
-    int current = fcntl(folder, F_DUPFD_CLOEXEC, 0);
     struct stat status;
-    if (current < 0 || fstat(current, &status) != 0)
+    if (fstat(current, &status) != 0)
     {
-        if (current >= 0)
-            close(current);
+        close(current);
         return false;
     }
     bool ok = true;
@@ -155,13 +168,20 @@ bool __FolderRemover::removeContents(int folder)
     return ok;
 }
 
+} // namespace
+
+bool __FolderRemover::removeContents(int folder)
+{
+    const int current = fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    return current >= 0 && emptyFolder(current);
+}
+
 bool __FolderRemover::remove(int parent, const std::string& name)
 {
     const int folder = openToEmpty(parent, name);
     if (folder < 0)
         return false;
-    const bool emptied = removeContents(folder);
-    close(folder);
+    const bool emptied = emptyFolder(folder);
     return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 && emptied;
 }
 

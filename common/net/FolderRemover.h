@@ -3,7 +3,9 @@
 // each step up that it arrived where it came from, so that a tree thousands of levels deep is
 // removed under the lowest descriptor limit, in time linear in its size. Links are removed,
 // never followed, and every folder inside is made writable and searchable before it is
-// emptied, since an archive (or an earlier installer) may have left folders nobody may change.
+// emptied, since an archive (or an earlier installer) may have left folders nobody may change;
+// the mode is changed through a descriptor of the folder itself, so that a folder swapped for a
+// link meanwhile changes nothing outside the tree.
 #pragma once
 
 #include <string>

@@ -24,10 +24,10 @@ constexpr std::size_t localSize = 30;
 constexpr std::size_t zip64LocatorSize = 20;
 
 // General-purpose flags: encrypted, strong encryption, masked local headers (an encrypted
-// central directory); the sizes follow the data; the name is UTF-8.
+// central directory); the sizes follow the data. The flag that marks a name as UTF-8 (0x0800)
+// changes nothing: every name is taken as UTF-8.
 constexpr uint16_t encryptionFlags = 0x0001 | 0x0040 | 0x2000;
 constexpr uint16_t descriptorFlag = 0x0008;
-constexpr uint16_t utf8Flag = 0x0800;
 
 // Extra fields that change nothing of what is unpacked (times, owners): every other kind is
 // refused, since an unpacker may take a name, a size or a type from it.
@@ -136,10 +136,9 @@ bool validUTF8(const std::string& text)
                 return false;
             point = point << 6 | (next & 0x3f);
         }
-        // Overlong forms, surrogates, beyond Unicode, and the C1 controls.
+        // Overlong forms, surrogates, and points beyond Unicode.
         if ((length == 3 && point < 0x800) || (length == 4 && point < 0x10000) ||
-            (point >= 0xd800 && point <= 0xdfff) || point > 0x10ffff ||
-            (point >= 0x80 && point <= 0x9f))
+            (point >= 0xd800 && point <= 0xdfff) || point > 0x10ffff)
             return false;
         i += length;
     }
@@ -161,19 +160,20 @@ std::vector<std::string> componentsOf(const std::string& name)
     }
 }
 
-// Where the name could lead: false for anything but a relative path of plain components.
-bool safeName(const std::string& name, bool utf8)
+// Where the UTF-8 name could lead: false for anything but a relative path of plain components,
+// free of control characters (C1 ones included, 0xc2 0x80 to 0xc2 0x9f in UTF-8).
+bool safeName(const std::string& name)
 {
     if (name.empty() || name[0] == '/')
         return false;
-    for (const char c : name)
+    for (std::size_t i = 0; i < name.size(); ++i)
     {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f || c == '\\' || c == ':' || (byte >= 0x80 && !utf8))
+        const unsigned char byte = static_cast<unsigned char>(name[i]);
+        const bool c1Control =
+            byte == 0xc2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0x9f;
+        if (byte < 0x20 || byte == 0x7f || byte == '\\' || byte == ':' || c1Control)
             return false;
     }
-    if (utf8 && !validUTF8(name))
-        return false;
     const std::vector<std::string> components = componentsOf(name);
     for (std::size_t i = 0; i < components.size(); ++i)
     {
@@ -354,7 +354,12 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
         }
         spans.emplace_back(local, spanEnd);
 
-        if (!safeName(name, (flags & utf8Flag) != 0))
+        // Marked as UTF-8 or not, a name is taken as UTF-8: Info-ZIP's zip and other archivers
+        // of Linux and macOS write the bytes a name has on the disk and leave the mark off. A
+        // name that does not read as UTF-8 has no one meaning, whatever it is marked.
+        if (!validUTF8(name))
+            return refuseEntry(UnsafeName, name, "has a name that is not valid UTF-8");
+        if (!safeName(name))
             return refuseEntry(UnsafeName, name, "has a name that could lead outside its folder");
         const bool folder = name.back() == '/';
         const uint32_t mode = unixModeOf(madeBy, attributes);

@@ -6,13 +6,14 @@
 // that archives made on macOS carry.
 //
 // No entry may name a link or a special file, begin with "/", hold an empty, "." or ".."
-// component, a "\", a ":" or a control character, be other than ASCII unless it is marked as
-// UTF-8 and is UTF-8, carry a second name (the Unicode-path field) or an extra field of a kind
-// not known to be harmless, repeat another's name (in any case), or use a file's name as a
-// folder. Together the entries may declare at most unpackedLimit bytes, in at most entryLimit
-// entries, and their local entries may not overlap. Every archive that passes unpacks inside
-// the folder it is unpacked into, and the listing it gives, with where each entry's bytes lie,
-// is what the unpacking reads and writes (UpdateUnpacker.h): the archive is parsed once.
+// component, a "\", a ":" or a control character, be other than valid UTF-8 (whether marked as
+// UTF-8 or not: Info-ZIP's zip leaves the mark off the UTF-8 names it writes), carry a second
+// name (the Unicode-path field) or an extra field of a kind not known to be harmless, repeat
+// another's name (in any case), or use a file's name as a folder. Together the entries may
+// declare at most unpackedLimit bytes, in at most entryLimit entries, and their local entries
+// may not overlap. Every archive that passes unpacks inside the folder it is unpacked into, and
+// the listing it gives, with where each entry's bytes lie, is what the unpacking reads and
+// writes (UpdateUnpacker.h): the archive is parsed once.
 #pragma once
 
 #include <cstddef>
@@ -33,7 +34,8 @@ public:
         Valid = 0,
         NotAnArchive = 10,  // no end record or more than one, records cut off or inconsistent
         Unsupported = 20,   // several disks, ZIP64, encryption, an unknown compression or field
-        UnsafeName = 30,    // a name that could reach outside the folder, or a second name
+        UnsafeName = 30,    // a name that could reach outside the folder, or is not UTF-8,
+                            // or a second name
         Link = 40,          // a symbolic link or a special file
         OutsideBundle = 50, // an entry outside the expected bundle and "__MACOSX"
         NoBundle = 60,      // the bundle or its program is missing

@@ -16,12 +16,16 @@
 //    private folder is removed.
 // install runs the three on the calling thread.
 //
-// A process killed at any moment leaves a whole plug-in, or none with the old one whole in
-// "previous", which sweep puts back. Private folders that an earlier run left behind (a host
-// that quit or crashed mid-install, an install cancelled at a quit, an old bundle that could
-// not go to the Trash) are removed by sweep, which the update client runs when it starts; a
-// folder that a running install holds is left alone, and so is one whose "previous" holds
-// the only copy of the plug-in.
+// A process killed at any moment leaves a whole plug-in, or, killed between the two moves on a
+// disk that cannot exchange, none, with the old one whole in the private folder's "previous":
+// for Kestrin, "<plug-ins folder>/.Kestrin.aip.update-XXXXXX/previous/Kestrin.aip" (a hidden
+// folder, six random characters for the X's). Sweep would put it back, but sweep runs in the
+// plug-in, which the host cannot load while it is missing: a person moves the bundle back into
+// the plug-ins folder by hand. Private folders that an earlier run left behind (a host that
+// quit or crashed mid-install, an install cancelled at a quit, an old bundle that could not go
+// to the Trash) are removed by sweep, which the update client runs when it starts; a folder
+// that a running install holds is left alone, and so is one whose "previous" holds the only
+// copy of the plug-in.
 #pragma once
 
 #include <atomic>

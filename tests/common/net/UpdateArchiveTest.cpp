@@ -2,6 +2,7 @@
 // bundle, with nothing that could unpack outside its folder, passes.
 #include "common/net/UpdateArchive.h"
 
+#include "common/net/InfoZipArchive.h"
 #include "support/ZipWriter.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@ namespace
 {
 
 using namespace orvtest;
+using test::infoZipArchive;
+using test::kestrinFiles;
+using test::ZipOutput;
 
 const std::string bundle = "Kestrin.aip";
 
@@ -106,6 +110,8 @@ TEST(UpdateArchive, PassesOnlyTheOneExpectedBundleWithNothingThatCouldEscape)
         const char* what;
         std::string archive;
         __UpdateArchive::Verdict verdict;
+        // What the refusal says, where it matters which of the reasons of its verdict it is.
+        const char* says = nullptr;
     } cases[] = {
         {"the bundle", good, __UpdateArchive::Valid},
         {"with an archive comment", makeZip(bundleEntries(bundle, "x"), "made by the maker"),
@@ -145,7 +151,7 @@ TEST(UpdateArchive, PassesOnlyTheOneExpectedBundleWithNothingThatCouldEscape)
          __UpdateArchive::Unsupported},
 
         {"a parent folder", makeZip(withBundle({zipFile("../evil", "x")})),
-         __UpdateArchive::UnsafeName},
+         __UpdateArchive::UnsafeName, "could lead outside its folder"},
         {"a parent folder inside the bundle",
          makeZip(withBundle({zipFile("Kestrin.aip/../../evil", "x")})),
          __UpdateArchive::UnsafeName},
@@ -217,15 +223,44 @@ TEST(UpdateArchive, PassesOnlyTheOneExpectedBundleWithNothingThatCouldEscape)
              {withExtra(zipFile("Kestrin.aip/a", "x"), field(0x5455, std::string(5, '\1')) +
                                                            field(0x7875, std::string(11, '\0')))})),
          __UpdateArchive::Valid},
-        {"a name beyond ASCII that is not marked UTF-8",
-         makeZip(withBundle({zipFile("Kestrin.aip/caf\xc3\xa9", "x")})),
-         __UpdateArchive::UnsafeName},
         {"a name marked UTF-8",
          makeZip(withBundle({flagged(zipFile("Kestrin.aip/caf\xc3\xa9", "x"), 0x800)})),
          __UpdateArchive::Valid},
         {"a name marked UTF-8 that is not",
          makeZip(withBundle({flagged(zipFile("Kestrin.aip/caf\xe9", "x"), 0x800)})),
-         __UpdateArchive::UnsafeName},
+         __UpdateArchive::UnsafeName, "is not valid UTF-8"},
+        // Archivers on Linux and macOS write the bytes of a UTF-8 name without the mark.
+        {"an unmarked name beyond ASCII that is UTF-8",
+         makeZip(withBundle({zipFile("Kestrin.aip/caf\xc3\xa9", "x")})), __UpdateArchive::Valid},
+        {"an unmarked name that is not UTF-8 (Latin-1)",
+         makeZip(withBundle({zipFile("Kestrin.aip/caf\xe9", "x")})), __UpdateArchive::UnsafeName,
+         "is not valid UTF-8"},
+        {"an unmarked overlong slash",
+         makeZip(withBundle({zipFile("Kestrin.aip/a\xc0\xaf"
+                                     "b",
+                                     "x")})),
+         __UpdateArchive::UnsafeName, "is not valid UTF-8"},
+        {"an unmarked C1 control",
+         makeZip(withBundle({zipFile("Kestrin.aip/a\xc2\x85"
+                                     "b",
+                                     "x")})),
+         __UpdateArchive::UnsafeName, "could lead outside its folder"},
+        {"one name beyond ASCII, marked and unmarked",
+         makeZip(withBundle({zipFile("Kestrin.aip/caf\xc3\xa9", "x"),
+                             flagged(zipFile("Kestrin.aip/caf\xc3\xa9", "y"), 0x800)})),
+         __UpdateArchive::Duplicate},
+        {"made by zip", infoZipArchive(bundle, kestrinFiles(false), ZipOutput::File),
+         __UpdateArchive::Valid},
+        {"made by zip, with a Japanese name",
+         infoZipArchive(bundle, kestrinFiles(true), ZipOutput::File), __UpdateArchive::Valid},
+        {"streamed by zip to a pipe (data descriptors)",
+         infoZipArchive(bundle, kestrinFiles(false), ZipOutput::Pipe), __UpdateArchive::Valid},
+        {"streamed by zip to a pipe, with a Japanese name",
+         infoZipArchive(bundle, kestrinFiles(true), ZipOutput::Pipe), __UpdateArchive::Valid},
+        {"stored by zip -0", infoZipArchive(bundle, kestrinFiles(false), ZipOutput::File, "-0"),
+         __UpdateArchive::Valid},
+        {"stored by zip -0, with a Japanese name",
+         infoZipArchive(bundle, kestrinFiles(true), ZipOutput::File, "-0"), __UpdateArchive::Valid},
         {"a folder entry that is a file by its mode",
          makeZip(withBundle({zipFile("Kestrin.aip/Contents/Plugins/", "", 0100644)})),
          __UpdateArchive::Link},
@@ -256,6 +291,10 @@ TEST(UpdateArchive, PassesOnlyTheOneExpectedBundleWithNothingThatCouldEscape)
             << c.what << ": " << problem;
         // A refusal says what it refused.
         EXPECT_EQ(problem.empty(), c.verdict == __UpdateArchive::Valid) << c.what;
+        if (c.says != nullptr)
+        {
+            EXPECT_NE(problem.find(c.says), std::string::npos) << c.what << ": " << problem;
+        }
     }
 }
 

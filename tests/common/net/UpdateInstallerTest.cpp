@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -20,6 +21,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -96,6 +98,57 @@ public:
 private:
     rlimit __kept;
     bool __set;
+};
+
+// Exchanges two entries (renameat2 with RENAME_EXCHANGE) over and over on a thread of its own
+// while it is started, as someone who races a remover would.
+class Swapper
+{
+public:
+    Swapper(int folder, const std::string& name, int otherFolder, const std::string& otherName)
+        : __worker(
+              [this, folder, name, otherFolder, otherName]
+              {
+                  while (!__done)
+                  {
+                      if (!__swapping)
+                      {
+                          __idle = true;
+                          std::this_thread::yield();
+                          continue;
+                      }
+                      __idle = false;
+                      // Looked at again after saying it is busy, so that stop never returns
+                      // with an exchange under way.
+                      if (__swapping)
+                          renameat2(folder, name.c_str(), otherFolder, otherName.c_str(),
+                                    RENAME_EXCHANGE);
+                  }
+              })
+    {
+    }
+    ~Swapper()
+    {
+        __done = true;
+        __worker.join();
+    }
+    Swapper(const Swapper&) = delete;
+    Swapper& operator=(const Swapper&) = delete;
+
+    void start() { __swapping = true; }
+    // Returns once no exchange is under way, and none comes until the next start.
+    void stop()
+    {
+        __swapping = false;
+        while (!__idle)
+            std::this_thread::yield();
+    }
+
+private:
+    std::atomic<bool> __done{false};
+    std::atomic<bool> __swapping{false};
+    std::atomic<bool> __idle{true};
+    std::thread __worker;
 };
 
 class UpdateInstallerTest : public ::testing::Test
@@ -224,6 +277,8 @@ TEST_F(UpdateInstallerTest, UTF8NamesInstallInTheCLocale)
         std::vector<ZipEntry> extra;
         // The names written below Resources, or empty when the check refuses the archive.
         std::vector<std::string> written;
+        // Why the check refuses it.
+        const char* refusedFor = "";
     } cases[] = {
         {"a composed accent (NFC)", {utf8File(resources + nfc, "nfc")}, {nfc}},
         {"a decomposed accent (NFD)", {utf8File(resources + nfd, "nfd")}, {nfd}},
@@ -238,19 +293,30 @@ TEST_F(UpdateInstallerTest, UTF8NamesInstallInTheCLocale)
         {"a folder of such a name",
          {utf8File(resources + japanese + "/" + emoji, "inside")},
          {japanese + "/" + emoji}},
+        {"UTF-8 without the mark, as zip writes it",
+         {zipFile(resources + japanese + "/" + nfd, "unmarked")},
+         {japanese + "/" + nfd}},
         // Still refused by the check.
-        {"beyond ASCII without the UTF-8 mark", {zipFile(resources + nfc, "x")}, {}},
-        {"marked UTF-8 but Latin-1", {utf8File(resources + "caf\xe9", "x")}, {}},
+        {"marked UTF-8 but Latin-1",
+         {utf8File(resources + "caf\xe9", "x")},
+         {},
+         "is not valid UTF-8"},
+        {"Latin-1 without the mark",
+         {zipFile(resources + "caf\xe9", "x")},
+         {},
+         "is not valid UTF-8"},
         {"an overlong slash",
          {utf8File(resources + "a\xc0\xaf"
                                "b",
                    "x")},
-         {}},
+         {},
+         "is not valid UTF-8"},
         {"a C1 control",
          {utf8File(resources + "a\xc2\x85"
                                "b",
                    "x")},
-         {}},
+         {},
+         "could lead outside its folder"},
     };
     for (const auto& c : cases)
     {
@@ -263,8 +329,7 @@ TEST_F(UpdateInstallerTest, UTF8NamesInstallInTheCLocale)
         if (c.written.empty())
         {
             EXPECT_EQ(outcome.result, __UpdateInstaller::BadArchive);
-            EXPECT_NE(outcome.detail.find("could lead outside its folder"), std::string::npos)
-                << outcome.detail;
+            EXPECT_NE(outcome.detail.find(c.refusedFor), std::string::npos) << outcome.detail;
             EXPECT_EQ(tree(pluginPath), oldBundle);
         }
         else
@@ -372,6 +437,50 @@ TEST_F(UpdateInstallerTest, SweepRemovesALeftoverOfAnyDepth)
     }
     EXPECT_EQ(pluginsFolderNames(), std::set<std::string>{bundle});
     EXPECT_EQ(tree(pluginPath), oldBundle);
+}
+
+// Whoever planted a leftover may swap a folder in it that nobody may enter for a link to a file
+// outside, between the remover's look at the folder and its change of the folder's mode: the
+// file outside keeps its mode all the same.
+TEST_F(UpdateInstallerTest, RemoverChangesNoModeOutsideTheTree)
+{
+    const std::string outside = root + "/outside.txt";
+    writeFile(outside, "not the remover's");
+    ASSERT_EQ(chmod(outside.c_str(), 0644), 0);
+    const std::string leftover = pluginsFolder + ".Kestrin.aip.update-race01";
+    const std::string planters = root + "/planters";
+    ASSERT_EQ(mkdir(leftover.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(planters.c_str(), 0700), 0);
+    const int leftoverFd = open(leftover.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int plantersFd = open(planters.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(leftoverFd, 0);
+    ASSERT_GE(plantersFd, 0);
+    const auto removeEntry = [](int folder, const char* name)
+    {
+        if (unlinkat(folder, name, 0) != 0 && errno == EISDIR)
+            unlinkat(folder, name, AT_REMOVEDIR);
+    };
+    const auto modeOutside = [&outside]
+    {
+        struct stat status;
+        return stat(outside.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+    };
+    {
+        Swapper swapper(leftoverFd, "locked", plantersFd, "link");
+        for (int attempt = 0; attempt < 3000 && modeOutside() == 0644; ++attempt)
+        {
+            removeEntry(leftoverFd, "locked");
+            removeEntry(plantersFd, "link");
+            ASSERT_EQ(mkdirat(leftoverFd, "locked", 0), 0);
+            ASSERT_EQ(symlinkat(outside.c_str(), plantersFd, "link"), 0);
+            swapper.start();
+            __FolderRemover::removeContents(leftoverFd);
+            swapper.stop();
+        }
+    }
+    close(leftoverFd);
+    close(plantersFd);
+    EXPECT_EQ(modeOutside(), 0644u);
 }
 
 // A child process runs the real installer and is killed at one of its steps, as a host that

@@ -3,6 +3,7 @@
 // more than it declares, stops the unpacking there.
 #include "common/net/UpdateUnpacker.h"
 
+#include "common/net/InfoZipArchive.h"
 #include "support/ZipWriter.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,10 @@ namespace
 {
 
 using namespace orvtest;
+using test::infoZipArchive;
+using test::japaneseResource;
+using test::kestrinFiles;
+using test::ZipOutput;
 namespace fs = std::filesystem;
 using Entries = std::vector<__UpdateArchive::Entry>;
 
@@ -95,25 +100,62 @@ TEST_F(UpdateUnpackerTest, WritesTheListedEntriesWithItsOwnModes)
     entries[5].deflated = true;
     entries.push_back(zipFile("Kestrin.aip/Contents/Helpers/tool", "#!", 0104777)); // set-user-ID
     entries.push_back(zipFile("__MACOSX/Kestrin.aip/._notes.txt", "resource fork"));
-    const std::string archive = makeZip(entries);
-    // The process's creation mask has no say either.
-    const mode_t mask = umask(077);
-    std::string problem;
-    const __UpdateUnpacker::Result result =
-        __UpdateUnpacker::unpack(archive, listing(archive), fd, &problem);
-    umask(mask);
-    ASSERT_EQ(result, __UpdateUnpacker::Unpacked) << problem;
-    EXPECT_EQ(written(),
-              (std::map<std::string, std::string>{
-                  {"Kestrin.aip", "40755"},
-                  {"Kestrin.aip/Contents", "40755"},
-                  {"Kestrin.aip/Contents/MacOS", "40755"},
-                  {"Kestrin.aip/Contents/MacOS/Kestrin", "100755 new build"},
-                  {"Kestrin.aip/Contents/Resources", "40755"},
-                  {"Kestrin.aip/Contents/Resources/notes.txt", "100644 resources of new build"},
-                  {"Kestrin.aip/Contents/Helpers", "40755"},
-                  {"Kestrin.aip/Contents/Helpers/tool", "100755 #!"},
-              }));
+    using Tree = std::map<std::string, std::string>;
+    const Tree zipped = {
+        {"Kestrin.aip", "40755"},
+        {"Kestrin.aip/Contents", "40755"},
+        {"Kestrin.aip/Contents/MacOS", "40755"},
+        {"Kestrin.aip/Contents/MacOS/Kestrin", "100755 new build"},
+        {"Kestrin.aip/Contents/Resources", "40755"},
+        {"Kestrin.aip/Contents/Resources/notes.txt", "100644 " + test::packableText()},
+    };
+    Tree zippedJapanese = zipped;
+    zippedJapanese["Kestrin.aip/" + japaneseResource] = "100644 layer names";
+    const struct
+    {
+        const char* what;
+        std::string archive;
+        Tree written;
+    } cases[] = {
+        {"modes that the archive asks for",
+         makeZip(entries),
+         {
+             {"Kestrin.aip", "40755"},
+             {"Kestrin.aip/Contents", "40755"},
+             {"Kestrin.aip/Contents/MacOS", "40755"},
+             {"Kestrin.aip/Contents/MacOS/Kestrin", "100755 new build"},
+             {"Kestrin.aip/Contents/Resources", "40755"},
+             {"Kestrin.aip/Contents/Resources/notes.txt", "100644 resources of new build"},
+             {"Kestrin.aip/Contents/Helpers", "40755"},
+             {"Kestrin.aip/Contents/Helpers/tool", "100755 #!"},
+         }},
+        // Archives as zip makes them, with a name beyond ASCII that it does not mark as UTF-8.
+        {"made by zip", infoZipArchive(bundle, kestrinFiles(false), ZipOutput::File), zipped},
+        {"made by zip, with a Japanese name",
+         infoZipArchive(bundle, kestrinFiles(true), ZipOutput::File), zippedJapanese},
+        {"streamed by zip to a pipe (data descriptors)",
+         infoZipArchive(bundle, kestrinFiles(false), ZipOutput::Pipe), zipped},
+        {"streamed by zip to a pipe, with a Japanese name",
+         infoZipArchive(bundle, kestrinFiles(true), ZipOutput::Pipe), zippedJapanese},
+        {"stored by zip -0", infoZipArchive(bundle, kestrinFiles(false), ZipOutput::File, "-0"),
+         zipped},
+        {"stored by zip -0, with a Japanese name",
+         infoZipArchive(bundle, kestrinFiles(true), ZipOutput::File, "-0"), zippedJapanese},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::error_code ignored;
+        fs::remove_all(target + "/Kestrin.aip", ignored);
+        // The process's creation mask has no say either.
+        const mode_t mask = umask(077);
+        std::string problem;
+        const __UpdateUnpacker::Result result =
+            __UpdateUnpacker::unpack(c.archive, listing(c.archive), fd, &problem);
+        umask(mask);
+        EXPECT_EQ(result, __UpdateUnpacker::Unpacked) << problem;
+        EXPECT_EQ(written(), c.written);
+    }
 }
 
 // Each entry's bytes must be what its records say: packed as declared, unpacking to its
