@@ -82,8 +82,10 @@ public:
     std::vector<std::unique_ptr<orv::core::Layer>> layers() const;
     bool hasLayer(const orv::core::Layer& layer) const;
     // Adds the layer at the end; false for an invalid layer, a member, a member list of another
-    // kind, or a layer whose group art has no identifier to give. Costs about the same however
-    // many members the group has, while nothing else changes the member list in between.
+    // kind, or a layer whose group art has no identifier to give. While nothing else changes the
+    // member list in between, members that are top-level layers add nothing to its cost; each
+    // member that is a sublayer or an art inside a layer (or whose layer is gone) is resolved
+    // again on every push, so a group of many such members costs more with each.
     bool pushLayer(const orv::core::Layer& layer);
     // Deletes the last entry that leads to the layer.
     bool removeLayer(const orv::core::Layer& layer);

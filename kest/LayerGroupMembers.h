@@ -15,9 +15,12 @@
 //   change, or come back, with no change to the list.
 // - A layer found by the layers kept is confirmed by resolving its entry once more; an entry
 //   that no longer leads there (the list reordered) has the list read anew.
-// What is not seen: an entry other than the last replaced in place (a SetEntry of the array
-// suite), with the count and the last entry left as they were; nothing in this system does that
-// to a group's member list, and the host does it only when a plug-in asks. Main thread only.
+// What is not seen, with the count and the last entry left as they were: an entry other than
+// the last replaced in place (a SetEntry of the array suite); and two entries other than the
+// last that trade places, one kept by its top-level layer and one resolved each time: asked
+// about the layer of the second, its old place is resolved (now the first's) and the place kept
+// for the first is not, so the answer is "not a member". Nothing in this system does either to
+// a group's member list, and the host does it only when a plug-in asks. Main thread only.
 #pragma once
 
 #include "core/document/AiArray.h"
