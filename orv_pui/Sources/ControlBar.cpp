@@ -70,16 +70,18 @@ ControlBar::~ControlBar()
 {
     if (Globals* globals = liveGlobals())
         globals->controlBars.remove(this);
+    k9m33mCocoaView* content = __window != nullptr ? __window->platformWindow() : nullptr;
     if (__hostBar != nullptr && __orvplugin_sAIControlBar != nullptr)
-    {
         __orvplugin_sAIControlBar->Show(__hostBar, false);
+    // Out of the host's view before the bar is destroyed, as for a panel.
+    if (content != nullptr)
+        content->removeFromSuperview();
+    if (__hostBar != nullptr && __orvplugin_sAIControlBar != nullptr)
         __orvplugin_sAIControlBar->Destroy(__hostBar);
-    }
     __hostBar = nullptr;
     delete __showCallback;
     delete __hideCallback;
     delete __resizeCallback;
-    k9m33mCocoaView* content = __window != nullptr ? __window->platformWindow() : nullptr;
     delete __window;
     cocoa::releaseAndClear(content);
 }

@@ -189,10 +189,14 @@ void Panel::__destructCommon()
         delete *callback;
         *callback = nullptr;
     }
+    k9m33mCocoaView* content = __window != nullptr ? __window->platformWindow() : nullptr;
+    // The content leaves the host's view before the panel is destroyed: a host that refuses
+    // keeps its panel, which must not keep views whose code goes with this bundle.
+    if (content != nullptr)
+        content->removeFromSuperview();
     if (__hostPanel != nullptr && __orvplugin_sAIPanel != nullptr)
         __orvplugin_sAIPanel->Destroy(__hostPanel);
     __hostPanel = nullptr;
-    k9m33mCocoaView* content = __window != nullptr ? __window->platformWindow() : nullptr;
     delete __window;
     __window = nullptr;
     cocoa::releaseAndClear(content);

@@ -54,8 +54,11 @@ void Driver::unload(PluginRecord* plugin)
     const SPPluginRef ref = plugin->ref();
     // The bundle's termination code runs first, on the plug-in's account as its messages are:
     // a plug-in that was not shut down gives back there what it still holds. The host then
-    // takes away whatever the plug-in left.
+    // takes away whatever the plug-in left. The plug-in's views leave the host's panels and
+    // bars before that, while their code is still there, so that the panels and bars removed
+    // after the close hold only the host's own.
     __host.beginDelivery(plugin);
+    __host.panels().takeOutViewsOf(ref);
     plugin->closeLibrary();
     __host.endDelivery();
     __host.notifiers().removeIf([ref](const NotifierRecord& r) { return r.plugin == ref; });

@@ -62,8 +62,9 @@ public:
     // An entry point linked into this process, treated as a loaded plug-in.
     PluginRecord* attach(const std::string& name, SPPluginMainProc entry,
                          const std::string& bundlePath = std::string());
-    // Removes the plug-in with its notifiers, timers, annotators, menu items and plug-in
-    // groups, and closes its bundle.
+    // Closes the plug-in's bundle and removes the plug-in with its notifiers, timers,
+    // annotators, menu items, plug-in groups, tools, panels and bars. Its views leave the host's
+    // panels and bars before the bundle closes: the host never runs a closed bundle's code.
     void unload(PluginRecord* plugin);
 
     // Sends one message. A non-null record begins with SPMessageData, which the driver fills

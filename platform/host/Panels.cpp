@@ -21,6 +21,39 @@ FlyoutItem* FlyoutMenuRecord::item(uint32_t number)
     return nullptr;
 }
 
+namespace
+{
+
+std::vector<cocoa::View*> viewsPutInto(const cocoa::Window* window, const cocoa::View* platformView)
+{
+    std::vector<cocoa::View*> views;
+    if (platformView != nullptr)
+        views = platformView->subviews();
+    if (window != nullptr && window->contentView() != nullptr)
+        for (cocoa::View* view : window->contentView()->subviews())
+            if (view != platformView)
+                views.push_back(view);
+    return views;
+}
+
+void takeOut(const std::vector<cocoa::View*>& views)
+{
+    for (cocoa::View* view : views)
+        view->removeFromSuperview();
+}
+
+} // namespace
+
+std::vector<cocoa::View*> PanelRecord::pluginViews() const
+{
+    return viewsPutInto(window, view);
+}
+
+std::vector<cocoa::View*> ControlBarRecord::pluginViews() const
+{
+    return viewsPutInto(window, view);
+}
+
 PanelRecord::~PanelRecord()
 {
     if (window != nullptr)
@@ -209,6 +242,16 @@ void Panels::setControlBarSize(ControlBarRecord* bar, AISize size)
     bar->window->setContentSize(
         cocoa::NSMakeSize((size.width + controlBarMargin) * s, size.height * s));
     bar->view->setFrameSize(cocoa::NSMakeSize(size.width * s, size.height * s));
+}
+
+void Panels::takeOutViewsOf(SPPluginRef plugin)
+{
+    for (PanelRecord* panel : __panels.snapshot())
+        if (panel->plugin == plugin)
+            takeOut(panel->pluginViews());
+    for (ControlBarRecord* bar : __bars.snapshot())
+        if (bar->plugin == plugin)
+            takeOut(bar->pluginViews());
 }
 
 void Panels::removeAllOf(SPPluginRef plugin)

@@ -76,6 +76,9 @@ struct PanelRecord
     cocoa::View* view = nullptr;
 
     ~PanelRecord();
+    // The views the plug-in put into the window: those in the platform view handed to it, and
+    // any it added beside that view to the window's content.
+    std::vector<cocoa::View*> pluginViews() const;
     AIPanelRef handle() const
     {
         return reinterpret_cast<AIPanelRef>(const_cast<PanelRecord*>(this));
@@ -97,6 +100,8 @@ struct ControlBarRecord
     cocoa::View* view = nullptr;
 
     ~ControlBarRecord();
+    // As for a panel.
+    std::vector<cocoa::View*> pluginViews() const;
     AIControlBarRef handle() const
     {
         return reinterpret_cast<AIControlBarRef>(const_cast<ControlBarRecord*>(this));
@@ -139,10 +144,14 @@ public:
     ControlBarRecord* controlBar(const void* handle) const { return __bars.find(handle); }
     bool destroyControlBar(const void* handle);
     size_t controlBarCount() const { return __bars.size(); }
+    std::vector<ControlBarRecord*> controlBars() const { return __bars.snapshot(); }
     void showControlBar(ControlBarRecord* bar, bool show);
     void setControlBarSize(ControlBarRecord* bar, AISize size);
 
-    // Everything a plug-in made goes with it.
+    // Takes the plug-in's views out of its panels and bars (the host's own views stay). Called
+    // while the plug-in's code is still loaded: the views run it as they go.
+    void takeOutViewsOf(SPPluginRef plugin);
+    // Everything a plug-in made goes with it, without a call to any of its procedures.
     void removeAllOf(SPPluginRef plugin);
 
     // Calls a procedure the way the application does: on behalf of the owning plug-in (its

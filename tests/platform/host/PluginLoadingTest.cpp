@@ -1,10 +1,14 @@
 #include "HostTestSupport.h"
 #include "bundle/RawPlugin.h"
+#include "support/TestFiles.h"
 
 #include "platform/host/Bundle.h"
+#include "platform/host/Panels.h"
+#include "platform/host/StartupLog.h"
 #include "platform/sdk/AINotifier.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -261,6 +265,45 @@ TEST_F(HostPluginLoadingTest, UnloadTakesThePluginsRegistrationsAlong)
     EXPECT_EQ(host.annotators().size(), 0u);
     EXPECT_EQ(host.menus().itemByText("Raw Item"), nullptr);
     EXPECT_EQ(host.plugins().byName("RawPlugin"), nullptr);
+}
+
+// A plug-in may leave views of its own in the host's panels and bars, shut down or not: the
+// host lets go of them before it closes the bundle, whose code they run, and removes the
+// panels and bars afterwards without calling any of the plug-in's procedures.
+TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsViewsBeforeTheBundleCloses)
+{
+    for (const bool shutDown : {true, false})
+    {
+        SCOPED_TRACE(shutDown ? "shut down" : "never shut down");
+        const std::string logPath = ::testing::TempDir() + "raw-views.log";
+        std::remove(logPath.c_str());
+        setenv(kStartupLogVariable, logPath.c_str(), 1);
+        PluginRecord* raw = loadRaw();
+        ASSERT_NE(raw, nullptr);
+        driver.startup(*raw);
+        SPMessageData message = {};
+        ASSERT_EQ(driver.send(*raw, kRawTestCaller, kRawPanelSelector, &message), kSPNoError);
+        ASSERT_EQ(host.panels().panelCount(), 1u);
+        ASSERT_EQ(host.panels().controlBarCount(), 1u);
+        EXPECT_EQ(host.panels().panels()[0]->pluginViews().size(), 1u);
+        EXPECT_EQ(host.panels().controlBars()[0]->pluginViews().size(), 1u);
+        if (shutDown)
+            driver.shutdown(*raw);
+        driver.unload(raw);
+        unsetenv(kStartupLogVariable);
+        EXPECT_EQ(host.panels().panelCount(), 0u);
+        EXPECT_EQ(host.panels().controlBarCount(), 0u);
+        std::vector<std::string> ends;
+        std::istringstream log(orvtest::readFile(logPath));
+        for (std::string line; std::getline(log, line);)
+            if (line.find("shown") != std::string::npos ||
+                line.find("hidden") != std::string::npos || line.find("gone") != std::string::npos)
+                ends.push_back(line);
+        std::sort(ends.begin(), ends.end());
+        EXPECT_EQ(ends, (std::vector<std::string>{"Raw: bar shown", "Raw: bar view gone",
+                                                  "Raw: panel shown", "Raw: panel view gone"}));
+        std::remove(logPath.c_str());
+    }
 }
 
 } // namespace

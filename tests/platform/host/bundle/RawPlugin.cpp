@@ -1,13 +1,18 @@
 // A plug-in written straight against the host's interface, with no framework code: it
 // acquires and releases suites, registers a menu item, a timer, notifiers and an annotator
-// at start-up, and records every message it receives.
+// at start-up, and records every message it receives. Asked to, it leaves views of its own in
+// a panel and a control bar of the host.
 #include "RawPlugin.h"
 
+#include "platform/cocoa/View.h"
+#include "platform/cocoa/Window.h"
 #include "platform/host/StartupLog.h"
 #include "platform/sdk/AIAnnotator.h"
 #include "platform/sdk/AIContext.h"
+#include "platform/sdk/AIControlBar.h"
 #include "platform/sdk/AIMenu.h"
 #include "platform/sdk/AINotifier.h"
+#include "platform/sdk/AIPanel.h"
 #include "platform/sdk/AITimer.h"
 #include "platform/sdk/AIUndo.h"
 #include "platform/sdk/AIUnicodeString.h"
@@ -159,6 +164,74 @@ void unicode()
         (back.as_UTF8() == text ? "same" : "different"));
 }
 
+// A view whose code, its destructor included, is in this bundle.
+class RawView : public cocoa::View
+{
+public:
+    explicit RawView(const std::string& name)
+        : cocoa::View(cocoa::NSMakeRect(0, 0, 40, 20)), __name(name)
+    {
+    }
+    ~RawView() override { log(__name + " view gone"); }
+
+private:
+    std::string __name;
+};
+
+void panelShown(AIPanelRef, AIBoolean shown)
+{
+    log(shown ? "panel shown" : "panel hidden");
+}
+
+void barShown(AIControlBarRef, AIBoolean shown)
+{
+    log(shown ? "bar shown" : "bar hidden");
+}
+
+// Hands the view to the host's view and gives up the plug-in's own reference.
+void leave(cocoa::View* into, RawView* view)
+{
+    if (into != nullptr)
+        into->addSubview(view);
+    view->release();
+}
+
+void leaveViews(SPPluginRef self, const AIPanelSuite* panels, const AIControlBarSuite* bars)
+{
+    const ai::UnicodeString title("Raw Panel", kAIUTF8CharacterEncoding);
+    AIPanelRef panel = nullptr;
+    AIPanelPlatformWindow panelView = nullptr;
+    if (panels->Create(self, title, title, 1, AISize{120, 80}, true, nullptr, nullptr, panel) ==
+            kNoErr &&
+        panels->GetPlatformWindow(panel, panelView) == kNoErr)
+    {
+        panels->SetVisibilityChangedNotifyProc(panel, panelShown);
+        leave(static_cast<cocoa::View*>(panelView), new RawView("panel"));
+        panels->Show(panel, true);
+    }
+    AIControlBarRef bar = nullptr;
+    AIControlBarPlatformWindow barView = nullptr;
+    if (bars->Create(self, AISize{200, 30}, 100, 400, nullptr, bar) == kNoErr &&
+        bars->GetPlatformWindow(bar, barView) == kNoErr)
+    {
+        bars->SetVisibilityChangedNotifyProc(bar, barShown);
+        cocoa::Window* window = static_cast<cocoa::View*>(barView)->window();
+        leave(window != nullptr ? window->contentView() : nullptr, new RawView("bar"));
+        bars->Show(bar, true);
+    }
+}
+
+void panelAndBar(SPMessageData* message)
+{
+    const AIPanelSuite* panels = nullptr;
+    const AIControlBarSuite* bars = nullptr;
+    if (acquire(kAIPanelSuite, kAIPanelSuiteVersion, panels) &&
+        acquire(kAIControlBarSuite, kAIControlBarSuiteVersion, bars))
+        leaveViews(message->self, panels, bars);
+    release(kAIPanelSuite, kAIPanelSuiteVersion, panels);
+    release(kAIControlBarSuite, kAIControlBarSuiteVersion, bars);
+}
+
 } // namespace
 
 RAW_EXPORT void orvcoreDylibLoaded() __attribute__((constructor));
@@ -218,5 +291,7 @@ RAW_EXPORT SPErr PluginMain(const char* caller, const char* selector, void* mess
         context(data);
     else if (pair == "ORV Raw Test/Unicode")
         unicode();
+    else if (pair == "ORV Raw Test/Panel")
+        panelAndBar(data);
     return kSPNoError;
 }

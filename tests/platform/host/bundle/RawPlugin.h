@@ -14,6 +14,11 @@ constexpr const char* const kRawLeakSelector = "Leak";
 constexpr const char* const kRawContextSelector = "Context";
 // Round trip of a text with a character outside the BMP through ai::UnicodeString.
 constexpr const char* const kRawUnicodeSelector = "Unicode";
+// Makes a panel and a control bar, shows both, and leaves each a view of the plug-in's own
+// class that only the host holds: the panel's in the platform view, the bar's beside it in its
+// window's content. The procedures and the views' ends are logged ("panel shown", "panel view
+// gone" …).
+constexpr const char* const kRawPanelSelector = "Panel";
 
 struct RawReportMessage
 {
