@@ -87,6 +87,10 @@ void Plugin::__startup()
         return;
 
     startupLog(plugin, "Beginning orv_core plugin startup\n");
+    // A start-up after the pre-shut-down makes again what the pre-shut-down took down (the
+    // product's panel, its dialogs): the pre-shut-down is due once more, at the next quit
+    // notification or before the shut-down.
+    plugin->__hasPreShutdown = false;
     plugin->__startingUp = true;
     startupLog(plugin, "Passing startup event to intermediate plugin\n");
     plugin->startup();
@@ -148,6 +152,9 @@ void Plugin::__postStartup()
         return;
 
     startupLog(plugin, "Beginning orv_core plugin post-startup\n");
+    // As at start-up: what a post-start-up after the pre-shut-down makes (the About box, the
+    // usage session) goes at the pre-shut-down it makes due again.
+    plugin->__hasPreShutdown = false;
     plugin->__postStartingUp = true;
     startupLog(plugin, "Passing post-startup event to intermediate plugin\n");
     plugin->postStartup();

@@ -4,14 +4,18 @@
 // shut-down message.
 #include "core/dispatch/Dispatcher.h"
 #include "core/messages/MessageType.h"
+#include "core/net/InternetPing.h"
 #include "core/plugin/Plugin.h"
 
 #include "aip/plugin/BasePlugin.h"
 #include "aip/plugin/Suites.h"
+#include "orv_plat/Sources/InternetGET.h"
+#include "orv_plat/Sources/InternetPOST.h"
 #include "platform/sdk/AINotifier.h"
 #include "platform/sdk/SPMessageData.h"
 #include "platform/sdk/SPPlugins.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -52,6 +56,42 @@ std::string hostPluginName(SPBasicSuite* basic, SPPluginRef plugin)
     return result;
 }
 
+// How long the end of the process waits for reachability probes still running to end, as the
+// pre-shut-down does (the request threads have a bound of their own).
+constexpr double kProbeCancelSeconds = 5.0;
+
+// The process is ending (exit, or a return from main) with the bundle open; set by the
+// bundle's exit handler, which a dlclose runs only after orvcoreBundleClosing began.
+bool processEnding = false;
+bool bundleClosing = false;
+
+void endingWithTheProcess()
+{
+    if (bundleClosing)
+        return;
+    processEnding = true;
+    // Request and probe threads still running would go on into objects that the exit handlers
+    // after this one destroy (the run loop's, the host's, the bundle's own): they are cancelled
+    // and joined now, before those go. No callback runs and no host suite is called.
+    orv::plat::InternetGET::stopAllCallbacks();
+    orv::plat::InternetPOST::stopAllCallbacks();
+    InternetPing::__cancelAllRuns(kProbeCancelSeconds);
+}
+
+// The exit handler is registered from the bundle, so it belongs to the bundle: at exit() it runs
+// among the process's exit handlers, before any module's destructor function, and before the
+// static objects made before it are destroyed (the handlers run in reverse order of
+// registration); at a dlclose it runs after this bundle's destructor function, from the
+// bundle's finalizer. It is registered when the first start-up makes the plug-in object, before
+// any of its threads runs, so that it comes before whatever the bundle and the host made until
+// then.
+void registerProcessEndOnce()
+{
+    static bool registered = false;
+    if (!registered)
+        registered = std::atexit(endingWithTheProcess) == 0;
+}
+
 } // namespace
 
 int32_t __pluginMain(const char* caller, const char* selector, void* message)
@@ -72,6 +112,7 @@ int32_t __pluginMain(const char* caller, const char* selector, void* message)
             return 0;
         SPPluginRef ref = header != nullptr ? header->self : nullptr;
         Plugin::__instance = new Plugin(ref, hostPluginName(sSPBasic, ref));
+        registerProcessEndOnce();
         if (!pluginSetup(Plugin::__instance))
             orv::aip::BasePlugin::genericError(kPluginSetupFailed);
     }
@@ -149,10 +190,21 @@ ORV_EXPORT void orvcoreDylibUnloading() {}
 // A host may close the bundle without its shut-down (a validator does). The plug-in then ends
 // itself here, before the bundle's static objects and its code go: what it holds of the host
 // (menu items, panels, host objects, suites) and of the process (windows, work on the run loop,
-// threads, memory) is given back as at a shut-down, in the same bounded time. A bundle's
-// destructor functions run before its static objects are destroyed.
+// threads, memory) is given back as at a shut-down, in the same bounded time. At a dlclose a
+// bundle's destructor functions run before its static objects are destroyed.
+//
+// A process that ends with the bundle open is another matter: by the time the destructor
+// functions run, the exit handlers have destroyed the static objects of every module, this
+// bundle's and the host's, so a shut-down would reach destroyed objects and host suites that no
+// longer work. The plug-in then ends with the process as it is (its exit handler only ended its
+// threads), and nothing is saved here: settings survive only because they are written to their
+// files when they change, as the shell writes each preference and usage counter; the shell's
+// usage session is not reported as ended.
 __attribute__((destructor)) static void orvcoreBundleClosing()
 {
+    if (orv::core::processEnding)
+        return;
+    orv::core::bundleClosing = true;
     // The shut-down message, as the host would have sent it; one that was sent finds no plug-in
     // object and does nothing.
     if (sSPBasic == nullptr)
