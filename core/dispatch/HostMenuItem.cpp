@@ -19,13 +19,29 @@ void acquireHostMenuSuites()
                                  __orvplugin_sAIUnicodeString);
 }
 
+namespace
+{
+
+// Whether the host string holds the item's text: the host's string suite may have refused to
+// make it (or a copy of it), and no item is to be shown blank in place of its text, a divider's
+// "-" included.
+bool madeWhole(const std::string& text, const ::ai::UnicodeString& made)
+{
+    return text.empty() || !made.empty();
+}
+
+} // namespace
+
 AIMenuItemHandle addHostMenuItem(const std::string& groupName, const std::string& keyName,
                                  const std::string& text, int32_t options)
 {
     orv::aip::BasePlugin* base = orv::aip::BasePlugin::instance();
     if (base == nullptr || __orvplugin_sAIMenu == nullptr)
         return nullptr;
-    AIPlatformAddMenuItemDataUS data = {groupName.c_str(), orv::aip::stdStringToUString(text)};
+    // Made in place, since a copy of a host string is one more thing the host can refuse.
+    const AIPlatformAddMenuItemDataUS data = {groupName.c_str(), orv::aip::stdStringToUString(text)};
+    if (!madeWhole(text, data.itemText))
+        return nullptr;
     AIMenuItemHandle item = nullptr;
     if (__orvplugin_sAIMenu->AddMenuItem(base->pluginRef(), keyName.c_str(), &data, options,
                                          &item) != kNoErr)
@@ -92,8 +108,11 @@ std::string hostMenuItemText(AIMenuItemHandle item)
 
 void setHostMenuItemText(AIMenuItemHandle item, const std::string& text)
 {
-    if (item != nullptr && __orvplugin_sAIMenu != nullptr)
-        __orvplugin_sAIMenu->SetItemText(item, orv::aip::stdStringToUString(text));
+    if (item == nullptr || __orvplugin_sAIMenu == nullptr)
+        return;
+    const ::ai::UnicodeString made = orv::aip::stdStringToUString(text);
+    if (madeWhole(text, made))
+        __orvplugin_sAIMenu->SetItemText(item, made);
 }
 
 } // namespace core

@@ -62,6 +62,7 @@ SPErr Faults::takeFunctionFailure(const char* suite, const char* function)
     auto it = __functions.find({suite, function});
     if (it == __functions.end() || !__take(it->second))
         return 0;
+    ++__failedSinceStart[it->first];
     return it->second.error;
 }
 
@@ -75,6 +76,12 @@ int64_t Faults::failures(const std::string& suite, const std::string& function) 
 {
     auto it = __functions.find({suite, function});
     return it == __functions.end() ? 0 : it->second.triggered;
+}
+
+int64_t Faults::failuresSinceStart(const std::string& suite, const std::string& function) const
+{
+    auto it = __failedSinceStart.find({suite, function});
+    return it == __failedSinceStart.end() ? 0 : it->second;
 }
 
 std::vector<std::pair<std::string, std::string>> Faults::calledFunctions() const

@@ -44,8 +44,10 @@ public:
     // How many calls the injected faults have made fail so far.
     int64_t refusals(const std::string& suite, int32_t version) const;
     int64_t failures(const std::string& suite, const std::string& function) const;
-    // Of every fault armed since the host began, cleared ones included.
+    // Of every fault armed since the host began, cleared ones included: what a refusal left
+    // with the host stays after its fault is cleared.
     int64_t triggered() const { return __triggered; }
+    int64_t failuresSinceStart(const std::string& suite, const std::string& function) const;
 
     // Call counting, off until asked for (it costs a lookup per call): every call of a suite
     // function that the host runs or fails is counted by suite and function name, so that a
@@ -73,6 +75,7 @@ private:
 
     std::map<std::pair<std::string, int32_t>, Fault> __acquires;
     std::map<std::pair<std::string, std::string>, Fault> __functions;
+    std::map<std::pair<std::string, std::string>, int64_t> __failedSinceStart;
     bool __counting = false;
     int64_t __triggered = 0;
     std::map<std::pair<std::string, std::string>, int64_t> __calls;

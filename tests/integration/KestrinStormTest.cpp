@@ -4,6 +4,7 @@
 // the shortest sequence the storm found for a fault and ends with the validator's checks: the
 // host is back where it was (suites balanced, no access hold, no menu item, no panel or window,
 // no host object or block alive, no reference given back twice).
+#include "integration/storm/CycleMaker.h"
 #include "integration/storm/HostCheck.h"
 #include "integration/storm/Op.h"
 #include "integration/storm/Runner.h"
@@ -880,6 +881,56 @@ TEST_F(KestrinStormTest, WhatAnEarlierLifeStoredLeaksNothingInALaterOne)
     EXPECT_THAT(endAndCheck(), IsEmpty());
 }
 
+// 17. The host may refuse to destroy the panel, at the shut-down or, for a plug-in never shut
+// down, in the unload's termination: it keeps the panel, but none of the plug-in's views,
+// whose code goes with the bundle; the unload then leaves the host as it was.
+TEST_F(KestrinStormTest, APanelTheHostRefusesToDestroyKeepsNoneOfThePluginsViews)
+{
+    struct RefusedCase
+    {
+        const char* what;
+        bool shown;
+        bool secondDocument;
+        bool shutDown; // the refusal meets the shut-down, else the unload's termination
+    };
+    const RefusedCase cases[] = {
+        {"the panel hidden, refused at the shut-down", false, false, true},
+        {"the panel shown, refused at the shut-down", true, false, true},
+        {"a second document open, refused at the shut-down", true, true, true},
+        {"never shut down, refused in the unload's termination", true, false, false},
+    };
+    for (const RefusedCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        newSession();
+        host::PluginRecord* plugin = load();
+        ASSERT_NE(plugin, nullptr);
+        start();
+        if (c.shown)
+            showPanel();
+        if (c.secondDocument)
+            driver().newDocument("Second");
+        faults().failFunction("AI Panel Suite", "Destroy");
+        if (c.shutDown)
+        {
+            driver().shutdown(*plugin);
+            ASSERT_EQ(faults().failures("AI Panel Suite", "Destroy"), 1);
+            host::PanelRecord* kept = panelRecord();
+            ASSERT_NE(kept, nullptr) << "the host keeps the panel it refused to destroy";
+            EXPECT_THAT(kept->pluginViews(), IsEmpty());
+            EXPECT_THAT(session->check().afterShutdown(*plugin), IsEmpty());
+        }
+        const int64_t id = plugin->id();
+        session->unloadAsItIs();
+        EXPECT_EQ(faults().failures("AI Panel Suite", "Destroy"), 1);
+        EXPECT_EQ(panelWindow(), nullptr);
+        EXPECT_THAT(session->check().afterUnload(id), IsEmpty());
+        EXPECT_THAT(endAndCheck(), IsEmpty());
+    }
+    session.reset();
+    EXPECT_FALSE(storm::Storm::leakCheck());
+}
+
 // What the storm found beyond the ten cases, each as the shortest sequence it printed: a
 // second start-up subscribed the application's start twice (post-start-up ran twice and the
 // first About and preferences items were lost to the shut-down), also when the first start-up
@@ -910,6 +961,11 @@ const StormSequence stormSequences[] = {
     {"the application's start and quit notified twice",
      "load\nstartup@5\npoststartup@7\npoststartup@7\npreshutdown\npreshutdown\nshutdown\n"
      "unload\n"},
+    // No menu item is added, or left, without its text: the maker's shared submenu got a blank
+    // item in place of its closing divider.
+    {"the host's strings cannot be made from load on",
+     "load\nfault|AI Unicode String Suite|Initialize|always|0\nstartup@5\npoststartup@7\n"
+     "preshutdown\nshutdown\nunload\n"},
 };
 
 TEST_F(KestrinStormTest, TheShortestSequencesTheStormFoundEndWithTheHostAsItWas)
@@ -924,7 +980,56 @@ TEST_F(KestrinStormTest, TheShortestSequencesTheStormFoundEndWithTheHostAsItWas)
         storm::Runner runner(host::Bundle::buildFolder() + "/Kestrin.aip", posterPath());
         EXPECT_THAT(runner.run(ops).problems, IsEmpty());
     }
+    EXPECT_FALSE(storm::Storm::leakCheck());
     cocoa::RunLoop::setVirtualTime(true);
+}
+
+// 18. A start-up after the application's quit notification makes the panel again (and a
+// post-start-up then its host panel, the About box and the preferences item): the shut-down
+// takes them down as it would without the notification, and the unload leaves nothing behind.
+TEST_F(KestrinStormTest, AStartupAfterTheQuitNotificationLeavesNothingAfterShutdown)
+{
+    struct RestartCase
+    {
+        const char* what;
+        bool postStartupBefore; // post-start-up, with the panel shown, before the notification
+        bool postStartupAfter;  // post-start-up only after the second start-up
+    };
+    const RestartCase cases[] = {
+        {"start-up, quit notification, start-up", false, false},
+        {"post-started with the panel shown, then quit notification, start-up", true, false},
+        {"quit notification, start-up, then the first post-start-up", false, true},
+    };
+    for (const RestartCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        newSession();
+        host::PluginRecord* plugin = load();
+        ASSERT_NE(plugin, nullptr);
+        // The first run in the home asks for consent, which Return keeps.
+        user.onNextModal({[this] { user.keyPress(cocoa::UserDriver::Return); }});
+        driver().startup(*plugin);
+        ASSERT_EQ(user.scriptsWaiting(), 0u);
+        if (c.postStartupBefore)
+        {
+            driver().postStartup();
+            showPanel();
+        }
+        driver().preShutdown();
+        driver().startup(*plugin);
+        if (c.postStartupAfter)
+        {
+            driver().postStartup();
+            ASSERT_NE(panelRecord(), nullptr);
+        }
+        driver().shutdown(*plugin);
+        EXPECT_THAT(session->check().afterShutdown(*plugin), IsEmpty());
+        const int64_t id = plugin->id();
+        session->unload();
+        EXPECT_THAT(session->check().afterUnload(id), IsEmpty());
+        EXPECT_FALSE(storm::Storm::leakCheck());
+        EXPECT_THAT(endAndCheck(), IsEmpty());
+    }
 }
 
 // A failing cycle is replayed from the lines the storm printed: every step reads back as it was
@@ -944,7 +1049,8 @@ TEST(StormSteps, EveryStepReadsBackAsWrittenAndOthersAreRefused)
                                  "fault|SP Access Suite|AcquirePlugin|always|0",
                                  "refuse|AI Notifier Suite|1004|once|0",
                                  "clear",
-                                 "unload"};
+                                 "unload",
+                                 "exit"};
     for (const char* line : lines)
     {
         storm::Op op;
@@ -971,6 +1077,70 @@ TEST(StormSteps, EveryStepReadsBackAsWrittenAndOthersAreRefused)
     EXPECT_EQ(ops.size(), 2u);
     EXPECT_FALSE(storm::Op::parseAll("load\nnonsense\n", ops, error));
     EXPECT_EQ(error, "nonsense");
+}
+
+// The storm makes the orders a validator makes: a call that gives something back refused only as
+// the plug-in ends (never a pop of the application's context, nor the basic suite's own), the
+// application's quit notified and then another start-up, and, in the last cycle of a process
+// only, an exit that ends it with the plug-in loaded. The same seed and cycle make the same steps.
+TEST(StormCycles, MakeTheRefusalsOrdersAndEndsAValidatorMakes)
+{
+    const storm::CycleMaker maker({{"AI Menu Suite", "AddMenuItem"},
+                                   {"AI Panel Suite", "Destroy"},
+                                   {"AI Unicode String Suite", "Initialize"},
+                                   {"AI Context Suite", "PushAppContext"},
+                                   {"AI Context Suite", "PopAppContext"},
+                                   {"SP Basic Suite", "FreeBlock"}},
+                                  {{"AI Menu Suite", 1}}, {{"AI Panel Suite", 1}});
+    int refusedAtTheEnd = 0;
+    int startupsAfterTheQuit = 0;
+    int exits = 0;
+    for (uint64_t index = 0; index < 2000; ++index)
+    {
+        const bool last = index % 2 == 0;
+        const std::vector<storm::Op> ops = maker.cycle(7, index, last);
+        ASSERT_FALSE(ops.empty());
+        bool quitNotified = false;
+        for (size_t i = 0; i < ops.size(); ++i)
+        {
+            const storm::Op& op = ops[i];
+            if (op.kind == storm::Op::Load)
+                quitNotified = false;
+            if (op.kind == storm::Op::Notify && op.text == "AI Application Shutdown Notifier")
+                quitNotified = true;
+            if (op.kind == storm::Op::Startup && quitNotified)
+                ++startupsAfterTheQuit;
+            if (op.kind == storm::Op::Exit)
+            {
+                EXPECT_TRUE(last) << "an exit in a cycle that is not its process's last";
+                EXPECT_EQ(i + 1, ops.size()) << "an exit is a process's last step";
+                ++exits;
+            }
+            if (op.kind != storm::Op::Fault)
+                continue;
+            EXPECT_NE(op.text, "SP Basic Suite");
+            EXPECT_NE(op.function, "PopAppContext");
+            if (op.function != "Destroy")
+                continue;
+            ++refusedAtTheEnd;
+            // Only the ending follows, up to the life's unload or the process's exit.
+            for (size_t j = i + 1; j < ops.size() && ops[j].kind != storm::Op::Load; ++j)
+                EXPECT_THAT(ops[j].kind,
+                            ::testing::AnyOf(storm::Op::PreShutdown, storm::Op::Shutdown,
+                                             storm::Op::Tick, storm::Op::Unload, storm::Op::Exit))
+                    << ops[j].line();
+        }
+    }
+    EXPECT_GT(refusedAtTheEnd, 50);
+    EXPECT_GT(startupsAfterTheQuit, 5);
+    EXPECT_GT(exits, 10);
+    std::vector<std::string> once;
+    std::vector<std::string> again;
+    for (const storm::Op& op : maker.cycle(7, 12, true))
+        once.push_back(op.line());
+    for (const storm::Op& op : maker.cycle(7, 12, true))
+        again.push_back(op.line());
+    EXPECT_EQ(once, again);
 }
 
 } // namespace

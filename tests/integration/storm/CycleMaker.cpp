@@ -15,6 +15,7 @@ const char* const kNotifications[] = {
     "AI Art Selection Changed Notifier", "AI Document View Changed Notifier",
     "AI UI Brightness Changed Notifier", "AI Application Activated Notifier",
     "AI Document New Notifier",          "AI Storm Unknown Notifier",
+    "AI Application Started Notifier",   "AI Application Shutdown Notifier",
 };
 
 const char* const kLayerOptions[] = {"visible", "locked", "printed"};
@@ -50,19 +51,26 @@ CycleMaker::CycleMaker(const std::vector<std::pair<std::string, std::string>>& f
     : __suites(suites), __acquired(acquired)
 {
     for (const auto& function : functions)
-        if (faultable(function.first, function.second))
+    {
+        // The basic suite hands out every other suite and takes it back: a validator refuses
+        // suites at their acquisition instead.
+        if (function.first == "SP Basic Suite")
+            continue;
+        if (!givesBack(function.first, function.second))
             __functions.push_back(function);
+        // A context the host refuses to pop stays on its stack, which every later message then
+        // finds out of balance, whatever the plug-in does.
+        else if (function.first != "AI Context Suite")
+            __givingBack.push_back(function);
+    }
 }
 
-bool CycleMaker::faultable(const std::string& suite, const std::string& function)
+bool CycleMaker::givesBack(const std::string&, const std::string& function)
 {
-    // The basic suite hands out every other suite and takes it back.
-    if (suite == "SP Basic Suite")
-        return false;
     for (const char* verb : kGivingBack)
         if (function.compare(0, std::char_traits<char>::length(verb), verb) == 0)
-            return false;
-    return true;
+            return true;
+    return false;
 }
 
 Op CycleMaker::__fault(std::mt19937_64& random) const
@@ -91,8 +99,22 @@ Op CycleMaker::__fault(std::mt19937_64& random) const
     return op;
 }
 
+Op CycleMaker::__refusedGiveBack(std::mt19937_64& random) const
+{
+    const auto& function = __givingBack[random() % __givingBack.size()];
+    Op op = make(Op::Fault, static_cast<int64_t>(random() % 6));
+    op.text = function.first;
+    op.function = function.second;
+    op.always = random() % 4 == 0;
+    return op;
+}
+
 Op CycleMaker::__bodyStep(std::mt19937_64& random) const
 {
+    // Now and then the host sends another start-up, whatever came before it (the application's
+    // quit notified among them).
+    if (random() % 60 == 0)
+        return make(Op::Startup);
     const unsigned roll = random() % 100;
     if (roll < 14)
     {
@@ -161,7 +183,7 @@ Op CycleMaker::__bodyStep(std::mt19937_64& random) const
     return make(Op::ClearFaults);
 }
 
-std::vector<Op> CycleMaker::cycle(uint64_t seed, uint64_t index) const
+std::vector<Op> CycleMaker::cycle(uint64_t seed, uint64_t index, bool mayEndProcess) const
 {
     std::seed_seq sequence{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32),
                            static_cast<uint32_t>(index), static_cast<uint32_t>(index >> 32)};
@@ -198,12 +220,22 @@ std::vector<Op> CycleMaker::cycle(uint64_t seed, uint64_t index) const
         for (int i = 0; i < body; ++i)
         {
             Op op = __bodyStep(random);
-            if (op.seed == 0 && (op.kind == Op::Click || op.kind == Op::Menu))
+            if (op.seed == 0 &&
+                (op.kind == Op::Click || op.kind == Op::Menu || op.kind == Op::Startup))
                 op.seed = seedOf(random);
             ops.push_back(op);
         }
         if (random() % 6 == 0)
             ops.push_back(__fault(random));
+        // The host refuses to take back something the plug-in gives back as it ends.
+        if (!__givingBack.empty() && random() % 5 == 0)
+            ops.push_back(__refusedGiveBack(random));
+        // The process ends here, with the plug-in loaded, as it is.
+        if (mayEndProcess && life + 1 == lives && random() % 25 == 0)
+        {
+            ops.push_back(make(Op::Exit));
+            break;
+        }
         // Mostly the usual quit; sometimes a shut-down alone, a pre-shut-down twice, a click on
         // its way as the host quits, or an unload with no shut-down at all.
         const unsigned ending = random() % 20;

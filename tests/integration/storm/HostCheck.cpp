@@ -11,11 +11,16 @@
 #include "platform/host/Plugins.h"
 #include "platform/host/SuiteRegistry.h"
 #include "platform/sdk/AIArray.h"
+#include "platform/sdk/AIControlBar.h"
 #include "platform/sdk/AIDictionary.h"
 #include "platform/sdk/AIDictionaryIterator.h"
 #include "platform/sdk/AIEntry.h"
+#include "platform/sdk/AIFilePathSuite.h"
 #include "platform/sdk/AIMenu.h"
+#include "platform/sdk/AIPanel.h"
 #include "platform/sdk/AIUID.h"
+#include "platform/sdk/AIUnicodeStringSuite.h"
+#include "platform/sdk/SPAccess.h"
 
 #include <sstream>
 
@@ -240,27 +245,83 @@ void unreached(const std::vector<const Record*>& live, const char* kind, const R
         }
 }
 
-// Releases of the dictionary model the host refused (a fault): each leaves one record alive,
-// with what it holds.
+// Releases of the dictionary model the host refused (a fault), in this session: each leaves one
+// record alive, with what it holds.
 int64_t refusedReleases(const host::Faults& faults)
 {
     int64_t refused = 0;
     for (const char* suite : {kAIDictionarySuite, kAIArraySuite, kAIEntrySuite,
                               kAIDictionaryIteratorSuite, kAIUIDSuite, kAIUIDREFSuite})
-        refused += faults.failures(suite, "Release");
+        refused += faults.failuresSinceStart(suite, "Release");
     return refused;
+}
+
+// The host objects a refused destroy leaves alive, one each, by the name they are counted under.
+struct RefusedDestroy
+{
+    const char* counted;
+    const char* suite;
+    const char* function;
+};
+const RefusedDestroy kRefusedDestroys[] = {
+    {"Unicode strings", kAIUnicodeStringSuite, "Destroy"},
+    {"file paths", kAIFilePathSuite, "Destroy"},
+    {"flyout menus", kAIPanelFlyoutMenuSuite, "Destroy"},
+    {"panels", kAIPanelSuite, "Destroy"},
+    {"control bars", kAIControlBarSuite, "Destroy"},
+};
+
+// How many more host objects of the kind the host's refusals keep alive.
+int64_t keptByRefusals(const host::Faults& faults, const std::string& counted)
+{
+    int64_t kept = 0;
+    for (const RefusedDestroy& refused : kRefusedDestroys)
+        if (counted == refused.counted)
+            kept += faults.failuresSinceStart(refused.suite, refused.function);
+    return kept;
+}
+
+std::string leftOver(const host::PanelRecord& panel)
+{
+    return "panel left: \"" + panel.title + "\"";
+}
+
+std::string leftOver(const host::ControlBarRecord&)
+{
+    return "control bar left";
+}
+
+// The panels or bars a plug-in still has at its shut-down: as many as the host refused to
+// destroy stay with the host, but none of them may hold the plug-in's views, whose code goes
+// with its bundle.
+template <class Record>
+void leftAtShutdown(const std::vector<Record*>& records, const host::PluginRecord& plugin,
+                    int64_t refusedDestroys, std::vector<std::string>& problems)
+{
+    std::vector<const Record*> left;
+    for (const Record* record : records)
+        if (ownedBy(plugin, record->plugin))
+            left.push_back(record);
+    const bool excused = static_cast<int64_t>(left.size()) <= refusedDestroys;
+    for (const Record* record : left)
+        if (!excused)
+            problems.push_back(leftOver(*record));
+        else if (!record->pluginViews().empty())
+            problems.push_back(leftOver(*record) + ", holding the plug-in's views");
 }
 
 } // namespace
 
-std::vector<std::string> HostCheck::Counts::differences(const Counts& now) const
+std::vector<std::string> HostCheck::Counts::differences(
+    const Counts& now, const std::function<int64_t(const std::string&)>& kept) const
 {
     std::vector<std::string> problems;
     for (const auto& value : now.values)
     {
         auto before = values.find(value.first);
         const int64_t was = before != values.end() ? before->second : 0;
-        if (value.second != was)
+        const int64_t allowed = kept ? kept(value.first) : 0;
+        if (value.second < was || value.second > was + allowed)
             problems.push_back(value.first + ": " + std::to_string(was) + " before, " +
                                std::to_string(value.second) + " now");
     }
@@ -320,30 +381,41 @@ std::vector<std::string> HostCheck::afterStep() const
             std::to_string(contexts.refusedPops()) + " pops refused");
     if (cocoa::Application::sharedApplication()->modalDepth() != 0)
         problems.push_back("a modal session still runs");
+    // A person would see such an item as a blank line; a divider is made of its text too.
+    for (const host::MenuItemRecord* item : __host.menus().items().snapshot())
+        if (item->text.empty() && __menuItems.count(item) == 0)
+            problems.push_back("menu item without its text: " + where(item));
     return problems;
 }
 
 std::vector<std::string> HostCheck::afterShutdown(const host::PluginRecord& plugin) const
 {
     std::vector<std::string> problems = afterStep();
-    for (const host::SuiteKey& suite : __host.suites().unreleased(plugin.id()))
-        problems.push_back("suite not released: " + suite.name + " " +
-                           std::to_string(suite.version));
+    const host::Faults& faults = __host.faults();
+    // A hold whose release the host refused stays with the host, whatever the plug-in does; and
+    // a plug-in the host keeps locked so keeps its suites, for the messages it may still have.
+    const bool keptLocked = __lockedByTheHost(plugin);
     if (const int32_t holds = __host.plugins().accessCount(&plugin))
-        problems.push_back("access holds left: " + std::to_string(holds));
+        if (holds > faults.failuresSinceStart(kSPAccessSuite, "ReleasePlugin"))
+            problems.push_back("access holds left: " + std::to_string(holds));
+    if (!keptLocked)
+        for (const host::SuiteKey& suite : __host.suites().unreleased(plugin.id()))
+            problems.push_back("suite not released: " + suite.name + " " +
+                               std::to_string(suite.version));
     // Everything the plug-in put into the menus, reachable or not: the submenus it made that
     // can still be opened, and its items, dividers too. The one item it may leave is a single
     // divider in a shared submenu of the Preferences menu (the maker's), which keeps that
     // submenu's dividers arranged for the maker's other plug-ins until the host takes it at
-    // the unload.
+    // the unload. As many as the host refused to remove may stay too.
     host::Menus& menus = __host.menus();
     std::set<const host::MenuItemRecord*> headers;
+    std::vector<std::string> left;
     for (const host::MenuGroupRecord* group : menus.groupsMadeBy(plugin.ref()))
         if (group->header != nullptr && !shared(group))
         {
             headers.insert(group->header);
-            problems.push_back("submenu left: \"" + group->header->text + "\" (" + group->name +
-                               ", " + std::to_string(menus.itemsOf(group).size()) + " items)");
+            left.push_back("submenu left: \"" + group->header->text + "\" (" + group->name + ", " +
+                           std::to_string(menus.itemsOf(group).size()) + " items)");
         }
     bool dividerKept = false;
     for (host::MenuItemRecord* item : menus.items().snapshot())
@@ -354,19 +426,41 @@ std::vector<std::string> HostCheck::afterShutdown(const host::PluginRecord& plug
             item->group->nearGroup == kPreferencesGroup)
             dividerKept = true;
         else
-            problems.push_back("menu item left: " + where(item));
+            left.push_back("menu item left: " + where(item));
     }
-    for (host::PanelRecord* panel : __host.panels().panels())
-        if (ownedBy(plugin, panel->plugin))
-            problems.push_back("panel left: \"" + panel->title + "\"");
+    if (static_cast<int64_t>(left.size()) > faults.failuresSinceStart(kAIMenuSuite, "RemoveMenuItem"))
+        problems.insert(problems.end(), left.begin(), left.end());
+    leftAtShutdown(__host.panels().panels(), plugin,
+                   faults.failuresSinceStart(kAIPanelSuite, "Destroy"), problems);
+    leftAtShutdown(__host.panels().controlBars(), plugin,
+                   faults.failuresSinceStart(kAIControlBarSuite, "Destroy"), problems);
     return problems;
+}
+
+bool HostCheck::__lockedByTheHost(const host::PluginRecord& plugin) const
+{
+    const int32_t holds = __host.plugins().accessCount(&plugin);
+    return holds > 0 && holds <= __host.faults().failuresSinceStart(kSPAccessSuite, "ReleasePlugin");
+}
+
+void HostCheck::beforeUnload(const host::PluginRecord& plugin)
+{
+    __unloads[plugin.id()] = {__lockedByTheHost(plugin),
+                              __host.faults().failuresSinceStart(kSPAccessSuite, "ReleasePlugin")};
 }
 
 std::vector<std::string> HostCheck::afterUnload(int64_t plugin) const
 {
     std::vector<std::string> problems = afterStep();
-    for (const host::SuiteKey& suite :
-         plugin > 0 ? __host.suites().unreleased(plugin) : std::vector<host::SuiteKey>())
+    // Locked by the host as it went, or as its own shut-down ran in the unload.
+    const auto unload = __unloads.find(plugin);
+    const bool keptLocked =
+        unload != __unloads.end() &&
+        (unload->second.locked || __host.faults().failuresSinceStart(
+                                      kSPAccessSuite, "ReleasePlugin") > unload->second.refusals);
+    for (const host::SuiteKey& suite : plugin > 0 && !keptLocked
+                                           ? __host.suites().unreleased(plugin)
+                                           : std::vector<host::SuiteKey>())
         problems.push_back("suite still held after the unload: " + suite.name + " " +
                            std::to_string(suite.version));
     // A record no open document reaches is held by whoever took a reference and never gave it
@@ -410,7 +504,11 @@ std::vector<std::string> HostCheck::afterUnload(int64_t plugin) const
                 (refused > 0
                      ? " (" + std::to_string(refused) + " kept by releases the host refused)"
                      : std::string()));
-    for (const std::string& difference : __objects.differences(__hostObjects()))
+    // One object each that the host refused to destroy stays with it.
+    const host::Faults& faults = __host.faults();
+    for (const std::string& difference :
+         __objects.differences(__hostObjects(), [&faults](const std::string& counted)
+                               { return keptByRefusals(faults, counted); }))
         problems.push_back("host objects alive: " + difference);
     for (host::MenuItemRecord* item : __host.menus().items().snapshot())
         if (__menuItems.count(item) == 0 && !keptByTheHost(__host.menus(), item))

@@ -37,6 +37,7 @@ const KindName kKinds[] = {
     {Op::PreShutdown, "preshutdown", Shape::None},
     {Op::Shutdown, "shutdown", Shape::None},
     {Op::Unload, "unload", Shape::None},
+    {Op::Exit, "exit", Shape::None},
     {Op::Notify, "notify", Shape::Text},
     {Op::Tick, "tick", Shape::Number},
     {Op::Menu, "menu", Shape::Number},

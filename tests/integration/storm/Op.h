@@ -26,6 +26,7 @@ struct Op
         PreShutdown,
         Shutdown,
         Unload,
+        Exit, // the process ends (exit) with the plug-in as it is, loaded
 
         // The host.
         Notify, // text: the notifier type

@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -152,6 +153,15 @@ Runner::Outcome Runner::run(const std::vector<Op>& ops)
     {
         if (beforeStep)
             beforeStep(i, ops[i]);
+        if (ops[i].kind == Op::Exit)
+        {
+            // As a host that returns from its main function or calls exit: the plug-in, still
+            // loaded, is neither shut down nor unloaded, and nothing of the session is undone.
+            __takeFigures(outcome, i + 1);
+            if (beforeExit)
+                beforeExit(outcome);
+            std::exit(0);
+        }
         const std::map<const void*, std::string> before = __dictionaries();
         const std::vector<std::string> found = __step(ops[i], outcome);
         // The application's event loop takes its pass after each thing that happens, as it does
@@ -163,19 +173,29 @@ Runner::Outcome Runner::run(const std::vector<Op>& ops)
         if (!outcome.problems.empty())
             break;
     }
-    host::Host& host = __session->host();
     if (beforeStep)
         beforeStep(ops.size(), Op());
     if (outcome.problems.empty())
         for (const std::string& problem : __session->endAndCheck())
             outcome.problems.push_back("at the end: " + problem);
-    outcome.figures.steps = static_cast<int64_t>(ops.size());
+    __takeFigures(outcome, ops.size());
+    __endSession();
+    return outcome;
+}
+
+void Runner::__takeFigures(Outcome& outcome, size_t steps) const
+{
+    host::Host& host = __session->host();
+    outcome.figures.steps = static_cast<int64_t>(steps);
     outcome.figures.messages = static_cast<int64_t>(host.driver().log().size());
     outcome.figures.faultsTriggered = host.faults().triggered();
     outcome.figures.saves = __saves;
     outcome.figures.dialogs = static_cast<int64_t>(__dialogTurns.size());
-    __endSession();
-    return outcome;
+}
+
+std::string Runner::homeFolder() const
+{
+    return __session != nullptr ? __session->homeFolder() : std::string();
 }
 
 Runner::Calls Runner::survey()
@@ -269,6 +289,8 @@ std::vector<std::string> Runner::__step(const Op& op, Outcome& outcome)
             driver.shutdown(*plugin);
             problems = session.check().afterShutdown(*plugin);
         }
+        break;
+    case Op::Exit: // taken by run
         break;
     case Op::Unload:
         // As the host finds it: a plug-in not shut down is unloaded all the same.
@@ -437,12 +459,11 @@ std::map<const void*, std::string> Runner::__dictionaries() const
     return texts;
 }
 
-std::vector<std::string> Runner::__unreadablePreferences() const
+std::vector<std::string> Runner::unreadablePreferences(const std::string& folder)
 {
     std::vector<std::string> unreadable;
     std::error_code error;
-    for (std::filesystem::recursive_directory_iterator it(__session->preferencesFolder(), error),
-         end;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end;
          !error && it != end; it.increment(error))
     {
         if (!it->is_regular_file())
@@ -476,7 +497,7 @@ void Runner::__checkAfter(const Op& op, size_t index, Outcome& outcome,
                 problems.push_back("a document's dictionary changed:\n  before: " + before->second +
                                    "\n  after:  " + now.second);
         }
-    for (const std::string& file : __unreadablePreferences())
+    for (const std::string& file : unreadablePreferences(__session->preferencesFolder()))
         problems.push_back("a preferences file is not whole: " + file);
     for (const std::string& problem : problems)
         outcome.problems.push_back(where + problem);

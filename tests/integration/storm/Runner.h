@@ -3,7 +3,7 @@
 // given back twice, modal sessions left over, the open documents' dictionaries unchanged unless
 // the step may change them, the preferences files whole), after a shut-down and an unload what
 // the plug-in must have given back, and at the end the whole session's checks with every
-// document closed. Dialogs a step opens are answered by a person who clicks, ticks, types and
+// document closed. An exit step ends the process there, with the plug-in as it is. Dialogs a step opens are answered by a person who clicks, ticks, types and
 // presses keys at random (seeded by the step), and gives up with Escape.
 #pragma once
 
@@ -55,6 +55,8 @@ public:
     Runner(const std::string& bundle, const std::string& document);
     ~Runner();
 
+    // Answers unless a step is an exit: then beforeExit is given what was found so far and the
+    // process ends (status 0) with the session as it is.
     Outcome run(const std::vector<Op>& ops);
 
     // The suite functions a plug-in calls in one quiet life (load, start-up, a document change,
@@ -73,6 +75,13 @@ public:
     // checks around them.
     std::function<void(size_t index, const Op& op)> beforeStep;
     std::function<std::vector<std::string>()> afterUnload;
+    std::function<void(const Outcome& outcome)> beforeExit;
+
+    // The session's home folder (empty without a session), where what the plug-in keeps of the
+    // user's lies; it stays after an exit.
+    std::string homeFolder() const;
+    // The files of the preferences folder that are not whole JSON.
+    static std::vector<std::string> unreadablePreferences(const std::string& folder);
 
 private:
     // A fresh session on virtual time, with the person who answers dialogs; and its end.
@@ -84,7 +93,8 @@ private:
                       const std::map<const void*, std::string>& dictionaries,
                       const std::vector<std::string>& found);
     std::map<const void*, std::string> __dictionaries() const;
-    std::vector<std::string> __unreadablePreferences() const;
+    // What the session did up to now, its steps counted.
+    void __takeFigures(Outcome& outcome, size_t steps) const;
     bool __answerDialog(cocoa::Window* window, long session);
     cocoa::Window* __panelWindow() const;
 

@@ -58,14 +58,14 @@ void Session::unload()
         return;
     if (__plugin->started && !__plugin->shutDown)
         __host->driver().shutdown(*__plugin);
-    __host->driver().unload(__plugin);
-    __plugin = nullptr;
+    unloadAsItIs();
 }
 
 void Session::unloadAsItIs()
 {
     if (__plugin == nullptr)
         return;
+    __check->beforeUnload(*__plugin);
     __host->driver().unload(__plugin);
     __plugin = nullptr;
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <filesystem>
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
@@ -54,6 +55,15 @@ std::string tail(const std::string& text, size_t lines)
     return text.substr(start + 1);
 }
 
+// Whether a sanitizer reported an error in the output (one that does not end the process, as
+// UndefinedBehaviorSanitizer's without halt_on_error, included).
+bool sanitizerReport(const std::string& output)
+{
+    return output.find("runtime error:") != std::string::npos ||
+           output.find("ERROR: AddressSanitizer") != std::string::npos ||
+           output.find("ERROR: LeakSanitizer") != std::string::npos;
+}
+
 // What a problem says, without the step after which it was found.
 std::string what(const std::string& problem)
 {
@@ -65,15 +75,19 @@ std::string what(const std::string& problem)
     return problem;
 }
 
-// A child's answer: its figures, whether it found leaks, and its problems, each
-// length-prefixed since a problem may span lines.
-void writeOutcome(const std::string& path, const Runner::Outcome& outcome, bool leaked)
+// A child's answer: its figures, whether it found leaks, the home folder it leaves when it ends
+// the process at an exit step, and its problems, each length-prefixed since a problem may span
+// lines.
+void writeOutcome(const std::string& path, const Runner::Outcome& outcome, bool leaked,
+                  const std::string& exitHome = std::string())
 {
     std::ofstream out(path, std::ios::binary);
     const Runner::Figures& f = outcome.figures;
     out << "figures " << f.steps << ' ' << f.messages << ' ' << f.faultsArmed << ' '
         << f.faultsTriggered << ' ' << f.saves << ' ' << f.dialogs << '\n';
     out << "leaked " << (leaked ? 1 : 0) << '\n';
+    if (!exitHome.empty())
+        out << "exited " << exitHome.size() << '\n' << exitHome << '\n';
     for (const std::string& problem : outcome.problems)
         out << "problem " << problem.size() << '\n' << problem << '\n';
     out << "end\n";
@@ -179,6 +193,7 @@ Storm::Child Storm::__collect(const std::string& folder, int status)
     std::string word;
     bool whole = false;
     bool leaked = false;
+    std::string exitHome;
     while (in >> word)
     {
         if (word == "figures")
@@ -204,24 +219,63 @@ Storm::Child Storm::__collect(const std::string& folder, int status)
             child.failed = true;
             child.kind = "problems";
         }
+        else if (word == "exited")
+        {
+            size_t length = 0;
+            in >> length;
+            in.get();
+            exitHome.assign(length, '\0');
+            in.read(&exitHome[0], static_cast<std::streamsize>(length));
+        }
         else if (word == "end")
             whole = true;
     }
+    const std::string ended =
+        WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                            : "exited with " + std::to_string(WEXITSTATUS(status));
     if (!whole)
     {
         child.failed = true;
         child.kind = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? "hang" : "crash";
-        child.report =
-            tail(written, 60) + "(the cycle's process " +
-            (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
-                                 : "exited with " + std::to_string(WEXITSTATUS(status))) +
-            ")\n";
+        child.report = tail(written, 60) + "(the cycle's process " + ended + ")\n";
+        return child;
     }
-    else if (!child.failed && leaked)
+    if (!child.failed && leaked)
     {
         child.failed = true;
         child.kind = "leak";
         child.report = tail(written, 80);
+    }
+    const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0 && !sanitizerReport(written);
+    if (!exitHome.empty())
+    {
+        // The process ended at an exit step with the plug-in loaded: it must end as any other
+        // process does, and leave what the plug-in keeps of the user's whole.
+        std::vector<std::string> found;
+        if (!clean)
+            found.push_back(tail(written, 60) + "(the process " + ended + " at its exit step)");
+        for (const std::string& file :
+             Runner::unreadablePreferences(exitHome + "/Library/Preferences"))
+            found.push_back("after the exit: a preferences file is not whole: " + file);
+        if (exitHome.compare(0, 5, "/tmp/") == 0)
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(exitHome, ignored);
+        }
+        if (!found.empty() && !child.failed)
+        {
+            child.failed = true;
+            child.kind = "exit";
+            for (const std::string& problem : found)
+                child.report += problem + "\n";
+        }
+    }
+    else if (!clean && !child.failed)
+    {
+        // The answer was written, but the session's end or the process's own end went wrong.
+        child.failed = true;
+        child.kind = "crash";
+        child.report = tail(written, 60) + "(the cycle's process " + ended + " after its answer)\n";
     }
     return child;
 }
@@ -290,11 +344,23 @@ int Storm::child(const Options& options, const std::string& folder, bool survey)
             std::ofstream(reached, std::ios::binary) << index << '\n';
         alarm(bound);
     };
+    // At an exit step the answer is written first; the process's end is bounded as the step.
+    runner.beforeExit = [&leaked, &folder, &runner](const Runner::Outcome& outcome)
+    { writeOutcome(folder + "/outcome", outcome, leaked, runner.homeFolder()); };
     // Memory is looked at after each unload too, so that a leak is found in the life that made
-    // it; the report names the step.
-    runner.afterUnload = [&leaked, &step]()
+    // it; the report names the step. The check has the cycle's bound, not the step's: reporting
+    // the leaks of a bundle that is gone is slow (each of their frames is looked up among the
+    // modules once more).
+    const unsigned checkBound = static_cast<unsigned>(std::max(1.0, options.cycleSeconds));
+    runner.afterUnload = [&leaked, &step, checkBound]()
     {
-        if (!leaked && leakCheck())
+        if (leaked)
+            return std::vector<std::string>();
+        std::snprintf(stepOverdue, sizeof(stepOverdue),
+                      "orv-storm: the leak check after %s took longer than %u s\n", step.c_str(),
+                      checkBound);
+        alarm(checkBound);
+        if (leakCheck())
         {
             leaked = true;
             std::cerr << "orv-storm: memory leaked by the end of " << step << std::endl;
@@ -429,7 +495,8 @@ Storm::Totals Storm::run()
     const auto sessionOps = [&maker, perSession](uint64_t seed, uint64_t first, uint64_t end)
     {
         std::vector<Op> ops;
-        for (uint64_t index = first; index < std::min(end, first + perSession); ++index)
+        const uint64_t last = std::min(end, first + perSession) - 1;
+        for (uint64_t index = first; index <= last; ++index)
         {
             // The faults a cycle armed end with it; what it did to the host stays.
             if (index != first)
@@ -438,7 +505,7 @@ Storm::Totals Storm::run()
                 clear.kind = Op::ClearFaults;
                 ops.push_back(clear);
             }
-            const std::vector<Op> cycle = maker.cycle(seed, index);
+            const std::vector<Op> cycle = maker.cycle(seed, index, index == last);
             ops.insert(ops.end(), cycle.begin(), cycle.end());
         }
         return ops;
@@ -546,6 +613,15 @@ Storm::Totals Storm::run()
 bool Storm::replay(const Options& options, const std::vector<Op>& ops)
 {
     Runner runner(options.bundle, options.document);
+    // An exit step ends this process: what was found comes first, and the process's own end
+    // (its status, a sanitizer's report) tells the rest.
+    runner.beforeExit = [](const Runner::Outcome& outcome)
+    {
+        for (const std::string& problem : outcome.problems)
+            std::cout << "orv-storm: " << problem << std::endl;
+        std::cout << "orv-storm: the process ends at its exit step, with the plug-in loaded"
+                  << std::endl;
+    };
     const Runner::Outcome outcome = runner.run(ops);
     for (const std::string& problem : outcome.problems)
         std::cout << "orv-storm: " << problem << std::endl;

@@ -52,7 +52,8 @@ public:
     // prints. Answers the totals (failures 0 or 1).
     Totals run();
 
-    // Runs the steps in this process, printing what the checks find; true when nothing was.
+    // Runs the steps in this process, printing what the checks find; true when nothing was. An
+    // exit step ends the process there.
     static bool replay(const Options& options, const std::vector<Op>& ops);
 
     // The child's part: runs the steps the folder holds and leaves its answer there, or surveys

@@ -123,6 +123,9 @@ TEST_F(HostSuiteRegistryTest, NamedFunctionFailsOnceOrAlways)
     host.faults().clear();
     int32_t count = 0;
     EXPECT_EQ(menus.CountMenuGroups(&count), kNoErr);
+    // A cleared fault's count goes with it; what faults did since the host began stays.
+    EXPECT_EQ(host.faults().failures(kAIMenuSuite, "CountMenuGroups"), 0);
+    EXPECT_EQ(host.faults().failuresSinceStart(kAIMenuSuite, "CountMenuGroups"), 3);
 }
 
 TEST_F(HostSuiteRegistryTest, FaultsTakeEffectAfterTheCallsTheyLetThrough)
