@@ -11,6 +11,7 @@
 #include "aip/plugin/Suites.h"
 #include "orv_plat/Sources/InternetGET.h"
 #include "orv_plat/Sources/InternetPOST.h"
+#include "orv_plat/Sources/URLRequest.h"
 #include "platform/sdk/AINotifier.h"
 #include "platform/sdk/SPMessageData.h"
 #include "platform/sdk/SPPlugins.h"
@@ -84,12 +85,15 @@ void endingWithTheProcess()
 // registration); at a dlclose it runs after this bundle's destructor function, from the
 // bundle's finalizer. It is registered when the first start-up makes the plug-in object, before
 // any of its threads runs, so that it comes before whatever the bundle and the host made until
-// then.
+// then; the HTTP and TLS libraries that those threads use are readied first, so that their own
+// exit handlers (which free the TLS library's state) come after it too.
 void registerProcessEndOnce()
 {
     static bool registered = false;
-    if (!registered)
-        registered = std::atexit(endingWithTheProcess) == 0;
+    if (registered)
+        return;
+    orv::plat::__prepareInternet();
+    registered = std::atexit(endingWithTheProcess) == 0;
 }
 
 } // namespace

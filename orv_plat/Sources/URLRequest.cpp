@@ -33,12 +33,6 @@ bool positive(double seconds)
 // At most this many redirects are followed, as the system's URL loading does.
 constexpr int maximumRedirects = 16;
 
-void initialiseCurlOnce()
-{
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    (void)initialised;
-}
-
 struct EasyDeleter
 {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
@@ -212,6 +206,12 @@ struct __URLRequest::Hop
     Reply reply;
 };
 
+void __prepareInternet()
+{
+    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    (void)initialised;
+}
+
 double __internetRequestTimeout()
 {
     return requestTimeout;
@@ -303,7 +303,7 @@ void __URLRequest::setHTTPBody(const std::string& body)
 
 bool __URLRequest::canHandle() const
 {
-    initialiseCurlOnce();
+    __prepareInternet();
     std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
     if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, __url.c_str(),
                                 CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
@@ -477,7 +477,7 @@ bool __URLRequest::sendSynchronous(long& statusCode, std::string& body, int32_t&
     body.clear();
     errorCode = __internetErrorNone;
     description.clear();
-    initialiseCurlOnce();
+    __prepareInternet();
 
     const auto fail = [&](int32_t code, const std::string& text)
     {

@@ -34,6 +34,13 @@ namespace orv
 namespace plat
 {
 
+// Readies the HTTP library, and the TLS library under it, once per process; a send does it
+// too. The plug-in's start calls it on the main thread before any request thread runs, so
+// that the set-up never races a send and the libraries' own exit handlers are in place before
+// the plug-in's (which must stop the request threads first: exit handlers run in the reverse
+// order of their registration).
+void __prepareInternet();
+
 // Seconds that a connection, or a pause in a reply, may last before the send fails with a
 // time-out (-1001): 60 s. Process-wide.
 double __internetRequestTimeout();
