@@ -39,7 +39,8 @@ AIMenuItemHandle addHostMenuItem(const std::string& groupName, const std::string
     if (base == nullptr || __orvplugin_sAIMenu == nullptr)
         return nullptr;
     // Made in place, since a copy of a host string is one more thing the host can refuse.
-    const AIPlatformAddMenuItemDataUS data = {groupName.c_str(), orv::aip::stdStringToUString(text)};
+    const AIPlatformAddMenuItemDataUS data = {groupName.c_str(),
+                                              orv::aip::stdStringToUString(text)};
     if (!madeWhole(text, data.itemText))
         return nullptr;
     AIMenuItemHandle item = nullptr;

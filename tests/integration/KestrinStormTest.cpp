@@ -660,7 +660,9 @@ TEST_F(KestrinStormTest, EachLoadsWindowSubmenuTakesTheFirstFreeName)
         {
             host::MenuGroupRecord* taken = nullptr;
             if (n != 7)
+            {
                 ASSERT_EQ(host().menus().addGroup(name(n), 0, "Tool Palettes", &taken), kNoErr);
+            }
         }
         for (int expected : {7, 151})
         {
@@ -752,7 +754,9 @@ TEST_F(KestrinStormTest, AGroupIsStoredWithItsNameAndVersionOrNotAtAll)
             const int64_t faultsBefore = faults().triggered();
             const std::string name = "Group " + std::to_string(++serial);
             if (c.edit)
+            {
                 ASSERT_TRUE(user.clickRow(panelList(), 0));
+            }
             bool open = false;
             std::string typed, kept;
             const cocoa::UserDriver::Step fail = [&] {
@@ -779,8 +783,10 @@ TEST_F(KestrinStormTest, AGroupIsStoredWithItsNameAndVersionOrNotAtAll)
                 EXPECT_EQ(alerts.size(), told + 1) << "the person is told";
                 // A host that can make no text from then on shows its alert without one.
                 if (c.mode == host::FaultMode::Once)
+                {
                     EXPECT_EQ(alerts.back().text,
                               "The layer group could not be stored in this document.");
+                }
                 EXPECT_EQ(kept, typed) << "the dialog keeps what was typed";
             }
             else if (c.edit)
@@ -827,7 +833,9 @@ TEST_F(KestrinStormTest, AnUnloadWithoutTheShutdownEndsAndLeavesNothing)
             user.onNextModal({press("Cancel")});
             ASSERT_TRUE(user.click(panelButton(0)));
             if (c.refuseLayers)
+            {
                 EXPECT_EQ(faults().triggered(), 1);
+            }
         }
         if (c.shutDown)
             driver().shutdown(*plugin);

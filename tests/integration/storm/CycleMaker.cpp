@@ -24,6 +24,15 @@ const char* const kLayerOptions[] = {"visible", "locked", "printed"};
 const char* const kGivingBack[] = {"Release", "Dispose", "Delete", "Destroy", "Free",
                                    "Remove",  "Unlink",  "Pop",    "Resume"};
 
+// Whether the suite function gives something back to the host.
+bool givesBack(const std::string& function)
+{
+    for (const char* verb : kGivingBack)
+        if (function.compare(0, std::char_traits<char>::length(verb), verb) == 0)
+            return true;
+    return false;
+}
+
 template <size_t N> const char* any(std::mt19937_64& random, const char* const (&names)[N])
 {
     return names[random() % N];
@@ -56,21 +65,13 @@ CycleMaker::CycleMaker(const std::vector<std::pair<std::string, std::string>>& f
         // suites at their acquisition instead.
         if (function.first == "SP Basic Suite")
             continue;
-        if (!givesBack(function.first, function.second))
+        if (!givesBack(function.second))
             __functions.push_back(function);
         // A context the host refuses to pop stays on its stack, which every later message then
         // finds out of balance, whatever the plug-in does.
         else if (function.first != "AI Context Suite")
             __givingBack.push_back(function);
     }
-}
-
-bool CycleMaker::givesBack(const std::string&, const std::string& function)
-{
-    for (const char* verb : kGivingBack)
-        if (function.compare(0, std::char_traits<char>::length(verb), verb) == 0)
-            return true;
-    return false;
 }
 
 Op CycleMaker::__fault(std::mt19937_64& random) const

@@ -37,9 +37,6 @@ public:
     // mayEndProcess: the cycle is the last its process runs, so it may end with an exit.
     std::vector<Op> cycle(uint64_t seed, uint64_t index, bool mayEndProcess = false) const;
 
-    // Whether the function gives something back to the host (a release, a destroy …).
-    static bool givesBack(const std::string& suite, const std::string& function);
-
 private:
     Op __bodyStep(std::mt19937_64& random) const;
     Op __fault(std::mt19937_64& random) const;

@@ -428,7 +428,8 @@ std::vector<std::string> HostCheck::afterShutdown(const host::PluginRecord& plug
         else
             left.push_back("menu item left: " + where(item));
     }
-    if (static_cast<int64_t>(left.size()) > faults.failuresSinceStart(kAIMenuSuite, "RemoveMenuItem"))
+    const int64_t refusedRemovals = faults.failuresSinceStart(kAIMenuSuite, "RemoveMenuItem");
+    if (static_cast<int64_t>(left.size()) > refusedRemovals)
         problems.insert(problems.end(), left.begin(), left.end());
     leftAtShutdown(__host.panels().panels(), plugin,
                    faults.failuresSinceStart(kAIPanelSuite, "Destroy"), problems);
@@ -440,7 +441,8 @@ std::vector<std::string> HostCheck::afterShutdown(const host::PluginRecord& plug
 bool HostCheck::__lockedByTheHost(const host::PluginRecord& plugin) const
 {
     const int32_t holds = __host.plugins().accessCount(&plugin);
-    return holds > 0 && holds <= __host.faults().failuresSinceStart(kSPAccessSuite, "ReleasePlugin");
+    return holds > 0 &&
+           holds <= __host.faults().failuresSinceStart(kSPAccessSuite, "ReleasePlugin");
 }
 
 void HostCheck::beforeUnload(const host::PluginRecord& plugin)

@@ -3,8 +3,9 @@
 // given back twice, modal sessions left over, the open documents' dictionaries unchanged unless
 // the step may change them, the preferences files whole), after a shut-down and an unload what
 // the plug-in must have given back, and at the end the whole session's checks with every
-// document closed. An exit step ends the process there, with the plug-in as it is. Dialogs a step opens are answered by a person who clicks, ticks, types and
-// presses keys at random (seeded by the step), and gives up with Escape.
+// document closed. An exit step ends the process there, with the plug-in as it is. Dialogs a
+// step opens are answered by a person who clicks, ticks, types and presses keys at random
+// (seeded by the step), and gives up with Escape.
 #pragma once
 
 #include "integration/storm/Op.h"
