@@ -63,6 +63,8 @@ SPErr Faults::takeFunctionFailure(const char* suite, const char* function)
     if (it == __functions.end() || !__take(it->second))
         return 0;
     ++__failedSinceStart[it->first];
+    if (__onFailure)
+        __onFailure(it->first.first, it->first.second);
     return it->second.error;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/sdk/SPTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -48,6 +49,11 @@ public:
     // with the host stays after its fault is cleared.
     int64_t triggered() const { return __triggered; }
     int64_t failuresSinceStart(const std::string& suite, const std::string& function) const;
+    // Told of each call an injected fault makes fail, as it fails (before the failed call
+    // answers), so that a check can note what the host held at that moment; null: nobody.
+    using FailureListener =
+        std::function<void(const std::string& suite, const std::string& function)>;
+    void onFailure(FailureListener listener) { __onFailure = std::move(listener); }
 
     // Call counting, off until asked for (it costs a lookup per call): every call of a suite
     // function that the host runs or fails is counted by suite and function name, so that a
@@ -76,6 +82,7 @@ private:
     std::map<std::pair<std::string, int32_t>, Fault> __acquires;
     std::map<std::pair<std::string, std::string>, Fault> __functions;
     std::map<std::pair<std::string, std::string>, int64_t> __failedSinceStart;
+    FailureListener __onFailure;
     bool __counting = false;
     int64_t __triggered = 0;
     std::map<std::pair<std::string, std::string>, int64_t> __calls;

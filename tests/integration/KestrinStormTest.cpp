@@ -27,6 +27,8 @@
 #include "platform/host/Menus.h"
 #include "platform/host/Panels.h"
 #include "platform/host/PluginRecord.h"
+#include "platform/host/Plugins.h"
+#include "platform/host/SuiteRegistry.h"
 #include "platform/sdk/AIArt.h"
 #include "platform/sdk/AILayer.h"
 
@@ -1037,6 +1039,80 @@ TEST_F(KestrinStormTest, AStartupAfterTheQuitNotificationLeavesNothingAfterShutd
         EXPECT_THAT(session->check().afterUnload(id), IsEmpty());
         EXPECT_FALSE(storm::Storm::leakCheck());
         EXPECT_THAT(endAndCheck(), IsEmpty());
+    }
+}
+
+// 19. What the host refused to take back excuses, one thing per refusal, only what that life
+// leaves: a refused unlock keeps the suites the plug-in held at that moment and nothing taken
+// after it, and a later life in the same session is measured from what the host held as it was
+// loaded. Each row's last life leaves, after its shut-down, an access hold, a reference to the
+// menu suite and a menu item of its own, and the check must report all three.
+TEST_F(KestrinStormTest, TheHostsRefusalsExcuseOnlyWhatTheirOwnLifeKept)
+{
+    using ::testing::ElementsAre;
+    using ::testing::StartsWith;
+    struct ExcuseCase
+    {
+        const char* what;
+        bool earlierLife;   // an earlier life had its unlock and a menu removal refused
+        bool unlockRefused; // the last life's own unlock is refused at its shut-down
+        const char* holdsLeft;
+    };
+    const ExcuseCase cases[] = {
+        {"a fresh session", false, false, "access holds left: 1"},
+        {"after a life whose unlock and menu removal the host refused", true, false,
+         "access holds left: 1"},
+        {"its own unlock refused before it took them", false, true, "access holds left: 2"},
+    };
+    const auto quitWith = [this](std::initializer_list<const char*> refused)
+    {
+        for (const char* function : refused)
+            faults().failFunction(function == std::string("ReleasePlugin") ? "SP Access Suite"
+                                                                           : "AI Menu Suite",
+                                  function);
+        quit();
+        faults().clear();
+    };
+    for (const ExcuseCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        newSession();
+        if (c.earlierLife)
+        {
+            host::PluginRecord* first = load();
+            ASSERT_NE(first, nullptr);
+            start();
+            quitWith({"ReleasePlugin", "RemoveMenuItem"});
+            ASSERT_EQ(faults().failuresSinceStart("SP Access Suite", "ReleasePlugin"), 1);
+            ASSERT_EQ(faults().failuresSinceStart("AI Menu Suite", "RemoveMenuItem"), 1);
+            EXPECT_THAT(session->check().afterShutdown(*first), IsEmpty());
+            const int64_t id = first->id();
+            session->unload();
+            EXPECT_THAT(session->check().afterUnload(id), IsEmpty());
+        }
+        host::PluginRecord* plugin = load();
+        ASSERT_NE(plugin, nullptr);
+        start();
+        if (c.unlockRefused)
+            quitWith({"ReleasePlugin"});
+        else
+            quit();
+        host().beginDelivery(plugin);
+        ASSERT_NE(host().plugins().acquireAccess(plugin), nullptr);
+        const void* menuSuite = nullptr;
+        ASSERT_EQ(host().suites().acquire("AI Menu Suite", 1011, &menuSuite), kSPNoError);
+        host::MenuItemRecord* item = nullptr;
+        ASSERT_EQ(host().menus().addItem(plugin->ref(), "left", "Preferences Orvane", "Left behind",
+                                         0, &item),
+                  kNoErr);
+        host().endDelivery();
+        EXPECT_THAT(session->check().afterShutdown(*plugin),
+                    ElementsAre(c.holdsLeft, "suite not released: AI Menu Suite 1011",
+                                StartsWith("menu item left: \"Left behind\"")));
+        const int64_t id = plugin->id();
+        session->unload();
+        EXPECT_THAT(session->check().afterUnload(id),
+                    ElementsAre("suite still held after the unload: AI Menu Suite 1011"));
     }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/sdk/AIUnicodeStringSuite.h"
 #include "platform/sdk/SPAccess.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace orv
@@ -245,16 +246,35 @@ void unreached(const std::vector<const Record*>& live, const char* kind, const R
         }
 }
 
-// Releases of the dictionary model the host refused (a fault), in this session: each leaves one
-// record alive, with what it holds.
-int64_t refusedReleases(const host::Faults& faults)
+// The dictionary model's live records that no open document reaches, with their kinds; what
+// those hold in turn goes into held.
+std::vector<std::pair<const void*, const char*>> unreachedRecords(host::Host& host, Reach& held)
 {
-    int64_t refused = 0;
-    for (const char* suite : {kAIDictionarySuite, kAIArraySuite, kAIEntrySuite,
-                              kAIDictionaryIteratorSuite, kAIUIDSuite, kAIUIDREFSuite})
-        refused += faults.failuresSinceStart(suite, "Release");
-    return refused;
+    Reach documents;
+    for (size_t i = 0; i < host.documents().size(); ++i)
+    {
+        std::vector<host::DictionaryRecord*> dictionaries;
+        std::vector<host::UIDRecord*> uids;
+        host.documents().at(i)->heldRecords(dictionaries, uids);
+        for (const host::DictionaryRecord* dictionary : dictionaries)
+            documents.dictionary(dictionary);
+        for (const host::UIDRecord* uid : uids)
+            documents.uid(uid);
+    }
+    const host::Dictionaries::LiveRecords live = host.dictionaries().liveRecords();
+    std::vector<std::pair<const void*, const char*>> out;
+    unreached(live.dictionaries, "dictionaries", documents, held, out);
+    unreached(live.arrays, "arrays", documents, held, out);
+    unreached(live.entries, "entries", documents, held, out);
+    unreached(live.uids, "identifiers", documents, held, out);
+    unreached(live.uidrefs, "identifier references", documents, held, out);
+    return out;
 }
+
+// A refused release of one of these leaves one record alive, with what it holds.
+const char* const kDictionaryModelSuites[] = {
+    kAIDictionarySuite, kAIArraySuite, kAIEntrySuite, kAIUIDSuite, kAIDictionaryIteratorSuite,
+    kAIUIDREFSuite};
 
 // The host objects a refused destroy leaves alive, one each, by the name they are counted under.
 struct RefusedDestroy
@@ -270,16 +290,6 @@ const RefusedDestroy kRefusedDestroys[] = {
     {"panels", kAIPanelSuite, "Destroy"},
     {"control bars", kAIControlBarSuite, "Destroy"},
 };
-
-// How many more host objects of the kind the host's refusals keep alive.
-int64_t keptByRefusals(const host::Faults& faults, const std::string& counted)
-{
-    int64_t kept = 0;
-    for (const RefusedDestroy& refused : kRefusedDestroys)
-        if (counted == refused.counted)
-            kept += faults.failuresSinceStart(refused.suite, refused.function);
-    return kept;
-}
 
 std::string leftOver(const host::PanelRecord& panel)
 {
@@ -329,12 +339,76 @@ std::vector<std::string> HostCheck::Counts::differences(
 }
 
 HostCheck::HostCheck(host::Host& host)
-    : __host(host), __objects(__hostObjects()), __released(__overReleases()),
+    : __host(host), __released(__overReleases()),
       __windows(cocoa::Application::sharedApplication()->windows().size()),
-      __monitors(cocoa::Application::sharedApplication()->monitorCount())
+      __monitors(cocoa::Application::sharedApplication()->monitorCount()), __life(__beginLife())
 {
     for (host::MenuItemRecord* item : host.menus().items().snapshot())
         __menuItems.insert(item);
+    host.faults().onFailure([this](const std::string& suite, const std::string& function)
+                            { __noteFailure(suite, function); });
+}
+
+HostCheck::~HostCheck()
+{
+    __host.faults().onFailure(nullptr);
+}
+
+void HostCheck::beforeLoad()
+{
+    __life = __beginLife();
+}
+
+HostCheck::Life HostCheck::__beginLife() const
+{
+    Life life;
+    life.objects = __hostObjects();
+    Reach held;
+    for (const auto& record : unreachedRecords(__host, held))
+        life.strays.insert(record.first);
+    life.strayIterators = static_cast<int64_t>(__host.dictionaries().live(Kind::Iterator));
+    return life;
+}
+
+void HostCheck::__noteFailure(const std::string& suite, const std::string& function)
+{
+    ++__life.refusals[{suite, function}];
+    const int64_t plugin = __host.currentPluginId();
+    if (suite != kSPAccessSuite || function != "ReleasePlugin" || plugin <= 0)
+        return;
+    SuiteHolds held;
+    for (const host::SuiteKey& key : __host.suites().unreleased(plugin))
+        held[key] = __host.suites().counts(plugin, key.name, key.version).outstanding();
+    __life.refusedUnlocks.emplace_back(plugin, std::move(held));
+}
+
+int64_t HostCheck::Life::refused(const std::string& suite, const std::string& function) const
+{
+    const auto found = refusals.find({suite, function});
+    return found != refusals.end() ? found->second : 0;
+}
+
+HostCheck::SuiteHolds HostCheck::Life::keptByARefusedUnlock(int64_t plugin) const
+{
+    SuiteHolds kept;
+    for (const auto& refusal : refusedUnlocks)
+        if (refusal.first == plugin)
+            for (const auto& held : refusal.second)
+                kept[held.first] = std::max(kept[held.first], held.second);
+    return kept;
+}
+
+void HostCheck::__suitesHeld(int64_t plugin, const std::string& heading,
+                             std::vector<std::string>& problems) const
+{
+    const SuiteHolds kept = __life.keptByARefusedUnlock(plugin);
+    for (const host::SuiteKey& suite : __host.suites().unreleased(plugin))
+    {
+        const auto excused = kept.find(suite);
+        if (__host.suites().counts(plugin, suite.name, suite.version).outstanding() >
+            (excused != kept.end() ? excused->second : 0))
+            problems.push_back(heading + suite.name + " " + std::to_string(suite.version));
+    }
 }
 
 HostCheck::Counts HostCheck::__hostObjects() const
@@ -391,17 +465,13 @@ std::vector<std::string> HostCheck::afterStep() const
 std::vector<std::string> HostCheck::afterShutdown(const host::PluginRecord& plugin) const
 {
     std::vector<std::string> problems = afterStep();
-    const host::Faults& faults = __host.faults();
     // A hold whose release the host refused stays with the host, whatever the plug-in does; and
-    // a plug-in the host keeps locked so keeps its suites, for the messages it may still have.
-    const bool keptLocked = __lockedByTheHost(plugin);
+    // a plug-in the host keeps locked so keeps the suites it held, for the messages it may still
+    // have.
     if (const int32_t holds = __host.plugins().accessCount(&plugin))
-        if (holds > faults.failuresSinceStart(kSPAccessSuite, "ReleasePlugin"))
+        if (holds > __life.refused(kSPAccessSuite, "ReleasePlugin"))
             problems.push_back("access holds left: " + std::to_string(holds));
-    if (!keptLocked)
-        for (const host::SuiteKey& suite : __host.suites().unreleased(plugin.id()))
-            problems.push_back("suite not released: " + suite.name + " " +
-                               std::to_string(suite.version));
+    __suitesHeld(plugin.id(), "suite not released: ", problems);
     // Everything the plug-in put into the menus, reachable or not: the submenus it made that
     // can still be opened, and its items, dividers too. The one item it may leave is a single
     // divider in a shared submenu of the Preferences menu (the maker's), which keeps that
@@ -428,77 +498,41 @@ std::vector<std::string> HostCheck::afterShutdown(const host::PluginRecord& plug
         else
             left.push_back("menu item left: " + where(item));
     }
-    const int64_t refusedRemovals = faults.failuresSinceStart(kAIMenuSuite, "RemoveMenuItem");
-    if (static_cast<int64_t>(left.size()) > refusedRemovals)
+    if (static_cast<int64_t>(left.size()) > __life.refused(kAIMenuSuite, "RemoveMenuItem"))
         problems.insert(problems.end(), left.begin(), left.end());
-    leftAtShutdown(__host.panels().panels(), plugin,
-                   faults.failuresSinceStart(kAIPanelSuite, "Destroy"), problems);
+    leftAtShutdown(__host.panels().panels(), plugin, __life.refused(kAIPanelSuite, "Destroy"),
+                   problems);
     leftAtShutdown(__host.panels().controlBars(), plugin,
-                   faults.failuresSinceStart(kAIControlBarSuite, "Destroy"), problems);
+                   __life.refused(kAIControlBarSuite, "Destroy"), problems);
     return problems;
-}
-
-bool HostCheck::__lockedByTheHost(const host::PluginRecord& plugin) const
-{
-    const int32_t holds = __host.plugins().accessCount(&plugin);
-    return holds > 0 &&
-           holds <= __host.faults().failuresSinceStart(kSPAccessSuite, "ReleasePlugin");
-}
-
-void HostCheck::beforeUnload(const host::PluginRecord& plugin)
-{
-    __unloads[plugin.id()] = {__lockedByTheHost(plugin),
-                              __host.faults().failuresSinceStart(kSPAccessSuite, "ReleasePlugin")};
 }
 
 std::vector<std::string> HostCheck::afterUnload(int64_t plugin) const
 {
     std::vector<std::string> problems = afterStep();
-    // Locked by the host as it went, or as its own shut-down ran in the unload.
-    const auto unload = __unloads.find(plugin);
-    const bool keptLocked =
-        unload != __unloads.end() &&
-        (unload->second.locked || __host.faults().failuresSinceStart(
-                                      kSPAccessSuite, "ReleasePlugin") > unload->second.refusals);
-    for (const host::SuiteKey& suite : plugin > 0 && !keptLocked
-                                           ? __host.suites().unreleased(plugin)
-                                           : std::vector<host::SuiteKey>())
-        problems.push_back("suite still held after the unload: " + suite.name + " " +
-                           std::to_string(suite.version));
+    if (plugin > 0)
+        __suitesHeld(plugin, "suite still held after the unload: ", problems);
     // A record no open document reaches is held by whoever took a reference and never gave it
-    // back: with the plug-in gone, nobody, unless the host refused to take the reference back.
-    // What such a record holds in turn is its echo, and is not counted again.
-    Reach documents;
-    for (size_t i = 0; i < __host.documents().size(); ++i)
-    {
-        std::vector<host::DictionaryRecord*> dictionaries;
-        std::vector<host::UIDRecord*> uids;
-        __host.documents().at(i)->heldRecords(dictionaries, uids);
-        for (const host::DictionaryRecord* dictionary : dictionaries)
-            documents.dictionary(dictionary);
-        for (const host::UIDRecord* uid : uids)
-            documents.uid(uid);
-    }
-    const host::Dictionaries::LiveRecords live = __host.dictionaries().liveRecords();
+    // back: with the plug-in gone, nobody, unless the host refused to take the reference back
+    // (in this life, or in an earlier one, which left it as this life began). What such a
+    // record holds in turn is its echo, and is not counted again.
     Reach held;
-    std::vector<std::pair<const void*, const char*>> lost;
-    unreached(live.dictionaries, "dictionaries", documents, held, lost);
-    unreached(live.arrays, "arrays", documents, held, lost);
-    unreached(live.entries, "entries", documents, held, lost);
-    unreached(live.uids, "identifiers", documents, held, lost);
-    unreached(live.uidrefs, "identifier references", documents, held, lost);
-    // Those nothing holds, by kind; an iterator is always one.
     std::map<std::string, int64_t> roots;
     int64_t rootCount = 0;
-    for (const auto& record : lost)
-        if (!held.reached(record.first))
+    for (const auto& record : unreachedRecords(__host, held))
+        if (!held.reached(record.first) && __life.strays.count(record.first) == 0)
             ++roots[record.second], ++rootCount;
-    if (const size_t iterators = __host.dictionaries().live(Kind::Iterator))
+    // An iterator is always one.
+    if (const int64_t iterators = static_cast<int64_t>(__host.dictionaries().live(Kind::Iterator)) -
+                                  __life.strayIterators;
+        iterators > 0)
     {
-        roots["dictionary iterators"] += static_cast<int64_t>(iterators);
-        rootCount += static_cast<int64_t>(iterators);
+        roots["dictionary iterators"] += iterators;
+        rootCount += iterators;
     }
-    const int64_t refused = refusedReleases(__host.faults());
+    int64_t refused = 0;
+    for (const char* suite : kDictionaryModelSuites)
+        refused += __life.refused(suite, "Release");
     if (rootCount > refused)
         for (const auto& kind : roots)
             problems.push_back(
@@ -507,10 +541,16 @@ std::vector<std::string> HostCheck::afterUnload(int64_t plugin) const
                      ? " (" + std::to_string(refused) + " kept by releases the host refused)"
                      : std::string()));
     // One object each that the host refused to destroy stays with it.
-    const host::Faults& faults = __host.faults();
+    const auto keptByRefusals = [this](const std::string& counted)
+    {
+        int64_t kept = 0;
+        for (const RefusedDestroy& refused : kRefusedDestroys)
+            if (counted == refused.counted)
+                kept += __life.refused(refused.suite, refused.function);
+        return kept;
+    };
     for (const std::string& difference :
-         __objects.differences(__hostObjects(), [&faults](const std::string& counted)
-                               { return keptByRefusals(faults, counted); }))
+         __life.objects.differences(__hostObjects(), keptByRefusals))
         problems.push_back("host objects alive: " + difference);
     for (host::MenuItemRecord* item : __host.menus().items().snapshot())
         if (__menuItems.count(item) == 0 && !keptByTheHost(__host.menus(), item))

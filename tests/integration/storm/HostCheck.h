@@ -10,13 +10,20 @@
 // headers the host keeps for its session, windows, event monitors, work pending on the run loop),
 // that it holds no suite, and that no dictionary, array, entry or identifier is alive unless an
 // open document holds it or a release the host refused explains it (so that, once every document is
-// closed, none is). Whatever the host refused to take back (a release, a destroy, a removal, an
-// access hold) stays with it and is not held against the plug-in, one thing per refusal.
+// closed, none is).
+//
+// A host session may hold many lives of the plug-in, each from a load to its unload. Whatever the
+// host refused to take back in a life (a release, a destroy, a removal, an access hold) stays with
+// it and is not held against that life, one thing per refusal; a refused release of the access
+// hold also keeps the suites the plug-in held as the host refused it, since a plug-in kept locked
+// gives none back. A later life is measured from what the host held as it was loaded, and only
+// its own refusals excuse anything in it.
 //
 // Each check answers the problems it found, one line each; none means all is well.
 #pragma once
 
 #include "platform/host/Dictionaries.h"
+#include "platform/host/SuiteRegistry.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,18 +49,21 @@ class HostCheck
 public:
     // Takes the baseline: the host as it is before the plug-in is loaded.
     explicit HostCheck(host::Host& host);
+    ~HostCheck();
+    HostCheck(const HostCheck&) = delete;
+    HostCheck& operator=(const HostCheck&) = delete;
+
+    // As a load begins: a new life, measured from the host as it is now.
+    void beforeLoad();
 
     // After every step while the plug-in is loaded.
     std::vector<std::string> afterStep() const;
     // Once the plug-in has been sent its shut-down (before it is unloaded).
     std::vector<std::string> afterShutdown(const host::PluginRecord& plugin) const;
-    // Just before the plug-in is unloaded: notes whether the host still keeps it locked (an
-    // access hold whose release it refused), so that the suites it keeps then are not held
-    // against it.
-    void beforeUnload(const host::PluginRecord& plugin);
-    // Once it is unloaded (plugin: its id): besides the baseline, that it holds no suite and
-    // that every dictionary, array, entry and identifier alive is held by an open document, or
-    // by a record whose release the host refused (as many as it refused).
+    // Once it is unloaded (plugin: its id): besides the life's baseline, that it holds no suite
+    // and that every dictionary, array, entry and identifier alive is held by an open document,
+    // by a record whose release the host refused in this life (as many as it refused), or was
+    // already so held as the life began.
     std::vector<std::string> afterUnload(int64_t plugin) const;
 
     // A document's dictionary written out whole (keys, kinds and values, nested containers and
@@ -70,25 +80,45 @@ private:
             const Counts& now,
             const std::function<int64_t(const std::string&)>& kept = nullptr) const;
     };
+    // How many references to each suite a plug-in holds.
+    using SuiteHolds = std::map<host::SuiteKey, int64_t>;
+
+    // One life of the plug-in, from its load: what the host held as it began, and what the host
+    // refused in it.
+    struct Life
+    {
+        Counts objects;
+        // The dictionary model's live records that no open document reached, and the iterators
+        // alive: what earlier lives' refused releases left with the host.
+        std::set<const void*> strays;
+        int64_t strayIterators = 0;
+        // The calls the host made fail, by suite and function.
+        std::map<std::pair<std::string, std::string>, int64_t> refusals;
+        // For each release of an access hold the host refused: the plug-in (its id) and the
+        // suites it held at that moment.
+        std::vector<std::pair<int64_t, SuiteHolds>> refusedUnlocks;
+
+        int64_t refused(const std::string& suite, const std::string& function) const;
+        // The suites a refused unlock of the plug-in keeps with the host: as many of each as it
+        // held when the host refused.
+        SuiteHolds keptByARefusedUnlock(int64_t plugin) const;
+    };
+
     Counts __hostObjects() const;
     Counts __overReleases() const;
-    // Whether the plug-in's access holds are all ones whose release the host refused.
-    bool __lockedByTheHost(const host::PluginRecord& plugin) const;
+    Life __beginLife() const;
+    void __noteFailure(const std::string& suite, const std::string& function);
+    // The suites the plug-in still holds beyond those a refused unlock of this life keeps, one
+    // line each after the heading.
+    void __suitesHeld(int64_t plugin, const std::string& heading,
+                      std::vector<std::string>& problems) const;
 
     host::Host& __host;
-    Counts __objects;
     Counts __released;
     std::set<const void*> __menuItems;
-    // By plug-in id: whether the host kept it locked as its unload began, and how many access
-    // releases the host had refused by then.
-    struct Unload
-    {
-        bool locked = false;
-        int64_t refusals = 0;
-    };
-    std::map<int64_t, Unload> __unloads;
     size_t __windows;
     size_t __monitors;
+    Life __life;
 };
 
 } // namespace storm

@@ -34,6 +34,7 @@ Session::Session(const std::string& bundle, const std::string& document) : __bun
 Session::~Session()
 {
     unload();
+    __check.reset();
     __host.reset();
 }
 
@@ -46,6 +47,7 @@ bool Session::load(std::string* error)
 {
     if (__plugin != nullptr)
         return true;
+    __check->beforeLoad();
     __plugin = __host->driver().load(__bundle, error);
     if (__plugin != nullptr)
         __lastPlugin = __plugin->id();
@@ -65,7 +67,6 @@ void Session::unloadAsItIs()
 {
     if (__plugin == nullptr)
         return;
-    __check->beforeUnload(*__plugin);
     __host->driver().unload(__plugin);
     __plugin = nullptr;
 }
