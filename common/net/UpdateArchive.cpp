@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
+#include <cstdlib>
+#include <memory>
+#include <numeric>
+#include <unordered_map>
 #include <utility>
+
+#include <utf8proc.h>
 
 namespace orv
 {
@@ -160,19 +165,30 @@ std::vector<std::string> componentsOf(const std::string& name)
     }
 }
 
-// Where the UTF-8 name could lead: false for anything but a relative path of plain components,
-// free of control characters (C1 ones included, 0xc2 0x80 to 0xc2 0x9f in UTF-8).
-bool safeName(const std::string& name)
+const char* const leadsOutside = "has a name that could lead outside its folder";
+
+// Why the UTF-8 name may not be written as it is, or nullptr when it may: it must be a relative
+// path of plain components, free of control characters (C1 ones included, 0xc2 0x80 to 0xc2 0x9f
+// in UTF-8), which a log would hide, of NUL, which ends a name in every call of the system, of
+// "\", a folder's separator to unpackers of Windows, and of ":", a drive there and a folder's
+// separator to the older interfaces of macOS.
+const char* unsafeNameProblem(const std::string& name)
 {
     if (name.empty() || name[0] == '/')
-        return false;
+        return leadsOutside;
     for (std::size_t i = 0; i < name.size(); ++i)
     {
         const unsigned char byte = static_cast<unsigned char>(name[i]);
         const bool c1Control =
             byte == 0xc2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0x9f;
-        if (byte < 0x20 || byte == 0x7f || byte == '\\' || byte == ':' || c1Control)
-            return false;
+        if (byte == 0)
+            return "has a NUL in its name";
+        if (byte < 0x20 || byte == 0x7f || c1Control)
+            return "has a control character in its name";
+        if (byte == '\\')
+            return "has a \"\\\" in its name";
+        if (byte == ':')
+            return "has a \":\" in its name";
     }
     const std::vector<std::string> components = componentsOf(name);
     for (std::size_t i = 0; i < components.size(); ++i)
@@ -181,19 +197,93 @@ bool safeName(const std::string& name)
         // Only a folder's name ends in "/", which leaves one empty last component.
         if ((component.empty() && i + 1 != components.size()) || component == "." ||
             component == "..")
-            return false;
+            return leadsOutside;
     }
+    return nullptr;
+}
+
+std::string withoutFolderSlash(const std::string& name)
+{
+    return !name.empty() && name.back() == '/' ? name.substr(0, name.size() - 1) : name;
+}
+
+// The code points that HFS+ leaves out when it compares names: joiners, direction marks and
+// embeddings, the deprecated format controls, the byte-order mark. Not Unicode's
+// default-ignorable ones (utf8proc's UTF8PROC_IGNORE), among which are the soft hyphen and the
+// variation selectors that the disks of macOS keep in a name.
+bool ignoredByHFSPlus(utf8proc_int32_t point)
+{
+    return (point >= 0x200c && point <= 0x200f) || (point >= 0x202a && point <= 0x202e) ||
+           (point >= 0x206a && point <= 0x206f) || point == 0xfeff;
+}
+
+// The valid UTF-8 text mapped by utf8proc with the options; false, with utf8proc's message in
+// error, when it fails (on valid UTF-8 only for want of memory).
+bool utf8procMapped(const std::string& text, utf8proc_option_t options, std::string& mapped,
+                    std::string& error)
+{
+    utf8proc_uint8_t* bytes = nullptr;
+    const utf8proc_ssize_t length =
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                     static_cast<utf8proc_ssize_t>(text.size()), &bytes, options);
+    const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(bytes, &std::free);
+    if (length < 0)
+    {
+        error = utf8proc_errmsg(length);
+        return false;
+    }
+    mapped.assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
     return true;
 }
 
-// The key under which two names that a case-insensitive disk takes for one are one.
-std::string sameNameKey(const std::string& name)
+// The key under which two valid UTF-8 names are one on a disk of macOS, which compares names
+// without case and without regard to their Unicode form, and in HFS+ without the code points
+// above: those left out, the canonical decomposition (NFD), then full case folding with the
+// decomposition of what it gives. Decomposing before folding puts combining marks in their
+// canonical order while they still are marks (U+0345 folds to a letter), so that every form
+// of a name meets in one key. A folder's key is its name's, without the "/". False, with
+// utf8proc's message in error, when utf8proc fails.
+bool sameNameKey(const std::string& name, std::string& key, std::string& error)
 {
-    std::string key = !name.empty() && name.back() == '/' ? name.substr(0, name.size() - 1) : name;
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    return key;
+    const std::string whole = withoutFolderSlash(name);
+    // On ASCII all of that comes to "A" to "Z" in lower case, which spares utf8proc's tenth of a
+    // microsecond a character: a second for 10,000 names a thousand folders deep.
+    if (std::all_of(whole.begin(), whole.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    {
+        key = whole;
+        std::transform(key.begin(), key.end(), key.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+        return true;
+    }
+    std::string kept;
+    kept.reserve(whole.size());
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(whole.data());
+    for (std::size_t at = 0; at < whole.size();)
+    {
+        utf8proc_int32_t point = 0;
+        const utf8proc_ssize_t length =
+            utf8proc_iterate(bytes + at, static_cast<utf8proc_ssize_t>(whole.size() - at), &point);
+        if (length <= 0)
+        {
+            error = utf8proc_errmsg(length);
+            return false;
+        }
+        if (!ignoredByHFSPlus(point))
+            kept.append(whole, at, static_cast<std::size_t>(length));
+        at += static_cast<std::size_t>(length);
+    }
+    const auto decompose = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_DECOMPOSE);
+    std::string decomposed;
+    return utf8procMapped(kept, decompose, decomposed, error) &&
+           utf8procMapped(decomposed, static_cast<utf8proc_option_t>(decompose | UTF8PROC_CASEFOLD),
+                          key, error);
 }
+
+// Said of two entries whose names differ only as a disk of macOS does not tell names apart.
+const char* const oneNameOnAMac =
+    " on a Mac's disk, which compares names without case, Unicode form or invisible formatting "
+    "characters";
 
 // Unix file types in the upper half of the external attributes, when the archiver was a Unix
 // or macOS one; 0 when the entry carries none.
@@ -272,9 +362,10 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
     const std::string program = bundleFolder + programPath(bundleName);
     bool hasProgram = false;
     uint64_t unpacked = 0;
-    std::set<std::string> names;
-    std::set<std::string> fileNames;
+    // The first entry of each name as a Mac's disk compares names.
+    std::unordered_map<std::string, std::string> entryOfKey;
     std::vector<Entry> listed;
+    std::vector<std::string> listedKeys;
     // Where each entry's local record, data and descriptor lie.
     std::vector<std::pair<uint64_t, uint64_t>> spans;
     uint64_t p = directoryOffset;
@@ -359,8 +450,8 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
         // name that does not read as UTF-8 has no one meaning, whatever it is marked.
         if (!validUTF8(name))
             return refuseEntry(UnsafeName, name, "has a name that is not valid UTF-8");
-        if (!safeName(name))
-            return refuseEntry(UnsafeName, name, "has a name that could lead outside its folder");
+        if (const char* unsafe = unsafeNameProblem(name))
+            return refuseEntry(UnsafeName, name, unsafe);
         const bool folder = name.back() == '/';
         const uint32_t mode = unixModeOf(madeBy, attributes);
         const uint32_t type = mode & typeMask;
@@ -377,11 +468,22 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
         const bool inBundle = name.compare(0, bundleFolder.size(), bundleFolder) == 0;
         if (!inBundle && !inMacOSXFolder(name))
             return refuseEntry(OutsideBundle, name, "lies outside " + bundleFolder);
-        const std::string key = sameNameKey(name);
-        if (!names.insert(key).second)
-            return refuseEntry(Duplicate, name, "repeats the name of another entry");
-        if (!folder)
-            fileNames.insert(key);
+        std::string key;
+        std::string keyError;
+        if (!sameNameKey(name, key, keyError))
+            return refuseEntry(UnsafeName, name,
+                               "has a name that could not be compared with the others (" +
+                                   keyError + ")");
+        const auto first = entryOfKey.emplace(key, name);
+        if (!first.second)
+        {
+            const std::string& other = first.first->second;
+            return refuseEntry(Duplicate, name,
+                               withoutFolderSlash(other) == withoutFolderSlash(name)
+                                   ? "repeats the name of another entry"
+                                   : "is one name with the entry \"" + other + "\"" +
+                                         oneNameOnAMac);
+        }
         if (name == program)
             hasProgram = true;
         unpacked += size;
@@ -398,6 +500,7 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
         entry.method = method;
         entry.checksum = checksum;
         listed.push_back(std::move(entry));
+        listedKeys.push_back(std::move(key));
     }
     // The count of the end record is 16 bits: a directory that goes on past it holds entries
     // that some unpackers read and others do not.
@@ -410,15 +513,32 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
         if (spans[i].first < spans[i - 1].second)
             return refuse(NotAnArchive, "entries that share their bytes");
     }
-    for (const Entry& entry : listed)
+    // A file whose name another entry takes for a folder: in the keys' order the names within a
+    // folder come right after the folder's name and "/", so one search for each file finds them,
+    // in time that grows with the names' length, not with its square as a look-up of every
+    // folder of every name would (a hostile archive's names may be 64 KiB deep).
+    std::vector<std::size_t> byKey(listed.size());
+    std::iota(byKey.begin(), byKey.end(), std::size_t(0));
+    std::sort(byKey.begin(), byKey.end(),
+              [&listedKeys](std::size_t a, std::size_t b)
+              { return listedKeys[a] < listedKeys[b]; });
+    for (std::size_t i = 0; i < listed.size(); ++i)
     {
-        const std::string key = sameNameKey(entry.name);
-        for (std::size_t slash = key.find('/'); slash != std::string::npos;
-             slash = key.find('/', slash + 1))
-        {
-            if (fileNames.count(key.substr(0, slash)) != 0)
-                return refuseEntry(Duplicate, entry.name, "lies in a folder that is a file");
-        }
+        if (listed[i].folder)
+            continue;
+        const std::string& file = listed[i].name;
+        const std::string folder = listedKeys[i] + "/";
+        const auto within =
+            std::lower_bound(byKey.begin(), byKey.end(), folder,
+                             [&listedKeys](std::size_t entry, const std::string& key)
+                             { return listedKeys[entry] < key; });
+        if (within == byKey.end() || listedKeys[*within].compare(0, folder.size(), folder) != 0)
+            continue;
+        const std::string& name = listed[*within].name;
+        const bool sameBytes = name.compare(0, file.size() + 1, file + "/") == 0;
+        return refuseEntry(Duplicate, name,
+                           "lies in a folder that is the file \"" + file + "\"" +
+                               (sameBytes ? "" : oneNameOnAMac));
     }
     if (!hasProgram)
         return refuse(NoBundle, "no program " + program);

@@ -6,10 +6,16 @@
 // that archives made on macOS carry.
 //
 // No entry may name a link or a special file, begin with "/", hold an empty, "." or ".."
-// component, a "\", a ":" or a control character, be other than valid UTF-8 (whether marked as
-// UTF-8 or not: Info-ZIP's zip leaves the mark off the UTF-8 names it writes), carry a second
-// name (the Unicode-path field) or an extra field of a kind not known to be harmless, repeat
-// another's name (in any case), or use a file's name as a folder. Together the entries may
+// component, a "\", a ":", a NUL or another control character (C1 ones included), be other than
+// valid UTF-8 (whether marked as UTF-8 or not: Info-ZIP's zip leaves the mark off the UTF-8
+// names it writes), carry a second name (the Unicode-path field) or an extra field of a kind
+// not known to be harmless, repeat another's name, or use a file's name as a folder (at any
+// depth, a folder's name taken without its "/"). Names are compared as a disk of macOS compares
+// them, where two entries of one name would meet on one file: with full Unicode case folding
+// (KELVIN SIGN meets "k", LONG S "s", and, as HFS+ would not, "ß" meets "ss"), in the canonical
+// decomposition (NFD: "é" as one code point meets "e" with U+0301), and without the code points
+// that HFS+ leaves out (U+200C to U+200F, U+202A to U+202E, U+206A to U+206F, U+FEFF). A refusal
+// says its reason, and for a repeated name the entry it is one with. Together the entries may
 // declare at most unpackedLimit bytes, in at most entryLimit entries, and their local entries
 // may not overlap. Every archive that passes unpacks inside the folder it is unpacked into, and
 // the listing it gives, with where each entry's bytes lie, is what the unpacking reads and
@@ -34,12 +40,14 @@ public:
         Valid = 0,
         NotAnArchive = 10,  // no end record or more than one, records cut off or inconsistent
         Unsupported = 20,   // several disks, ZIP64, encryption, an unknown compression or field
-        UnsafeName = 30,    // a name that could reach outside the folder, or is not UTF-8,
-                            // or a second name
+        UnsafeName = 30,    // a name that could reach outside the folder, holds a control
+                            // character, a NUL, ":" or "\", is not UTF-8 or cannot be
+                            // compared with the others', or a second name
         Link = 40,          // a symbolic link or a special file
         OutsideBundle = 50, // an entry outside the expected bundle and "__MACOSX"
         NoBundle = 60,      // the bundle or its program is missing
-        Duplicate = 70,     // two entries of one name, or a file's name used as a folder
+        Duplicate = 70,     // two entries of one name as a Mac's disk compares names, or a
+                            // file's name so used as a folder
         TooLarge = 80       // more than unpackedLimit bytes or entryLimit entries
     };
 

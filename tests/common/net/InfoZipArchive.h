@@ -55,8 +55,8 @@ enum class ZipOutput
 };
 
 // The archive that zip makes, run with the options ("-0" stores) in a temporary folder of its
-// own, of the bundle's folder holding the files; empty when zip fails or is missing. The locale
-// is a UTF-8 one, as a person's on Linux is.
+// own, of the bundle's folder holding the files (a name ending in "/" an empty folder); empty
+// when zip fails or is missing. The locale is a UTF-8 one, as a person's on Linux is.
 inline std::string infoZipArchive(const std::string& bundleName,
                                   const std::map<std::string, std::string>& files, ZipOutput output,
                                   const std::string& options = "")
@@ -64,8 +64,15 @@ inline std::string infoZipArchive(const std::string& bundleName,
     std::string folder = ::testing::TempDir() + "/orv-infozip-XXXXXX";
     if (mkdtemp(&folder[0]) == nullptr)
         return "";
+    std::error_code ignored;
     for (const auto& file : files)
-        orvtest::writeFile(folder + "/" + bundleName + "/" + file.first, file.second);
+    {
+        const std::string path = folder + "/" + bundleName + "/" + file.first;
+        if (path.back() == '/')
+            std::filesystem::create_directories(path, ignored);
+        else
+            orvtest::writeFile(path, file.second);
+    }
     const std::string zip = "cd '" + folder + "' && LC_ALL=C.UTF-8 zip -q -r " + options + " " +
                             (output == ZipOutput::Pipe ? "-" : "out.zip") + " '" + bundleName + "'";
     std::string archive;
@@ -88,7 +95,6 @@ inline std::string infoZipArchive(const std::string& bundleName,
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
             archive = orvtest::readFile(folder + "/out.zip");
     }
-    std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return archive;
 }

@@ -3,6 +3,7 @@
 #include "common/net/UpdateArchive.h"
 
 #include "common/net/InfoZipArchive.h"
+#include "common/net/OneNameOnAMac.h"
 #include "support/ZipWriter.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,13 @@ namespace
 
 using namespace orvtest;
 using test::infoZipArchive;
+using test::japaneseResource;
 using test::kestrinFiles;
 using test::ZipOutput;
 
 const std::string bundle = "Kestrin.aip";
+const char* const leadsOutside = "has a name that could lead outside its folder";
+constexpr uint16_t utf8Flag = 0x800;
 
 std::vector<ZipEntry> withBundle(std::vector<ZipEntry> extra)
 {
@@ -151,22 +155,24 @@ TEST(UpdateArchive, PassesOnlyTheOneExpectedBundleWithNothingThatCouldEscape)
          __UpdateArchive::Unsupported},
 
         {"a parent folder", makeZip(withBundle({zipFile("../evil", "x")})),
-         __UpdateArchive::UnsafeName, "could lead outside its folder"},
+         __UpdateArchive::UnsafeName, leadsOutside},
         {"a parent folder inside the bundle",
-         makeZip(withBundle({zipFile("Kestrin.aip/../../evil", "x")})),
-         __UpdateArchive::UnsafeName},
+         makeZip(withBundle({zipFile("Kestrin.aip/../../evil", "x")})), __UpdateArchive::UnsafeName,
+         leadsOutside},
         {"an absolute name", makeZip(withBundle({zipFile("/tmp/evil", "x")})),
-         __UpdateArchive::UnsafeName},
+         __UpdateArchive::UnsafeName, leadsOutside},
         {"a current-folder component", makeZip(withBundle({zipFile("Kestrin.aip/./a", "x")})),
-         __UpdateArchive::UnsafeName},
+         __UpdateArchive::UnsafeName, leadsOutside},
         {"an empty component", makeZip(withBundle({zipFile("Kestrin.aip//a", "x")})),
-         __UpdateArchive::UnsafeName},
+         __UpdateArchive::UnsafeName, leadsOutside},
         {"a backslash", makeZip(withBundle({zipFile("Kestrin.aip\\..\\..\\evil", "x")})),
-         __UpdateArchive::UnsafeName},
+         __UpdateArchive::UnsafeName, "has a \"\\\" in its name"},
         {"a drive letter", makeZip(withBundle({zipFile("C:/evil", "x")})),
-         __UpdateArchive::UnsafeName},
+         __UpdateArchive::UnsafeName, "has a \":\" in its name"},
         {"a control character", makeZip(withBundle({zipFile("Kestrin.aip/a\nb", "x")})),
-         __UpdateArchive::UnsafeName},
+         __UpdateArchive::UnsafeName, "has a control character in its name"},
+        {"a NUL", makeZip(withBundle({zipFile(std::string("Kestrin.aip/a\0b", 15), "x")})),
+         __UpdateArchive::UnsafeName, "has a NUL in its name"},
 
         {"a link inside the bundle",
          makeZip(withBundle({zipLink("Kestrin.aip/Contents/Frameworks", "/etc")})),
@@ -244,11 +250,29 @@ TEST(UpdateArchive, PassesOnlyTheOneExpectedBundleWithNothingThatCouldEscape)
          makeZip(withBundle({zipFile("Kestrin.aip/a\xc2\x85"
                                      "b",
                                      "x")})),
-         __UpdateArchive::UnsafeName, "could lead outside its folder"},
+         __UpdateArchive::UnsafeName, "has a control character in its name"},
         {"one name beyond ASCII, marked and unmarked",
          makeZip(withBundle({zipFile("Kestrin.aip/caf\xc3\xa9", "x"),
-                             flagged(zipFile("Kestrin.aip/caf\xc3\xa9", "y"), 0x800)})),
-         __UpdateArchive::Duplicate},
+                             flagged(zipFile("Kestrin.aip/caf\xc3\xa9", "y"), utf8Flag)})),
+         __UpdateArchive::Duplicate, "repeats the name of another entry"},
+        // Names that a Mac's disk keeps apart.
+        {"\"cafe\" beside \"caf\xc3\xa9\"",
+         makeZip(withBundle(
+             {zipFile("Kestrin.aip/cafe", "x"), zipFile("Kestrin.aip/caf\xc3\xa9", "y")})),
+         __UpdateArchive::Valid},
+        {"\"cafe\" beside \"caf\xc3\xa9\", marked UTF-8",
+         makeZip(withBundle({flagged(zipFile("Kestrin.aip/cafe", "x"), utf8Flag),
+                             flagged(zipFile("Kestrin.aip/caf\xc3\xa9", "y"), utf8Flag)})),
+         __UpdateArchive::Valid},
+        {"a Japanese name marked UTF-8",
+         makeZip(withBundle({flagged(zipFile("Kestrin.aip/" + japaneseResource, "x"), utf8Flag)})),
+         __UpdateArchive::Valid},
+        // A SOFT HYPHEN is one of Unicode's ignorable code points, but not one that HFS+ leaves
+        // out.
+        {"\"Readme\" beside one with a SOFT HYPHEN",
+         makeZip(withBundle(
+             {zipFile("Kestrin.aip/Readme", "x"), zipFile("Kestrin.aip/Read\xc2\xadme", "y")})),
+         __UpdateArchive::Valid},
         {"made by zip", infoZipArchive(bundle, kestrinFiles(false), ZipOutput::File),
          __UpdateArchive::Valid},
         {"made by zip, with a Japanese name",
@@ -269,16 +293,25 @@ TEST(UpdateArchive, PassesOnlyTheOneExpectedBundleWithNothingThatCouldEscape)
          __UpdateArchive::Link},
         {"an entry twice",
          makeZip(withBundle({zipFile("Kestrin.aip/Contents/MacOS/Kestrin", "y")})),
-         __UpdateArchive::Duplicate},
+         __UpdateArchive::Duplicate, "repeats the name of another entry"},
         {"a folder and a file of one name",
          makeZip(withBundle({zipFolder("Kestrin.aip/a/"), zipFile("Kestrin.aip/a", "y")})),
-         __UpdateArchive::Duplicate},
+         __UpdateArchive::Duplicate, "repeats the name of another entry"},
         {"names that a case-blind disk takes for one",
          makeZip(withBundle({zipFile("Kestrin.aip/contents/macos/KESTRIN", "y")})),
-         __UpdateArchive::Duplicate},
+         __UpdateArchive::Duplicate,
+         "is one name with the entry \"Kestrin.aip/Contents/MacOS/Kestrin\" on a Mac's disk"},
         {"a file's name used as a folder",
          makeZip(withBundle({zipFile("Kestrin.aip/a", "y"), zipFile("Kestrin.aip/a/b", "z")})),
-         __UpdateArchive::Duplicate},
+         __UpdateArchive::Duplicate,
+         "the entry \"Kestrin.aip/a/b\" lies in a folder that is the file \"Kestrin.aip/a\""},
+        {"a file's name used as a folder deeper down, in another case and form",
+         makeZip(withBundle(
+             {zipFile("Kestrin.aip/Contents/Resources/\xc3\x89t\xc3\xa9", "y"),
+              zipFile("Kestrin.aip/contents/resources/e\xcc\x81te\xcc\x81/d/notes", "z")})),
+         __UpdateArchive::Duplicate,
+         "lies in a folder that is the file "
+         "\"Kestrin.aip/Contents/Resources/\xc3\x89t\xc3\xa9\" on a Mac's disk"},
         {"more than 256 MiB unpacked",
          makeZip(withBundle({claiming(zipFile("Kestrin.aip/a", "x"), 0x8000000),
                              claiming(zipFile("Kestrin.aip/b", "x"), 0x8000001)})),
@@ -294,6 +327,40 @@ TEST(UpdateArchive, PassesOnlyTheOneExpectedBundleWithNothingThatCouldEscape)
         if (c.says != nullptr)
         {
             EXPECT_NE(problem.find(c.says), std::string::npos) << c.what << ": " << problem;
+        }
+    }
+}
+
+// However the archive was made: by zip (the names unmarked, in the order of its walk of the
+// folder) or written entry by entry, marked UTF-8 or not.
+TEST(UpdateArchive, RefusesTwoNamesThatAreOneOnAMacsDisk)
+{
+    for (const test::OneNameOnAMac& pair : test::namesOneOnAMac())
+    {
+        const struct
+        {
+            const char* made;
+            std::string archive;
+        } makings[] = {
+            {"unmarked", makeZip(test::oneNameEntries(pair, 0))},
+            {"marked UTF-8", makeZip(test::oneNameEntries(pair, utf8Flag))},
+            {"by zip", infoZipArchive(bundle, test::oneNameFiles(pair), ZipOutput::File)},
+        };
+        for (const auto& making : makings)
+        {
+            SCOPED_TRACE(std::string(pair.what) + ", " + making.made);
+            std::string problem;
+            EXPECT_EQ(__UpdateArchive::check(making.archive, bundle, nullptr, &problem),
+                      __UpdateArchive::Duplicate)
+                << problem;
+            EXPECT_NE(problem.find("\" is one name with the entry \""), std::string::npos)
+                << problem;
+            EXPECT_NE(problem.find("\" on a Mac's disk"), std::string::npos) << problem;
+            for (const std::string& name : pair.names)
+            {
+                EXPECT_NE(problem.find("\"" + bundle + "/" + name + "\""), std::string::npos)
+                    << problem;
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "common/net/UpdateInstaller.h"
 
 #include "common/net/FolderRemover.h"
+#include "common/net/OneNameOnAMac.h"
 #include "support/TestFiles.h"
 #include "support/ZipWriter.h"
 
@@ -282,9 +283,6 @@ TEST_F(UpdateInstallerTest, UTF8NamesInstallInTheCLocale)
     } cases[] = {
         {"a composed accent (NFC)", {utf8File(resources + nfc, "nfc")}, {nfc}},
         {"a decomposed accent (NFD)", {utf8File(resources + nfd, "nfd")}, {nfd}},
-        {"both forms side by side",
-         {utf8File(resources + nfc, "nfc"), utf8File(resources + nfd, "nfd")},
-         {nfc, nfd}},
         {"Japanese", {utf8File(resources + japanese, "ja")}, {japanese}},
         {"an emoji, four bytes", {utf8File(resources + emoji, "smile")}, {emoji}},
         {"a full-width solidus, no folder",
@@ -296,7 +294,11 @@ TEST_F(UpdateInstallerTest, UTF8NamesInstallInTheCLocale)
         {"UTF-8 without the mark, as zip writes it",
          {zipFile(resources + japanese + "/" + nfd, "unmarked")},
          {japanese + "/" + nfd}},
-        // Still refused by the check.
+        // Refused by the check.
+        {"both forms side by side, one name on a Mac's disk",
+         {utf8File(resources + nfc, "nfc"), utf8File(resources + nfd, "nfd")},
+         {},
+         "is one name with the entry"},
         {"marked UTF-8 but Latin-1",
          {utf8File(resources + "caf\xe9", "x")},
          {},
@@ -316,7 +318,7 @@ TEST_F(UpdateInstallerTest, UTF8NamesInstallInTheCLocale)
                                "b",
                    "x")},
          {},
-         "could lead outside its folder"},
+         "has a control character in its name"},
     };
     for (const auto& c : cases)
     {
@@ -343,6 +345,26 @@ TEST_F(UpdateInstallerTest, UTF8NamesInstallInTheCLocale)
         EXPECT_EQ(pluginsFolderNames(), std::set<std::string>{bundle});
     }
     std::setlocale(LC_ALL, kept.c_str());
+}
+
+// On a Mac's disk the second of two such entries would meet the first's file, and the
+// unpacking would stop half-way: the check refuses the archive before anything is written.
+TEST_F(UpdateInstallerTest, NamesThatAreOneOnAMacsDiskInstallNothing)
+{
+    for (const test::OneNameOnAMac& pair : test::namesOneOnAMac())
+    {
+        for (const uint16_t flags : {uint16_t(0), utf8Flag})
+        {
+            SCOPED_TRACE(std::string(pair.what) + (flags != 0 ? ", marked UTF-8" : ""));
+            reinstallOld();
+            const __UpdateInstaller::Outcome outcome =
+                __UpdateInstaller::install(makeZip(test::oneNameEntries(pair, flags)), pluginPath);
+            EXPECT_EQ(outcome.result, __UpdateInstaller::BadArchive);
+            EXPECT_NE(outcome.detail.find("on a Mac's disk"), std::string::npos) << outcome.detail;
+            EXPECT_EQ(tree(pluginPath), oldBundle);
+            EXPECT_EQ(pluginsFolderNames(), std::set<std::string>{bundle});
+        }
+    }
 }
 
 // An unpacker that looks for the end record in the last 16 KiB only would not find it behind

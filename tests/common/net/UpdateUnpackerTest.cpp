@@ -111,6 +111,15 @@ TEST_F(UpdateUnpackerTest, WritesTheListedEntriesWithItsOwnModes)
     };
     Tree zippedJapanese = zipped;
     zippedJapanese["Kestrin.aip/" + japaneseResource] = "100644 layer names";
+    // Two names that differ in an accent alone stay two on any disk.
+    const std::string plain = "Contents/Resources/cafe";
+    const std::string accented = "Contents/Resources/caf\xc3\xa9";
+    std::map<std::string, std::string> cafeFiles = kestrinFiles(false);
+    cafeFiles[plain] = "plain";
+    cafeFiles[accented] = "accented";
+    Tree zippedCafes = zipped;
+    zippedCafes["Kestrin.aip/" + plain] = "100644 plain";
+    zippedCafes["Kestrin.aip/" + accented] = "100644 accented";
     const struct
     {
         const char* what;
@@ -141,6 +150,8 @@ TEST_F(UpdateUnpackerTest, WritesTheListedEntriesWithItsOwnModes)
          zipped},
         {"stored by zip -0, with a Japanese name",
          infoZipArchive(bundle, kestrinFiles(true), ZipOutput::File, "-0"), zippedJapanese},
+        {"made by zip, \"cafe\" beside \"caf\xc3\xa9\"",
+         infoZipArchive(bundle, cafeFiles, ZipOutput::File), zippedCafes},
     };
     for (const auto& c : cases)
     {
