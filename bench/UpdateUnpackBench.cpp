@@ -6,7 +6,11 @@
 //   program: names of 2 KB, an archive of 41 MB.
 // Each is timed for the unpacking alone and for the unpacking followed by the one sync of the
 // finished tree that the installer makes before the swap. The aims: flat within 2 s, deep
-// within 5 s.
+// within 5 s. The check that comes before is timed on the deep archive and on a hostile one: a
+// hundred files 30,000 folders down, without the program (names of 60 KB, 12 MB), which the
+// check refuses after comparing every file's name with every other's folders; aims: 2 s and
+// 1 s (they took 4.5 s and 19 s while each folder of every name was looked up, 0.9 s and 0.13 s
+// since).
 //
 //   bench_update_unpack [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
 
@@ -53,6 +57,24 @@ std::string deepArchive()
     for (int i = 0; i < 9990; ++i)
         entries.push_back(orvtest::zipFile(folder + "f" + std::to_string(i), ""));
     return orvtest::makeZip(entries);
+}
+
+std::string hostileArchive()
+{
+    std::vector<ZipEntry> entries;
+    std::string folder = "Kestrin.aip/";
+    for (int level = 0; level < 30000; ++level)
+        folder += "a/";
+    for (int i = 0; i < 100; ++i)
+        entries.push_back(orvtest::zipFile(folder + std::to_string(i), ""));
+    return orvtest::makeZip(entries);
+}
+
+void check(benchmark::State& state, const std::string& archive)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(__UpdateArchive::check(archive, kBundle));
+    state.counters["archive_MB"] = static_cast<double>(archive.size()) / 1e6;
 }
 
 std::string scratchBase()
@@ -108,6 +130,13 @@ int main(int argc, char** argv)
 {
     const std::string flat = flatArchive();
     const std::string deep = deepArchive();
+    const std::string hostile = hostileArchive();
+    benchmark::RegisterBenchmark("check/deep1000",
+                                 [&deep](benchmark::State& state) { check(state, deep); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("check/hostile30000",
+                                 [&hostile](benchmark::State& state) { check(state, hostile); })
+        ->Unit(benchmark::kMillisecond);
     for (const bool sync : {false, true})
     {
         const std::string how = sync ? "+sync" : "";
