@@ -287,6 +287,19 @@ void Application::removeMonitor(Object* monitor)
     found->release();
 }
 
+size_t Application::removeMonitorsWhere(
+    const std::function<bool(const std::function<Event*(Event*)>& handler)>& picked)
+{
+    size_t removed = 0;
+    for (Monitor* monitor : std::vector<Monitor*>(__monitors))
+        if (picked(monitor->handler))
+        {
+            removeMonitor(monitor);
+            ++removed;
+        }
+    return removed;
+}
+
 void Application::postEvent(Event* event, bool atStart)
 {
     if (event == nullptr)

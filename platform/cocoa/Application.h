@@ -75,6 +75,10 @@ public:
     Object* addLocalMonitorForEventsMatchingMask(uint64_t mask, std::function<Event*(Event*)> handler);
     void removeMonitor(Object* monitor);
     size_t monitorCount() const { return __monitors.size(); }
+    // Removes every local monitor whose handler the predicate picks, as removeMonitor does;
+    // answers how many went.
+    size_t removeMonitorsWhere(
+        const std::function<bool(const std::function<Event*(Event*)>& handler)>& picked);
 
     // The event queue. postEvent adds an event (at the front or the back) and records it;
     // queued events are dispatched on the next pass of the main run loop (any mode).

@@ -133,6 +133,20 @@ void HIDManager::failNextCreate()
     failCreate.store(true);
 }
 
+size_t HIDManager::forgetCallbacksWhere(const std::function<bool(IOHIDValueCallback)>& picked)
+{
+    std::lock_guard<std::mutex> lock(managersMutex);
+    size_t forgotten = 0;
+    for (HIDManager* manager : liveList())
+        if (manager->__callback != nullptr && picked(manager->__callback))
+        {
+            manager->__callback = nullptr;
+            manager->__context = nullptr;
+            ++forgotten;
+        }
+    return forgotten;
+}
+
 IOHIDManagerRef IOHIDManagerCreate(void*, uint32_t)
 {
     if (failCreate.exchange(false))

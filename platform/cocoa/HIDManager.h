@@ -15,6 +15,7 @@
 #include "platform/cocoa/RunLoop.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace cocoa
 {
@@ -68,6 +69,10 @@ public:
     // Managers alive now.
     static int liveManagers();
     static void failNextCreate();
+    // Forgets the input-value callback of every live manager whose callback the predicate
+    // picks, as registering none would; values already on their way are dropped too. The
+    // predicate must not call the HID functions. Answers how many were forgotten.
+    static size_t forgetCallbacksWhere(const std::function<bool(IOHIDValueCallback)>& picked);
 
 private:
     friend IOHIDManagerRef IOHIDManagerCreate(void*, uint32_t);

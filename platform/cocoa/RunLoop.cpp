@@ -65,6 +65,10 @@ struct RunLoop::Entry
     std::function<void()> block;
     // A timer: retained by the entry.
     Timer* timer = nullptr;
+    // A hop to the main thread, which cancelPerformRequests leaves alone (as AppKit's does).
+    bool hop = false;
+    // What a thread waiting for the hop holds on to: it returns once the entry has gone.
+    std::shared_ptr<void> waiter;
 
     Entry() = default;
     Entry(const Entry&) = delete;
@@ -330,7 +334,7 @@ void RunLoop::cancelPerformRequests(Object* target, Selector selector, Object* a
         std::lock_guard<std::mutex> lock(__mutex);
         auto matches = [&](const std::unique_ptr<Entry>& entry)
         {
-            return entry->target == target && entry->timer == nullptr &&
+            return entry->target == target && entry->timer == nullptr && !entry->hop &&
                    (selector == nullptr || (entry->selector == selector &&
                                             (entry->argument == argument ||
                                              (entry->argument != nullptr && argument != nullptr &&
@@ -362,17 +366,41 @@ void RunLoop::performOnMainThread(std::function<void()> block, bool waitUntilDon
 {
     if (!block)
         return;
-    if (isMainThread())
+    if (waitUntilDone && isMainThread())
     {
-        if (waitUntilDone)
-            block();
-        else
-            mainRunLoop()->performBlock(std::move(block));
+        block();
         return;
     }
+    auto entry = std::make_unique<Entry>();
+    entry->block = std::move(block);
+    __hopToMain(std::move(entry), waitUntilDone);
+}
+
+void RunLoop::performSelectorOnMainThread(Object* target, Selector selector, Object* argument,
+                                          bool waitUntilDone)
+{
+    if (target == nullptr || selector == nullptr)
+        return;
+    auto entry = std::make_unique<Entry>();
+    entry->target = retained(target);
+    entry->selector = selector;
+    entry->argument = retained(argument);
+    if (waitUntilDone && isMainThread())
+    {
+        (entry->target->*(entry->selector))(entry->argument);
+        return;
+    }
+    __hopToMain(std::move(entry), waitUntilDone);
+}
+
+void RunLoop::__hopToMain(std::unique_ptr<Entry> entry, bool waitUntilDone)
+{
+    entry->due = nowNanoseconds();
+    entry->modes = {RunLoopCommonModes};
+    entry->hop = true;
     if (!waitUntilDone)
     {
-        mainRunLoop()->performBlock(std::move(block));
+        mainRunLoop()->__schedule(std::move(entry));
         return;
     }
 
@@ -383,8 +411,8 @@ void RunLoop::performOnMainThread(std::function<void()> block, bool waitUntilDon
         bool done = false;
     };
     auto completion = std::make_shared<Completion>();
-    // Signals when the perform is gone: after its run (even when the block throws), and also
-    // when it is dropped unrun (reset()), so the waiting thread is never left behind.
+    // Signals when the entry goes: after its run (even when it throws), and also when it is
+    // dropped unrun, so the waiting thread is never left behind.
     struct Signal
     {
         std::shared_ptr<Completion> completion;
@@ -395,36 +423,10 @@ void RunLoop::performOnMainThread(std::function<void()> block, bool waitUntilDon
             completion->condition.notify_all();
         }
     };
-    std::shared_ptr<Signal> signal(new Signal{completion});
-    mainRunLoop()->performBlock(
-        [block = std::move(block), signal]() mutable
-        {
-            std::shared_ptr<Signal> done = std::move(signal);
-            block();
-        });
-    signal.reset();
+    entry->waiter = std::shared_ptr<Signal>(new Signal{completion});
+    mainRunLoop()->__schedule(std::move(entry));
     std::unique_lock<std::mutex> lock(completion->mutex);
     completion->condition.wait(lock, [&] { return completion->done; });
-}
-
-void RunLoop::performSelectorOnMainThread(Object* target, Selector selector, Object* argument,
-                                          bool waitUntilDone)
-{
-    if (target == nullptr || selector == nullptr)
-        return;
-    // Held until the perform has run, or is dropped unrun.
-    auto hold = [](Object* object)
-    {
-        return std::shared_ptr<Object>(retained(object),
-                                       [](Object* held)
-                                       {
-                                           if (held != nullptr)
-                                               held->release();
-                                       });
-    };
-    performOnMainThread([target = hold(target), selector, argument = hold(argument)]()
-                        { (target.get()->*selector)(argument.get()); },
-                        waitUntilDone);
 }
 
 void RunLoop::addTimer(Timer* timer, const RunLoopMode& mode)
@@ -750,6 +752,33 @@ int RunLoop::nestingLevel() const
 {
     std::lock_guard<std::mutex> lock(__mutex);
     return static_cast<int>(__frames.size());
+}
+
+size_t RunLoop::dropWork(const std::function<bool(const PendingWork&)>& picked)
+{
+    __requireOwnThread("dropWork");
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<std::unique_ptr<Source>> sources;
+    {
+        std::lock_guard<std::mutex> lock(__mutex);
+        takeMatching(__entries, entries,
+                     [&](const std::unique_ptr<Entry>& entry)
+                     {
+                         return !entry->dead() &&
+                                picked(PendingWork{entry->target, entry->argument,
+                                                   entry->block ? &entry->block : nullptr,
+                                                   entry->timer});
+                     });
+        takeMatching(
+            __sources, sources,
+            [&](const std::unique_ptr<Source>& source) {
+                return picked(PendingWork{nullptr, nullptr, source->handler.get(), nullptr});
+            });
+    }
+    for (const std::unique_ptr<Entry>& entry : entries)
+        if (entry->timer != nullptr)
+            entry->timer->invalidate();
+    return entries.size() + sources.size();
 }
 
 void RunLoop::reset()

@@ -134,6 +134,21 @@ public:
     // Drivers and tests: drops every pending perform, timer and source of this loop unrun.
     void reset();
 
+    // A piece of pending work as dropWork shows it: a perform's target and argument, or its
+    // block; a timer; or a source's handler (as its block).
+    struct PendingWork
+    {
+        Object* target = nullptr;
+        Object* argument = nullptr;
+        const std::function<void()>* block = nullptr;
+        Timer* timer = nullptr;
+    };
+    // Drops the performs (hops to the main thread included), timers and sources that the
+    // predicate picks, unrun: what they hold is given back, a dropped timer is invalidated and
+    // a thread waiting for a dropped hop returns. The predicate is asked under the loop's lock
+    // and must not call the loop. Answers how many were dropped. Owner-thread only.
+    size_t dropWork(const std::function<bool(const PendingWork&)>& picked);
+
     ~RunLoop() override;
 
 private:
@@ -150,6 +165,9 @@ private:
     // Ends the process when the calling thread is not the loop's own (see above).
     void __requireOwnThread(const char* call) const;
     void __schedule(std::unique_ptr<Entry> entry);
+    // Schedules the entry on the main loop, due now in the common modes; with waiting, returns
+    // once the entry is gone (run or dropped).
+    static void __hopToMain(std::unique_ptr<Entry> entry, bool waitUntilDone);
     std::unique_ptr<Entry> __takeDue(const RunLoopMode& mode, uint64_t before);
     bool __runDue(const RunLoopMode& mode);
     void __runEntry(std::unique_ptr<Entry> entry);

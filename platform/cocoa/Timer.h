@@ -32,6 +32,8 @@ public:
     double timeInterval() const { return __interval; }
     // Clock time (RunLoop::now) of the next fire.
     double fireDate() const;
+    // What it runs when it fires.
+    const Block& block() const { return __block; }
 
 private:
     friend class RunLoop;

@@ -1,10 +1,12 @@
 #include "platform/host/Driver.h"
 
+#include "platform/cocoa/Application.h"
 #include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/Window.h"
 #include "platform/host/AnnotationPicture.h"
 #include "platform/host/Bundle.h"
+#include "platform/host/BundleLeftovers.h"
 #include "platform/host/DocumentFile.h"
 #include "platform/host/Host.h"
 #include "platform/sdk/AIAnnotator.h"
@@ -54,12 +56,24 @@ void Driver::unload(PluginRecord* plugin)
     const SPPluginRef ref = plugin->ref();
     // The bundle's termination code runs first, on the plug-in's account as its messages are:
     // a plug-in that was not shut down gives back there what it still holds. The host then
-    // takes away whatever the plug-in left. The plug-in's views leave the host's panels and
-    // bars before that, while their code is still there, so that the panels and bars removed
-    // after the close hold only the host's own.
+    // takes away whatever the plug-in left. Before the close, while the bundle's code is still
+    // there to run as it goes, the host lets go of everything of that code it holds (the
+    // plug-in's views in its panels and bars among them), so that nothing it keeps or removes
+    // afterwards runs the closed code; what it cannot let go of keeps the bundle open.
+    // Code that stays loaded (linked into the host, or loaded by another plug-in too) leaves
+    // nothing of it to let go of.
     __host.beginDelivery(plugin);
-    __host.panels().takeOutViewsOf(ref);
-    plugin->closeLibrary();
+    const BundleCode staying;
+    const BundleCode& closing = __host.plugins().codeOutlives(plugin) ? staying : plugin->code();
+    const std::vector<std::string> inUse = BundleLeftovers(closing, __host.panels()).letGo(ref);
+    if (inUse.empty())
+        plugin->closeLibrary();
+    else
+    {
+        for (const std::string& reason : inUse)
+            cocoa::NSLog(plugin->name() + " stays loaded: " + reason);
+        __host.plugins().keepOpen(plugin, inUse);
+    }
     __host.endDelivery();
     __host.notifiers().removeIf([ref](const NotifierRecord& r) { return r.plugin == ref; });
     __host.timers().removeIf([ref](const TimerRecord& r) { return r.plugin == ref; });

@@ -63,8 +63,11 @@ public:
     PluginRecord* attach(const std::string& name, SPPluginMainProc entry,
                          const std::string& bundlePath = std::string());
     // Closes the plug-in's bundle and removes the plug-in with its notifiers, timers,
-    // annotators, menu items, plug-in groups, tools, panels and bars. Its views leave the host's
-    // panels and bars before the bundle closes: the host never runs a closed bundle's code.
+    // annotators, menu items, plug-in groups, tools, panels and bars. Before the bundle closes
+    // the host lets go of what it holds of the bundle's code (its views in the host's panels
+    // and bars, its objects in their windows, its work with the application and on the main
+    // run loop): the host never runs a closed bundle's code. What it cannot let go of keeps
+    // the bundle open (Plugins::keptOpen, and a line in the application's log).
     void unload(PluginRecord* plugin);
 
     // Sends one message. A non-null record begins with SPMessageData, which the driver fills

@@ -61,6 +61,7 @@ PanelRecord::~PanelRecord()
         window->orderOut(nullptr);
         window->release();
     }
+    cocoa::releaseAndClear(view);
 }
 
 ControlBarRecord::~ControlBarRecord()
@@ -70,6 +71,7 @@ ControlBarRecord::~ControlBarRecord()
         window->orderOut(nullptr);
         window->release();
     }
+    cocoa::releaseAndClear(view);
 }
 
 Panels::Panels(Host& host) : __host(host) {}
@@ -121,7 +123,6 @@ PanelRecord* Panels::createPanel(SPPluginRef plugin, const std::string& identifi
     record->window->setReleasedWhenClosed(false);
     record->view = new cocoa::View(cocoa::NSMakeRect(0, 0, minimum.width * s, minimum.height * s));
     record->window->contentView()->addSubview(record->view);
-    record->view->release();
     return __panels.add(std::move(record));
 }
 
@@ -207,7 +208,6 @@ ControlBarRecord* Panels::createControlBar(SPPluginRef plugin, AISize size, AIRe
     record->view = new cocoa::View(cocoa::NSMakeRect(controlBarMargin / 2 * s, 0, size.width * s,
                                                      size.height * s));
     record->window->contentView()->addSubview(record->view);
-    record->view->release();
     return __bars.add(std::move(record));
 }
 

@@ -71,7 +71,8 @@ struct PanelRecord
     AIPanelSizeChangedNotifyProc resizeProc = nullptr;
     AIPanelFlyoutMenuProc flyoutProc = nullptr;
     AIPanelFlyoutMenuPreVisibilityProc flyoutShowingProc = nullptr;
-    // The palette window (owned) and the platform view in its content.
+    // The palette window and the platform view in its content (both owned: the view stays the
+    // host's whatever a plug-in does to the window).
     cocoa::Window* window = nullptr;
     cocoa::View* view = nullptr;
 
@@ -96,6 +97,7 @@ struct ControlBarRecord
     AIPoint position{0, 0};
     AIControlBarVisibilityChangedNotifyProc visibilityProc = nullptr;
     AIControlBarSizeChangedNotifyProc resizeProc = nullptr;
+    // As for a panel: the borderless strip and the platform view, both owned.
     cocoa::Window* window = nullptr;
     cocoa::View* view = nullptr;
 

@@ -11,7 +11,9 @@ namespace host
 PluginRecord::PluginRecord(int64_t id, std::string name, std::string bundlePath,
                            SPPluginMainProc entry, void* library)
     : __id(id), __name(std::move(name)), __bundlePath(std::move(bundlePath)), __entry(entry),
-      __library(library)
+      __library(library),
+      __code(library != nullptr ? BundleCode::containing(reinterpret_cast<const void*>(entry))
+                                : BundleCode())
 {
 }
 
@@ -25,6 +27,12 @@ void PluginRecord::closeLibrary()
     __entry = nullptr;
     if (__library != nullptr)
         dlclose(__library);
+    __library = nullptr;
+}
+
+void PluginRecord::keepLibraryOpen()
+{
+    __entry = nullptr;
     __library = nullptr;
 }
 

@@ -2,9 +2,10 @@
 // the word of globals it left in its last message. A plug-in may be only listed (no entry
 // point: another vendor's plug-in that tests want in the host's list), linked into the host
 // process (an entry point without a library) or loaded from a bundle (its library is closed
-// when the record goes).
+// when the record goes, unless the host keeps it open).
 #pragma once
 
+#include "platform/host/BundleCode.h"
 #include "platform/sdk/SPMessageData.h"
 
 #include <cstdint>
@@ -40,8 +41,13 @@ public:
     }
     SPPluginMainProc entry() const { return __entry; }
     void* library() const { return __library; }
+    // Where the bundle's code lies; none for an entry point linked into the host.
+    const BundleCode& code() const { return __code; }
     // Closes the bundle now (its termination code runs); the entry point goes with it.
     void closeLibrary();
+    // Lets go of the bundle without closing it: its code stays loaded for the rest of the
+    // process, as something of it is still in use. The entry point goes.
+    void keepLibraryOpen();
 
     void* globals = nullptr;
     int32_t options = 0;
@@ -57,6 +63,7 @@ private:
     std::string __bundlePath;
     SPPluginMainProc __entry;
     void* __library;
+    BundleCode __code;
 };
 
 } // namespace host

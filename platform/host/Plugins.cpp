@@ -22,6 +22,25 @@ void Plugins::remove(PluginRecord* plugin)
     __plugins.remove(plugin);
 }
 
+void Plugins::keepOpen(PluginRecord* plugin, const std::vector<std::string>& reasons)
+{
+    __kept.push_back(KeptBundle{plugin->name(), plugin->bundlePath(), plugin->library(), reasons});
+    plugin->keepLibraryOpen();
+}
+
+bool Plugins::codeOutlives(const PluginRecord* plugin) const
+{
+    if (plugin->library() == nullptr)
+        return true;
+    for (const PluginRecord* other : __plugins.snapshot())
+        if (other != plugin && other->library() == plugin->library())
+            return true;
+    for (const KeptBundle& kept : __kept)
+        if (kept.library == plugin->library())
+            return true;
+    return false;
+}
+
 PluginRecord* Plugins::byId(int64_t id) const
 {
     for (PluginRecord* plugin : __plugins.snapshot())

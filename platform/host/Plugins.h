@@ -1,5 +1,6 @@
 // The host's list of plug-ins in the order they were added, with the access holds of
-// "SP Access Suite" and the list iterators of "SP Plug-ins Suite".
+// "SP Access Suite" and the list iterators of "SP Plug-ins Suite", and the bundles the host
+// kept open when it removed their plug-ins.
 #pragma once
 
 #include "platform/host/HandleRegistry.h"
@@ -28,10 +29,27 @@ public:
         size_t next = 0;
     };
 
+    // A bundle whose code was still in use when its plug-in was removed, and why; it stays
+    // loaded for the rest of the process.
+    struct KeptBundle
+    {
+        std::string name;
+        std::string bundlePath;
+        void* library;
+        std::vector<std::string> reasons;
+    };
+
     PluginRecord* add(const std::string& name, const std::string& bundlePath,
                       SPPluginMainProc entry, void* library);
     // Removes the record (closing its library) with its access holds.
     void remove(PluginRecord* plugin);
+    // Keeps the plug-in's bundle open for the reasons, so that removing the plug-in leaves it
+    // loaded.
+    void keepOpen(PluginRecord* plugin, const std::vector<std::string>& reasons);
+    const std::vector<KeptBundle>& keptOpen() const { return __kept; }
+    // Whether the plug-in's code stays loaded once the plug-in is removed: it is linked into
+    // the host, or another plug-in loaded the same module, or the module was kept open before.
+    bool codeOutlives(const PluginRecord* plugin) const;
 
     PluginRecord* find(SPPluginRef plugin) const { return __plugins.find(plugin); }
     PluginRecord* byId(int64_t id) const;
@@ -51,6 +69,7 @@ private:
     HandleRegistry<PluginRecord> __plugins;
     HandleRegistry<AccessHold> __holds;
     HandleRegistry<Iterator> __iterators;
+    std::vector<KeptBundle> __kept;
     int64_t __nextId = 1;
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,40 @@ TEST(CocoaApplication, CurrentEventIsRetainedWhileCurrentAndCopiesAreIndependent
     EXPECT_EQ(copy->clickCount(), 2);
     EXPECT_EQ(copy->modifierFlags(), cocoa::EventModifierFlagShift);
     copy->release();
+}
+
+TEST(CocoaApplication, MonitorsThatAPredicatePicksAreRemoved)
+{
+    cocoa::Application* app = cocoa::Application::sharedApplication();
+    struct Picked
+    {
+        int* seen;
+        cocoa::Event* operator()(cocoa::Event* event) const
+        {
+            ++*seen;
+            return event;
+        }
+    };
+    int picked = 0;
+    int kept = 0;
+    auto keep = [&kept](cocoa::Event* event)
+    {
+        ++kept;
+        return event;
+    };
+    app->addLocalMonitorForEventsMatchingMask(cocoa::EventMaskKeyDown, Picked{&picked});
+    cocoa::Object* other = app->addLocalMonitorForEventsMatchingMask(cocoa::EventMaskKeyDown, keep);
+    auto isPicked = [](const std::function<cocoa::Event*(cocoa::Event*)>& handler)
+    { return handler.target<Picked>() != nullptr; };
+    EXPECT_EQ(app->removeMonitorsWhere(isPicked), 1u);
+    EXPECT_EQ(app->monitorCount(), 1u);
+
+    auto* key = new cocoa::Event(cocoa::EventTypeKeyDown);
+    app->sendEvent(key);
+    key->release();
+    EXPECT_EQ(picked, 0);
+    EXPECT_EQ(kept, 1);
+    app->removeMonitor(other);
 }
 
 // The defaults that the README promises; tests that change a fact put it back.

@@ -184,6 +184,25 @@ TEST(CocoaPictures, TheWebViewDrawsAPageOfOneSVGOnTheNextPass)
     web->release();
 }
 
+// A new manager of the keyboards, open and scheduled on the loop, calling the callback.
+IOHIDManagerRef openKeyboards(RunLoop* loop, IOHIDValueCallback callback, void* context)
+{
+    IOHIDManagerRef manager = IOHIDManagerCreate(nullptr, 0);
+    Dictionary* keyboards = Dictionary::create();
+    Number* six = Number::create(6);
+    keyboards->setValue(kIOHIDPrimaryUsageKey, six);
+    six->release();
+    Array* matching = Array::create();
+    matching->append(keyboards);
+    keyboards->release();
+    IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
+    matching->release();
+    IOHIDManagerScheduleWithRunLoop(manager, loop, DefaultRunLoopMode);
+    IOHIDManagerOpen(manager, 0);
+    IOHIDManagerRegisterInputValueCallback(manager, callback, context);
+    return manager;
+}
+
 TEST(CocoaKeyboards, InjectedKeysReachTheManagersThreadInOrder)
 {
     struct Listener
@@ -207,22 +226,11 @@ TEST(CocoaKeyboards, InjectedKeysReachTheManagersThreadInOrder)
         [&listener]
         {
             listener.thread = std::this_thread::get_id();
-            IOHIDManagerRef manager = IOHIDManagerCreate(nullptr, 0);
-            Dictionary* keyboards = Dictionary::create();
-            Number* six = Number::create(6);
-            keyboards->setValue(kIOHIDPrimaryUsageKey, six);
-            Array* matching = Array::create();
-            matching->append(keyboards);
-            IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
-            IOHIDManagerScheduleWithRunLoop(manager, RunLoop::currentRunLoop(), DefaultRunLoopMode);
-            IOHIDManagerOpen(manager, 0);
-            IOHIDManagerRegisterInputValueCallback(manager, &Listener::callback, &listener);
+            IOHIDManagerRef manager =
+                openKeyboards(RunLoop::currentRunLoop(), &Listener::callback, &listener);
             listener.ready = true;
             RunLoop::currentRunLoop()->runInMode(DefaultRunLoopMode, 10, false);
             IOHIDManagerClose(manager, 0);
-            six->release();
-            keyboards->release();
-            matching->release();
             manager->release();
         });
     while (!listener.ready)
@@ -238,6 +246,33 @@ TEST(CocoaKeyboards, InjectedKeysReachTheManagersThreadInOrder)
 
     HIDManager::failNextCreate();
     EXPECT_EQ(IOHIDManagerCreate(nullptr, 0), nullptr);
+}
+
+TEST(CocoaKeyboards, AForgottenCallbackHearsNothingMore)
+{
+    struct Counter
+    {
+        static void callback(void* context, int, void*, IOHIDValueRef)
+        {
+            ++*static_cast<int*>(context);
+        }
+    };
+    int heard = 0;
+    IOHIDManagerRef manager = openKeyboards(RunLoop::mainRunLoop(), &Counter::callback, &heard);
+    HIDManager::injectKey(4, 1);
+    RunLoop::mainRunLoop()->runInMode(DefaultRunLoopMode, 0, false);
+    EXPECT_EQ(heard, 1);
+
+    HIDManager::injectKey(4, 0);
+    EXPECT_EQ(HIDManager::forgetCallbacksWhere([](IOHIDValueCallback callback)
+                                               { return callback == &Counter::callback; }),
+              1u);
+    HIDManager::injectKey(4, 1);
+    RunLoop::mainRunLoop()->runInMode(DefaultRunLoopMode, 0, false);
+    EXPECT_EQ(heard, 1) << "neither the value on its way nor a later one";
+
+    IOHIDManagerClose(manager, 0);
+    manager->release();
 }
 
 } // namespace

@@ -307,6 +307,73 @@ TEST_F(RunLoopTest, WaitingHopReturnsWhenTheMainLoopDropsIt)
     EXPECT_FALSE(state->ran);
 }
 
+// What the predicate picks goes unrun, giving back what it held, and a thread waiting for a
+// dropped hop returns; the rest of the work stays. A hop is no perform that a cancellation of
+// its target's performs reaches.
+TEST_F(RunLoopTest, DroppedWorkNeverRunsAndGivesBackWhatItHeld)
+{
+    struct Doomed
+    {
+        int* runs;
+        void operator()() const { ++*runs; }
+    };
+    int doomedRuns = 0;
+    int keptRuns = 0;
+    auto* doomed = new Receiver;
+    auto* kept = new Receiver;
+    const cocoa::Selector other = cocoa::selector(&Receiver::other);
+    loop->performSelector(doomed, other, nullptr, 1.0);
+    loop->performSelector(kept, other, nullptr, 1.0);
+    loop->performBlock(Doomed{&doomedRuns}, 1.0);
+    loop->performBlock([&keptRuns] { ++keptRuns; }, 1.0);
+    cocoa::Timer* timer = cocoa::Timer::scheduledTimerWithTimeInterval(
+        0.5, true, [&doomedRuns](cocoa::Timer*) { ++doomedRuns; });
+    timer->retain();
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    ASSERT_EQ(write(pipe[1], "x", 1), 1);
+    loop->addFileDescriptor(pipe[0], Doomed{&doomedRuns});
+    auto picked = [&](const RunLoop::PendingWork& work)
+    {
+        return work.target == doomed || work.timer == timer ||
+               (work.block != nullptr && work.block->target<Doomed>() != nullptr);
+    };
+
+    EXPECT_EQ(loop->dropWork(picked), 4u);
+    RunLoop::advance(2.0);
+    EXPECT_EQ(doomedRuns, 0);
+    EXPECT_EQ(keptRuns, 1);
+    EXPECT_EQ(kept->others, 1);
+    EXPECT_EQ(doomed->retainCount(), 1) << "the dropped perform released its target";
+    EXPECT_FALSE(timer->isValid());
+    EXPECT_EQ(timer->retainCount(), 1);
+
+    std::atomic<bool> returned{false};
+    std::thread worker(
+        [&]
+        {
+            RunLoop::performSelectorOnMainThread(doomed, other, nullptr, true);
+            returned = true;
+        });
+    size_t hops = 0;
+    for (int i = 0; i < 500 && hops == 0; ++i)
+    {
+        usleep(10000);
+        loop->cancelPerformRequests(doomed);
+        hops = loop->dropWork(picked);
+    }
+    worker.join();
+    EXPECT_EQ(hops, 1u);
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(doomed->others, 0);
+
+    timer->release();
+    doomed->release();
+    kept->release();
+    close(pipe[0]);
+    close(pipe[1]);
+}
+
 TEST_F(RunLoopTest, NestedRunsAreCountedAndKeepTheirModes)
 {
     std::vector<std::string> seen;

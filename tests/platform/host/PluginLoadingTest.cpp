@@ -2,6 +2,13 @@
 #include "bundle/RawPlugin.h"
 #include "support/TestFiles.h"
 
+#include "platform/cocoa/Application.h"
+#include "platform/cocoa/Cursor.h"
+#include "platform/cocoa/HIDManager.h"
+#include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/UserDriver.h"
+#include "platform/cocoa/View.h"
+#include "platform/cocoa/Window.h"
 #include "platform/host/Bundle.h"
 #include "platform/host/Panels.h"
 #include "platform/host/StartupLog.h"
@@ -10,6 +17,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -50,10 +59,10 @@ bool contains(const std::vector<std::string>& lines, const std::string& line)
 class HostPluginLoadingTest : public HostTest
 {
 protected:
-    PluginRecord* loadRaw()
+    PluginRecord* loadRaw(const std::string& bundle = kRawBundle)
     {
         std::string error;
-        PluginRecord* raw = driver.load(kRawBundle, &error);
+        PluginRecord* raw = driver.load(bundle, &error);
         EXPECT_NE(raw, nullptr) << error;
         return raw;
     }
@@ -304,6 +313,168 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsViewsBeforeTheBundleCloses
                                                   "Raw: panel shown", "Raw: panel view gone"}));
         std::remove(logPath.c_str());
     }
+}
+
+// The lines of the raw plug-in's start-up log that tell how what it left ended: "… gone" and
+// "closing", in order.
+std::vector<std::string> endsIn(const std::string& logPath)
+{
+    std::vector<std::string> ends;
+    std::istringstream log(orvtest::readFile(logPath));
+    for (std::string line; std::getline(log, line);)
+        if (line.find(" gone") != std::string::npos || line == "Raw: closing")
+            ends.push_back(line.substr(5));
+    return ends;
+}
+
+// Whatever a plug-in leaves of its own code in the host's panels, their windows and views, the
+// application or its run loop, shut down or not, the host lets go of before the bundle closes:
+// what the host retained goes then, what it only named is forgotten, and afterwards a person
+// can use the host's panel and the application runs on without meeting the closed code. What
+// the host cannot let go of keeps the bundle open, with the reason.
+TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
+{
+    enum Where
+    {
+        OwnPanel,  // a panel the plug-in made, which goes with it
+        HostPanel, // a panel that stays (another plug-in's)
+        HostBar,   // a control bar that stays
+    };
+    struct Row
+    {
+        const char* kind;
+        Where where;
+        bool shutDown;
+        std::vector<std::string> ends; // "… gone" and "closing", in order
+        std::vector<std::string> keptOpenBecause;
+    };
+    const Row rows[] = {
+        {"recognizer", OwnPanel, true, {"recognizer gone", "closing"}, {}},
+        {"recognizer", OwnPanel, false, {"recognizer gone", "closing"}, {}},
+        {"recognizer", HostPanel, true, {"recognizer gone", "closing"}, {}},
+        {"recognizer", HostBar, true, {"recognizer gone", "closing"}, {}},
+        {"tracking area", HostPanel, true, {"tracking area gone", "closing"}, {}},
+        {"tracking area owner", HostPanel, true, {"closing", "tracking area owner gone"}, {}},
+        {"content view", HostPanel, true, {"content view gone", "closing"}, {}},
+        {"window delegate", HostPanel, true, {"closing", "window delegate gone"}, {}},
+        {"next responder", HostPanel, true, {"closing", "next responder gone"}, {}},
+        {"first responder", HostPanel, true, {"closing", "first responder gone"}, {}},
+        {"panel procedure", HostPanel, true, {"closing"}, {}},
+        {"monitor", HostPanel, true, {"monitor gone", "closing"}, {}},
+        {"perform", HostPanel, true, {"perform target gone", "closing"}, {}},
+        {"block", HostPanel, true, {"block gone", "closing"}, {}},
+        {"timer", HostPanel, true, {"timer gone", "closing"}, {}},
+        {"source", HostPanel, true, {"source gone", "closing"}, {}},
+        {"cursor", HostPanel, true, {"cursor gone", "closing"}, {}},
+        {"key callback", HostPanel, true, {"closing"}, {}},
+        {"stubborn first responder",
+         HostPanel,
+         true,
+         {},
+         {"the panel \"Host Panel\" keeps a first responder of the bundle's code, "
+          "(anonymous namespace)::RawResponder, that will not resign"}},
+    };
+    struct VirtualTime
+    {
+        VirtualTime() { cocoa::RunLoop::setVirtualTime(true); }
+        ~VirtualTime() { cocoa::RunLoop::setVirtualTime(false); }
+    } virtualTime;
+    const std::string logPath = ::testing::TempDir() + "raw-leftovers.log";
+    // A bundle kept open stays loaded for the rest of the process: such a row loads a copy of
+    // its own, another module, so that every other load finds the bundle afresh.
+    char folder[] = "/tmp/orv-kept-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string keptCopy = std::string(folder) + "/RawPlugin.aip";
+    std::filesystem::copy(kRawBundle, keptCopy, std::filesystem::copy_options::recursive);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.kind) + (row.where == OwnPanel ? " in its own panel" : "") +
+                     (row.where == HostBar ? " in a bar" : "") +
+                     (row.shutDown ? "" : ", never shut down"));
+        PanelRecord* hostPanel = host.panels().createPanel(
+            plugin->ref(), "Host", "Host Panel", 1, AISize{120, 80}, false, nullptr, nullptr);
+        driver.showPanel(hostPanel->handle(), true);
+        ControlBarRecord* hostBar =
+            host.panels().createControlBar(plugin->ref(), AISize{200, 30}, 100, 400, nullptr);
+        std::remove(logPath.c_str());
+        setenv(kStartupLogVariable, logPath.c_str(), 1);
+        PluginRecord* raw = loadRaw(row.keptOpenBecause.empty() ? kRawBundle : keptCopy);
+        ASSERT_NE(raw, nullptr);
+        const std::string module = Bundle::executableOf(raw->bundlePath());
+        driver.startup(*raw);
+        RawLeaveMessage message = {};
+        message.kind = row.kind;
+        message.panel = row.where == HostPanel ? hostPanel->handle() : nullptr;
+        message.bar = row.where == HostBar ? hostBar->handle() : nullptr;
+        ASSERT_EQ(driver.send(*raw, kRawTestCaller, kRawLeaveSelector, &message), kSPNoError);
+        ASSERT_FALSE(contains(report(driver, *raw), "no such kind " + std::string(row.kind)));
+        if (row.shutDown)
+            driver.shutdown(*raw);
+        driver.unload(raw);
+        unsetenv(kStartupLogVariable);
+
+        // A person uses the host's panel, and time passes.
+        {
+            cocoa::UserDriver person;
+            hostPanel->window->makeKeyAndOrderFront(nullptr);
+            EXPECT_TRUE(person.hover(hostPanel->view));
+            EXPECT_TRUE(person.click(hostPanel->view));
+            person.type("k");
+            cocoa::HIDManager::injectKey(4, 1);
+            driver.advance(120);
+            cocoa::Cursor::arrowCursor()->set();
+            driver.showPanel(hostPanel->handle(), false);
+        }
+        EXPECT_EQ(hostPanel->view->window(), hostPanel->window) << "the host's view in its panel";
+        host.panels().destroyPanel(hostPanel->handle());
+        host.panels().destroyControlBar(hostBar->handle());
+
+        EXPECT_EQ(endsIn(logPath), row.ends);
+        void* stillLoaded = dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD);
+        EXPECT_EQ(stillLoaded != nullptr, !row.keptOpenBecause.empty());
+        if (stillLoaded != nullptr)
+            dlclose(stillLoaded);
+        const std::vector<Plugins::KeptBundle>& kept = host.plugins().keptOpen();
+        ASSERT_EQ(kept.size(), row.keptOpenBecause.empty() ? 0u : 1u);
+        if (!kept.empty())
+        {
+            EXPECT_EQ(kept[0].name, "RawPlugin");
+            EXPECT_EQ(kept[0].reasons, row.keptOpenBecause);
+            EXPECT_TRUE(contains(cocoa::Application::sharedApplication()->logLines(),
+                                 "RawPlugin stays loaded: " + row.keptOpenBecause[0]));
+        }
+        std::remove(logPath.c_str());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A module two plug-ins loaded goes with the second: what the first leaves of its code stays
+// in the host until then.
+TEST_F(HostPluginLoadingTest, CodeLoadedTwiceIsLetGoOfWithItsLastPlugin)
+{
+    const std::string logPath = ::testing::TempDir() + "raw-twice.log";
+    std::remove(logPath.c_str());
+    setenv(kStartupLogVariable, logPath.c_str(), 1);
+    PluginRecord* first = loadRaw();
+    PluginRecord* second = loadRaw();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const std::string module = Bundle::executableOf(first->bundlePath());
+    cocoa::Application* application = cocoa::Application::sharedApplication();
+    const size_t monitors = application->monitorCount();
+    RawLeaveMessage message = {};
+    message.kind = "monitor";
+    ASSERT_EQ(driver.send(*first, kRawTestCaller, kRawLeaveSelector, &message), kSPNoError);
+
+    driver.unload(first);
+    EXPECT_EQ(application->monitorCount(), monitors + 1);
+    EXPECT_TRUE(endsIn(logPath).empty());
+    driver.unload(second);
+    unsetenv(kStartupLogVariable);
+    EXPECT_EQ(application->monitorCount(), monitors);
+    EXPECT_EQ(endsIn(logPath), (std::vector<std::string>{"monitor gone", "closing"}));
+    EXPECT_EQ(dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+    std::remove(logPath.c_str());
 }
 
 } // namespace

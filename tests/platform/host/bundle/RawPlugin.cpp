@@ -1,9 +1,18 @@
 // A plug-in written straight against the host's interface, with no framework code: it
 // acquires and releases suites, registers a menu item, a timer, notifiers and an annotator
 // at start-up, and records every message it receives. Asked to, it leaves views of its own in
-// a panel and a control bar of the host.
+// a panel and a control bar of the host, or one thing of its code of a given kind (a click
+// recognizer, a window delegate, an event monitor, a timer …) in the host's windows, with the
+// application or on the main run loop, as a careless plug-in would.
 #include "RawPlugin.h"
 
+#include "platform/cocoa/Application.h"
+#include "platform/cocoa/Collections.h"
+#include "platform/cocoa/Cursor.h"
+#include "platform/cocoa/GestureRecognizer.h"
+#include "platform/cocoa/HIDManager.h"
+#include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/Timer.h"
 #include "platform/cocoa/View.h"
 #include "platform/cocoa/Window.h"
 #include "platform/host/StartupLog.h"
@@ -21,7 +30,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #define RAW_EXPORT extern "C" __attribute__((visibility("default")))
@@ -44,16 +56,21 @@ const AITimerSuite* gTimer = nullptr;
 const AINotifierSuite* gNotifier = nullptr;
 const AIAnnotatorSuite* gAnnotator = nullptr;
 
-void log(const std::string& line)
+// The start-up log the command-line host shows, flushed line by line.
+void logToStartupLog(const std::string& line)
 {
-    theLog().push_back(line);
-    // The start-up log the command-line host shows: every line goes there too, flushed.
     if (const char* path = std::getenv(kStartupLogVariable))
         if (std::FILE* file = std::fopen(path, "a"))
         {
             std::fprintf(file, "Raw: %s\n", line.c_str());
             std::fclose(file);
         }
+}
+
+void log(const std::string& line)
+{
+    theLog().push_back(line);
+    logToStartupLog(line);
 }
 
 template <class Suite> bool acquire(const char* name, int32_t version, const Suite*& suite)
@@ -232,6 +249,319 @@ void panelAndBar(SPMessageData* message)
     release(kAIControlBarSuite, kAIControlBarSuiteVersion, bars);
 }
 
+// What the plug-in keeps of what it left until its bundle closes; the bundle's static objects
+// go after its destructor functions, so these ends come after "closing".
+std::vector<std::function<void()>>& keptUntilClose()
+{
+    struct Kept
+    {
+        std::vector<std::function<void()>> ends;
+        ~Kept()
+        {
+            for (auto end = ends.rbegin(); end != ends.rend(); ++end)
+                (*end)();
+        }
+    };
+    static Kept kept;
+    return kept.ends;
+}
+
+void logEnd(const std::string& what, bool stillHeld)
+{
+    log(what + (stillHeld ? " gone while held" : " gone"));
+}
+
+// Logs the end of what holds it: a block, a handler or a monitor's function that captured it.
+class EndMark
+{
+public:
+    explicit EndMark(const std::string& what) : __what(what) {}
+    ~EndMark() { logEnd(__what, false); }
+
+private:
+    std::string __what;
+};
+
+std::shared_ptr<EndMark> endMark(const std::string& what)
+{
+    return std::make_shared<EndMark>(what);
+}
+
+// Classes whose code, their destructors included, is in this bundle.
+class RawRecognizer : public cocoa::ClickGestureRecognizer
+{
+public:
+    RawRecognizer() : cocoa::ClickGestureRecognizer(nullptr, nullptr) {}
+    ~RawRecognizer() override { logEnd("recognizer", false); }
+};
+
+class RawTrackingArea : public cocoa::TrackingArea
+{
+public:
+    explicit RawTrackingArea(cocoa::View* view)
+        : cocoa::TrackingArea(view->bounds(),
+                              cocoa::TrackingMouseEnteredAndExited | cocoa::TrackingActiveAlways,
+                              view)
+    {
+    }
+    ~RawTrackingArea() override { logEnd("tracking area", false); }
+};
+
+// The owner of a tracking area of the host's view.
+class RawAreaOwner : public cocoa::View
+{
+public:
+    explicit RawAreaOwner(cocoa::View* tracked) : cocoa::View(tracked->bounds()), __tracked(tracked)
+    {
+    }
+    ~RawAreaOwner() override
+    {
+        bool held = false;
+        for (cocoa::TrackingArea* area : __tracked->trackingAreas())
+            held = held || area->owner() == this;
+        logEnd("tracking area owner", held);
+    }
+
+private:
+    cocoa::View* __tracked;
+};
+
+class RawWindowDelegate : public cocoa::WindowDelegate
+{
+public:
+    explicit RawWindowDelegate(cocoa::Window* window) : __window(window) {}
+    ~RawWindowDelegate() override { logEnd("window delegate", __window->delegate() == this); }
+
+private:
+    cocoa::Window* __window;
+};
+
+// A responder in the chain of the host's view, or its window's first responder; a stubborn
+// one never gives the status up.
+class RawResponder : public cocoa::Responder
+{
+public:
+    RawResponder(const std::string& what, cocoa::View* view, bool stubborn)
+        : __what(what), __view(view), __stubborn(stubborn)
+    {
+    }
+    // A stubborn one keeps the bundle open, so that its end comes only at the process's end,
+    // long after the view it joined: it does not look at it then.
+    ~RawResponder() override
+    {
+        logEnd(__what, !__stubborn && (__view->nextResponder() == this ||
+                                       __view->window()->firstResponder() == this));
+    }
+    bool acceptsFirstResponder() const override { return true; }
+    bool resignFirstResponder() override { return !__stubborn; }
+
+private:
+    std::string __what;
+    cocoa::View* __view;
+    bool __stubborn;
+};
+
+class RawTarget : public cocoa::Object
+{
+public:
+    ~RawTarget() override { logEnd("perform target", false); }
+    void fire(cocoa::Object*) { log("perform ran"); }
+};
+
+class RawCursor : public cocoa::Cursor
+{
+public:
+    RawCursor() : cocoa::Cursor(nullptr, cocoa::NSMakePoint(0, 0)) {}
+    ~RawCursor() override { logEnd("cursor", false); }
+};
+
+void panelVisibility(AIPanelRef, AIBoolean shown)
+{
+    log(shown ? "host panel shown" : "host panel hidden");
+}
+
+void keyHeard(void*, int, void*, cocoa::IOHIDValueRef)
+{
+    log("key heard");
+}
+
+// Leaves a click recognizer, a tracking area … in the view, its window or the panel (none for
+// a control bar's view).
+void leaveInPanel(const std::string& kind, AIPanelRef panel, cocoa::View* view,
+                  const AIPanelSuite* panels)
+{
+    cocoa::Window* window = view->window();
+    if (kind == "recognizer")
+    {
+        RawRecognizer* recognizer = new RawRecognizer;
+        view->addGestureRecognizer(recognizer);
+        recognizer->release();
+    }
+    else if (kind == "tracking area")
+    {
+        RawTrackingArea* area = new RawTrackingArea(view);
+        view->addTrackingArea(area);
+        area->release();
+    }
+    else if (kind == "tracking area owner")
+    {
+        RawAreaOwner* owner = new RawAreaOwner(view);
+        keptUntilClose().push_back([owner] { owner->release(); });
+        cocoa::TrackingArea* area = new cocoa::TrackingArea(
+            view->bounds(), cocoa::TrackingMouseEnteredAndExited | cocoa::TrackingActiveAlways,
+            owner);
+        view->addTrackingArea(area);
+        area->release();
+    }
+    else if (kind == "content view")
+    {
+        // The platform view goes into a content view of the plug-in's own.
+        RawView* content = new RawView("content");
+        content->setFrame(window->contentView()->frame());
+        content->addSubview(view);
+        window->setContentView(content);
+        content->release();
+    }
+    else if (kind == "window delegate")
+    {
+        RawWindowDelegate* delegate = new RawWindowDelegate(window);
+        keptUntilClose().push_back([delegate] { delete delegate; });
+        window->setDelegate(delegate);
+        window->makeKeyAndOrderFront(nullptr);
+    }
+    else if (kind == "next responder")
+    {
+        // Inserted into the chain, as a controller of the view would be.
+        RawResponder* responder = new RawResponder(kind, view, false);
+        keptUntilClose().push_back([responder] { responder->release(); });
+        responder->setNextResponder(view->nextResponder());
+        view->setNextResponder(responder);
+    }
+    else if (kind == "first responder" || kind == "stubborn first responder")
+    {
+        RawResponder* responder = new RawResponder(kind, view, kind != "first responder");
+        keptUntilClose().push_back([responder] { responder->release(); });
+        window->makeKeyAndOrderFront(nullptr);
+        window->makeFirstResponder(responder);
+    }
+    else if (kind == "panel procedure")
+        panels->SetVisibilityChangedNotifyProc(panel, panelVisibility);
+    else
+        log("no such kind " + kind);
+}
+
+// Leaves a monitor, work on the main run loop … with the application.
+bool leaveWithApplication(const std::string& kind)
+{
+    cocoa::RunLoop* loop = cocoa::RunLoop::mainRunLoop();
+    if (kind == "monitor")
+        cocoa::Application::sharedApplication()->addLocalMonitorForEventsMatchingMask(
+            ~uint64_t(0), [end = endMark(kind)](cocoa::Event* event) { return event; });
+    else if (kind == "perform")
+    {
+        RawTarget* target = new RawTarget;
+        loop->performSelector(target, cocoa::selector(&RawTarget::fire), nullptr, 1.0);
+        target->release();
+    }
+    else if (kind == "block")
+        loop->performBlock([end = endMark(kind)] { log("block ran"); }, 1.0);
+    else if (kind == "timer")
+        cocoa::Timer::scheduledTimerWithTimeInterval(
+            0.5, true, [end = endMark(kind)](cocoa::Timer*) { log("timer fired"); });
+    else if (kind == "source")
+    {
+        // Nothing is written; the descriptors close with the bundle, which the source would
+        // hear.
+        int pipe[2];
+        if (::pipe(pipe) != 0)
+            return true;
+        keptUntilClose().push_back(
+            [pipe]
+            {
+                close(pipe[0]);
+                close(pipe[1]);
+            });
+        loop->addFileDescriptor(pipe[0],
+                                [end = endMark(kind), pipe]
+                                {
+                                    char byte;
+                                    if (read(pipe[0], &byte, 1) <= 0)
+                                        log("source heard its end");
+                                });
+    }
+    else if (kind == "cursor")
+    {
+        RawCursor* cursor = new RawCursor;
+        cursor->set();
+        cursor->release();
+    }
+    else if (kind == "key callback")
+    {
+        // Never closed nor released; the machine's list of managers keeps it in reach.
+        cocoa::IOHIDManagerRef manager = cocoa::IOHIDManagerCreate(nullptr, 0);
+        cocoa::Dictionary* keyboards = cocoa::Dictionary::create();
+        cocoa::Number* usage = cocoa::Number::create(6);
+        keyboards->setValue(cocoa::kIOHIDPrimaryUsageKey, usage);
+        usage->release();
+        cocoa::Array* matching = cocoa::Array::create();
+        matching->append(keyboards);
+        keyboards->release();
+        cocoa::IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
+        matching->release();
+        cocoa::IOHIDManagerScheduleWithRunLoop(manager, loop, cocoa::DefaultRunLoopMode);
+        cocoa::IOHIDManagerOpen(manager, 0);
+        cocoa::IOHIDManagerRegisterInputValueCallback(manager, keyHeard, nullptr);
+    }
+    else
+        return false;
+    return true;
+}
+
+// The panel the message names, or a new, shown panel of the plug-in's own when it names no
+// panel nor bar.
+AIPanelRef panelFor(RawLeaveMessage* message, const AIPanelSuite* panels)
+{
+    if (message->panel != nullptr || message->bar != nullptr)
+        return message->panel;
+    const ai::UnicodeString title("Raw Own Panel", kAIUTF8CharacterEncoding);
+    AIPanelRef panel = nullptr;
+    if (panels->Create(message->d.self, title, title, 1, AISize{120, 80}, true, nullptr, nullptr,
+                       panel) != kNoErr)
+        return nullptr;
+    panels->Show(panel, true);
+    return panel;
+}
+
+void leaveKind(RawLeaveMessage* message)
+{
+    const std::string kind = message->kind != nullptr ? message->kind : "";
+    if (leaveWithApplication(kind))
+        return;
+    const AIPanelSuite* panels = nullptr;
+    const AIControlBarSuite* bars = nullptr;
+    if (acquire(kAIPanelSuite, kAIPanelSuiteVersion, panels) &&
+        acquire(kAIControlBarSuite, kAIControlBarSuiteVersion, bars))
+    {
+        AIPanelRef panel = panelFor(message, panels);
+        void* view = nullptr;
+        if (message->bar != nullptr)
+            bars->GetPlatformWindow(message->bar, view);
+        else if (panel != nullptr)
+            panels->GetPlatformWindow(panel, view);
+        if (view != nullptr)
+            leaveInPanel(kind, panel, static_cast<cocoa::View*>(view), panels);
+    }
+    release(kAIPanelSuite, kAIPanelSuiteVersion, panels);
+    release(kAIControlBarSuite, kAIControlBarSuiteVersion, bars);
+}
+
+// Runs as the bundle closes, before its static objects go (the process's end runs it after
+// them: it touches none).
+__attribute__((destructor)) void closing()
+{
+    logToStartupLog("closing");
+}
+
 } // namespace
 
 RAW_EXPORT void orvcoreDylibLoaded() __attribute__((constructor));
@@ -293,5 +623,7 @@ RAW_EXPORT SPErr PluginMain(const char* caller, const char* selector, void* mess
         unicode();
     else if (pair == "ORV Raw Test/Panel")
         panelAndBar(data);
+    else if (pair == "ORV Raw Test/Leave")
+        leaveKind(static_cast<RawLeaveMessage*>(message));
     return kSPNoError;
 }

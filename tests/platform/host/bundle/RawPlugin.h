@@ -3,6 +3,8 @@
 // "Report" hands over (and clears).
 #pragma once
 
+#include "platform/sdk/AIControlBar.h"
+#include "platform/sdk/AIPanel.h"
 #include "platform/sdk/SPMessageData.h"
 
 constexpr const char* const kRawTestCaller = "ORV Raw Test";
@@ -19,6 +21,22 @@ constexpr const char* const kRawUnicodeSelector = "Unicode";
 // window's content. The procedures and the views' ends are logged ("panel shown", "panel view
 // gone" …).
 constexpr const char* const kRawPanelSelector = "Panel";
+// Leaves one thing of the plug-in's own code of the kind the record names ("recognizer" …)
+// in the host: in the panel or control bar the record gives (its platform view, its window, a
+// panel's procedures), in a panel of its own when it gives neither, or with the application.
+// The plug-in gives up its own reference to what the host retains; what the host holds
+// without a reference (a delegate, a responder, an owner) it keeps until its bundle closes.
+// Each thing logs its end ("recognizer gone"; "… gone while held" when the host still names it
+// then), and the bundle its close ("closing").
+constexpr const char* const kRawLeaveSelector = "Leave";
+
+struct RawLeaveMessage
+{
+    SPMessageData d;
+    const char* kind;
+    AIPanelRef panel;
+    AIControlBarRef bar;
+};
 
 struct RawReportMessage
 {

@@ -1,0 +1,65 @@
+// What a closing bundle's code left in the host, and the host letting go of it while that code
+// is still loaded: what the host retained goes now, its destructor running from the loaded
+// code, and what the host only named is forgotten, so that nothing the host keeps or removes
+// afterwards runs the closed code. What is looked at (platform/host/README.md, The driver,
+// Unloading):
+// - every panel's and control bar's window, whoever made the panel: its delegate, first
+//   responder, responder chain and content view, and the host's own views in it (the content
+//   view and the platform view: their subviews, click recognizers, tracking areas and
+//   responder chains); the procedures of the panels and bars;
+// - the views the closing plug-in put into its own panels and bars, whatever their code;
+// - the application's event monitors and current cursor, the keyboards' input callbacks, and
+//   the performs, timers and sources pending on the main run loop.
+// What the host cannot let go of is answered as a reason for the bundle to stay open.
+#pragma once
+
+#include "platform/host/BundleCode.h"
+#include "platform/sdk/SPMessageData.h"
+
+#include <string>
+#include <vector>
+
+namespace cocoa
+{
+class Responder;
+class View;
+class Window;
+} // namespace cocoa
+
+namespace orv
+{
+namespace host
+{
+
+class Panels;
+
+class BundleLeftovers
+{
+public:
+    // The code that goes (none: the plug-in's views still leave its panels) and the host's
+    // panels and bars.
+    BundleLeftovers(const BundleCode& code, Panels& panels);
+
+    // Lets go of what the plug-in's bundle left; answers why it must stay open (nothing: it
+    // may close).
+    std::vector<std::string> letGo(SPPluginRef plugin);
+
+private:
+    // What only names an object (a delegate, a responder, an area's owner, a recognizer's
+    // target) is looked at while every object the plug-in made is still alive.
+    void __forgetNamesIn(cocoa::Window* window, cocoa::View* platformView);
+    void __forgetNamesIn(cocoa::View* view);
+    void __spliceOutOfChain(cocoa::Responder* from);
+    // Views of the code leave the window, a content view of the code gives way to one of the
+    // host's, and a first responder of the code gives up its status.
+    void __takeViewsOutOf(cocoa::Window* window, cocoa::View* platformView,
+                          const std::string& name);
+    void __letGoWithApplication();
+
+    const BundleCode& __code;
+    Panels& __panels;
+    std::vector<std::string> __inUse;
+};
+
+} // namespace host
+} // namespace orv
