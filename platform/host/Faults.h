@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     using FailureListener =
         std::function<void(const std::string& suite, const std::string& function)>;
     void onFailure(FailureListener listener) { __onFailure = std::move(listener); }
+    // The objects whose release a fault refused: they stay with the host, their faults cleared
+    // or not (an address may come back for a new object once the kept one is given back).
+    void noteKept(const void* object) { __kept.insert(object); }
+    bool kept(const void* object) const { return __kept.count(object) != 0; }
 
     // Call counting, off until asked for (it costs a lookup per call): every call of a suite
     // function that the host runs or fails is counted by suite and function name, so that a
@@ -83,6 +88,7 @@ private:
     std::map<std::pair<std::string, std::string>, Fault> __functions;
     std::map<std::pair<std::string, std::string>, int64_t> __failedSinceStart;
     FailureListener __onFailure;
+    std::set<const void*> __kept;
     bool __counting = false;
     int64_t __triggered = 0;
     std::map<std::pair<std::string, std::string>, int64_t> __calls;

@@ -22,5 +22,15 @@ inline Host* enter(const char* suite, const char* function, SPErr& err)
     return err == kSPNoError ? host : nullptr;
 }
 
+// enter() for a release of the object: a release the host is to refuse leaves the object with
+// it, and the faults remember which, so that a check can tell it from what a plug-in kept.
+inline Host* enterRelease(const char* suite, const void* object, SPErr& err)
+{
+    Host* host = enter(suite, "Release", err);
+    if (host == nullptr && err != kSPNoHostError && object != nullptr)
+        Host::instance()->faults().noteKept(object);
+    return host;
+}
+
 } // namespace host
 } // namespace orv

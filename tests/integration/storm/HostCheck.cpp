@@ -271,11 +271,6 @@ std::vector<std::pair<const void*, const char*>> unreachedRecords(host::Host& ho
     return out;
 }
 
-// A refused release of one of these leaves one record alive, with what it holds.
-const char* const kDictionaryModelSuites[] = {
-    kAIDictionarySuite, kAIArraySuite, kAIEntrySuite, kAIUIDSuite, kAIDictionaryIteratorSuite,
-    kAIUIDREFSuite};
-
 // The host objects a refused destroy leaves alive, one each, by the name they are counted under.
 struct RefusedDestroy
 {
@@ -513,33 +508,26 @@ std::vector<std::string> HostCheck::afterUnload(int64_t plugin) const
     if (plugin > 0)
         __suitesHeld(plugin, "suite still held after the unload: ", problems);
     // A record no open document reaches is held by whoever took a reference and never gave it
-    // back: with the plug-in gone, nobody, unless the host refused to take the reference back
-    // (in this life, or in an earlier one, which left it as this life began). What such a
-    // record holds in turn is its echo, and is not counted again.
+    // back: with the plug-in gone, nobody, unless the host refused to take that reference back
+    // (the record the refused release named, in this life or an earlier one: a record a document
+    // still held shows only once the document is closed), or it was so left as this life began.
+    // What such a record holds in turn is its echo, and is not counted again.
+    const host::Faults& faults = __host.faults();
     Reach held;
     std::map<std::string, int64_t> roots;
-    int64_t rootCount = 0;
     for (const auto& record : unreachedRecords(__host, held))
-        if (!held.reached(record.first) && __life.strays.count(record.first) == 0)
-            ++roots[record.second], ++rootCount;
-    // An iterator is always one.
-    if (const int64_t iterators = static_cast<int64_t>(__host.dictionaries().live(Kind::Iterator)) -
-                                  __life.strayIterators;
-        iterators > 0)
-    {
+        if (!held.reached(record.first) && __life.strays.count(record.first) == 0 &&
+            !faults.kept(record.first))
+            ++roots[record.second];
+    // An iterator is always one, and one each is kept by the releases refused in this life.
+    const int64_t iterators = static_cast<int64_t>(__host.dictionaries().live(Kind::Iterator)) -
+                              __life.strayIterators -
+                              __life.refused(kAIDictionaryIteratorSuite, "Release");
+    if (iterators > 0)
         roots["dictionary iterators"] += iterators;
-        rootCount += iterators;
-    }
-    int64_t refused = 0;
-    for (const char* suite : kDictionaryModelSuites)
-        refused += __life.refused(suite, "Release");
-    if (rootCount > refused)
-        for (const auto& kind : roots)
-            problems.push_back(
-                kind.first + " alive that no open document holds: " + std::to_string(kind.second) +
-                (refused > 0
-                     ? " (" + std::to_string(refused) + " kept by releases the host refused)"
-                     : std::string()));
+    for (const auto& kind : roots)
+        problems.push_back(kind.first + " alive that no open document holds: " +
+                           std::to_string(kind.second));
     // One object each that the host refused to destroy stays with it.
     const auto keptByRefusals = [this](const std::string& counted)
     {

@@ -17,7 +17,8 @@
 // it and is not held against that life, one thing per refusal; a refused release of the access
 // hold also keeps the suites the plug-in held as the host refused it, since a plug-in kept locked
 // gives none back. A later life is measured from what the host held as it was loaded, and only
-// its own refusals excuse anything in it.
+// its own refusals excuse anything in it, but for the record a refused release named, which
+// stays excused whenever it shows (one a document held shows once the document is closed).
 //
 // Each check answers the problems it found, one line each; none means all is well.
 #pragma once
@@ -62,8 +63,8 @@ public:
     std::vector<std::string> afterShutdown(const host::PluginRecord& plugin) const;
     // Once it is unloaded (plugin: its id): besides the life's baseline, that it holds no suite
     // and that every dictionary, array, entry and identifier alive is held by an open document,
-    // by a record whose release the host refused in this life (as many as it refused), or was
-    // already so held as the life began.
+    // is one whose release the host refused or is held by one, or was left so as the life
+    // began.
     std::vector<std::string> afterUnload(int64_t plugin) const;
 
     // A document's dictionary written out whole (keys, kinds and values, nested containers and
