@@ -976,6 +976,12 @@ const StormSequence stormSequences[] = {
     {"the host's strings cannot be made from load on",
      "load\nfault|AI Unicode String Suite|Initialize|always|0\nstartup@5\npoststartup@7\n"
      "preshutdown\nshutdown\nunload\n"},
+    // The document's dictionary, whose release the first life's unload could not give back,
+    // shows as held by nobody only when the second life's end closes the document: the check
+    // took it for the second life's.
+    {"the dictionary's release refused as the first life goes, then a second load",
+     "load\nstartup@681949\npoststartup@7708\nlayer|1|visible\npanel|1\n"
+     "fault|AI Dictionary Suite|Release|always|0\nunload\nload\n"},
 };
 
 TEST_F(KestrinStormTest, TheShortestSequencesTheStormFoundEndWithTheHostAsItWas)
