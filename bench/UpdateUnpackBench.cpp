@@ -6,11 +6,15 @@
 //   program: names of 2 KB, an archive of 41 MB.
 // Each is timed for the unpacking alone and for the unpacking followed by the one sync of the
 // finished tree that the installer makes before the swap. The aims: flat within 2 s, deep
-// within 5 s. The check that comes before is timed on the deep archive and on a hostile one: a
+// within 5 s. The check that comes before is timed on the deep archive and on hostile ones: a
 // hundred files 30,000 folders down, without the program (names of 60 KB, 12 MB), which the
 // check refuses after comparing every file's name with every other's folders; aims: 2 s and
 // 1 s (they took 4.5 s and 19 s while each folder of every name was looked up, 0.9 s and 0.13 s
-// since).
+// since). The same beyond ASCII, 15,000 folders of a Georgian capital down (names of 60 KB),
+// where every name has a key of its own on each disk of macOS and each file is looked for in
+// the order of both; and a hundred names of 16,000 pairs of combining marks that canonical
+// order must swap (64 KB); aims: 1 s each (while utf8proc put marks in order, each of those
+// names took 2.2 s).
 //
 //   bench_update_unpack [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
 
@@ -59,14 +63,26 @@ std::string deepArchive()
     return orvtest::makeZip(entries);
 }
 
-std::string hostileArchive()
+// A hundred files below the folder, levels deep.
+std::string hostileArchive(const std::string& folderName, int levels)
 {
     std::vector<ZipEntry> entries;
     std::string folder = "Kestrin.aip/";
-    for (int level = 0; level < 30000; ++level)
-        folder += "a/";
+    for (int level = 0; level < levels; ++level)
+        folder += folderName + "/";
     for (int i = 0; i < 100; ++i)
         entries.push_back(orvtest::zipFile(folder + std::to_string(i), ""));
+    return orvtest::makeZip(entries);
+}
+
+std::string hostileMarksArchive()
+{
+    std::vector<ZipEntry> entries;
+    std::string marks;
+    for (int pair = 0; pair < 16000; ++pair)
+        marks += "\u0301\u0316"; // classes 230 and 220
+    for (int i = 0; i < 100; ++i)
+        entries.push_back(orvtest::zipFile("Kestrin.aip/" + std::to_string(i) + marks, ""));
     return orvtest::makeZip(entries);
 }
 
@@ -130,12 +146,21 @@ int main(int argc, char** argv)
 {
     const std::string flat = flatArchive();
     const std::string deep = deepArchive();
-    const std::string hostile = hostileArchive();
+    const std::string hostile = hostileArchive("a", 30000);
+    const std::string hostileGeorgian = hostileArchive("\u10A0", 15000);
+    const std::string hostileMarks = hostileMarksArchive();
     benchmark::RegisterBenchmark("check/deep1000",
                                  [&deep](benchmark::State& state) { check(state, deep); })
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("check/hostile30000",
                                  [&hostile](benchmark::State& state) { check(state, hostile); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("check/hostile15000-georgian",
+                                 [&hostileGeorgian](benchmark::State& state)
+                                 { check(state, hostileGeorgian); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("check/hostile-marks", [&hostileMarks](benchmark::State& state)
+                                 { check(state, hostileMarks); })
         ->Unit(benchmark::kMillisecond);
     for (const bool sync : {false, true})
     {

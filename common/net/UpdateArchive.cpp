@@ -1,10 +1,11 @@
 #include "common/net/UpdateArchive.h"
 
+#include "common/net/HfsPlusNames.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <numeric>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -207,77 +208,116 @@ std::string withoutFolderSlash(const std::string& name)
     return !name.empty() && name.back() == '/' ? name.substr(0, name.size() - 1) : name;
 }
 
-// The code points that HFS+ leaves out when it compares names: joiners, direction marks and
-// embeddings, the deprecated format controls, the byte-order mark. Not Unicode's
-// default-ignorable ones (utf8proc's UTF8PROC_IGNORE), among which are the soft hyphen and the
-// variation selectors that the disks of macOS keep in a name.
-bool ignoredByHFSPlus(utf8proc_int32_t point)
+// The code points decomposed one by one by utf8proc with the options, then with their marks in
+// canonical order: what utf8proc_map makes of them, but in time n log n where utf8proc's own
+// ordering takes the square of a run of marks (seconds for a name of 16,000 pairs of marks).
+// False, with utf8proc's message in error, when utf8proc fails.
+bool utf8procDecomposed(const std::u32string& points, utf8proc_option_t options,
+                        std::u32string& decomposed, std::string& error)
 {
-    return (point >= 0x200c && point <= 0x200f) || (point >= 0x202a && point <= 0x202e) ||
-           (point >= 0x206a && point <= 0x206f) || point == 0xfeff;
-}
-
-// The valid UTF-8 text mapped by utf8proc with the options; false, with utf8proc's message in
-// error, when it fails (on valid UTF-8 only for want of memory).
-bool utf8procMapped(const std::string& text, utf8proc_option_t options, std::string& mapped,
-                    std::string& error)
-{
-    utf8proc_uint8_t* bytes = nullptr;
-    const utf8proc_ssize_t length =
-        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                     static_cast<utf8proc_ssize_t>(text.size()), &bytes, options);
-    const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(bytes, &std::free);
-    if (length < 0)
+    decomposed.clear();
+    decomposed.reserve(points.size());
+    std::vector<utf8proc_int32_t> parts(8);
+    for (const char32_t point : points)
     {
-        error = utf8proc_errmsg(length);
-        return false;
+        int boundary = 0;
+        utf8proc_ssize_t length = 0;
+        for (;;)
+        {
+            length = utf8proc_decompose_char(static_cast<utf8proc_int32_t>(point), parts.data(),
+                                             static_cast<utf8proc_ssize_t>(parts.size()), options,
+                                             &boundary);
+            if (length < 0)
+            {
+                error = utf8proc_errmsg(length);
+                return false;
+            }
+            if (static_cast<std::size_t>(length) <= parts.size())
+                break;
+            parts.resize(static_cast<std::size_t>(length));
+        }
+        for (utf8proc_ssize_t i = 0; i < length; ++i)
+            decomposed += static_cast<char32_t>(parts[static_cast<std::size_t>(i)]);
     }
-    mapped.assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+    __HfsPlusNames::putMarksInOrder(decomposed);
     return true;
 }
 
-// The key under which two valid UTF-8 names are one on a disk of macOS, which compares names
-// without case and without regard to their Unicode form, and in HFS+ without the code points
-// above: those left out, the canonical decomposition (NFD), then full case folding with the
-// decomposition of what it gives. Decomposing before folding puts combining marks in their
-// canonical order while they still are marks (U+0345 folds to a letter), so that every form
-// of a name meets in one key. A folder's key is its name's, without the "/". False, with
-// utf8proc's message in error, when utf8proc fails.
-bool sameNameKey(const std::string& name, std::string& key, std::string& error)
+// The two disks of macOS, each with its own rule for when two names are one.
+enum Disk
+{
+    apfs,
+    hfsPlus
+};
+constexpr Disk disks[] = {apfs, hfsPlus};
+
+// The keys under which two valid UTF-8 names are one on a disk of macOS, which compares names
+// without case, without regard to their Unicode form and without the code points that HFS+
+// leaves out (HfsPlusNames.h), one key for each disk. A folder's keys are its name's, without the
+// "/". False, with utf8proc's message in error, when utf8proc fails.
+//
+// APFS's is today's Unicode: without the code points left out, the canonical decomposition
+// (NFD), then full case folding with the decomposition of what it gives. Decomposing before
+// folding puts combining marks in their canonical order while they still are marks (U+0345 folds
+// to a letter), so that every form of a name meets in one key. HFS+'s is its own case table and
+// decomposition (HfsPlusNames.h); hfsPlusKey is left empty where it is the same as apfsKey.
+bool sameNameKeys(const std::string& name, std::string& apfsKey, std::string& hfsPlusKey,
+                  std::string& error)
 {
     const std::string whole = withoutFolderSlash(name);
-    // On ASCII all of that comes to "A" to "Z" in lower case, which spares utf8proc's tenth of a
-    // microsecond a character: a second for 10,000 names a thousand folders deep.
+    hfsPlusKey.clear();
+    // On ASCII all of that comes to "A" to "Z" in lower case on either disk, which spares
+    // utf8proc's tenth of a microsecond a character: a second for 10,000 names a thousand folders
+    // deep.
     if (std::all_of(whole.begin(), whole.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
     {
-        key = whole;
-        std::transform(key.begin(), key.end(), key.begin(),
+        apfsKey = whole;
+        std::transform(apfsKey.begin(), apfsKey.end(), apfsKey.begin(),
                        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
         return true;
     }
-    std::string kept;
-    kept.reserve(whole.size());
-    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(whole.data());
-    for (std::size_t at = 0; at < whole.size();)
-    {
-        utf8proc_int32_t point = 0;
-        const utf8proc_ssize_t length =
-            utf8proc_iterate(bytes + at, static_cast<utf8proc_ssize_t>(whole.size() - at), &point);
-        if (length <= 0)
-        {
-            error = utf8proc_errmsg(length);
-            return false;
-        }
-        if (!ignoredByHFSPlus(point))
-            kept.append(whole, at, static_cast<std::size_t>(length));
-        at += static_cast<std::size_t>(length);
-    }
+    std::u32string kept = __HfsPlusNames::codePoints(whole);
+    kept.erase(std::remove_if(kept.begin(), kept.end(), &__HfsPlusNames::ignored), kept.end());
     const auto decompose = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_DECOMPOSE);
-    std::string decomposed;
-    return utf8procMapped(kept, decompose, decomposed, error) &&
-           utf8procMapped(decomposed, static_cast<utf8proc_option_t>(decompose | UTF8PROC_CASEFOLD),
-                          key, error);
+    std::u32string decomposed;
+    std::u32string folded;
+    if (!utf8procDecomposed(kept, decompose, decomposed, error) ||
+        !utf8procDecomposed(decomposed,
+                            static_cast<utf8proc_option_t>(decompose | UTF8PROC_CASEFOLD), folded,
+                            error))
+        return false;
+    apfsKey = __HfsPlusNames::utf8(folded);
+    hfsPlusKey = __HfsPlusNames::key(whole);
+    if (hfsPlusKey == apfsKey)
+        hfsPlusKey.clear();
+    return true;
+}
+
+// Whether a person reading the log would not see the code point as such: a combining mark,
+// which shows only on the character before it ("é" as one code point, or as "e" and U+0301), a
+// format character (U+200C), a space other than " ", a line or paragraph separator, a control,
+// a private, unassigned or surrogate code point, or one that Unicode says to show as nothing.
+bool unseen(utf8proc_int32_t point)
+{
+    const utf8proc_property_t* property = utf8proc_get_property(point);
+    switch (property->category)
+    {
+    case UTF8PROC_CATEGORY_MN:
+    case UTF8PROC_CATEGORY_ME:
+    case UTF8PROC_CATEGORY_CF:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+    case UTF8PROC_CATEGORY_CC:
+    case UTF8PROC_CATEGORY_CO:
+    case UTF8PROC_CATEGORY_CN:
+    case UTF8PROC_CATEGORY_CS:
+        return true;
+    case UTF8PROC_CATEGORY_ZS:
+        return point != ' ';
+    default:
+        return property->ignorable;
+    }
 }
 
 // Said of two entries whose names differ only as a disk of macOS does not tell names apart.
@@ -310,6 +350,31 @@ bool __UpdateArchive::inMacOSXFolder(const std::string& name)
     return name.compare(0, 9, "__MACOSX/") == 0;
 }
 
+std::string __UpdateArchive::shown(const std::string& name)
+{
+    std::string text;
+    text.reserve(name.size());
+    for (const char32_t point : __HfsPlusNames::codePoints(name))
+    {
+        const char32_t byte = point - __HfsPlusNames::notUTF8;
+        if (byte >= 0x80 && byte <= 0xff)
+        {
+            text += static_cast<char>(byte);
+        }
+        else if (unseen(static_cast<utf8proc_int32_t>(point)))
+        {
+            char code[16];
+            std::snprintf(code, sizeof code, "\\u{%04X}", static_cast<unsigned>(point));
+            text += code;
+        }
+        else
+        {
+            text += __HfsPlusNames::utf8(std::u32string(1, point));
+        }
+    }
+    return text;
+}
+
 __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
                                                 const std::string& bundleName,
                                                 std::vector<Entry>* entriesOut,
@@ -323,7 +388,7 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
     };
     const auto refuseEntry =
         [&refuse](Verdict verdict, const std::string& name, const std::string& why)
-    { return refuse(verdict, "the entry \"" + name + "\" " + why); };
+    { return refuse(verdict, "the entry \"" + shown(name) + "\" " + why); };
 
     const Bytes bytes(archive);
     if (bundleName.empty())
@@ -362,10 +427,23 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
     const std::string program = bundleFolder + programPath(bundleName);
     bool hasProgram = false;
     uint64_t unpacked = 0;
-    // The first entry of each name as a Mac's disk compares names.
-    std::unordered_map<std::string, std::string> entryOfKey;
     std::vector<Entry> listed;
-    std::vector<std::string> listedKeys;
+    // Each entry's key on each disk; an entry's key on HFS+ is left empty where it is the one on
+    // APFS, which it is for every name of ASCII. Reserved for every entry, so that a key never
+    // moves and the maps below may hold views of them.
+    std::vector<std::string> listedKeys[2];
+    listed.reserve(entries);
+    for (std::vector<std::string>& keys : listedKeys)
+        keys.reserve(entries);
+    const auto keyOf = [&listedKeys](Disk disk, std::size_t entry) -> const std::string&
+    {
+        const std::string& own = listedKeys[disk][entry];
+        return disk == hfsPlus && own.empty() ? listedKeys[apfs][entry] : own;
+    };
+    // The first entry of each name as each disk compares names. The one of HFS+ is filled only
+    // once an entry's keys differ: until then it would be the one of APFS.
+    std::unordered_map<std::string_view, std::size_t> entryOfKey[2];
+    bool keysDiffer = false;
     // Where each entry's local record, data and descriptor lie.
     std::vector<std::pair<uint64_t, uint64_t>> spans;
     uint64_t p = directoryOffset;
@@ -468,20 +546,34 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
         const bool inBundle = name.compare(0, bundleFolder.size(), bundleFolder) == 0;
         if (!inBundle && !inMacOSXFolder(name))
             return refuseEntry(OutsideBundle, name, "lies outside " + bundleFolder);
-        std::string key;
+        std::string apfsKey;
+        std::string hfsPlusKey;
         std::string keyError;
-        if (!sameNameKey(name, key, keyError))
+        if (!sameNameKeys(name, apfsKey, hfsPlusKey, keyError))
             return refuseEntry(UnsafeName, name,
                                "has a name that could not be compared with the others (" +
                                    keyError + ")");
-        const auto first = entryOfKey.emplace(key, name);
-        if (!first.second)
+        const std::size_t index = listed.size();
+        listedKeys[apfs].push_back(std::move(apfsKey));
+        listedKeys[hfsPlus].push_back(std::move(hfsPlusKey));
+        if (!keysDiffer && !listedKeys[hfsPlus].back().empty())
         {
-            const std::string& other = first.first->second;
+            keysDiffer = true;
+            for (std::size_t earlier = 0; earlier < index; ++earlier)
+                entryOfKey[hfsPlus].emplace(keyOf(hfsPlus, earlier), earlier);
+        }
+        for (const Disk disk : disks)
+        {
+            if (disk == hfsPlus && !keysDiffer)
+                break;
+            const auto first = entryOfKey[disk].emplace(keyOf(disk, index), index);
+            if (first.second)
+                continue;
+            const std::string& other = listed[first.first->second].name;
             return refuseEntry(Duplicate, name,
                                withoutFolderSlash(other) == withoutFolderSlash(name)
                                    ? "repeats the name of another entry"
-                                   : "is one name with the entry \"" + other + "\"" +
+                                   : "is one name with the entry \"" + shown(other) + "\"" +
                                          oneNameOnAMac);
         }
         if (name == program)
@@ -500,7 +592,6 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
         entry.method = method;
         entry.checksum = checksum;
         listed.push_back(std::move(entry));
-        listedKeys.push_back(std::move(key));
     }
     // The count of the end record is 16 bits: a directory that goes on past it holds entries
     // that some unpackers read and others do not.
@@ -513,32 +604,38 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
         if (spans[i].first < spans[i - 1].second)
             return refuse(NotAnArchive, "entries that share their bytes");
     }
-    // A file whose name another entry takes for a folder: in the keys' order the names within a
-    // folder come right after the folder's name and "/", so one search for each file finds them,
-    // in time that grows with the names' length, not with its square as a look-up of every
-    // folder of every name would (a hostile archive's names may be 64 KiB deep).
+    // A file whose name another entry takes for a folder, on either disk: in the order of a
+    // disk's keys the names within a folder come right after the folder's name and "/", so one
+    // search for each file and disk finds them, in time that grows with the names' length, not
+    // with its square as a look-up of every folder of every name would (a hostile archive's names
+    // may be 64 KiB deep).
     std::vector<std::size_t> byKey(listed.size());
-    std::iota(byKey.begin(), byKey.end(), std::size_t(0));
-    std::sort(byKey.begin(), byKey.end(),
-              [&listedKeys](std::size_t a, std::size_t b)
-              { return listedKeys[a] < listedKeys[b]; });
-    for (std::size_t i = 0; i < listed.size(); ++i)
+    for (const Disk disk : disks)
     {
-        if (listed[i].folder)
-            continue;
-        const std::string& file = listed[i].name;
-        const std::string folder = listedKeys[i] + "/";
-        const auto within =
-            std::lower_bound(byKey.begin(), byKey.end(), folder,
-                             [&listedKeys](std::size_t entry, const std::string& key)
-                             { return listedKeys[entry] < key; });
-        if (within == byKey.end() || listedKeys[*within].compare(0, folder.size(), folder) != 0)
-            continue;
-        const std::string& name = listed[*within].name;
-        const bool sameBytes = name.compare(0, file.size() + 1, file + "/") == 0;
-        return refuseEntry(Duplicate, name,
-                           "lies in a folder that is the file \"" + file + "\"" +
-                               (sameBytes ? "" : oneNameOnAMac));
+        if (disk == hfsPlus && !keysDiffer)
+            break;
+        const auto before = [&keyOf, disk](std::size_t entry, const std::string& key)
+        { return keyOf(disk, entry) < key; };
+        std::iota(byKey.begin(), byKey.end(), std::size_t(0));
+        std::sort(byKey.begin(), byKey.end(),
+                  [&keyOf, disk](std::size_t a, std::size_t b)
+                  { return keyOf(disk, a) < keyOf(disk, b); });
+        for (std::size_t i = 0; i < listed.size(); ++i)
+        {
+            if (listed[i].folder)
+                continue;
+            const std::string& file = listed[i].name;
+            const std::string folder = keyOf(disk, i) + "/";
+            const auto within = std::lower_bound(byKey.begin(), byKey.end(), folder, before);
+            if (within == byKey.end() ||
+                keyOf(disk, *within).compare(0, folder.size(), folder) != 0)
+                continue;
+            const std::string& name = listed[*within].name;
+            const bool sameBytes = name.compare(0, file.size() + 1, file + "/") == 0;
+            return refuseEntry(Duplicate, name,
+                               "lies in a folder that is the file \"" + shown(file) + "\"" +
+                                   (sameBytes ? "" : oneNameOnAMac));
+        }
     }
     if (!hasProgram)
         return refuse(NoBundle, "no program " + program);

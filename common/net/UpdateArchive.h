@@ -10,12 +10,16 @@
 // valid UTF-8 (whether marked as UTF-8 or not: Info-ZIP's zip leaves the mark off the UTF-8
 // names it writes), carry a second name (the Unicode-path field) or an extra field of a kind
 // not known to be harmless, repeat another's name, or use a file's name as a folder (at any
-// depth, a folder's name taken without its "/"). Names are compared as a disk of macOS compares
-// them, where two entries of one name would meet on one file: with full Unicode case folding
-// (KELVIN SIGN meets "k", LONG S "s", and, as HFS+ would not, "ß" meets "ss"), in the canonical
-// decomposition (NFD: "é" as one code point meets "e" with U+0301), and without the code points
-// that HFS+ leaves out (U+200C to U+200F, U+202A to U+202E, U+206A to U+206F, U+FEFF). A refusal
-// says its reason, and for a repeated name the entry it is one with. Together the entries may
+// depth, a folder's name taken without its "/"). Two names are one where either disk of macOS
+// takes them for one, since two entries of one name would meet on one file there. Both disks
+// compare names without case, without regard to their Unicode form and without the code points
+// that HFS+ leaves out (U+200C to U+200F, U+202A to U+202E, U+206A to U+206F, U+FEFF), each by its
+// own tables: APFS by today's Unicode, with full case folding (KELVIN SIGN meets "k", LONG S "s",
+// "ß" meets "ss") in the canonical decomposition (NFD: "é" as one code point meets "e" with
+// U+0301); HFS+ by its own case table and decomposition, Unicode 2.1's (HfsPlusNames.h: the
+// Georgian capital "Ⴀ" meets "ა", the Cyrillic "Ӕ" the Latin "Æ", and "Ά" meets alpha with
+// U+030D, where APFS has U+0301). A refusal says its reason, and for a repeated name the entry it
+// is one with, each name as shown() shows it. Together the entries may
 // declare at most unpackedLimit bytes, in at most entryLimit entries, and their local entries
 // may not overlap. Every archive that passes unpacks inside the folder it is unpacked into, and
 // the listing it gives, with where each entry's bytes lie, is what the unpacking reads and
@@ -46,8 +50,8 @@ public:
         Link = 40,          // a symbolic link or a special file
         OutsideBundle = 50, // an entry outside the expected bundle and "__MACOSX"
         NoBundle = 60,      // the bundle or its program is missing
-        Duplicate = 70,     // two entries of one name as a Mac's disk compares names, or a
-                            // file's name so used as a folder
+        Duplicate = 70,     // two entries of one name as either disk of macOS compares
+                            // names, or a file's name so used as a folder
         TooLarge = 80       // more than unpackedLimit bytes or entryLimit entries
     };
 
@@ -84,6 +88,12 @@ public:
     static std::string programPath(const std::string& bundleName);
     // Whether the entry's name lies in the "__MACOSX" folder, which is never unpacked.
     static bool inMacOSXFolder(const std::string& name);
+    // The name as a refusal shows it: a code point that the reader of a log would not see as such
+    // (a combining mark, a format character, a space other than " ", a control, a private or
+    // unassigned one) as "\u{XXXX}", so that "Read\u{200C}me" is told from "Readme" and
+    // "cafe\u{0301}" from "café"; bytes that are not UTF-8 as they are. A "\" stays as it is: no
+    // name that reaches the comparison of names holds one.
+    static std::string shown(const std::string& name);
 };
 
 } // namespace common

@@ -1,8 +1,10 @@
-// Entries whose names differ byte for byte but are one name on a disk of macOS, which compares
-// names without case, without regard to their Unicode form and, in HFS+, without a few
-// invisible code points: on such a disk the second would be written over the first's file, or
-// fail half-way with "File exists". Archives made on a Linux disk, which keeps them apart, hold
-// such pairs without complaint; the update check must refuse them.
+// Entries whose names differ byte for byte but are one name on a disk of macOS: on APFS, which
+// compares names with today's Unicode case folding, in their canonical decomposition and without
+// a few invisible code points, or on HFS+, which compares them through its own case table and
+// decomposition, those of Unicode 2.1, without the same code points. On such a disk the second
+// would be written over the first's file, or fail half-way with "File exists". Archives made on a
+// Linux disk, which keeps them apart, hold such pairs without complaint; the update check must
+// refuse them.
 #pragma once
 
 #include "support/ZipWriter.h"
@@ -41,8 +43,24 @@ inline const std::vector<OneNameOnAMac>& namesOneOnAMac()
          {"Contents/Resources/", "Contents/Resource\xc5\xbf"}},
         {"a file \"\xc3\x89\" beside a folder \"\xc3\xa9/\"",
          {"Contents/Resources/\xc3\x89", "Contents/Resources/\xc3\xa9/"}},
-        {"\"Readme\" beside one with a ZERO WIDTH NON-JOINER, which HFS+ leaves out",
-         {"Contents/Resources/Readme", "Contents/Resources/Read\xe2\x80\x8cme"}},
+        // One row for each range of the code points that both disks leave out, its ends in it.
+        {"\"Readme\" beside one with a ZERO WIDTH NON-JOINER",
+         {"Contents/Resources/Readme", "Contents/Resources/Read\u200Cme"}},
+        {"\"Readme\" beside one with a ZERO WIDTH JOINER and a RIGHT-TO-LEFT MARK",
+         {"Contents/Resources/Readme", "Contents/Resources/Re\u200Dad\u200Fme"}},
+        {"\"Readme\" beside one with a LEFT-TO-RIGHT EMBEDDING and a RIGHT-TO-LEFT OVERRIDE",
+         {"Contents/Resources/Readme", "Contents/Resources/Re\u202Aad\u202Eme"}},
+        {"\"Readme\" beside one with INHIBIT SYMMETRIC SWAPPING and NOMINAL DIGIT SHAPES",
+         {"Contents/Resources/Readme", "Contents/Resources/Re\u206Aad\u206Fme"}},
+        {"\"Readme\" beside one that begins with a BYTE ORDER MARK",
+         {"Contents/Resources/Readme", "Contents/Resources/\uFEFFReadme"}},
+        // HFS+ folds Georgian capitals to the letters of today's Georgian, where today's
+        // folding sends them to an older alphabet's (U+2D00 to U+2D25). The name whose keys
+        // differ comes second, after one whose keys are the same.
+        {"\"\u10D0\u10D1\" beside \"\u10A0\u10D1\" (Georgian, one on HFS+ alone)",
+         {"Contents/Resources/\u10D0\u10D1", "Contents/Resources/\u10A0\u10D1"}},
+        {"a file \"\u10A0\" beside a folder \"\u10D0/\" (one on HFS+ alone)",
+         {"Contents/Resources/\u10A0", "Contents/Resources/\u10D0/"}},
         // Folding turns U+0345 from a mark into a letter, which stops marks being reordered
         // across it: the marks must be in their canonical order before.
         {"alpha with YPOGEGRAMMENI and an acute accent, the marks in either order",
@@ -50,6 +68,164 @@ inline const std::vector<OneNameOnAMac>& namesOneOnAMac()
           "Contents/Resources/\xce\xb1\xcc\x81\xcd\x85"}},
     };
     return pairs;
+}
+
+// Every name that HFS+ takes for one with another, where today's Unicode keeps some of them
+// apart, in classes: every two names of a class are one on HFS+. A class holds every string of
+// code points (beyond those left out) whose HFS+ key is that of one code point, in any order of
+// its combining marks; the classes that today's key does not split are left out. Written from
+// the volume format's tables by scripts/make-hfsplus-tables, which says how.
+inline const std::vector<std::vector<std::string>>& namesOneOnHfsPlus()
+{
+    // made by scripts/make-hfsplus-tables
+    // 68 classes of 210 names; 199 pairs of them that today's key keeps apart.
+    // clang-format off
+    static const std::vector<std::vector<std::string>> classes = {
+        // LATIN CAPITAL LETTER AE
+        {"\u00C6", "\u00E6", "\u04D4", "\u04D5"},
+        // LATIN CAPITAL LETTER SCHWA
+        {"\u018F", "\u0259", "\u04D8", "\u04D9"},
+        // LATIN CAPITAL LETTER O WITH MIDDLE TILDE
+        {"\u019F", "\u0275", "\u04E8", "\u04E9"},
+        // LATIN CAPITAL LETTER EZH
+        {"\u01B7", "\u0292", "\u04E0", "\u04E1"},
+        // LATIN CAPITAL LETTER AE WITH MACRON
+        {"\u01E2", "\u01E3", "\u00C6\u0304", "\u00E6\u0304", "\u04D4\u0304", "\u04D5\u0304"},
+        // LATIN CAPITAL LETTER EZH WITH CARON
+        {"\u01EE", "\u01EF", "\u01B7\u030C", "\u0292\u030C", "\u04E0\u030C", "\u04E1\u030C"},
+        // LATIN CAPITAL LETTER AE WITH ACUTE
+        {"\u01FC", "\u01FD", "\u00C6\u0301", "\u00C6\u0341", "\u00E6\u0301", "\u00E6\u0341",
+         "\u04D4\u0301", "\u04D4\u0341", "\u04D5\u0301", "\u04D5\u0341"},
+        // COMBINING CANDRABINDU
+        {"\u0310", "\u0306\u0307"},
+        // COMBINING GREEK DIALYTIKA TONOS
+        {"\u0344", "\u0308\u030D"},
+        // GREEK DIALYTIKA TONOS
+        {"\u0385", "\u00A8\u030D"},
+        // GREEK CAPITAL LETTER ALPHA WITH TONOS
+        {"\u0386", "\u03AC", "\u0391\u030D", "\u03B1\u030D"},
+        // GREEK CAPITAL LETTER EPSILON WITH TONOS
+        {"\u0388", "\u03AD", "\u0395\u030D", "\u03B5\u030D"},
+        // GREEK CAPITAL LETTER ETA WITH TONOS
+        {"\u0389", "\u03AE", "\u0397\u030D", "\u03B7\u030D"},
+        // GREEK CAPITAL LETTER IOTA WITH TONOS
+        {"\u038A", "\u03AF", "\u0399\u030D", "\u03B9\u030D", "\u1FBE\u030D"},
+        // GREEK CAPITAL LETTER OMICRON WITH TONOS
+        {"\u038C", "\u03CC", "\u039F\u030D", "\u03BF\u030D"},
+        // GREEK CAPITAL LETTER UPSILON WITH TONOS
+        {"\u038E", "\u03CD", "\u03A5\u030D", "\u03C5\u030D"},
+        // GREEK CAPITAL LETTER OMEGA WITH TONOS
+        {"\u038F", "\u03CE", "\u03A9\u030D", "\u03C9\u030D"},
+        // GREEK SMALL LETTER IOTA WITH DIALYTIKA AND TONOS
+        {"\u0390", "\u0399\u0344", "\u03AA\u030D", "\u03B9\u0344", "\u03CA\u030D", "\u1FBE\u0344",
+         "\u0399\u0308\u030D", "\u03B9\u0308\u030D", "\u1FBE\u0308\u030D"},
+        // GREEK SMALL LETTER UPSILON WITH DIALYTIKA AND TONOS
+        {"\u03B0", "\u03A5\u0344", "\u03AB\u030D", "\u03C5\u0344", "\u03CB\u030D",
+         "\u03A5\u0308\u030D", "\u03C5\u0308\u030D"},
+        // GREEK UPSILON WITH ACUTE AND HOOK SYMBOL
+        {"\u03D3", "\u03D2\u030D"},
+        // CYRILLIC CAPITAL LETTER SCHWA WITH DIAERESIS
+        {"\u04DA", "\u04DB", "\u018F\u0308", "\u0259\u0308", "\u04D8\u0308", "\u04D9\u0308"},
+        // CYRILLIC CAPITAL LETTER BARRED O WITH DIAERESIS
+        {"\u04EA", "\u04EB", "\u019F\u0308", "\u0275\u0308", "\u04E8\u0308", "\u04E9\u0308"},
+        // BENGALI LETTER RA
+        {"\u09B0", "\u09AC\u09BC"},
+        // GURMUKHI LETTER RRA
+        {"\u0A5C", "\u0A21\u0A3C"},
+        // ORIYA LETTER YYA
+        {"\u0B5F", "\u0B2F\u0B3C"},
+        // THAI CHARACTER SARA AM
+        {"\u0E33", "\u0E4D\u0E32"},
+        // LAO VOWEL SIGN AM
+        {"\u0EB3", "\u0ECD\u0EB2"},
+        // TIBETAN VOWEL SIGN VOCALIC RR
+        {"\u0F77", "\u0F76\u0F71", "\u0FB2\u0F81", "\u0FB2\u0F71\u0F80", "\u0FB2\u0F80\u0F71"},
+        // TIBETAN VOWEL SIGN VOCALIC LL
+        {"\u0F79", "\u0F78\u0F71", "\u0FB3\u0F81", "\u0FB3\u0F71\u0F80", "\u0FB3\u0F80\u0F71"},
+        // GEORGIAN CAPITAL LETTER AN
+        {"\u10A0", "\u10D0"},
+        // GEORGIAN CAPITAL LETTER BAN
+        {"\u10A1", "\u10D1"},
+        // GEORGIAN CAPITAL LETTER GAN
+        {"\u10A2", "\u10D2"},
+        // GEORGIAN CAPITAL LETTER DON
+        {"\u10A3", "\u10D3"},
+        // GEORGIAN CAPITAL LETTER EN
+        {"\u10A4", "\u10D4"},
+        // GEORGIAN CAPITAL LETTER VIN
+        {"\u10A5", "\u10D5"},
+        // GEORGIAN CAPITAL LETTER ZEN
+        {"\u10A6", "\u10D6"},
+        // GEORGIAN CAPITAL LETTER TAN
+        {"\u10A7", "\u10D7"},
+        // GEORGIAN CAPITAL LETTER IN
+        {"\u10A8", "\u10D8"},
+        // GEORGIAN CAPITAL LETTER KAN
+        {"\u10A9", "\u10D9"},
+        // GEORGIAN CAPITAL LETTER LAS
+        {"\u10AA", "\u10DA"},
+        // GEORGIAN CAPITAL LETTER MAN
+        {"\u10AB", "\u10DB"},
+        // GEORGIAN CAPITAL LETTER NAR
+        {"\u10AC", "\u10DC"},
+        // GEORGIAN CAPITAL LETTER ON
+        {"\u10AD", "\u10DD"},
+        // GEORGIAN CAPITAL LETTER PAR
+        {"\u10AE", "\u10DE"},
+        // GEORGIAN CAPITAL LETTER ZHAR
+        {"\u10AF", "\u10DF"},
+        // GEORGIAN CAPITAL LETTER RAE
+        {"\u10B0", "\u10E0"},
+        // GEORGIAN CAPITAL LETTER SAN
+        {"\u10B1", "\u10E1"},
+        // GEORGIAN CAPITAL LETTER TAR
+        {"\u10B2", "\u10E2"},
+        // GEORGIAN CAPITAL LETTER UN
+        {"\u10B3", "\u10E3"},
+        // GEORGIAN CAPITAL LETTER PHAR
+        {"\u10B4", "\u10E4"},
+        // GEORGIAN CAPITAL LETTER KHAR
+        {"\u10B5", "\u10E5"},
+        // GEORGIAN CAPITAL LETTER GHAN
+        {"\u10B6", "\u10E6"},
+        // GEORGIAN CAPITAL LETTER QAR
+        {"\u10B7", "\u10E7"},
+        // GEORGIAN CAPITAL LETTER SHIN
+        {"\u10B8", "\u10E8"},
+        // GEORGIAN CAPITAL LETTER CHIN
+        {"\u10B9", "\u10E9"},
+        // GEORGIAN CAPITAL LETTER CAN
+        {"\u10BA", "\u10EA"},
+        // GEORGIAN CAPITAL LETTER JIL
+        {"\u10BB", "\u10EB"},
+        // GEORGIAN CAPITAL LETTER CIL
+        {"\u10BC", "\u10EC"},
+        // GEORGIAN CAPITAL LETTER CHAR
+        {"\u10BD", "\u10ED"},
+        // GEORGIAN CAPITAL LETTER XAN
+        {"\u10BE", "\u10EE"},
+        // GEORGIAN CAPITAL LETTER JHAN
+        {"\u10BF", "\u10EF"},
+        // GEORGIAN CAPITAL LETTER HAE
+        {"\u10C0", "\u10F0"},
+        // GEORGIAN CAPITAL LETTER HE
+        {"\u10C1", "\u10F1"},
+        // GEORGIAN CAPITAL LETTER HIE
+        {"\u10C2", "\u10F2"},
+        // GEORGIAN CAPITAL LETTER WE
+        {"\u10C3", "\u10F3"},
+        // GEORGIAN CAPITAL LETTER HAR
+        {"\u10C4", "\u10F4"},
+        // GEORGIAN CAPITAL LETTER HOE
+        {"\u10C5", "\u10F5"},
+        // GREEK SMALL LETTER OMEGA WITH OXIA AND YPOGEGRAMMENI
+        {"\u1FF4", "\u1F79\u0345", "\u1FF9\u0345", "\u039F\u0301\u0345", "\u039F\u0341\u0345",
+         "\u039F\u0345\u0301", "\u039F\u0345\u0341", "\u03BF\u0301\u0345", "\u03BF\u0341\u0345",
+         "\u03BF\u0345\u0301", "\u03BF\u0345\u0341"},
+    };
+    // clang-format on
+    // end of what scripts/make-hfsplus-tables makes
+    return classes;
 }
 
 // The files of Kestrin.aip for zip (InfoZipArchive.h): its program, then the pair's names, each

@@ -305,6 +305,24 @@ TEST(UpdateArchive, PassesOnlyTheOneExpectedBundleWithNothingThatCouldEscape)
          makeZip(withBundle({zipFile("Kestrin.aip/a", "y"), zipFile("Kestrin.aip/a/b", "z")})),
          __UpdateArchive::Duplicate,
          "the entry \"Kestrin.aip/a/b\" lies in a folder that is the file \"Kestrin.aip/a\""},
+        {"a file's name used as a folder, one on HFS+ alone (a Georgian capital)",
+         makeZip(withBundle({zipFile("Kestrin.aip/Contents/Resources/\u10A0", "y"),
+                             zipFile("Kestrin.aip/Contents/Resources/\u10D0/notes", "z")})),
+         __UpdateArchive::Duplicate,
+         "the entry \"Kestrin.aip/Contents/Resources/\u10D0/notes\" lies in a folder that is the "
+         "file \"Kestrin.aip/Contents/Resources/\u10A0\" on a Mac's disk"},
+        // Georgian of today beside the older alphabet's letter, which today's folding gives the
+        // capitals, and a dotless "i": HFS+ keeps each apart, and so does APFS.
+        {"names that neither disk takes for one",
+         makeZip(withBundle({zipFile("Kestrin.aip/\u10D0", "x"), zipFile("Kestrin.aip/\u2D00", "y"),
+                             zipFile("Kestrin.aip/i", "x"), zipFile("Kestrin.aip/\u0131", "y")})),
+         __UpdateArchive::Valid},
+        {"\"Readme\" beside one with a ZERO WIDTH NON-JOINER, each shown as it is",
+         makeZip(withBundle(
+             {zipFile("Kestrin.aip/Readme", "x"), zipFile("Kestrin.aip/Read\u200Cme", "y")})),
+         __UpdateArchive::Duplicate,
+         "the entry \"Kestrin.aip/Read\\u{200C}me\" is one name with the entry "
+         "\"Kestrin.aip/Readme\" on a Mac's disk"},
         {"a file's name used as a folder deeper down, in another case and form",
          makeZip(withBundle(
              {zipFile("Kestrin.aip/Contents/Resources/\xc3\x89t\xc3\xa9", "y"),
@@ -358,11 +376,76 @@ TEST(UpdateArchive, RefusesTwoNamesThatAreOneOnAMacsDisk)
             EXPECT_NE(problem.find("\" on a Mac's disk"), std::string::npos) << problem;
             for (const std::string& name : pair.names)
             {
-                EXPECT_NE(problem.find("\"" + bundle + "/" + name + "\""), std::string::npos)
+                EXPECT_NE(problem.find("\"" + __UpdateArchive::shown(bundle + "/" + name) + "\""),
+                          std::string::npos)
                     << problem;
             }
         }
     }
+}
+
+// Every two names of every class that HFS+ takes for one, Georgian capitals and Greek tonos
+// among them, marked UTF-8 or not.
+TEST(UpdateArchive, RefusesEveryPairOfNamesThatHfsPlusTakesForOne)
+{
+    for (const std::vector<std::string>& names : test::namesOneOnHfsPlus())
+    {
+        for (std::size_t i = 0; i < names.size(); ++i)
+        {
+            for (std::size_t j = i + 1; j < names.size(); ++j)
+            {
+                const test::OneNameOnAMac pair = {
+                    "", {"Contents/Resources/" + names[i], "Contents/Resources/" + names[j]}};
+                for (const uint16_t flags : {uint16_t(0), utf8Flag})
+                {
+                    const std::string first = __UpdateArchive::shown(pair.names[0]);
+                    const std::string second = __UpdateArchive::shown(pair.names[1]);
+                    SCOPED_TRACE(first + " beside " + second +
+                                 (flags != 0 ? ", marked UTF-8" : ""));
+                    std::string problem;
+                    EXPECT_EQ(__UpdateArchive::check(makeZip(test::oneNameEntries(pair, flags)),
+                                                     bundle, nullptr, &problem),
+                              __UpdateArchive::Duplicate)
+                        << problem;
+                    EXPECT_NE(problem.find("the entry \"Kestrin.aip/" + second +
+                                           "\" is one name with the entry \"Kestrin.aip/" + first +
+                                           "\" on a Mac's disk"),
+                              std::string::npos)
+                        << problem;
+                }
+            }
+        }
+    }
+}
+
+// A name in a refusal shows what a log would hide, so that two names that look alike are told
+// apart.
+TEST(UpdateArchive, RefusalsShowCodePointsThatALogWouldHide)
+{
+    const struct
+    {
+        const char* what;
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"ASCII", "Kestrin.aip/Contents/Read me.txt", "Kestrin.aip/Contents/Read me.txt"},
+        {"a ZERO WIDTH NON-JOINER", "Read\u200Cme", "Read\\u{200C}me"},
+        {"a combining acute accent (NFD)", "cafe\u0301", "cafe\\u{0301}"},
+        {"a composed accent (NFC)", "caf\u00E9", "caf\u00E9"},
+        {"Japanese decomposed, as macOS writes it", "\u30AB\u3099", "\u30AB\\u{3099}"},
+        {"Japanese composed", "\u30AC", "\u30AC"},
+        {"a NO-BREAK SPACE and an IDEOGRAPHIC SPACE", "a\u00A0b\u3000c", "a\\u{00A0}b\\u{3000}c"},
+        {"a byte-order mark, a line separator", "\uFEFFa\u2028b", "\\u{FEFF}a\\u{2028}b"},
+        {"a Hangul filler, a letter that shows nothing", "a\u3164b", "a\\u{3164}b"},
+        {"a variation selector", "\u2764\uFE0F", "\u2764\\u{FE0F}"},
+        {"a control", "a\nb", "a\\u{000A}b"},
+        {"private and unassigned code points", "\uE000\U000F0000\U0001FFFE",
+         "\\u{E000}\\u{F0000}\\u{1FFFE}"},
+        {"a Georgian capital and an emoji, which show", "\u10A0\U0001F600", "\u10A0\U0001F600"},
+        {"bytes that are not UTF-8", "caf\xe9\xff", "caf\xe9\xff"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(__UpdateArchive::shown(c.name), c.shown) << c.what;
 }
 
 TEST(UpdateArchive, ListsWhatIsToBeUnpackedWithItsSizesAndWhatRuns)

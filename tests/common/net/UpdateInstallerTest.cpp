@@ -294,6 +294,11 @@ TEST_F(UpdateInstallerTest, UTF8NamesInstallInTheCLocale)
         {"UTF-8 without the mark, as zip writes it",
          {zipFile(resources + japanese + "/" + nfd, "unmarked")},
          {japanese + "/" + nfd}},
+        // Georgian of today beside the letter of the older alphabet that today's folding gives
+        // the capitals: HFS+ keeps them apart, and so does APFS.
+        {"two names that neither disk of macOS takes for one",
+         {utf8File(resources + "\u10D0", "mkhedruli"), utf8File(resources + "\u2D00", "nuskhuri")},
+         {"\u10D0", "\u2D00"}},
         // Refused by the check.
         {"both forms side by side, one name on a Mac's disk",
          {utf8File(resources + nfc, "nfc"), utf8File(resources + nfd, "nfd")},
