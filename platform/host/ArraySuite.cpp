@@ -86,7 +86,7 @@ int32_t AddRef(AIArrayRef array)
 int32_t Release(AIArrayRef array)
 {
     SPErr err;
-    Host* host = enterRelease(kSuite, array, err);
+    Host* host = enterRelease(kSuite, Kind::Array, array, err);
     return host == nullptr ? 0 : host->dictionaries().release(Kind::Array, array);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/host/Dictionaries.h"
 
 #include "platform/host/Document.h"
+#include "platform/host/Host.h"
 
 namespace orv
 {
@@ -210,6 +211,36 @@ IteratorRecord* Dictionaries::findIterator(const void* handle) const
                                          : nullptr;
 }
 
+bool Dictionaries::isLive(Kind kind, const void* handle) const
+{
+    switch (kind)
+    {
+    case Kind::Dictionary:
+        return findDictionary(handle) != nullptr;
+    case Kind::Array:
+        return findArray(handle) != nullptr;
+    case Kind::Entry:
+        return findEntry(handle) != nullptr;
+    case Kind::Iterator:
+        return findIterator(handle) != nullptr;
+    case Kind::UID:
+        return findUID(handle) != nullptr;
+    case Kind::UIDREF:
+        return findUIDREF(handle) != nullptr;
+    }
+    return false;
+}
+
+void Dictionaries::__died(const void* record)
+{
+    // A mark of a refused release belongs to the record, not to its address: identifier
+    // references come back from their quarantine at the addresses of dead ones, and a new one
+    // owes nothing to what an earlier one kept. During the host's own end there is nothing
+    // left to tell.
+    if (Host* host = Host::instance())
+        host->faults().forgetKept(record);
+}
+
 int32_t Dictionaries::addRef(Kind kind, const void* handle)
 {
     switch (kind)
@@ -298,6 +329,7 @@ bool Dictionaries::releaseIterator(const void* handle)
     }
     record->alive = false;
     __liveIterators.erase(record);
+    __died(record);
     DictionaryRecord* dictionary = record->dictionary;
     record->dictionary = nullptr;
     release(dictionary);
@@ -315,6 +347,7 @@ void Dictionaries::release(DictionaryRecord* dictionary)
         return;
     dictionary->alive = false;
     __liveDictionaries.erase(dictionary);
+    __died(dictionary);
     // Taken out first: releasing an entry may reach code that looks at this dictionary.
     const std::vector<DictionarySlots::value_type> slots = dictionary->slots.takeAll();
     for (const auto& slot : slots)
@@ -332,6 +365,7 @@ void Dictionaries::release(ArrayRecord* array)
         return;
     array->alive = false;
     __liveArrays.erase(array);
+    __died(array);
     std::vector<EntryRecord*> entries;
     entries.swap(array->entries);
     for (EntryRecord* entry : entries)
@@ -349,6 +383,7 @@ void Dictionaries::release(EntryRecord* entry)
         return;
     entry->alive = false;
     __liveEntries.erase(entry);
+    __died(entry);
     if (entry->dictionary != nullptr)
         release(entry->dictionary);
     if (entry->array != nullptr)
@@ -380,6 +415,7 @@ void Dictionaries::release(UIDRecord* uid)
         return;
     uid->alive = false;
     __liveUIDs.erase(uid);
+    __died(uid);
     if (uid->document != nullptr)
         uid->document->forgetUID(uid);
     uid->document = nullptr;
@@ -397,6 +433,7 @@ void Dictionaries::release(UIDREFRecord* ref)
         return;
     ref->alive = false;
     --__liveUIDREFCount;
+    __died(ref);
     if (ref->holders == 0)
         __deadUIDREFs.push_back(ref);
     UIDRecord* uid = ref->uid;

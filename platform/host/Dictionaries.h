@@ -202,6 +202,8 @@ public:
     IteratorRecord* findIterator(const void* handle) const;
     UIDRecord* findUID(const void* handle) const;
     UIDREFRecord* findUIDREF(const void* handle) const;
+    // Whether the handle names a live object of the kind.
+    bool isLive(Kind kind, const void* handle) const;
 
     // Reference counting by handle: the count left, or -1 for a handle that names no live
     // object of the kind (a release then counts as an over-release).
@@ -264,6 +266,8 @@ public:
 
 private:
     template <class T> T* adopt(std::vector<std::unique_ptr<T>>& owner, std::unique_ptr<T> t);
+    // Every record of every kind dies through here, once: what the host noted of it goes too.
+    void __died(const void* record);
 
     std::unordered_map<std::string, std::unique_ptr<KeyRecord>> __keys;
     AddressSet __keyHandles;

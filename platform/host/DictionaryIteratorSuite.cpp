@@ -28,7 +28,7 @@ IteratorRecord* iteratorOf(const char* function, AIDictionaryIterator iterator, 
 AIErr Release(AIDictionaryIterator iterator)
 {
     SPErr err;
-    Host* host = enterRelease(kSuite, iterator, err);
+    Host* host = enterRelease(kSuite, Dictionaries::Kind::Iterator, iterator, err);
     if (host == nullptr)
         return err;
     return host->dictionaries().releaseIterator(iterator) ? kNoErr : kBadParameterErr;

@@ -86,7 +86,7 @@ int32_t AddRef(AIDictionaryRef dictionary)
 int32_t Release(AIDictionaryRef dictionary)
 {
     SPErr err;
-    Host* host = enterRelease(kSuite, dictionary, err);
+    Host* host = enterRelease(kSuite, Kind::Dictionary, dictionary, err);
     return host == nullptr ? 0 : host->dictionaries().release(Kind::Dictionary, dictionary);
 }
 

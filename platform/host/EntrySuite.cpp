@@ -51,7 +51,7 @@ int32_t AddRef(AIEntryRef entry)
 int32_t Release(AIEntryRef entry)
 {
     SPErr err;
-    Host* host = enterRelease(kSuite, entry, err);
+    Host* host = enterRelease(kSuite, Kind::Entry, entry, err);
     return host == nullptr ? 0 : host->dictionaries().release(Kind::Entry, entry);
 }
 

@@ -55,9 +55,12 @@ public:
     using FailureListener =
         std::function<void(const std::string& suite, const std::string& function)>;
     void onFailure(FailureListener listener) { __onFailure = std::move(listener); }
-    // The objects whose release a fault refused: they stay with the host, their faults cleared
-    // or not (an address may come back for a new object once the kept one is given back).
+    // The live records whose release a fault refused: each stays with the host, its fault
+    // cleared or not, and is marked for as long as it lives. Only a live record is marked (a
+    // refused release of a dead one keeps nothing), and the dictionary model forgets its mark
+    // when it dies, whatever kills it, because a new record may come at the same address later.
     void noteKept(const void* object) { __kept.insert(object); }
+    void forgetKept(const void* object) { __kept.erase(object); }
     bool kept(const void* object) const { return __kept.count(object) != 0; }
 
     // Call counting, off until asked for (it costs a lookup per call): every call of a suite

@@ -22,14 +22,20 @@ inline Host* enter(const char* suite, const char* function, SPErr& err)
     return err == kSPNoError ? host : nullptr;
 }
 
-// enter() for a release of the object: a release the host is to refuse leaves the object with
-// it, and the faults remember which, so that a check can tell it from what a plug-in kept.
-inline Host* enterRelease(const char* suite, const void* object, SPErr& err)
+// enter() for a release of a dictionary-model record of the kind: a release the host is to
+// refuse leaves the record with it, and the faults mark it, so that a check can tell it from
+// what a plug-in kept. Only a live record is marked: a handle that names none (one already
+// dead, one of another kind) keeps nothing. The refusal answers as any injected fault does.
+inline Host* enterRelease(const char* suite, Dictionaries::Kind kind, const void* object,
+                          SPErr& err)
 {
     Host* host = enter(suite, "Release", err);
-    if (host == nullptr && err != kSPNoHostError && object != nullptr)
-        Host::instance()->faults().noteKept(object);
-    return host;
+    if (host != nullptr || err == kSPNoHostError)
+        return host;
+    Host* refusing = Host::instance();
+    if (refusing->dictionaries().isLive(kind, object))
+        refusing->faults().noteKept(object);
+    return nullptr;
 }
 
 } // namespace host

@@ -59,7 +59,7 @@ int32_t UIDAddRef(AIUIDRef uid)
 int32_t UIDRelease(AIUIDRef uid)
 {
     SPErr err;
-    Host* host = enterRelease(kAIUIDSuite, uid, err);
+    Host* host = enterRelease(kAIUIDSuite, Kind::UID, uid, err);
     return host == nullptr ? 0 : host->dictionaries().release(Kind::UID, uid);
 }
 
@@ -95,7 +95,7 @@ int32_t RefAddRef(AIUIDREFRef ref)
 int32_t RefRelease(AIUIDREFRef ref)
 {
     SPErr err;
-    Host* host = enterRelease(kAIUIDREFSuite, ref, err);
+    Host* host = enterRelease(kAIUIDREFSuite, Kind::UIDREF, ref, err);
     return host == nullptr ? 0 : host->dictionaries().release(Kind::UIDREF, ref);
 }
 

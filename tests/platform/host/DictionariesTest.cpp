@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <set>
 
 namespace orv
@@ -607,6 +608,143 @@ TEST_F(HostDictionariesTest, InjectedFailuresDoNothing)
     EXPECT_EQ(entries.Release(got), 1);
     EXPECT_EQ(dict.Release(d), 0);
     EXPECT_EQ(store.live(Kind::Entry), 0u);
+}
+
+// A release the host refuses leaves the record with it, marked as kept for as long as the
+// record lives, whatever kills it in the end: the test's own release later, the container that
+// held it, the document closing. A refused release of a record already dead marks nothing.
+TEST_F(HostDictionariesTest, ARefusedReleaseMarksItsRecordOnlyWhileTheRecordLives)
+{
+    struct KeptCase
+    {
+        const char* what;
+        const char* suite;
+        Kind kind;
+        // A live record with one reference that the test gives back with release.
+        std::function<const void*()> make;
+        std::function<void(const void*)> release;
+        // What still holds the record after that lets it go (null: nothing).
+        std::function<void()> end;
+    };
+    AIDictionaryRef holder = nullptr;
+    Document* doc = nullptr;
+    const KeptCase cases[] = {
+        {"a dictionary", kAIDictionarySuite, Kind::Dictionary, [&] { return newDictionary(); },
+         [&](const void* r) { dict.Release(static_cast<AIDictionaryRef>(const_cast<void*>(r))); },
+         nullptr},
+        {"an array", kAIArraySuite, Kind::Array, [&] { return newArray(); },
+         [&](const void* r) { arrays.Release(static_cast<AIArrayRef>(const_cast<void*>(r))); },
+         nullptr},
+        {"an entry its dictionary holds", kAIEntrySuite, Kind::Entry,
+         [&]
+         {
+             holder = newDictionary();
+             dict.SetIntegerEntry(holder, key("n"), 1);
+             return dict.GetEntry(holder, key("n"));
+         },
+         [&](const void* r) { entries.Release(static_cast<AIEntryRef>(const_cast<void*>(r))); },
+         [&] { dict.Release(holder); }},
+        {"an iterator", kAIDictionaryIteratorSuite, Kind::Iterator,
+         [&]
+         {
+             AIDictionaryRef d = newDictionary();
+             AIDictionaryIterator it = nullptr;
+             EXPECT_EQ(dict.Begin(d, &it), kNoErr);
+             dict.Release(d);
+             return it;
+         },
+         [&](const void* r)
+         { iter.Release(static_cast<AIDictionaryIterator>(const_cast<void*>(r))); },
+         nullptr},
+        {"an identifier", kAIUIDSuite, Kind::UID, [&] { return store.newUID(nullptr)->handle(); },
+         [&](const void* r) { gUIDSuite.Release(static_cast<AIUIDRef>(const_cast<void*>(r))); },
+         nullptr},
+        {"an identifier reference", kAIUIDREFSuite, Kind::UIDREF,
+         [&]
+         {
+             UIDRecord* uid = store.newUID(nullptr);
+             UIDREFRecord* ref = store.newUIDREF(uid);
+             store.release(uid);
+             return ref->handle();
+         },
+         [&](const void* r)
+         { gUIDREFSuite.Release(static_cast<AIUIDREFRef>(const_cast<void*>(r))); },
+         nullptr},
+        {"a document's dictionary", kAIDictionarySuite, Kind::Dictionary,
+         [&]
+         {
+             doc = host.documents().create("Kept");
+             AIDictionaryRef own = nullptr;
+             EXPECT_EQ(gDocumentSuite.GetDictionary(&own), kNoErr);
+             return own;
+         },
+         [&](const void* r) { dict.Release(static_cast<AIDictionaryRef>(const_cast<void*>(r))); },
+         [&] { EXPECT_TRUE(host.documents().close(doc)); }},
+    };
+    const Faults& faults = host.faults();
+    for (const KeptCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const void* record = c.make();
+        const int32_t held = refs(record);
+        ASSERT_GT(held, 0);
+        const int64_t failedBefore = faults.failuresSinceStart(c.suite, "Release");
+        host.faults().failFunction(c.suite, "Release");
+        c.release(record);
+        EXPECT_EQ(refs(record), held) << "the refused release gave nothing back";
+        EXPECT_TRUE(faults.kept(record));
+
+        c.release(record);
+        if (c.end)
+        {
+            EXPECT_TRUE(faults.kept(record)) << "held on, the record keeps its mark";
+            c.end();
+        }
+        EXPECT_EQ(refs(record), 0) << "dead";
+        EXPECT_FALSE(faults.kept(record)) << "the mark died with its record";
+
+        const int64_t over = store.overReleases(c.kind);
+        host.faults().failFunction(c.suite, "Release");
+        c.release(record);
+        EXPECT_EQ(faults.failuresSinceStart(c.suite, "Release"), failedBefore + 2)
+            << "both releases were refused";
+        EXPECT_FALSE(faults.kept(record)) << "a dead record keeps nothing";
+        EXPECT_EQ(store.overReleases(c.kind), over) << "a refused call does nothing";
+    }
+    EXPECT_EQ(store.live(Kind::Dictionary), 0u);
+    EXPECT_EQ(store.live(Kind::Entry), 0u);
+    EXPECT_EQ(store.live(Kind::Iterator), 0u);
+    EXPECT_EQ(store.live(Kind::UID), 0u);
+}
+
+// Identifier references come back from their quarantine at the addresses of dead ones: a new
+// reference where a kept one was is a new record, and its own leak must not be excused.
+TEST_F(HostDictionariesTest, ANewIdentifierReferenceWhereAKeptOneWasIsNotKept)
+{
+    const Faults& faults = host.faults();
+    AIUIDRef uid = store.newUID(nullptr)->handle();
+    AIUIDREFRef first = nullptr;
+    ASSERT_EQ(gUIDSuite.NewUIDREF(uid, &first), kNoErr);
+    host.faults().failFunction(kAIUIDREFSuite, "Release");
+    EXPECT_EQ(gUIDREFSuite.Release(first), 0);
+    ASSERT_TRUE(faults.kept(first));
+    EXPECT_EQ(gUIDREFSuite.Release(first), 0) << "given back later";
+
+    AIUIDREFRef again = nullptr;
+    for (size_t made = 0; again == nullptr && made <= Dictionaries::uidrefQuarantine; ++made)
+    {
+        AIUIDREFRef ref = nullptr;
+        ASSERT_EQ(gUIDSuite.NewUIDREF(uid, &ref), kNoErr);
+        if (ref == first)
+            again = ref;
+        else
+            ASSERT_EQ(gUIDREFSuite.Release(ref), 0);
+    }
+    ASSERT_EQ(again, first) << "a new reference came at the kept one's address";
+    EXPECT_EQ(refs(again), 1);
+    EXPECT_FALSE(faults.kept(again));
+    EXPECT_EQ(gUIDREFSuite.Release(again), 0);
+    EXPECT_EQ(gUIDSuite.Release(uid), 0);
 }
 
 } // namespace
