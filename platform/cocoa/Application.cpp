@@ -37,6 +37,7 @@ struct Application::Monitor : public Object
     uint64_t mask = 0;
     std::function<Event*(Event*)> handler;
     bool removed = false;
+    Provenance handedIn;
 };
 
 Application::Application()
@@ -233,7 +234,10 @@ void Application::sendEvent(Event* event)
     {
         if (dispatched != nullptr && !monitor->removed &&
             (monitor->mask & eventMaskFromType(dispatched->type())) != 0)
+        {
+            OwnerScope owner(monitor->handedIn.owner);
             dispatched = monitor->handler(dispatched);
+        }
     }
     for (Monitor* monitor : monitors)
         monitor->release();
@@ -272,6 +276,7 @@ Object* Application::addLocalMonitorForEventsMatchingMask(uint64_t mask,
     Monitor* monitor = new Monitor;
     monitor->mask = mask;
     monitor->handler = std::move(handler);
+    monitor->handedIn = Provenance::here(__builtin_return_address(0));
     __monitors.push_back(monitor);
     return monitor;
 }
@@ -288,11 +293,12 @@ void Application::removeMonitor(Object* monitor)
 }
 
 size_t Application::removeMonitorsWhere(
-    const std::function<bool(const std::function<Event*(Event*)>& handler)>& picked)
+    const std::function<bool(const std::function<Event*(Event*)>& handler,
+                             const Provenance& handedIn)>& picked)
 {
     size_t removed = 0;
     for (Monitor* monitor : std::vector<Monitor*>(__monitors))
-        if (picked(monitor->handler))
+        if (picked(monitor->handler, monitor->handedIn))
         {
             removeMonitor(monitor);
             ++removed;
@@ -312,7 +318,8 @@ void Application::postEvent(Event* event, bool atStart)
         __queue.push_back(event);
     // Every post asks for a pass (one that finds the queue empty does nothing), so that a pass
     // a loop reset dropped never leaves later events waiting.
-    RunLoop::mainRunLoop()->performBlock([this] { __dispatchQueued(); }, 0.0, {RunLoopCommonModes});
+    RunLoop::mainRunLoop()->performBlockFor(Provenance(), [this] { __dispatchQueued(); }, 0.0,
+                                            {RunLoopCommonModes});
 }
 
 void Application::clearPostedEvents()

@@ -9,6 +9,7 @@
 
 #include "platform/cocoa/Geometry.h"
 #include "platform/cocoa/Object.h"
+#include "platform/cocoa/Provenance.h"
 
 #include <cstdint>
 #include <deque>
@@ -75,10 +76,11 @@ public:
     Object* addLocalMonitorForEventsMatchingMask(uint64_t mask, std::function<Event*(Event*)> handler);
     void removeMonitor(Object* monitor);
     size_t monitorCount() const { return __monitors.size(); }
-    // Removes every local monitor whose handler the predicate picks, as removeMonitor does;
-    // answers how many went.
+    // Removes every local monitor whose handler (or who added it) the predicate picks, as
+    // removeMonitor does; answers how many went.
     size_t removeMonitorsWhere(
-        const std::function<bool(const std::function<Event*(Event*)>& handler)>& picked);
+        const std::function<bool(const std::function<Event*(Event*)>& handler,
+                                 const Provenance& handedIn)>& picked);
 
     // The event queue. postEvent adds an event (at the front or the back) and records it;
     // queued events are dispatched on the next pass of the main run loop (any mode).

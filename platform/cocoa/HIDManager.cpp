@@ -95,7 +95,8 @@ void HIDManager::injectValue(uint32_t usagePage, uint32_t usage, int64_t value)
         HIDElement* element = new HIDElement(usagePage, usage);
         std::shared_ptr<Held> held(new Held{manager, new HIDValue(element, value)});
         element->release();
-        manager->__loop->performBlock(
+        manager->__loop->performBlockFor(
+            manager->__callbackHandedIn,
             [held] {
                 HIDManager* target = held->manager;
                 IOHIDValueCallback callback = nullptr;
@@ -133,12 +134,14 @@ void HIDManager::failNextCreate()
     failCreate.store(true);
 }
 
-size_t HIDManager::forgetCallbacksWhere(const std::function<bool(IOHIDValueCallback)>& picked)
+size_t HIDManager::forgetCallbacksWhere(
+    const std::function<bool(IOHIDValueCallback, const Provenance&)>& picked)
 {
     std::lock_guard<std::mutex> lock(managersMutex);
     size_t forgotten = 0;
     for (HIDManager* manager : liveList())
-        if (manager->__callback != nullptr && picked(manager->__callback))
+        if (manager->__callback != nullptr &&
+            picked(manager->__callback, manager->__callbackHandedIn))
         {
             manager->__callback = nullptr;
             manager->__context = nullptr;
@@ -209,6 +212,7 @@ void IOHIDManagerRegisterInputValueCallback(IOHIDManagerRef manager, IOHIDValueC
     std::lock_guard<std::mutex> lock(managersMutex);
     manager->__callback = callback;
     manager->__context = context;
+    manager->__callbackHandedIn = Provenance::here(__builtin_return_address(0));
 }
 
 int64_t IOHIDValueGetIntegerValue(IOHIDValueRef value)

@@ -69,10 +69,12 @@ public:
     // Managers alive now.
     static int liveManagers();
     static void failNextCreate();
-    // Forgets the input-value callback of every live manager whose callback the predicate
-    // picks, as registering none would; values already on their way are dropped too. The
+    // Forgets the input-value callback of every live manager whose callback (or who
+    // registered it) the predicate picks, as registering none would. Values on their way to a
+    // callback are work handed in by whoever registered it (see RunLoop::dropWork). The
     // predicate must not call the HID functions. Answers how many were forgotten.
-    static size_t forgetCallbacksWhere(const std::function<bool(IOHIDValueCallback)>& picked);
+    static size_t forgetCallbacksWhere(
+        const std::function<bool(IOHIDValueCallback, const Provenance&)>& picked);
 
 private:
     friend IOHIDManagerRef IOHIDManagerCreate(void*, uint32_t);
@@ -92,6 +94,7 @@ private:
     bool __open;
     IOHIDValueCallback __callback;
     void* __context;
+    Provenance __callbackHandedIn;
 };
 
 IOHIDManagerRef IOHIDManagerCreate(void* allocator, uint32_t options);

@@ -1,5 +1,7 @@
 #include "platform/cocoa/Object.h"
 
+#include "platform/cocoa/Provenance.h"
+
 #include <vector>
 
 namespace cocoa
@@ -43,7 +45,7 @@ ThreadPools& threadPools()
 
 } // namespace
 
-Object::Object() : __retainCount(1) {}
+Object::Object() : __retainCount(1), __madeBy(currentOwner()) {}
 
 Object::~Object() = default;
 

@@ -35,8 +35,13 @@ public:
     // What "%@" writes for the object (Foundation's description).
     virtual std::string description() const;
 
+    // The owner in whose name the object was made: whose code the making thread was running
+    // (Provenance.h).
+    const void* madeBy() const { return __madeBy; }
+
 private:
     std::atomic<long> __retainCount;
+    const void* const __madeBy;
 };
 
 // Retains and returns the object as its own type; null stays null.

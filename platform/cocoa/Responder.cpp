@@ -1,78 +1,92 @@
 #include "platform/cocoa/Responder.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace cocoa
 {
 
+namespace
+{
+
+// The responders passing an event along on this thread, innermost last. A chain that comes
+// back to one of them ends there: a loop of next responders cannot pass an event round for
+// ever.
+thread_local std::vector<const Responder*> passing;
+
+template <class Pass> void passAlong(const Responder* from, Responder* next, Pass pass)
+{
+    if (next == nullptr || next == from ||
+        std::find(passing.begin(), passing.end(), next) != passing.end())
+        return;
+    struct Step
+    {
+        explicit Step(const Responder* responder) { passing.push_back(responder); }
+        ~Step() { passing.pop_back(); }
+    } step(from);
+    pass(next);
+}
+
+} // namespace
+
 void Responder::mouseDown(Event* event)
 {
-    if (__nextResponder != nullptr)
-        __nextResponder->mouseDown(event);
+    passAlong(this, __nextResponder, [&](Responder* next) { next->mouseDown(event); });
 }
 
 void Responder::mouseUp(Event* event)
 {
-    if (__nextResponder != nullptr)
-        __nextResponder->mouseUp(event);
+    passAlong(this, __nextResponder, [&](Responder* next) { next->mouseUp(event); });
 }
 
 void Responder::mouseDragged(Event* event)
 {
-    if (__nextResponder != nullptr)
-        __nextResponder->mouseDragged(event);
+    passAlong(this, __nextResponder, [&](Responder* next) { next->mouseDragged(event); });
 }
 
 void Responder::rightMouseDown(Event* event)
 {
-    if (__nextResponder != nullptr)
-        __nextResponder->rightMouseDown(event);
+    passAlong(this, __nextResponder, [&](Responder* next) { next->rightMouseDown(event); });
 }
 
 void Responder::rightMouseDragged(Event* event)
 {
-    if (__nextResponder != nullptr)
-        __nextResponder->rightMouseDragged(event);
+    passAlong(this, __nextResponder, [&](Responder* next) { next->rightMouseDragged(event); });
 }
 
 void Responder::rightMouseUp(Event* event)
 {
-    if (__nextResponder != nullptr)
-        __nextResponder->rightMouseUp(event);
+    passAlong(this, __nextResponder, [&](Responder* next) { next->rightMouseUp(event); });
 }
 
 void Responder::mouseMoved(Event* event)
 {
-    if (__nextResponder != nullptr)
-        __nextResponder->mouseMoved(event);
+    passAlong(this, __nextResponder, [&](Responder* next) { next->mouseMoved(event); });
 }
 
 void Responder::mouseEntered(Event* event)
 {
-    if (__nextResponder != nullptr)
-        __nextResponder->mouseEntered(event);
+    passAlong(this, __nextResponder, [&](Responder* next) { next->mouseEntered(event); });
 }
 
 void Responder::mouseExited(Event* event)
 {
-    if (__nextResponder != nullptr)
-        __nextResponder->mouseExited(event);
+    passAlong(this, __nextResponder, [&](Responder* next) { next->mouseExited(event); });
 }
 
 void Responder::keyDown(Event* event)
 {
-    if (__nextResponder != nullptr)
-        __nextResponder->keyDown(event);
+    passAlong(this, __nextResponder, [&](Responder* next) { next->keyDown(event); });
 }
 
 void Responder::keyUp(Event* event)
 {
-    if (__nextResponder != nullptr)
-        __nextResponder->keyUp(event);
+    passAlong(this, __nextResponder, [&](Responder* next) { next->keyUp(event); });
 }
 
 void Responder::doCommandBySelector(const std::string& selector)
 {
-    if (__nextResponder != nullptr)
-        __nextResponder->doCommandBySelector(selector);
+    passAlong(this, __nextResponder, [&](Responder* next) { next->doCommandBySelector(selector); });
 }
 
 bool Responder::performKeyEquivalent(Event*)

@@ -24,7 +24,8 @@ public:
     // Asked when the window takes first-responder status away (false keeps it).
     virtual bool resignFirstResponder() { return true; }
 
-    // Each passes the event to the next responder unless overridden.
+    // Each passes the event to the next responder unless overridden; a chain that loops back
+    // to a responder already passing the event ends there.
     virtual void mouseDown(Event* event);
     virtual void mouseUp(Event* event);
     virtual void mouseDragged(Event* event);

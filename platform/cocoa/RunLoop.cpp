@@ -69,6 +69,8 @@ struct RunLoop::Entry
     bool hop = false;
     // What a thread waiting for the hop holds on to: it returns once the entry has gone.
     std::shared_ptr<void> waiter;
+    // Who handed it in; it runs in that owner's name.
+    Provenance handedIn;
 
     Entry() = default;
     Entry(const Entry&) = delete;
@@ -91,6 +93,7 @@ struct RunLoop::Source
     int descriptor;
     std::vector<RunLoopMode> modes;
     std::shared_ptr<std::function<void()>> handler;
+    Provenance handedIn;
 };
 
 namespace
@@ -323,6 +326,7 @@ void RunLoop::performSelector(Object* target, Selector selector, Object* argumen
     entry->target = retained(target);
     entry->selector = selector;
     entry->argument = retained(argument);
+    entry->handedIn = Provenance::here(__builtin_return_address(0));
     __schedule(std::move(entry));
 }
 
@@ -353,12 +357,25 @@ void RunLoop::cancelPerformRequests(Object* target)
 void RunLoop::performBlock(std::function<void()> block, double delay,
                            const std::vector<RunLoopMode>& modes)
 {
+    __performBlock(Provenance::here(__builtin_return_address(0)), std::move(block), delay, modes);
+}
+
+void RunLoop::performBlockFor(const Provenance& handedIn, std::function<void()> block,
+                              double delay, const std::vector<RunLoopMode>& modes)
+{
+    __performBlock(handedIn, std::move(block), delay, modes);
+}
+
+void RunLoop::__performBlock(const Provenance& handedIn, std::function<void()> block,
+                             double delay, const std::vector<RunLoopMode>& modes)
+{
     if (!block)
         return;
     auto entry = std::make_unique<Entry>();
     entry->due = nowNanoseconds() + nanoseconds(delay);
     entry->modes = modes;
     entry->block = std::move(block);
+    entry->handedIn = handedIn;
     __schedule(std::move(entry));
 }
 
@@ -373,6 +390,7 @@ void RunLoop::performOnMainThread(std::function<void()> block, bool waitUntilDon
     }
     auto entry = std::make_unique<Entry>();
     entry->block = std::move(block);
+    entry->handedIn = Provenance::here(__builtin_return_address(0));
     __hopToMain(std::move(entry), waitUntilDone);
 }
 
@@ -385,6 +403,7 @@ void RunLoop::performSelectorOnMainThread(Object* target, Selector selector, Obj
     entry->target = retained(target);
     entry->selector = selector;
     entry->argument = retained(argument);
+    entry->handedIn = Provenance::here(__builtin_return_address(0));
     if (waitUntilDone && isMainThread())
     {
         (entry->target->*(entry->selector))(entry->argument);
@@ -448,6 +467,7 @@ void RunLoop::addTimer(Timer* timer, const RunLoopMode& mode)
     entry->due = timer->__fireTime;
     entry->modes = {mode};
     entry->timer = retained(timer);
+    entry->handedIn = Provenance::here(__builtin_return_address(0));
     __schedule(std::move(entry));
 }
 
@@ -461,7 +481,8 @@ void RunLoop::addFileDescriptor(int descriptor, std::function<void()> onReadable
     std::lock_guard<std::mutex> lock(__mutex);
     __sources.push_back(std::unique_ptr<Source>(
         new Source{__nextSourceId++, descriptor, modes,
-                   std::make_shared<std::function<void()>>(std::move(onReadable))}));
+                   std::make_shared<std::function<void()>>(std::move(onReadable)),
+                   Provenance::here(__builtin_return_address(0))}));
 }
 
 void RunLoop::removeFileDescriptor(int descriptor)
@@ -506,7 +527,10 @@ void RunLoop::__runEntry(std::unique_ptr<Entry> entry)
     if (entry->timer != nullptr)
     {
         Timer* timer = entry->timer;
-        timer->__block(timer);
+        {
+            OwnerScope owner(timer->handedIn().owner);
+            timer->__block(timer);
+        }
         if (timer->isValid() && timer->repeats())
         {
             const int64_t interval = std::max<int64_t>(nanoseconds(timer->timeInterval()), 1);
@@ -520,15 +544,20 @@ void RunLoop::__runEntry(std::unique_ptr<Entry> entry)
             again->due = next;
             again->modes = entry->modes;
             again->timer = std::exchange(entry->timer, nullptr);
+            again->handedIn = entry->handedIn;
             __schedule(std::move(again));
         }
         else
             timer->invalidate();
     }
-    else if (entry->target != nullptr)
-        (entry->target->*(entry->selector))(entry->argument);
-    else if (entry->block)
-        entry->block();
+    else
+    {
+        OwnerScope owner(entry->handedIn.owner);
+        if (entry->target != nullptr)
+            (entry->target->*(entry->selector))(entry->argument);
+        else if (entry->block)
+            entry->block();
+    }
 }
 
 bool RunLoop::__runDue(const RunLoopMode& mode)
@@ -599,14 +628,19 @@ bool RunLoop::__pollSources(const RunLoopMode& mode, int timeoutMilliseconds)
             continue;
         // A handler may remove sources, its own included; look each one up again.
         std::shared_ptr<std::function<void()>> handler;
+        const void* owner = nullptr;
         {
             std::lock_guard<std::mutex> lock(__mutex);
             for (const std::unique_ptr<Source>& source : __sources)
                 if (source->id == ids[i - 1])
+                {
                     handler = source->handler;
+                    owner = source->handedIn.owner;
+                }
         }
         if (handler)
         {
+            OwnerScope scope(owner);
             (*handler)();
             handled = true;
         }
@@ -767,12 +801,13 @@ size_t RunLoop::dropWork(const std::function<bool(const PendingWork&)>& picked)
                          return !entry->dead() &&
                                 picked(PendingWork{entry->target, entry->argument,
                                                    entry->block ? &entry->block : nullptr,
-                                                   entry->timer});
+                                                   entry->timer, entry->handedIn});
                      });
         takeMatching(
             __sources, sources,
             [&](const std::unique_ptr<Source>& source) {
-                return picked(PendingWork{nullptr, nullptr, source->handler.get(), nullptr});
+                return picked(PendingWork{nullptr, nullptr, source->handler.get(), nullptr,
+                                          source->handedIn});
             });
     }
     for (const std::unique_ptr<Entry>& entry : entries)

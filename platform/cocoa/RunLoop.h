@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/cocoa/Object.h"
+#include "platform/cocoa/Provenance.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -92,6 +93,11 @@ public:
     // Runs a function from this loop after the delay; safe from any thread.
     void performBlock(std::function<void()> block, double delay = 0.0,
                       const std::vector<RunLoopMode>& modes = {RunLoopCommonModes});
+    // The same for the frameworks' own work, done in the name of whoever it is for (an empty
+    // provenance: the program's).
+    void performBlockFor(const Provenance& handedIn, std::function<void()> block,
+                         double delay = 0.0,
+                         const std::vector<RunLoopMode>& modes = {RunLoopCommonModes});
 
     // Runs the function on the main thread in the common modes. With waiting, returns once it
     // has run; called on the main thread with waiting, it runs at once.
@@ -135,13 +141,15 @@ public:
     void reset();
 
     // A piece of pending work as dropWork shows it: a perform's target and argument, or its
-    // block; a timer; or a source's handler (as its block).
+    // block; a timer; or a source's handler (as its block); and who handed it in (for a timer:
+    // who added it to the loop; the timer knows who made it).
     struct PendingWork
     {
         Object* target = nullptr;
         Object* argument = nullptr;
         const std::function<void()>* block = nullptr;
         Timer* timer = nullptr;
+        Provenance handedIn;
     };
     // Drops the performs (hops to the main thread included), timers and sources that the
     // predicate picks, unrun: what they hold is given back, a dropped timer is invalidated and
@@ -165,6 +173,8 @@ private:
     // Ends the process when the calling thread is not the loop's own (see above).
     void __requireOwnThread(const char* call) const;
     void __schedule(std::unique_ptr<Entry> entry);
+    void __performBlock(const Provenance& handedIn, std::function<void()> block, double delay,
+                        const std::vector<RunLoopMode>& modes);
     // Schedules the entry on the main loop, due now in the common modes; with waiting, returns
     // once the entry is gone (run or dropped).
     static void __hopToMain(std::unique_ptr<Entry> entry, bool waitUntilDone);

@@ -5,9 +5,10 @@
 namespace cocoa
 {
 
-Timer::Timer(double interval, bool repeats, Block block)
+Timer::Timer(double interval, bool repeats, Block block, const void* caller)
     : __interval(interval > 0.0 ? interval : 0.0001), __repeats(repeats), __block(std::move(block)),
-      __valid(true), __fireTime(RunLoop::nowNanoseconds() + RunLoop::nanoseconds(__interval))
+      __valid(true), __handedIn(Provenance::here(caller)),
+      __fireTime(RunLoop::nowNanoseconds() + RunLoop::nanoseconds(__interval))
 {
 }
 
@@ -18,12 +19,16 @@ double Timer::fireDate() const
 
 Timer* Timer::timerWithTimeInterval(double interval, bool repeats, Block block)
 {
-    return static_cast<Timer*>((new Timer(interval, repeats, std::move(block)))->autorelease());
+    return static_cast<Timer*>(
+        (new Timer(interval, repeats, std::move(block), __builtin_return_address(0)))
+            ->autorelease());
 }
 
 Timer* Timer::scheduledTimerWithTimeInterval(double interval, bool repeats, Block block)
 {
-    Timer* timer = timerWithTimeInterval(interval, repeats, std::move(block));
+    Timer* timer = static_cast<Timer*>(
+        (new Timer(interval, repeats, std::move(block), __builtin_return_address(0)))
+            ->autorelease());
     RunLoop::currentRunLoop()->addTimer(timer, DefaultRunLoopMode);
     return timer;
 }
@@ -33,7 +38,10 @@ void Timer::fire()
     if (!__valid)
         return;
     if (__block)
+    {
+        OwnerScope owner(__handedIn.owner);
         __block(this);
+    }
     if (!__repeats)
         invalidate();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/cocoa/Object.h"
+#include "platform/cocoa/Provenance.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,18 +33,20 @@ public:
     double timeInterval() const { return __interval; }
     // Clock time (RunLoop::now) of the next fire.
     double fireDate() const;
-    // What it runs when it fires.
+    // What it runs when it fires, and who made it (it fires in that owner's name).
     const Block& block() const { return __block; }
+    const Provenance& handedIn() const { return __handedIn; }
 
 private:
     friend class RunLoop;
 
-    Timer(double interval, bool repeats, Block block);
+    Timer(double interval, bool repeats, Block block, const void* caller);
 
     double __interval;
     bool __repeats;
     Block __block;
     bool __valid;
+    Provenance __handedIn;
     // In RunLoop::nowNanoseconds.
     int64_t __fireTime;
 };

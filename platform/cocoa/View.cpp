@@ -107,7 +107,8 @@ bool View::isHiddenOrHasHiddenAncestor() const
 
 void View::addSubview(View* view)
 {
-    if (view == nullptr || view == this)
+    // A view never holds itself or an ancestor: view trees stay trees.
+    if (view == nullptr || isDescendantOf(view))
         return;
     view->retain();
     if (view->__superview != nullptr)

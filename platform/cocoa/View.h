@@ -91,7 +91,8 @@ public:
     const std::vector<View*>& subviews() const { return __subviews; }
     View* superview() const { return __superview; }
     Window* window() const { return __window; }
-    // Retains the view; a view that has a superview leaves it first.
+    // Retains the view; a view that has a superview leaves it first. The view itself or an
+    // ancestor of this one is refused (nothing changes).
     void addSubview(View* view);
     // Releases the view held by the superview; the caller's own references stay.
     virtual void removeFromSuperview();

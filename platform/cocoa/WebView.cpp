@@ -68,7 +68,9 @@ Object* WebView::__startLoad(const std::string& text, int historyStep)
     if (!stall.load())
     {
         std::shared_ptr<WebView> self = held(this);
-        RunLoop::mainRunLoop()->performBlock([self, load] { self->__finishLoad(load); }, 0.0, {RunLoopCommonModes});
+        RunLoop::mainRunLoop()->performBlockFor(Provenance{madeBy(), nullptr},
+                                                [self, load] { self->__finishLoad(load); }, 0.0,
+                                                {RunLoopCommonModes});
     }
     // The navigation object stands for the load; nothing reads it but its presence.
     Object* navigation = new Object;
@@ -123,7 +125,8 @@ void WebView::evaluateJavaScript(const std::string& script, JavaScriptCompletion
     std::shared_ptr<WebView> self = held(this);
     std::shared_ptr<Object> keptResult = held(result);
     std::shared_ptr<Error> keptError = held(error);
-    RunLoop::mainRunLoop()->performBlock(
+    RunLoop::mainRunLoop()->performBlockFor(
+        Provenance::here(__builtin_return_address(0)),
         [self, keptResult, keptError, completion] {
             if (completion)
                 completion(keptResult.get(), keptError.get());
@@ -145,7 +148,9 @@ void WebView::loadHTMLString(const std::string& html, const std::string&)
     if (stall.load())
         return;
     std::shared_ptr<WebView> self = held(this);
-    RunLoop::mainRunLoop()->performBlock([self, load] { self->__finishLoad(load); }, 0.0, {RunLoopCommonModes});
+    RunLoop::mainRunLoop()->performBlockFor(Provenance{madeBy(), nullptr},
+                                                [self, load] { self->__finishLoad(load); }, 0.0,
+                                                {RunLoopCommonModes});
 }
 
 void WebView::__finishLoad(long load)

@@ -53,6 +53,7 @@ bool Bundle::open(const std::string& bundlePath, Loaded& loaded, std::string& er
         return false;
     }
     const std::string module = executableOf(path);
+    const BundleCode::Modules before = BundleCode::loadedModules();
     void* library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr)
     {
@@ -70,6 +71,7 @@ bool Bundle::open(const std::string& bundlePath, Loaded& loaded, std::string& er
     }
     loaded.library = library;
     loaded.entry = reinterpret_cast<SPPluginMainProc>(entry);
+    loaded.code = BundleCode::opened(library, entry, before);
     loaded.name = nameOf(path);
     loaded.path = path;
     return true;

@@ -2,6 +2,7 @@
 // module that exports "PluginMain". Opening the module runs its load-time initialisers.
 #pragma once
 
+#include "platform/host/BundleCode.h"
 #include "platform/sdk/SPMessageData.h"
 
 #include <string>
@@ -18,6 +19,8 @@ public:
     {
         void* library = nullptr;
         SPPluginMainProc entry = nullptr;
+        // The module's code with the private libraries its opening brought in.
+        BundleCode code;
         std::string name; // "<Name>"
         std::string path; // the bundle folder, without a trailing delimiter
     };

@@ -10,15 +10,11 @@ namespace host
 namespace
 {
 
-struct Search
-{
-    uintptr_t address;
-    std::vector<std::pair<uintptr_t, uintptr_t>> segments;
-};
+using Segments = std::vector<std::pair<uintptr_t, uintptr_t>>;
 
-std::vector<std::pair<uintptr_t, uintptr_t>> loadedSegments(const dl_phdr_info* module)
+Segments loadedSegments(const dl_phdr_info* module)
 {
-    std::vector<std::pair<uintptr_t, uintptr_t>> segments;
+    Segments segments;
     for (ElfW(Half) i = 0; i < module->dlpi_phnum; ++i)
     {
         const ElfW(Phdr)& header = module->dlpi_phdr[i];
@@ -31,27 +27,46 @@ std::vector<std::pair<uintptr_t, uintptr_t>> loadedSegments(const dl_phdr_info* 
     return segments;
 }
 
-int searchModule(dl_phdr_info* module, size_t, void* data)
+// Where the module begins: the start of its first loaded segment.
+uintptr_t moduleStart(const Segments& segments)
 {
-    Search& search = *static_cast<Search*>(data);
-    std::vector<std::pair<uintptr_t, uintptr_t>> segments = loadedSegments(module);
-    for (const auto& segment : segments)
-        if (search.address >= segment.first && search.address < segment.second)
+    return segments.empty() ? 0 : segments.front().first;
+}
+
+template <class Visit> void eachModule(Visit visit)
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* module, size_t, void* data)
         {
-            search.segments = std::move(segments);
-            return 1;
-        }
-    return 0;
+            (*static_cast<Visit*>(data))(loadedSegments(module));
+            return 0;
+        },
+        &visit);
 }
 
 } // namespace
 
-BundleCode BundleCode::containing(const void* address)
+BundleCode::Modules BundleCode::loadedModules()
 {
-    Search search{reinterpret_cast<uintptr_t>(address), {}};
-    dl_iterate_phdr(searchModule, &search);
+    Modules modules;
+    eachModule([&](const Segments& segments) { modules.insert(moduleStart(segments)); });
+    return modules;
+}
+
+BundleCode BundleCode::opened(const void* library, const void* entry, const Modules& before)
+{
+    const uintptr_t address = reinterpret_cast<uintptr_t>(entry);
     BundleCode code;
-    code.__segments = std::move(search.segments);
+    code.__owner = library;
+    eachModule(
+        [&](const Segments& segments)
+        {
+            bool holdsEntry = false;
+            for (const auto& segment : segments)
+                holdsEntry = holdsEntry || (address >= segment.first && address < segment.second);
+            if (holdsEntry || before.count(moduleStart(segments)) == 0)
+                code.__segments.insert(code.__segments.end(), segments.begin(), segments.end());
+        });
     return code;
 }
 

@@ -1,12 +1,24 @@
-// Where a loaded bundle's code lies: the address ranges of its module's loaded segments, found
-// at load from an address inside it (its entry point). By them the host tells what a closing
-// bundle left behind from its own objects and those of other plug-ins: an object by its class's
-// type information, which the module that holds the class's code (its virtual functions, its
-// destructor) defines; a function by its address, or by the type of what it wraps.
+// Where a loaded bundle's code lies, and whose work is that code's. The code is the address
+// ranges of the loaded segments of the bundle's module and of the private libraries its
+// opening brought in, which close with it. By them, and by the bundle's owner token (the
+// name the host gives the bundle's work while its code runs: cocoa/Provenance.h), the host
+// tells what a closing bundle left with it:
+// - an object by its class's type information, which the module that holds the class's code
+//   (its virtual functions, its destructor) defines, or by the owner it was made for;
+// - a piece of work (a block, a timer, a monitor, a callback …) by who handed it in: the
+//   bundle's owner, or a caller inside the bundle's code (what its own threads hand in), so
+//   that a block made in the bundle is the bundle's whatever function it wraps, as its
+//   invoker is the bundle's code;
+// - a function by its address, or a callable by the type it wraps.
 #pragma once
+
+#include "platform/cocoa/Object.h"
+#include "platform/cocoa/Provenance.h"
 
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -21,15 +33,40 @@ class BundleCode
 public:
     // No code: what a plug-in linked into the host process has, which never goes.
     BundleCode() = default;
-    // The code of the loaded module that holds the address.
-    static BundleCode containing(const void* address);
 
+    // The modules loaded now (by where each begins), so that a bundle's opening can tell
+    // which it brought in.
+    using Modules = std::set<uintptr_t>;
+    static Modules loadedModules();
+    // The code of the module the opened library is (the one that holds the entry point) with
+    // every module loaded since `before`, its work named by the library handle.
+    static BundleCode opened(const void* library, const void* entry, const Modules& before);
+
+    // The token the bundle's work is named by while its code runs; null for no code.
+    const void* owner() const { return __owner; }
     bool holds(const void* address) const;
 
     // Whether the object's class is the bundle's; null is nobody's.
     template <class T> bool holdsClassOf(const T* object) const
     {
         return object != nullptr && holds(&typeid(*object));
+    }
+
+    // Whether the object is the bundle's: of a class of its code, or made in its name.
+    template <class T> bool holdsObject(const T* object) const
+    {
+        if (holdsClassOf(object))
+            return true;
+        if constexpr (std::is_base_of_v<cocoa::Object, T>)
+            return object != nullptr && __owner != nullptr && object->madeBy() == __owner;
+        else
+            return false;
+    }
+
+    // Whether the bundle's code handed the work in: in the bundle's name, or from inside it.
+    bool handedIn(const cocoa::Provenance& provenance) const
+    {
+        return (__owner != nullptr && provenance.owner == __owner) || holds(provenance.caller);
     }
 
     template <class R, class... A> bool holdsFunction(R (*function)(A...)) const
@@ -49,6 +86,7 @@ public:
     }
 
 private:
+    const void* __owner = nullptr;
     // [first, last) of each loaded segment.
     std::vector<std::pair<uintptr_t, uintptr_t>> __segments;
 };

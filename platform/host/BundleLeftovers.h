@@ -1,16 +1,19 @@
 // What a closing bundle's code left in the host, and the host letting go of it while that code
 // is still loaded: what the host retained goes now, its destructor running from the loaded
 // code, and what the host only named is forgotten, so that nothing the host keeps or removes
-// afterwards runs the closed code. What is looked at (platform/host/README.md, The driver,
-// Unloading):
+// afterwards runs the closed code. What is the bundle's is told by BundleCode: objects of its
+// classes or made in its name, and whatever its code handed in. What is looked at
+// (platform/host/README.md, The driver, Unloading):
 // - every panel's and control bar's window, whoever made the panel: its delegate, first
-//   responder, responder chain and content view, and the host's own views in it (the content
-//   view and the platform view: their subviews, click recognizers, tracking areas and
-//   responder chains); the procedures of the panels and bars;
+//   responder and responder chain, and every view in it at every depth (the platform view
+//   too, wherever it is): their subviews, click recognizers, tracking areas, targets and
+//   responder chains; the procedures of the panels and bars;
 // - the views the closing plug-in put into its own panels and bars, whatever their code;
 // - the application's event monitors and current cursor, the keyboards' input callbacks, and
-//   the performs, timers and sources pending on the main run loop.
-// What the host cannot let go of is answered as a reason for the bundle to stay open.
+//   the performs, timers and sources pending on the main run loop, again and again until
+//   letting go of them leaves nothing new there.
+// Every walk of a tree or chain is safe from loops. What the host cannot let go of is answered
+// as a reason for the bundle to stay open.
 #pragma once
 
 #include "platform/host/BundleCode.h"
@@ -45,15 +48,19 @@ public:
     std::vector<std::string> letGo(SPPluginRef plugin);
 
 private:
-    // What only names an object (a delegate, a responder, an area's owner, a recognizer's
-    // target) is looked at while every object the plug-in made is still alive.
+    // What only names an object (a delegate, a responder, an area's owner, a recognizer's or
+    // a control's target) is looked at while every object the plug-in made is still alive.
     void __forgetNamesIn(cocoa::Window* window, cocoa::View* platformView);
     void __forgetNamesIn(cocoa::View* view);
-    void __spliceOutOfChain(cocoa::Responder* from);
-    // Views of the code leave the window, a content view of the code gives way to one of the
-    // host's, and a first responder of the code gives up its status.
+    // Takes the code's responders out of the chain that starts at `from`, wherever they are in
+    // it; a chain that then leads only round the code's responders goes on at the fallback.
+    void __spliceOutOfChain(cocoa::Responder* from, cocoa::Responder* fallback);
+    // Views of the code leave the window at every depth, a content view of the code gives way
+    // to one of the host's, the platform view is back in the window, and a first responder of
+    // the code gives up its status.
     void __takeViewsOutOf(cocoa::Window* window, cocoa::View* platformView,
                           const std::string& name);
+    void __takeViewsOutOf(cocoa::View* view);
     void __letGoWithApplication();
 
     const BundleCode& __code;

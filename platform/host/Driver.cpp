@@ -40,7 +40,8 @@ PluginRecord* Driver::load(const std::string& bundlePath, std::string* error)
             *error = reason;
         return nullptr;
     }
-    return __host.plugins().add(loaded.name, loaded.path, loaded.entry, loaded.library);
+    return __host.plugins().add(loaded.name, loaded.path, loaded.entry, loaded.library,
+                                loaded.code);
 }
 
 PluginRecord* Driver::attach(const std::string& name, SPPluginMainProc entry,

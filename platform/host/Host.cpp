@@ -1,9 +1,11 @@
 #include "platform/host/Host.h"
 
+#include "platform/cocoa/Provenance.h"
 #include "platform/host/Driver.h"
 #include "platform/host/SuiteTables.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace orv
 {
@@ -80,6 +82,27 @@ SPBasicSuite* Host::basicSuite() const
 {
     return const_cast<SPBasicSuite*>(
         static_cast<const SPBasicSuite*>(__suites->table(kSPBasicSuite, kSPBasicSuiteVersion)));
+}
+
+namespace
+{
+
+// The owners the delivering thread worked for before each delivery it is in, innermost last.
+thread_local std::vector<const void*> ownersBefore;
+
+} // namespace
+
+void Host::beginDelivery(PluginRecord* plugin)
+{
+    __deliveries.push_back(plugin);
+    ownersBefore.push_back(cocoa::exchangeCurrentOwner(plugin->code().owner()));
+}
+
+void Host::endDelivery()
+{
+    __deliveries.pop_back();
+    cocoa::exchangeCurrentOwner(ownersBefore.back());
+    ownersBefore.pop_back();
 }
 
 PluginRecord* Host::currentPlugin() const

@@ -103,8 +103,10 @@ public:
     // 0 outside any message.
     PluginRecord* currentPlugin() const;
     int64_t currentPluginId() const;
-    void beginDelivery(PluginRecord* plugin) { __deliveries.push_back(plugin); }
-    void endDelivery() { __deliveries.pop_back(); }
+    // While a plug-in's code runs on the host's account, what it makes and hands to the
+    // frameworks is its bundle's (cocoa/Provenance.h).
+    void beginDelivery(PluginRecord* plugin);
+    void endDelivery();
 
     // The answer a suite function is to give instead of running (0: run), for fault injection.
     SPErr injected(const char* suite, const char* function)

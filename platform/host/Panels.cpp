@@ -1,5 +1,6 @@
 #include "platform/host/Panels.h"
 
+#include "platform/cocoa/Provenance.h"
 #include "platform/cocoa/View.h"
 #include "platform/cocoa/Window.h"
 #include "platform/host/Driver.h"
@@ -115,6 +116,8 @@ PanelRecord* Panels::createPanel(SPPluginRef plugin, const std::string& identifi
     record->flyout = flyout;
     record->userData = userData;
     const double s = __scale();
+    // The window and the views are the host's, whichever plug-in's message asked for them.
+    cocoa::OwnerScope host(nullptr);
     record->window = new cocoa::Window(
         cocoa::NSMakeRect(0, 0, minimum.width * s, minimum.height * s),
         cocoa::WindowStyleMaskTitled | cocoa::WindowStyleMaskClosable, cocoa::BackingStoreBuffered,
@@ -201,6 +204,7 @@ ControlBarRecord* Panels::createControlBar(SPPluginRef plugin, AISize size, AIRe
     record->maximumWidth = maximumWidth;
     record->userData = userData;
     const double s = __scale();
+    cocoa::OwnerScope host(nullptr);
     record->window = new cocoa::Window(
         cocoa::NSMakeRect(0, 0, (size.width + controlBarMargin) * s, size.height * s),
         cocoa::WindowStyleMaskBorderless, cocoa::BackingStoreBuffered, false);

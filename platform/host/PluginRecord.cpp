@@ -9,11 +9,9 @@ namespace host
 {
 
 PluginRecord::PluginRecord(int64_t id, std::string name, std::string bundlePath,
-                           SPPluginMainProc entry, void* library)
+                           SPPluginMainProc entry, void* library, BundleCode code)
     : __id(id), __name(std::move(name)), __bundlePath(std::move(bundlePath)), __entry(entry),
-      __library(library),
-      __code(library != nullptr ? BundleCode::containing(reinterpret_cast<const void*>(entry))
-                                : BundleCode())
+      __library(library), __code(library != nullptr ? std::move(code) : BundleCode())
 {
 }
 

@@ -20,7 +20,7 @@ class PluginRecord
 {
 public:
     PluginRecord(int64_t id, std::string name, std::string bundlePath, SPPluginMainProc entry,
-                 void* library);
+                 void* library, BundleCode code);
     ~PluginRecord();
     PluginRecord(const PluginRecord&) = delete;
     PluginRecord& operator=(const PluginRecord&) = delete;

@@ -1,15 +1,21 @@
 #include "platform/host/Plugins.h"
 
+#include <utility>
+
 namespace orv
 {
 namespace host
 {
 
 PluginRecord* Plugins::add(const std::string& name, const std::string& bundlePath,
-                           SPPluginMainProc entry, void* library)
+                           SPPluginMainProc entry, void* library, BundleCode code)
 {
+    // A module opened again brings nothing in: its code is what its first opening found.
+    for (const PluginRecord* other : __plugins.snapshot())
+        if (library != nullptr && other->library() == library)
+            code = other->code();
     return __plugins.add(std::unique_ptr<PluginRecord>(
-        new PluginRecord(__nextId++, name, bundlePath, entry, library)));
+        new PluginRecord(__nextId++, name, bundlePath, entry, library, std::move(code))));
 }
 
 void Plugins::remove(PluginRecord* plugin)

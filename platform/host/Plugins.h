@@ -39,8 +39,10 @@ public:
         std::vector<std::string> reasons;
     };
 
+    // library and code: what Bundle::open found (none for an entry point linked into the host
+    // or a plug-in only listed).
     PluginRecord* add(const std::string& name, const std::string& bundlePath,
-                      SPPluginMainProc entry, void* library);
+                      SPPluginMainProc entry, void* library, BundleCode code = BundleCode());
     // Removes the record (closing its library) with its access holds.
     void remove(PluginRecord* plugin);
     // Keeps the plug-in's bundle open for the reasons, so that removing the plug-in leaves it

@@ -55,8 +55,8 @@ TEST(CocoaApplication, MonitorsThatAPredicatePicksAreRemoved)
     };
     app->addLocalMonitorForEventsMatchingMask(cocoa::EventMaskKeyDown, Picked{&picked});
     cocoa::Object* other = app->addLocalMonitorForEventsMatchingMask(cocoa::EventMaskKeyDown, keep);
-    auto isPicked = [](const std::function<cocoa::Event*(cocoa::Event*)>& handler)
-    { return handler.target<Picked>() != nullptr; };
+    auto isPicked = [](const std::function<cocoa::Event*(cocoa::Event*)>& handler,
+                       const cocoa::Provenance&) { return handler.target<Picked>() != nullptr; };
     EXPECT_EQ(app->removeMonitorsWhere(isPicked), 1u);
     EXPECT_EQ(app->monitorCount(), 1u);
 

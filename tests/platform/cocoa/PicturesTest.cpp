@@ -264,7 +264,7 @@ TEST(CocoaKeyboards, AForgottenCallbackHearsNothingMore)
     EXPECT_EQ(heard, 1);
 
     HIDManager::injectKey(4, 0);
-    EXPECT_EQ(HIDManager::forgetCallbacksWhere([](IOHIDValueCallback callback)
+    EXPECT_EQ(HIDManager::forgetCallbacksWhere([](IOHIDValueCallback callback, const Provenance&)
                                                { return callback == &Counter::callback; }),
               1u);
     HIDManager::injectKey(4, 1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <dlfcn.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -372,6 +373,78 @@ TEST_F(RunLoopTest, DroppedWorkNeverRunsAndGivesBackWhatItHeld)
     kept->release();
     close(pipe[0]);
     close(pipe[1]);
+}
+
+void aFunctionOfThisTest() {}
+
+// Work remembers who handed it in: the owner the thread worked for, and where the call came
+// from; it runs in that owner's name, so what it makes and hands in is the same owner's.
+TEST_F(RunLoopTest, WorkKnowsWhoHandedItInAndRunsInTheirName)
+{
+    static const int owner = 0;
+    auto pending = [&]
+    {
+        std::vector<cocoa::Provenance> seen;
+        loop->dropWork(
+            [&](const RunLoop::PendingWork& work)
+            {
+                seen.push_back(work.timer != nullptr ? work.timer->handedIn() : work.handedIn);
+                return false;
+            });
+        return seen;
+    };
+    auto sameModule = [](const void* a, const void* b)
+    {
+        Dl_info first = {}, second = {};
+        return dladdr(a, &first) != 0 && dladdr(b, &second) != 0 &&
+               first.dli_fbase == second.dli_fbase;
+    };
+    std::vector<const void*> ranFor;
+    const void* madeFor = nullptr;
+    cocoa::Timer* timer = nullptr;
+    {
+        cocoa::OwnerScope scope(&owner);
+        loop->performBlock(
+            [&]
+            {
+                ranFor.push_back(cocoa::currentOwner());
+                cocoa::Object* made = new cocoa::Object;
+                madeFor = made->madeBy();
+                made->release();
+                loop->performBlock([&] { ranFor.push_back(cocoa::currentOwner()); }, 0.5);
+            },
+            0.5);
+        timer = cocoa::Timer::scheduledTimerWithTimeInterval(
+            0.25, false, [&](cocoa::Timer*) { ranFor.push_back(cocoa::currentOwner()); });
+    }
+    loop->performBlock([&] { ranFor.push_back(cocoa::currentOwner()); }, 2.0);
+    std::vector<cocoa::Provenance> handedIn = pending();
+    ASSERT_EQ(handedIn.size(), 3u);
+    EXPECT_EQ(handedIn[0].owner, &owner);
+    EXPECT_EQ(handedIn[1].owner, &owner);
+    EXPECT_EQ(timer->handedIn().owner, &owner);
+    EXPECT_EQ(handedIn[2].owner, nullptr);
+    const void* here = reinterpret_cast<const void*>(&aFunctionOfThisTest);
+    for (const cocoa::Provenance& provenance : handedIn)
+        EXPECT_TRUE(sameModule(provenance.caller, here)) << "handed in from this test's code";
+
+    RunLoop::advance(0.6);
+    EXPECT_EQ(madeFor, &owner);
+    std::vector<cocoa::Provenance> scheduledByWork = pending();
+    ASSERT_EQ(scheduledByWork.size(), 2u);
+    EXPECT_EQ(scheduledByWork[1].owner, &owner) << "handed in by work of the owner";
+    RunLoop::advance(2.0);
+    EXPECT_EQ(ranFor, (std::vector<const void*>{&owner, &owner, &owner, nullptr}));
+    EXPECT_EQ(cocoa::currentOwner(), nullptr);
+
+    // A thread of its own names no owner: its hop is known by where it was handed in.
+    std::thread worker([] { RunLoop::performOnMainThread([] {}, false); });
+    worker.join();
+    handedIn = pending();
+    ASSERT_EQ(handedIn.size(), 1u);
+    EXPECT_EQ(handedIn[0].owner, nullptr);
+    EXPECT_TRUE(sameModule(handedIn[0].caller, here));
+    RunLoop::advance(0.1);
 }
 
 TEST_F(RunLoopTest, NestedRunsAreCountedAndKeepTheirModes)

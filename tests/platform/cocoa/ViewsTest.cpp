@@ -193,6 +193,51 @@ TEST(CocoaWindows, ClicksReachTheHitViewAndTrackingAreasHearTheMouse)
     window->release();
 }
 
+// A view never becomes its own ancestor, and a responder chain that loops passes an event
+// once round, to each responder that hears it, and then ends.
+TEST(CocoaViews, TreesStayTreesAndChainsThatLoopEnd)
+{
+    View* outer = new View(NSMakeRect(0, 0, 100, 100));
+    View* inner = new View(NSMakeRect(0, 0, 50, 50));
+    outer->addSubview(inner);
+    inner->addSubview(outer);
+    inner->addSubview(inner);
+    EXPECT_EQ(outer->superview(), nullptr);
+    EXPECT_TRUE(inner->subviews().empty());
+
+    // Hears a mouse-down and passes it on, as a controller in the chain would.
+    struct Passing : public Responder
+    {
+        int heard = 0;
+        void mouseDown(Event* event) override
+        {
+            ++heard;
+            Responder::mouseDown(event);
+        }
+    };
+    Passing* first = new Passing;
+    Passing* second = new Passing;
+    inner->setNextResponder(first);
+    first->setNextResponder(second);
+    second->setNextResponder(first);
+    Event* down = new Event(EventTypeLeftMouseDown);
+    inner->mouseDown(down);
+    EXPECT_EQ(first->heard, 1);
+    EXPECT_EQ(second->heard, 1);
+    second->setNextResponder(second);
+    inner->mouseDown(down);
+    EXPECT_EQ(first->heard, 2);
+    EXPECT_EQ(second->heard, 2);
+
+    down->release();
+    inner->setNextResponder(outer);
+    first->release();
+    second->release();
+    inner->removeFromSuperview();
+    inner->release();
+    outer->release();
+}
+
 TEST(CocoaFonts, MetricsAndWrappingAreFixed)
 {
     Font* font = Font::fontWithName("LucidaGrande", 10);

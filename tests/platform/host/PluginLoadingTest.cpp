@@ -327,6 +327,13 @@ std::vector<std::string> endsIn(const std::string& logPath)
     return ends;
 }
 
+// A function of the host's that a timer the plug-in made runs.
+int hostTimerFires = 0;
+void hostTimerFired(cocoa::Timer*)
+{
+    ++hostTimerFires;
+}
+
 // Whatever a plug-in leaves of its own code in the host's panels, their windows and views, the
 // application or its run loop, shut down or not, the host lets go of before the bundle closes:
 // what the host retained goes then, what it only named is forgotten, and afterwards a person
@@ -367,6 +374,32 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
         {"source", HostPanel, true, {"source gone", "closing"}, {}},
         {"cursor", HostPanel, true, {"cursor gone", "closing"}, {}},
         {"key callback", HostPanel, true, {"closing"}, {}},
+        // Work of the bundle is known by who handed it in, whatever it wraps; the host's views
+        // are looked at at every depth, and chains that loop are walked once.
+        {"host block", HostPanel, true, {"closing"}, {}},
+        {"host timer", HostPanel, true, {"closing"}, {}},
+        {"view under a library view", HostPanel, true, {"nested view gone", "closing"}, {}},
+        {"recognizer under a library view", HostPanel, true, {"recognizer gone", "closing"}, {}},
+        {"responder cycle",
+         HostPanel,
+         true,
+         {"closing", "responder cycle gone", "responder cycle gone"},
+         {}},
+        // Only the host's own reference keeps its platform view alive then.
+        {"platform view taken out", HostPanel, true, {"closing"}, {}},
+        // What a dropped block schedules as it goes is dropped too; work that keeps coming
+        // keeps the bundle open.
+        {"rescheduling block",
+         HostPanel,
+         true,
+         {"rescheduling block gone", "rescheduled block gone", "closing"},
+         {}},
+        {"endless rescheduling",
+         HostPanel,
+         true,
+         std::vector<std::string>(65, "endless rescheduling gone"),
+         {"the main run loop keeps getting work of the bundle's code from what the host lets "
+          "go of"}},
         {"stubborn first responder",
          HostPanel,
          true,
@@ -384,10 +417,17 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
     // its own, another module, so that every other load finds the bundle afresh.
     char folder[] = "/tmp/orv-kept-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string keptCopy = std::string(folder) + "/RawPlugin.aip";
-    std::filesystem::copy(kRawBundle, keptCopy, std::filesystem::copy_options::recursive);
+    int keptCopies = 0;
     for (const Row& row : rows)
     {
+        std::string keptCopy;
+        if (!row.keptOpenBecause.empty())
+        {
+            const std::string copies = std::string(folder) + "/" + std::to_string(++keptCopies);
+            std::filesystem::create_directory(copies);
+            keptCopy = copies + "/RawPlugin.aip";
+            std::filesystem::copy(kRawBundle, keptCopy, std::filesystem::copy_options::recursive);
+        }
         SCOPED_TRACE(std::string(row.kind) + (row.where == OwnPanel ? " in its own panel" : "") +
                      (row.where == HostBar ? " in a bar" : "") +
                      (row.shutDown ? "" : ", never shut down"));
@@ -406,6 +446,7 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
         message.kind = row.kind;
         message.panel = row.where == HostPanel ? hostPanel->handle() : nullptr;
         message.bar = row.where == HostBar ? hostBar->handle() : nullptr;
+        message.hostTimerFunction = hostTimerFired;
         ASSERT_EQ(driver.send(*raw, kRawTestCaller, kRawLeaveSelector, &message), kSPNoError);
         ASSERT_FALSE(contains(report(driver, *raw), "no such kind " + std::string(row.kind)));
         if (row.shutDown)
@@ -435,17 +476,57 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
         if (stillLoaded != nullptr)
             dlclose(stillLoaded);
         const std::vector<Plugins::KeptBundle>& kept = host.plugins().keptOpen();
-        ASSERT_EQ(kept.size(), row.keptOpenBecause.empty() ? 0u : 1u);
-        if (!kept.empty())
+        ASSERT_EQ(kept.size(), size_t(keptCopies));
+        if (!row.keptOpenBecause.empty())
         {
-            EXPECT_EQ(kept[0].name, "RawPlugin");
-            EXPECT_EQ(kept[0].reasons, row.keptOpenBecause);
+            EXPECT_EQ(kept.back().name, "RawPlugin");
+            EXPECT_EQ(kept.back().reasons, row.keptOpenBecause);
             EXPECT_TRUE(contains(cocoa::Application::sharedApplication()->logLines(),
                                  "RawPlugin stays loaded: " + row.keptOpenBecause[0]));
         }
         std::remove(logPath.c_str());
     }
+    EXPECT_EQ(hostTimerFires, 0) << "a timer the closed bundle made ran";
     std::filesystem::remove_all(folder);
+}
+
+// A bundle's code is its module and every module its opening brought in; its work is what was
+// handed in in its name or from inside that code, and its objects are those of its classes or
+// made in its name.
+TEST(HostBundleCode, IsTheModuleWithWhatItsOpeningBroughtIn)
+{
+    // The frameworks' library stands for the bundle, this test's program for the rest.
+    static const int library = 0;
+    const void* entry = reinterpret_cast<const void*>(&cocoa::NSBeep);
+    const void* elsewhere = reinterpret_cast<const void*>(&PluginMain);
+    const BundleCode alone = BundleCode::opened(&library, entry, BundleCode::loadedModules());
+    EXPECT_EQ(alone.owner(), &library);
+    EXPECT_TRUE(alone.holds(entry));
+    EXPECT_FALSE(alone.holds(elsewhere));
+    const BundleCode broughtIn = BundleCode::opened(&library, entry, BundleCode::Modules());
+    EXPECT_TRUE(broughtIn.holds(elsewhere)) << "loaded since: brought in by the opening";
+
+    EXPECT_TRUE(alone.handedIn(cocoa::Provenance{&library, nullptr}));
+    EXPECT_TRUE(alone.handedIn(cocoa::Provenance{nullptr, entry}));
+    EXPECT_FALSE(alone.handedIn(cocoa::Provenance{nullptr, elsewhere}));
+    EXPECT_FALSE(alone.handedIn(cocoa::Provenance{&entry, nullptr}));
+    EXPECT_FALSE(BundleCode().handedIn(cocoa::Provenance{}));
+
+    // A class of this program's, made in the bundle's name or not.
+    struct Made : public cocoa::Object
+    {
+    };
+    Made* theirs = nullptr;
+    {
+        cocoa::OwnerScope scope(&library);
+        theirs = new Made;
+    }
+    Made* ours = new Made;
+    EXPECT_TRUE(alone.holdsObject(theirs));
+    EXPECT_FALSE(alone.holdsObject(ours));
+    EXPECT_FALSE(BundleCode().holdsObject(ours));
+    theirs->release();
+    ours->release();
 }
 
 // A module two plug-ins loaded goes with the second: what the first leaves of its code stays

@@ -375,6 +375,33 @@ public:
     ~RawCursor() override { logEnd("cursor", false); }
 };
 
+// What a block holds that, when the block is dropped unrun, schedules another such block as it
+// goes: once ("rescheduling block"), or every time ("endless rescheduling"). A block that runs
+// schedules nothing.
+struct Rescheduler
+{
+    std::string what;
+    bool endless;
+    bool ran = false;
+    ~Rescheduler()
+    {
+        if (ran)
+            return;
+        logEnd(what, false);
+        if (endless)
+            scheduleRescheduler(what, true);
+        else if (what == "rescheduling block")
+            scheduleRescheduler("rescheduled block", false);
+    }
+    static void scheduleRescheduler(const std::string& what, bool endless)
+    {
+        auto held = std::make_shared<Rescheduler>();
+        held->what = what;
+        held->endless = endless;
+        cocoa::RunLoop::mainRunLoop()->performBlock([held] { held->ran = true; }, 1.0);
+    }
+};
+
 void panelVisibility(AIPanelRef, AIBoolean shown)
 {
     log(shown ? "host panel shown" : "host panel hidden");
@@ -444,6 +471,42 @@ void leaveInPanel(const std::string& kind, AIPanelRef panel, cocoa::View* view,
         window->makeKeyAndOrderFront(nullptr);
         window->makeFirstResponder(responder);
     }
+    else if (kind == "responder cycle")
+    {
+        // Two responders that name each other, in the view's chain.
+        RawResponder* first = new RawResponder(kind, view, false);
+        RawResponder* second = new RawResponder(kind, view, false);
+        keptUntilClose().push_back(
+            [first, second]
+            {
+                first->release();
+                second->release();
+            });
+        first->setNextResponder(second);
+        second->setNextResponder(first);
+        view->setNextResponder(first);
+    }
+    else if (kind == "view under a library view" || kind == "recognizer under a library view")
+    {
+        // A view of the library's own class, made here, holding one of the plug-in's.
+        cocoa::View* plain = new cocoa::View(cocoa::NSMakeRect(0, 0, 60, 40));
+        if (kind == "view under a library view")
+        {
+            RawView* inner = new RawView("nested");
+            plain->addSubview(inner);
+            inner->release();
+        }
+        else
+        {
+            RawRecognizer* recognizer = new RawRecognizer;
+            plain->addGestureRecognizer(recognizer);
+            recognizer->release();
+        }
+        view->addSubview(plain);
+        plain->release();
+    }
+    else if (kind == "platform view taken out")
+        view->removeFromSuperview();
     else if (kind == "panel procedure")
         panels->SetVisibilityChangedNotifyProc(panel, panelVisibility);
     else
@@ -451,7 +514,7 @@ void leaveInPanel(const std::string& kind, AIPanelRef panel, cocoa::View* view,
 }
 
 // Leaves a monitor, work on the main run loop … with the application.
-bool leaveWithApplication(const std::string& kind)
+bool leaveWithApplication(const std::string& kind, const RawLeaveMessage* message)
 {
     cocoa::RunLoop* loop = cocoa::RunLoop::mainRunLoop();
     if (kind == "monitor")
@@ -465,6 +528,14 @@ bool leaveWithApplication(const std::string& kind)
     }
     else if (kind == "block")
         loop->performBlock([end = endMark(kind)] { log("block ran"); }, 1.0);
+    else if (kind == "rescheduling block" || kind == "endless rescheduling")
+        Rescheduler::scheduleRescheduler(kind, kind == "endless rescheduling");
+    else if (kind == "host block")
+        // The library's function, in a block made here: its invoker is this bundle's code.
+        loop->performBlock(std::function<void()>(&cocoa::NSBeep), 1.0);
+    else if (kind == "host timer" && message->hostTimerFunction != nullptr)
+        cocoa::Timer::scheduledTimerWithTimeInterval(
+            0.5, true, cocoa::Timer::Block(message->hostTimerFunction));
     else if (kind == "timer")
         cocoa::Timer::scheduledTimerWithTimeInterval(
             0.5, true, [end = endMark(kind)](cocoa::Timer*) { log("timer fired"); });
@@ -535,7 +606,7 @@ AIPanelRef panelFor(RawLeaveMessage* message, const AIPanelSuite* panels)
 void leaveKind(RawLeaveMessage* message)
 {
     const std::string kind = message->kind != nullptr ? message->kind : "";
-    if (leaveWithApplication(kind))
+    if (leaveWithApplication(kind, message))
         return;
     const AIPanelSuite* panels = nullptr;
     const AIControlBarSuite* bars = nullptr;

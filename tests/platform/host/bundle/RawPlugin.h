@@ -7,6 +7,11 @@
 #include "platform/sdk/AIPanel.h"
 #include "platform/sdk/SPMessageData.h"
 
+namespace cocoa
+{
+class Timer;
+}
+
 constexpr const char* const kRawTestCaller = "ORV Raw Test";
 // Copies the log, one line per entry, into the record's buffer and clears it.
 constexpr const char* const kRawReportSelector = "Report";
@@ -36,6 +41,8 @@ struct RawLeaveMessage
     const char* kind;
     AIPanelRef panel;
     AIControlBarRef bar;
+    // A function of the host's that a timer of the plug-in runs ("host timer").
+    void (*hostTimerFunction)(cocoa::Timer*);
 };
 
 struct RawReportMessage
