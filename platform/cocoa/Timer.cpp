@@ -17,18 +17,20 @@ double Timer::fireDate() const
     return RunLoop::seconds(__fireTime);
 }
 
-Timer* Timer::timerWithTimeInterval(double interval, bool repeats, Block block)
+Timer* Timer::__made(double interval, bool repeats, Block block, const void* caller)
 {
     return static_cast<Timer*>(
-        (new Timer(interval, repeats, std::move(block), __builtin_return_address(0)))
-            ->autorelease());
+        (new Timer(interval, repeats, std::move(block), caller))->autorelease());
+}
+
+Timer* Timer::timerWithTimeInterval(double interval, bool repeats, Block block)
+{
+    return __made(interval, repeats, std::move(block), __builtin_return_address(0));
 }
 
 Timer* Timer::scheduledTimerWithTimeInterval(double interval, bool repeats, Block block)
 {
-    Timer* timer = static_cast<Timer*>(
-        (new Timer(interval, repeats, std::move(block), __builtin_return_address(0)))
-            ->autorelease());
+    Timer* timer = __made(interval, repeats, std::move(block), __builtin_return_address(0));
     RunLoop::currentRunLoop()->addTimer(timer, DefaultRunLoopMode);
     return timer;
 }

@@ -41,6 +41,8 @@ private:
     friend class RunLoop;
 
     Timer(double interval, bool repeats, Block block, const void* caller);
+    // A new timer (autoreleased) that the code at the caller's address asked for.
+    static Timer* __made(double interval, bool repeats, Block block, const void* caller);
 
     double __interval;
     bool __repeats;
