@@ -36,13 +36,26 @@ struct Decomposition
     char16_t point;
     char16_t parts[3];
 };
+// A code point of any plane and the one to four code points it is kept as (0 after the last).
+struct FullDecomposition
+{
+    char32_t point;
+    char32_t parts[4];
+};
 
 // The case folding and decomposition tables of the HFS Plus volume format, as Technical Note
 // TN1150 publishes them, written by scripts/make-hfsplus-tables from the copy that the Linux
 // kernel's hfsplus driver holds (fs/hfsplus/tables.c). They are that copy's facts, its quirks
-// included: U+1FF4 decomposes to omicron, U+0345 and U+0301, and nothing to four units (U+1F82
-// and its kin stay whole; today's key takes them for one with their decomposed forms all the
-// same).
+// included: U+1FF4 decomposes to omicron, U+0345 and U+0301, where Unicode has omega.
+//
+// That copy holds no more than three units for a code point and nothing that Unicode 2.1 did not
+// decompose, where a Mac keeps a name decomposed in full: fullDecompositions holds Unicode's full
+// canonical decomposition of every code point that the copy lacks or holds short (U+1F82 and its
+// kin as four units, U+0218, U+0400, U+0622, those beyond the Basic Multilingual Plane), outside
+// the ranges that HFS+ never decomposes (U+2000 to U+2FFF, U+F900 to U+FAFF, U+2F800 to
+// U+2FAFF). None of them appears in a decomposition or a fold of the copy, so the key only takes
+// more names for one. otherForms holds Unicode's decomposition of the code points that the copy
+// decomposes to another letter (U+1FF4), for the key of their other form.
 // made by scripts/make-hfsplus-tables
 // clang-format off
 const FoldRun foldRuns[] = {
@@ -403,6 +416,59 @@ const Decomposition decompositions[] = {
     {0xfb4a, {0x05ea, 0x05bc}}, {0xfb4b, {0x05d5, 0x05b9}}, {0xfb4c, {0x05d1, 0x05bf}},
     {0xfb4d, {0x05db, 0x05bf}}, {0xfb4e, {0x05e4, 0x05bf}},
 };
+const FullDecomposition fullDecompositions[] = {
+    {0x01f8, {0x004e, 0x0300}}, {0x01f9, {0x006e, 0x0300}}, {0x0218, {0x0053, 0x0326}},
+    {0x0219, {0x0073, 0x0326}}, {0x021a, {0x0054, 0x0326}}, {0x021b, {0x0074, 0x0326}},
+    {0x021e, {0x0048, 0x030c}}, {0x021f, {0x0068, 0x030c}}, {0x0226, {0x0041, 0x0307}},
+    {0x0227, {0x0061, 0x0307}}, {0x0228, {0x0045, 0x0327}}, {0x0229, {0x0065, 0x0327}},
+    {0x022a, {0x004f, 0x0308, 0x0304}}, {0x022b, {0x006f, 0x0308, 0x0304}},
+    {0x022c, {0x004f, 0x0303, 0x0304}}, {0x022d, {0x006f, 0x0303, 0x0304}},
+    {0x022e, {0x004f, 0x0307}}, {0x022f, {0x006f, 0x0307}}, {0x0230, {0x004f, 0x0307, 0x0304}},
+    {0x0231, {0x006f, 0x0307, 0x0304}}, {0x0232, {0x0059, 0x0304}}, {0x0233, {0x0079, 0x0304}},
+    {0x0400, {0x0415, 0x0300}}, {0x040d, {0x0418, 0x0300}}, {0x0450, {0x0435, 0x0300}},
+    {0x045d, {0x0438, 0x0300}}, {0x04ec, {0x042d, 0x0308}}, {0x04ed, {0x044d, 0x0308}},
+    {0x0622, {0x0627, 0x0653}}, {0x0623, {0x0627, 0x0654}}, {0x0624, {0x0648, 0x0654}},
+    {0x0625, {0x0627, 0x0655}}, {0x0626, {0x064a, 0x0654}}, {0x06c0, {0x06d5, 0x0654}},
+    {0x06c2, {0x06c1, 0x0654}}, {0x06d3, {0x06d2, 0x0654}}, {0x0a33, {0x0a32, 0x0a3c}},
+    {0x0a36, {0x0a38, 0x0a3c}}, {0x0dda, {0x0dd9, 0x0dca}}, {0x0ddc, {0x0dd9, 0x0dcf}},
+    {0x0ddd, {0x0dd9, 0x0dcf, 0x0dca}}, {0x0dde, {0x0dd9, 0x0ddf}}, {0x1026, {0x1025, 0x102e}},
+    {0x1b06, {0x1b05, 0x1b35}}, {0x1b08, {0x1b07, 0x1b35}}, {0x1b0a, {0x1b09, 0x1b35}},
+    {0x1b0c, {0x1b0b, 0x1b35}}, {0x1b0e, {0x1b0d, 0x1b35}}, {0x1b12, {0x1b11, 0x1b35}},
+    {0x1b3b, {0x1b3a, 0x1b35}}, {0x1b3d, {0x1b3c, 0x1b35}}, {0x1b40, {0x1b3e, 0x1b35}},
+    {0x1b41, {0x1b3f, 0x1b35}}, {0x1b43, {0x1b42, 0x1b35}},
+    {0x1f82, {0x03b1, 0x0313, 0x0300, 0x0345}}, {0x1f83, {0x03b1, 0x0314, 0x0300, 0x0345}},
+    {0x1f84, {0x03b1, 0x0313, 0x0301, 0x0345}}, {0x1f85, {0x03b1, 0x0314, 0x0301, 0x0345}},
+    {0x1f86, {0x03b1, 0x0313, 0x0342, 0x0345}}, {0x1f87, {0x03b1, 0x0314, 0x0342, 0x0345}},
+    {0x1f8a, {0x0391, 0x0313, 0x0300, 0x0345}}, {0x1f8b, {0x0391, 0x0314, 0x0300, 0x0345}},
+    {0x1f8c, {0x0391, 0x0313, 0x0301, 0x0345}}, {0x1f8d, {0x0391, 0x0314, 0x0301, 0x0345}},
+    {0x1f8e, {0x0391, 0x0313, 0x0342, 0x0345}}, {0x1f8f, {0x0391, 0x0314, 0x0342, 0x0345}},
+    {0x1f92, {0x03b7, 0x0313, 0x0300, 0x0345}}, {0x1f93, {0x03b7, 0x0314, 0x0300, 0x0345}},
+    {0x1f94, {0x03b7, 0x0313, 0x0301, 0x0345}}, {0x1f95, {0x03b7, 0x0314, 0x0301, 0x0345}},
+    {0x1f96, {0x03b7, 0x0313, 0x0342, 0x0345}}, {0x1f97, {0x03b7, 0x0314, 0x0342, 0x0345}},
+    {0x1f9a, {0x0397, 0x0313, 0x0300, 0x0345}}, {0x1f9b, {0x0397, 0x0314, 0x0300, 0x0345}},
+    {0x1f9c, {0x0397, 0x0313, 0x0301, 0x0345}}, {0x1f9d, {0x0397, 0x0314, 0x0301, 0x0345}},
+    {0x1f9e, {0x0397, 0x0313, 0x0342, 0x0345}}, {0x1f9f, {0x0397, 0x0314, 0x0342, 0x0345}},
+    {0x1fa2, {0x03c9, 0x0313, 0x0300, 0x0345}}, {0x1fa3, {0x03c9, 0x0314, 0x0300, 0x0345}},
+    {0x1fa4, {0x03c9, 0x0313, 0x0301, 0x0345}}, {0x1fa5, {0x03c9, 0x0314, 0x0301, 0x0345}},
+    {0x1fa6, {0x03c9, 0x0313, 0x0342, 0x0345}}, {0x1fa7, {0x03c9, 0x0314, 0x0342, 0x0345}},
+    {0x1faa, {0x03a9, 0x0313, 0x0300, 0x0345}}, {0x1fab, {0x03a9, 0x0314, 0x0300, 0x0345}},
+    {0x1fac, {0x03a9, 0x0313, 0x0301, 0x0345}}, {0x1fad, {0x03a9, 0x0314, 0x0301, 0x0345}},
+    {0x1fae, {0x03a9, 0x0313, 0x0342, 0x0345}}, {0x1faf, {0x03a9, 0x0314, 0x0342, 0x0345}},
+    {0xfb1d, {0x05d9, 0x05b4}}, {0x1109a, {0x11099, 0x110ba}}, {0x1109c, {0x1109b, 0x110ba}},
+    {0x110ab, {0x110a5, 0x110ba}}, {0x1112e, {0x11131, 0x11127}}, {0x1112f, {0x11132, 0x11127}},
+    {0x1134b, {0x11347, 0x1133e}}, {0x1134c, {0x11347, 0x11357}}, {0x114bb, {0x114b9, 0x114ba}},
+    {0x114bc, {0x114b9, 0x114b0}}, {0x114be, {0x114b9, 0x114bd}}, {0x115ba, {0x115b8, 0x115af}},
+    {0x115bb, {0x115b9, 0x115af}}, {0x11938, {0x11935, 0x11930}}, {0x1d15e, {0x1d157, 0x1d165}},
+    {0x1d15f, {0x1d158, 0x1d165}}, {0x1d160, {0x1d158, 0x1d165, 0x1d16e}},
+    {0x1d161, {0x1d158, 0x1d165, 0x1d16f}}, {0x1d162, {0x1d158, 0x1d165, 0x1d170}},
+    {0x1d163, {0x1d158, 0x1d165, 0x1d171}}, {0x1d164, {0x1d158, 0x1d165, 0x1d172}},
+    {0x1d1bb, {0x1d1b9, 0x1d165}}, {0x1d1bc, {0x1d1ba, 0x1d165}},
+    {0x1d1bd, {0x1d1b9, 0x1d165, 0x1d16e}}, {0x1d1be, {0x1d1ba, 0x1d165, 0x1d16e}},
+    {0x1d1bf, {0x1d1b9, 0x1d165, 0x1d16f}}, {0x1d1c0, {0x1d1ba, 0x1d165, 0x1d16f}},
+};
+const FullDecomposition otherForms[] = {
+    {0x1ff4, {0x03c9, 0x0301, 0x0345}},
+};
 // clang-format on
 // end of what scripts/make-hfsplus-tables makes
 
@@ -429,8 +495,26 @@ char32_t folded(char32_t point)
     return static_cast<char32_t>(static_cast<int32_t>(point) + run.delta);
 }
 
-// Appends the units the volume keeps the code point as.
-void appendDecomposed(char32_t point, std::u32string& out)
+const FullDecomposition* foundIn(const FullDecomposition* first, const FullDecomposition* last,
+                                 char32_t point)
+{
+    const FullDecomposition* found = std::lower_bound(
+        first, last, point, [](const FullDecomposition& d, char32_t p) { return d.point < p; });
+    return found != last && found->point == point ? found : nullptr;
+}
+
+void appendParts(const FullDecomposition& decomposition, std::u32string& out)
+{
+    for (const char32_t part : decomposition.parts)
+    {
+        if (part != 0)
+            out += part;
+    }
+}
+
+// Appends the units the volume keeps the code point as, in its other form if it has one and
+// otherForm is set.
+void appendDecomposed(char32_t point, bool otherForm, std::u32string& out)
 {
     if (point >= hangulFirst && point < hangulFirst + hangulCount)
     {
@@ -439,6 +523,22 @@ void appendDecomposed(char32_t point, std::u32string& out)
         out += vowelFirst + index % (vowelCount * trailCount) / trailCount;
         if (index % trailCount != 0)
             out += trailBefore + index % trailCount;
+        return;
+    }
+    if (otherForm)
+    {
+        if (const FullDecomposition* other =
+                foundIn(std::begin(otherForms), std::end(otherForms), point))
+        {
+            appendParts(*other, out);
+            return;
+        }
+    }
+    // Where the table holds a decomposition short, the full one is kept.
+    if (const FullDecomposition* full =
+            foundIn(std::begin(fullDecompositions), std::end(fullDecompositions), point))
+    {
+        appendParts(*full, out);
         return;
     }
     const auto found =
@@ -532,14 +632,22 @@ std::string __HfsPlusNames::utf8(const std::u32string& points)
     return text;
 }
 
-std::string __HfsPlusNames::key(const std::string& text)
+bool __HfsPlusNames::hasOtherForm(const std::u32string& points)
+{
+    return std::any_of(
+        points.begin(), points.end(),
+        [](char32_t point)
+        { return foundIn(std::begin(otherForms), std::end(otherForms), point) != nullptr; });
+}
+
+std::string __HfsPlusNames::key(const std::string& text, Form form)
 {
     std::u32string points;
     points.reserve(text.size());
     for (const char32_t point : codePoints(text))
     {
         if (!ignored(point))
-            appendDecomposed(point, points);
+            appendDecomposed(point, form == unicodeForm, points);
     }
     // Marks are put in their canonical order before they are folded: the volume's table keeps
     // some characters with their marks in another order (U+1F80 as alpha, U+0345, U+0313), and a

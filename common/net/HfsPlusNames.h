@@ -4,8 +4,12 @@
 // volume format's exceptions, and differ from today's Unicode: Georgian capitals (U+10A0 to
 // U+10C5) fold to the letters U+10D0 to U+10F5, not to U+2D00 to U+2D25; the Greek tonos
 // decomposes to U+030D, not U+0301; the Cyrillic "Ӕ" is the Latin "Æ"; nothing from U+2000 to
-// U+2FFF or from U+F900 to U+FAFF is decomposed, and "ß" does not meet "ss". Two names are one on
-// such a disk when their keys are equal.
+// U+2FFF, from U+F900 to U+FAFF or from U+2F800 to U+2FAFF is decomposed, and "ß" does not meet
+// "ss". What the volume's table does not hold, a code point of four units (U+1F82 as alpha and
+// three marks) or one that Unicode 2.1 did not decompose (U+0218, U+0400, U+0622), is decomposed
+// in full as Unicode decomposes it. The table decomposes U+1FF4 to omicron, where Unicode has
+// omega: a name that holds it has a key for each form. Two names are one on such a disk when
+// their keys of one form are equal.
 #pragma once
 
 #include <string>
@@ -18,12 +22,23 @@ namespace common
 class __HfsPlusNames
 {
 public:
+    // The forms of the code points that the volume's table decomposes to another letter than
+    // Unicode does: U+1FF4 to omicron as the table has it, or to omega as Unicode has it.
+    enum Form
+    {
+        tableForm,
+        unicodeForm
+    };
     // The key of UTF-8 text, in UTF-8: without the code points that the volume leaves out, every
-    // other decomposed as the volume decomposes it (a Hangul syllable into its jamo), combining
-    // marks in their canonical order, then folded through the volume's case table. "/" stays as
-    // it is, so the key of a path is the keys of its components joined by "/". A byte that does
-    // not read as UTF-8 is kept apart from every other (codePoints).
-    static std::string key(const std::string& text);
+    // other decomposed as the volume decomposes it (a Hangul syllable into its jamo), in full,
+    // combining marks in their canonical order, then folded through the volume's case table. "/"
+    // stays as it is, so the key of a path is the keys of its components joined by "/", and the
+    // key of a name made only of code points left out is empty. A byte that does not read as
+    // UTF-8 is kept apart from every other (codePoints).
+    static std::string key(const std::string& text, Form form = tableForm);
+    // Whether the code points hold one whose forms differ, so that their key of unicodeForm
+    // differs from that of tableForm.
+    static bool hasOtherForm(const std::u32string& points);
     // Whether the volume leaves the code point out when it compares names: joiners, direction
     // marks and embeddings, the deprecated format controls, the byte-order mark. Not Unicode's
     // default-ignorable ones, among which are the soft hyphen and the variation selectors that

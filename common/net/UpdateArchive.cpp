@@ -243,13 +243,18 @@ bool utf8procDecomposed(const std::u32string& points, utf8proc_option_t options,
     return true;
 }
 
-// The two disks of macOS, each with its own rule for when two names are one.
+// The two disks of macOS, each with its own rule for when two names are one; HFS+ twice, for the
+// two forms of the code points that its table decomposes to another letter than Unicode does
+// (U+1FF4, HfsPlusNames.h), since either may be what a Mac keeps. Two names are one on a disk
+// when their keys for it are equal.
 enum Disk
 {
     apfs,
-    hfsPlus
+    hfsPlus,
+    hfsPlusUnicodeForm,
+    diskCount
 };
-constexpr Disk disks[] = {apfs, hfsPlus};
+constexpr Disk disks[] = {apfs, hfsPlus, hfsPlusUnicodeForm};
 
 // The keys under which two valid UTF-8 names are one on a disk of macOS, which compares names
 // without case, without regard to their Unicode form and without the code points that HFS+
@@ -260,12 +265,14 @@ constexpr Disk disks[] = {apfs, hfsPlus};
 // (NFD), then full case folding with the decomposition of what it gives. Decomposing before
 // folding puts combining marks in their canonical order while they still are marks (U+0345 folds
 // to a letter), so that every form of a name meets in one key. HFS+'s is its own case table and
-// decomposition (HfsPlusNames.h); hfsPlusKey is left empty where it is the same as apfsKey.
-bool sameNameKeys(const std::string& name, std::string& apfsKey, std::string& hfsPlusKey,
-                  std::string& error)
+// decomposition (HfsPlusNames.h). A disk's key is left empty where it is the same as the one of
+// the disk before it, which it is on every disk for a name of ASCII.
+bool sameNameKeys(const std::string& name, std::string (&keys)[diskCount], std::string& error)
 {
     const std::string whole = withoutFolderSlash(name);
-    hfsPlusKey.clear();
+    std::string& apfsKey = keys[apfs];
+    keys[hfsPlus].clear();
+    keys[hfsPlusUnicodeForm].clear();
     // On ASCII all of that comes to "A" to "Z" in lower case on either disk, which spares
     // utf8proc's tenth of a microsecond a character: a second for 10,000 names a thousand folders
     // deep.
@@ -288,22 +295,44 @@ bool sameNameKeys(const std::string& name, std::string& apfsKey, std::string& hf
                             error))
         return false;
     apfsKey = __HfsPlusNames::utf8(folded);
-    hfsPlusKey = __HfsPlusNames::key(whole);
-    if (hfsPlusKey == apfsKey)
-        hfsPlusKey.clear();
+    keys[hfsPlus] = __HfsPlusNames::key(whole);
+    if (__HfsPlusNames::hasOtherForm(kept))
+        keys[hfsPlusUnicodeForm] = __HfsPlusNames::key(whole, __HfsPlusNames::unicodeForm);
+    if (keys[hfsPlusUnicodeForm] == keys[hfsPlus])
+        keys[hfsPlusUnicodeForm].clear();
+    if (keys[hfsPlus] == apfsKey)
+        keys[hfsPlus].clear();
     return true;
+}
+
+// Whether a component of the key of a name is empty: a component made only of code points that
+// the disk leaves out (U+200C, or U+200D and U+FEFF). No component of a name that reaches the
+// comparison of names is empty, and a key keeps every "/". One pass over the bytes, where a
+// search for "//" would stop at every "/" of a name a thousand folders deep.
+bool hasEmptyComponent(const std::string& key)
+{
+    if (key.empty() || key.front() == '/' || key.back() == '/')
+        return true;
+    for (std::size_t i = 1; i < key.size(); ++i)
+    {
+        if (key[i] == '/' && key[i - 1] == '/')
+            return true;
+    }
+    return false;
 }
 
 // Whether a person reading the log would not see the code point as such: a combining mark,
 // which shows only on the character before it ("é" as one code point, or as "e" and U+0301), a
-// format character (U+200C), a space other than " ", a line or paragraph separator, a control,
-// a private, unassigned or surrogate code point, or one that Unicode says to show as nothing.
+// spacing one too (the Tamil U+0BCA looks as U+0BC6 and U+0BBE do), a format character
+// (U+200C), a space other than " ", a line or paragraph separator, a control, a private,
+// unassigned or surrogate code point, or one that Unicode says to show as nothing.
 bool unseen(utf8proc_int32_t point)
 {
     const utf8proc_property_t* property = utf8proc_get_property(point);
     switch (property->category)
     {
     case UTF8PROC_CATEGORY_MN:
+    case UTF8PROC_CATEGORY_MC:
     case UTF8PROC_CATEGORY_ME:
     case UTF8PROC_CATEGORY_CF:
     case UTF8PROC_CATEGORY_ZL:
@@ -319,6 +348,11 @@ bool unseen(utf8proc_int32_t point)
         return property->ignorable;
     }
 }
+
+// Said of an entry with a component made only of code points that a disk of macOS leaves out.
+const char* const emptyOnAMac =
+    "has a part of its name made only of invisible formatting characters, which a Mac's disk "
+    "leaves out of names: the part has no name there";
 
 // Said of two entries whose names differ only as a disk of macOS does not tell names apart.
 const char* const oneNameOnAMac =
@@ -428,22 +462,27 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
     bool hasProgram = false;
     uint64_t unpacked = 0;
     std::vector<Entry> listed;
-    // Each entry's key on each disk; an entry's key on HFS+ is left empty where it is the one on
-    // APFS, which it is for every name of ASCII. Reserved for every entry, so that a key never
-    // moves and the maps below may hold views of them.
-    std::vector<std::string> listedKeys[2];
+    // Each entry's key on each disk; an entry's key on a disk is left empty where it is the one
+    // on the disk before, which it is for every name of ASCII. Reserved for every entry, so that
+    // a key never moves and the maps below may hold views of them.
+    std::vector<std::string> listedKeys[diskCount];
     listed.reserve(entries);
     for (std::vector<std::string>& keys : listedKeys)
         keys.reserve(entries);
     const auto keyOf = [&listedKeys](Disk disk, std::size_t entry) -> const std::string&
     {
-        const std::string& own = listedKeys[disk][entry];
-        return disk == hfsPlus && own.empty() ? listedKeys[apfs][entry] : own;
+        for (int d = disk; d > apfs; --d)
+        {
+            if (!listedKeys[d][entry].empty())
+                return listedKeys[d][entry];
+        }
+        return listedKeys[apfs][entry];
     };
-    // The first entry of each name as each disk compares names. The one of HFS+ is filled only
-    // once an entry's keys differ: until then it would be the one of APFS.
-    std::unordered_map<std::string_view, std::size_t> entryOfKey[2];
-    bool keysDiffer = false;
+    // The first entry of each name as each disk compares names. The one of a disk other than
+    // APFS is filled only once an entry's keys differ there from the disk's before: until then it
+    // would be that disk's.
+    std::unordered_map<std::string_view, std::size_t> entryOfKey[diskCount];
+    bool keysDiffer[diskCount] = {true, false, false};
     // Where each entry's local record, data and descriptor lie.
     std::vector<std::pair<uint64_t, uint64_t>> spans;
     uint64_t p = directoryOffset;
@@ -546,26 +585,35 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
         const bool inBundle = name.compare(0, bundleFolder.size(), bundleFolder) == 0;
         if (!inBundle && !inMacOSXFolder(name))
             return refuseEntry(OutsideBundle, name, "lies outside " + bundleFolder);
-        std::string apfsKey;
-        std::string hfsPlusKey;
+        std::string keys[diskCount];
         std::string keyError;
-        if (!sameNameKeys(name, apfsKey, hfsPlusKey, keyError))
+        if (!sameNameKeys(name, keys, keyError))
             return refuseEntry(UnsafeName, name,
                                "has a name that could not be compared with the others (" +
                                    keyError + ")");
         const std::size_t index = listed.size();
-        listedKeys[apfs].push_back(std::move(apfsKey));
-        listedKeys[hfsPlus].push_back(std::move(hfsPlusKey));
-        if (!keysDiffer && !listedKeys[hfsPlus].back().empty())
+        for (const Disk disk : disks)
+            listedKeys[disk].push_back(std::move(keys[disk]));
+        // A name that is empty on a disk meets its folder's own record there, whose name is
+        // empty: the disk fails to find it or to make it. A key left empty is the one before.
+        for (const Disk disk : disks)
         {
-            keysDiffer = true;
-            for (std::size_t earlier = 0; earlier < index; ++earlier)
-                entryOfKey[hfsPlus].emplace(keyOf(hfsPlus, earlier), earlier);
+            if ((disk == apfs || !listedKeys[disk].back().empty()) &&
+                hasEmptyComponent(listedKeys[disk].back()))
+                return refuseEntry(UnsafeName, name, emptyOnAMac);
         }
         for (const Disk disk : disks)
         {
-            if (disk == hfsPlus && !keysDiffer)
-                break;
+            if (keysDiffer[disk] || listedKeys[disk].back().empty())
+                continue;
+            keysDiffer[disk] = true;
+            for (std::size_t earlier = 0; earlier < index; ++earlier)
+                entryOfKey[disk].emplace(keyOf(disk, earlier), earlier);
+        }
+        for (const Disk disk : disks)
+        {
+            if (!keysDiffer[disk])
+                continue;
             const auto first = entryOfKey[disk].emplace(keyOf(disk, index), index);
             if (first.second)
                 continue;
@@ -612,8 +660,8 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
     std::vector<std::size_t> byKey(listed.size());
     for (const Disk disk : disks)
     {
-        if (disk == hfsPlus && !keysDiffer)
-            break;
+        if (!keysDiffer[disk])
+            continue;
         const auto before = [&keyOf, disk](std::size_t entry, const std::string& key)
         { return keyOf(disk, entry) < key; };
         std::iota(byKey.begin(), byKey.end(), std::size_t(0));

@@ -18,12 +18,15 @@
 // "ß" meets "ss") in the canonical decomposition (NFD: "é" as one code point meets "e" with
 // U+0301); HFS+ by its own case table and decomposition, Unicode 2.1's (HfsPlusNames.h: the
 // Georgian capital "Ⴀ" meets "ა", the Cyrillic "Ӕ" the Latin "Æ", and "Ά" meets alpha with
-// U+030D, where APFS has U+0301). A refusal says its reason, and for a repeated name the entry it
-// is one with, each name as shown() shows it. Together the entries may
-// declare at most unpackedLimit bytes, in at most entryLimit entries, and their local entries
-// may not overlap. Every archive that passes unpacks inside the folder it is unpacked into, and
-// the listing it gives, with where each entry's bytes lie, is what the unpacking reads and
-// writes (UpdateUnpacker.h): the archive is parsed once.
+// U+030D, where APFS has U+0301), and what that table lacks decomposed in full as Unicode does
+// ("ᾂ" meets alpha with three marks, "Ș" "S" with U+0326; U+1FF4 meets both its omicron form and
+// its omega form). Nor may a component of a name be made only of the code points left out: on
+// either disk it would have no name. A refusal says its reason, and for a repeated name the entry
+// it is one with, each name as shown() shows it. Together the entries may declare at most
+// unpackedLimit bytes, in at most entryLimit entries, and their local entries may not overlap.
+// Every archive that passes unpacks inside the folder it is unpacked into, and the listing it
+// gives, with where each entry's bytes lie, is what the unpacking reads and writes
+// (UpdateUnpacker.h): the archive is parsed once.
 #pragma once
 
 #include <cstddef>
@@ -45,8 +48,9 @@ public:
         NotAnArchive = 10,  // no end record or more than one, records cut off or inconsistent
         Unsupported = 20,   // several disks, ZIP64, encryption, an unknown compression or field
         UnsafeName = 30,    // a name that could reach outside the folder, holds a control
-                            // character, a NUL, ":" or "\", is not UTF-8 or cannot be
-                            // compared with the others', or a second name
+                            // character, a NUL, ":" or "\", is not UTF-8, cannot be
+                            // compared with the others' or has a part that is empty on a
+                            // Mac's disk, or a second name
         Link = 40,          // a symbolic link or a special file
         OutsideBundle = 50, // an entry outside the expected bundle and "__MACOSX"
         NoBundle = 60,      // the bundle or its program is missing
@@ -89,10 +93,11 @@ public:
     // Whether the entry's name lies in the "__MACOSX" folder, which is never unpacked.
     static bool inMacOSXFolder(const std::string& name);
     // The name as a refusal shows it: a code point that the reader of a log would not see as such
-    // (a combining mark, a format character, a space other than " ", a control, a private or
-    // unassigned one) as "\u{XXXX}", so that "Read\u{200C}me" is told from "Readme" and
-    // "cafe\u{0301}" from "café"; bytes that are not UTF-8 as they are. A "\" stays as it is: no
-    // name that reaches the comparison of names holds one.
+    // (a combining mark, spacing or not, a format character, a space other than " ", a control, a
+    // private or unassigned one) as "\u{XXXX}", so that "Read\u{200C}me" is told from "Readme",
+    // "cafe\u{0301}" from "café" and the Tamil "\u{0BCA}" from "\u{0BC6}\u{0BBE}"; bytes that
+    // are not UTF-8 as they are. A "\" stays as it is: no name that reaches the comparison of
+    // names holds one.
     static std::string shown(const std::string& name);
 };
 

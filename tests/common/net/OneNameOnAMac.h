@@ -61,6 +61,12 @@ inline const std::vector<OneNameOnAMac>& namesOneOnAMac()
          {"Contents/Resources/\u10D0\u10D1", "Contents/Resources/\u10A0\u10D1"}},
         {"a file \"\u10A0\" beside a folder \"\u10D0/\" (one on HFS+ alone)",
          {"Contents/Resources/\u10A0", "Contents/Resources/\u10D0/"}},
+        // A Mac keeps what its table holds as three units at most in full: four units here.
+        {"\"\u1F82\u10A0\" beside alpha with three marks and \"\u10D0\" (one on HFS+ alone)",
+         {"Contents/Resources/\u1F82\u10A0", "Contents/Resources/\u03B1\u0313\u0300\u0345\u10D0"}},
+        // U+1FF4 is omicron and two marks in the volume's table, omega in Unicode's.
+        {"U+1FF4 and \"\u10A0\" beside omega with its marks and \"\u10D0\" (one on HFS+ alone)",
+         {"Contents/Resources/\u1FF4\u10A0", "Contents/Resources/\u03C9\u0301\u0345\u10D0"}},
         // Folding turns U+0345 from a mark into a letter, which stops marks being reordered
         // across it: the marks must be in their canonical order before.
         {"alpha with YPOGEGRAMMENI and an acute accent, the marks in either order",
@@ -226,6 +232,144 @@ inline const std::vector<std::vector<std::string>>& namesOneOnHfsPlus()
     // clang-format on
     // end of what scripts/make-hfsplus-tables makes
     return classes;
+}
+
+// Pairs of names that are one on HFS+ alone, where it keeps a code point as Unicode decomposes it
+// in full: the code point beside a Georgian capital, then its decomposition beside the letter
+// HFS+ folds the capital to, which today's key keeps apart. One pair for each code point that the
+// volume's table lacks or holds short (U+1F82 and its kin, which a Mac keeps as four units;
+// U+0218, U+0400, U+0622 and the others that Unicode 2.1 did not decompose; those beyond the
+// Basic Multilingual Plane), and one for each form of U+1FF4, omicron as the table has it and
+// omega as Unicode has it. Written by scripts/make-hfsplus-tables.
+inline const std::vector<std::vector<std::string>>& namesOneOnHfsPlusInFull()
+{
+    // made by scripts/make-hfsplus-tables
+    // 117 code points decomposed in full, 1 of other forms.
+    // clang-format off
+    static const std::vector<std::vector<std::string>> pairs = {
+        {"\u01F8\u10A0", "N\u0300\u10D0"},
+        {"\u01F9\u10A0", "n\u0300\u10D0"},
+        {"\u0218\u10A0", "S\u0326\u10D0"},
+        {"\u0219\u10A0", "s\u0326\u10D0"},
+        {"\u021A\u10A0", "T\u0326\u10D0"},
+        {"\u021B\u10A0", "t\u0326\u10D0"},
+        {"\u021E\u10A0", "H\u030C\u10D0"},
+        {"\u021F\u10A0", "h\u030C\u10D0"},
+        {"\u0226\u10A0", "A\u0307\u10D0"},
+        {"\u0227\u10A0", "a\u0307\u10D0"},
+        {"\u0228\u10A0", "E\u0327\u10D0"},
+        {"\u0229\u10A0", "e\u0327\u10D0"},
+        {"\u022A\u10A0", "O\u0308\u0304\u10D0"},
+        {"\u022B\u10A0", "o\u0308\u0304\u10D0"},
+        {"\u022C\u10A0", "O\u0303\u0304\u10D0"},
+        {"\u022D\u10A0", "o\u0303\u0304\u10D0"},
+        {"\u022E\u10A0", "O\u0307\u10D0"},
+        {"\u022F\u10A0", "o\u0307\u10D0"},
+        {"\u0230\u10A0", "O\u0307\u0304\u10D0"},
+        {"\u0231\u10A0", "o\u0307\u0304\u10D0"},
+        {"\u0232\u10A0", "Y\u0304\u10D0"},
+        {"\u0233\u10A0", "y\u0304\u10D0"},
+        {"\u0400\u10A0", "\u0415\u0300\u10D0"},
+        {"\u040D\u10A0", "\u0418\u0300\u10D0"},
+        {"\u0450\u10A0", "\u0435\u0300\u10D0"},
+        {"\u045D\u10A0", "\u0438\u0300\u10D0"},
+        {"\u04EC\u10A0", "\u042D\u0308\u10D0"},
+        {"\u04ED\u10A0", "\u044D\u0308\u10D0"},
+        {"\u0622\u10A0", "\u0627\u0653\u10D0"},
+        {"\u0623\u10A0", "\u0627\u0654\u10D0"},
+        {"\u0624\u10A0", "\u0648\u0654\u10D0"},
+        {"\u0625\u10A0", "\u0627\u0655\u10D0"},
+        {"\u0626\u10A0", "\u064A\u0654\u10D0"},
+        {"\u06C0\u10A0", "\u06D5\u0654\u10D0"},
+        {"\u06C2\u10A0", "\u06C1\u0654\u10D0"},
+        {"\u06D3\u10A0", "\u06D2\u0654\u10D0"},
+        {"\u0A33\u10A0", "\u0A32\u0A3C\u10D0"},
+        {"\u0A36\u10A0", "\u0A38\u0A3C\u10D0"},
+        {"\u0DDA\u10A0", "\u0DD9\u0DCA\u10D0"},
+        {"\u0DDC\u10A0", "\u0DD9\u0DCF\u10D0"},
+        {"\u0DDD\u10A0", "\u0DD9\u0DCF\u0DCA\u10D0"},
+        {"\u0DDE\u10A0", "\u0DD9\u0DDF\u10D0"},
+        {"\u1026\u10A0", "\u1025\u102E\u10D0"},
+        {"\u1B06\u10A0", "\u1B05\u1B35\u10D0"},
+        {"\u1B08\u10A0", "\u1B07\u1B35\u10D0"},
+        {"\u1B0A\u10A0", "\u1B09\u1B35\u10D0"},
+        {"\u1B0C\u10A0", "\u1B0B\u1B35\u10D0"},
+        {"\u1B0E\u10A0", "\u1B0D\u1B35\u10D0"},
+        {"\u1B12\u10A0", "\u1B11\u1B35\u10D0"},
+        {"\u1B3B\u10A0", "\u1B3A\u1B35\u10D0"},
+        {"\u1B3D\u10A0", "\u1B3C\u1B35\u10D0"},
+        {"\u1B40\u10A0", "\u1B3E\u1B35\u10D0"},
+        {"\u1B41\u10A0", "\u1B3F\u1B35\u10D0"},
+        {"\u1B43\u10A0", "\u1B42\u1B35\u10D0"},
+        {"\u1F82\u10A0", "\u03B1\u0313\u0300\u0345\u10D0"},
+        {"\u1F83\u10A0", "\u03B1\u0314\u0300\u0345\u10D0"},
+        {"\u1F84\u10A0", "\u03B1\u0313\u0301\u0345\u10D0"},
+        {"\u1F85\u10A0", "\u03B1\u0314\u0301\u0345\u10D0"},
+        {"\u1F86\u10A0", "\u03B1\u0313\u0342\u0345\u10D0"},
+        {"\u1F87\u10A0", "\u03B1\u0314\u0342\u0345\u10D0"},
+        {"\u1F8A\u10A0", "\u0391\u0313\u0300\u0345\u10D0"},
+        {"\u1F8B\u10A0", "\u0391\u0314\u0300\u0345\u10D0"},
+        {"\u1F8C\u10A0", "\u0391\u0313\u0301\u0345\u10D0"},
+        {"\u1F8D\u10A0", "\u0391\u0314\u0301\u0345\u10D0"},
+        {"\u1F8E\u10A0", "\u0391\u0313\u0342\u0345\u10D0"},
+        {"\u1F8F\u10A0", "\u0391\u0314\u0342\u0345\u10D0"},
+        {"\u1F92\u10A0", "\u03B7\u0313\u0300\u0345\u10D0"},
+        {"\u1F93\u10A0", "\u03B7\u0314\u0300\u0345\u10D0"},
+        {"\u1F94\u10A0", "\u03B7\u0313\u0301\u0345\u10D0"},
+        {"\u1F95\u10A0", "\u03B7\u0314\u0301\u0345\u10D0"},
+        {"\u1F96\u10A0", "\u03B7\u0313\u0342\u0345\u10D0"},
+        {"\u1F97\u10A0", "\u03B7\u0314\u0342\u0345\u10D0"},
+        {"\u1F9A\u10A0", "\u0397\u0313\u0300\u0345\u10D0"},
+        {"\u1F9B\u10A0", "\u0397\u0314\u0300\u0345\u10D0"},
+        {"\u1F9C\u10A0", "\u0397\u0313\u0301\u0345\u10D0"},
+        {"\u1F9D\u10A0", "\u0397\u0314\u0301\u0345\u10D0"},
+        {"\u1F9E\u10A0", "\u0397\u0313\u0342\u0345\u10D0"},
+        {"\u1F9F\u10A0", "\u0397\u0314\u0342\u0345\u10D0"},
+        {"\u1FA2\u10A0", "\u03C9\u0313\u0300\u0345\u10D0"},
+        {"\u1FA3\u10A0", "\u03C9\u0314\u0300\u0345\u10D0"},
+        {"\u1FA4\u10A0", "\u03C9\u0313\u0301\u0345\u10D0"},
+        {"\u1FA5\u10A0", "\u03C9\u0314\u0301\u0345\u10D0"},
+        {"\u1FA6\u10A0", "\u03C9\u0313\u0342\u0345\u10D0"},
+        {"\u1FA7\u10A0", "\u03C9\u0314\u0342\u0345\u10D0"},
+        {"\u1FAA\u10A0", "\u03A9\u0313\u0300\u0345\u10D0"},
+        {"\u1FAB\u10A0", "\u03A9\u0314\u0300\u0345\u10D0"},
+        {"\u1FAC\u10A0", "\u03A9\u0313\u0301\u0345\u10D0"},
+        {"\u1FAD\u10A0", "\u03A9\u0314\u0301\u0345\u10D0"},
+        {"\u1FAE\u10A0", "\u03A9\u0313\u0342\u0345\u10D0"},
+        {"\u1FAF\u10A0", "\u03A9\u0314\u0342\u0345\u10D0"},
+        {"\uFB1D\u10A0", "\u05D9\u05B4\u10D0"},
+        {"\U0001109A\u10A0", "\U00011099\U000110BA\u10D0"},
+        {"\U0001109C\u10A0", "\U0001109B\U000110BA\u10D0"},
+        {"\U000110AB\u10A0", "\U000110A5\U000110BA\u10D0"},
+        {"\U0001112E\u10A0", "\U00011131\U00011127\u10D0"},
+        {"\U0001112F\u10A0", "\U00011132\U00011127\u10D0"},
+        {"\U0001134B\u10A0", "\U00011347\U0001133E\u10D0"},
+        {"\U0001134C\u10A0", "\U00011347\U00011357\u10D0"},
+        {"\U000114BB\u10A0", "\U000114B9\U000114BA\u10D0"},
+        {"\U000114BC\u10A0", "\U000114B9\U000114B0\u10D0"},
+        {"\U000114BE\u10A0", "\U000114B9\U000114BD\u10D0"},
+        {"\U000115BA\u10A0", "\U000115B8\U000115AF\u10D0"},
+        {"\U000115BB\u10A0", "\U000115B9\U000115AF\u10D0"},
+        {"\U00011938\u10A0", "\U00011935\U00011930\u10D0"},
+        {"\U0001D15E\u10A0", "\U0001D157\U0001D165\u10D0"},
+        {"\U0001D15F\u10A0", "\U0001D158\U0001D165\u10D0"},
+        {"\U0001D160\u10A0", "\U0001D158\U0001D165\U0001D16E\u10D0"},
+        {"\U0001D161\u10A0", "\U0001D158\U0001D165\U0001D16F\u10D0"},
+        {"\U0001D162\u10A0", "\U0001D158\U0001D165\U0001D170\u10D0"},
+        {"\U0001D163\u10A0", "\U0001D158\U0001D165\U0001D171\u10D0"},
+        {"\U0001D164\u10A0", "\U0001D158\U0001D165\U0001D172\u10D0"},
+        {"\U0001D1BB\u10A0", "\U0001D1B9\U0001D165\u10D0"},
+        {"\U0001D1BC\u10A0", "\U0001D1BA\U0001D165\u10D0"},
+        {"\U0001D1BD\u10A0", "\U0001D1B9\U0001D165\U0001D16E\u10D0"},
+        {"\U0001D1BE\u10A0", "\U0001D1BA\U0001D165\U0001D16E\u10D0"},
+        {"\U0001D1BF\u10A0", "\U0001D1B9\U0001D165\U0001D16F\u10D0"},
+        {"\U0001D1C0\u10A0", "\U0001D1BA\U0001D165\U0001D16F\u10D0"},
+        {"\u1FF4\u10A0", "\u03BF\u0345\u0301\u10D0"},
+        {"\u1FF4\u10A0", "\u03C9\u0301\u0345\u10D0"},
+    };
+    // clang-format on
+    // end of what scripts/make-hfsplus-tables makes
+    return pairs;
 }
 
 // The files of Kestrin.aip for zip (InfoZipArchive.h): its program, then the pair's names, each

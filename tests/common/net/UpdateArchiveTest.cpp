@@ -311,12 +311,45 @@ TEST(UpdateArchive, PassesOnlyTheOneExpectedBundleWithNothingThatCouldEscape)
          __UpdateArchive::Duplicate,
          "the entry \"Kestrin.aip/Contents/Resources/\u10D0/notes\" lies in a folder that is the "
          "file \"Kestrin.aip/Contents/Resources/\u10A0\" on a Mac's disk"},
+        {"a file's name used as a folder, one on HFS+ as Unicode decomposes U+1FF4",
+         makeZip(withBundle(
+             {zipFile("Kestrin.aip/Contents/Resources/\u1FF4\u10A0", "y"),
+              zipFile("Kestrin.aip/Contents/Resources/\u03C9\u0301\u0345\u10D0/notes", "z")})),
+         __UpdateArchive::Duplicate,
+         "the entry \"Kestrin.aip/Contents/Resources/\u03C9\\u{0301}\\u{0345}\u10D0/notes\" lies "
+         "in a "
+         "folder that is the file \"Kestrin.aip/Contents/Resources/\u1FF4\u10A0\" on a Mac's disk"},
         // Georgian of today beside the older alphabet's letter, which today's folding gives the
         // capitals, and a dotless "i": HFS+ keeps each apart, and so does APFS.
+        // And omicron beside omega, each with the marks of U+1FF4, which a Mac's disk decomposes
+        // to one or the other.
         {"names that neither disk takes for one",
          makeZip(withBundle({zipFile("Kestrin.aip/\u10D0", "x"), zipFile("Kestrin.aip/\u2D00", "y"),
-                             zipFile("Kestrin.aip/i", "x"), zipFile("Kestrin.aip/\u0131", "y")})),
+                             zipFile("Kestrin.aip/i", "x"), zipFile("Kestrin.aip/\u0131", "y"),
+                             zipFile("Kestrin.aip/\u03BF\u0301\u0345", "x"),
+                             zipFile("Kestrin.aip/\u03C9\u0301\u0345", "y")})),
          __UpdateArchive::Valid},
+        // A name that a Mac's disk takes as empty meets its folder's own record there.
+        {"a file named only a ZERO WIDTH NON-JOINER",
+         makeZip(withBundle({zipFile("Kestrin.aip/Contents/Resources/\u200C", "x")})),
+         __UpdateArchive::UnsafeName,
+         "the entry \"Kestrin.aip/Contents/Resources/\\u{200C}\" has a part of its name made only "
+         "of invisible formatting characters"},
+        {"a folder named a ZERO WIDTH JOINER and a BYTE ORDER MARK",
+         makeZip(withBundle({zipFolder("Kestrin.aip/Contents/\u200D\uFEFF/")})),
+         __UpdateArchive::UnsafeName, "made only of invisible formatting characters"},
+        {"a folder of embeddings, implied by a file in it",
+         makeZip(withBundle({zipFile("Kestrin.aip/\u202A\u202E/notes", "x")})),
+         __UpdateArchive::UnsafeName, "made only of invisible formatting characters"},
+        {"a name that begins with a ZERO WIDTH NON-JOINER",
+         makeZip(withBundle({zipFile("Kestrin.aip/Contents/Resources/\u200Cnotes", "x")})),
+         __UpdateArchive::Valid},
+        {"the Tamil O beside its two vowel signs, each shown by its code points",
+         makeZip(withBundle({zipFile("Kestrin.aip/\u0B95\u0BCA", "x"),
+                             zipFile("Kestrin.aip/\u0B95\u0BC6\u0BBE", "y")})),
+         __UpdateArchive::Duplicate,
+         "the entry \"Kestrin.aip/\u0B95\\u{0BC6}\\u{0BBE}\" is one name with the entry "
+         "\"Kestrin.aip/\u0B95\\u{0BCA}\" on a Mac's disk"},
         {"\"Readme\" beside one with a ZERO WIDTH NON-JOINER, each shown as it is",
          makeZip(withBundle(
              {zipFile("Kestrin.aip/Readme", "x"), zipFile("Kestrin.aip/Read\u200Cme", "y")})),
@@ -385,15 +418,21 @@ TEST(UpdateArchive, RefusesTwoNamesThatAreOneOnAMacsDisk)
 }
 
 // Every two names of every class that HFS+ takes for one, Georgian capitals and Greek tonos
-// among them, marked UTF-8 or not.
+// among them, and every code point that HFS+ decomposes in full beside its decomposition, in
+// either order, marked UTF-8 or not.
 TEST(UpdateArchive, RefusesEveryPairOfNamesThatHfsPlusTakesForOne)
 {
-    for (const std::vector<std::string>& names : test::namesOneOnHfsPlus())
+    std::vector<std::vector<std::string>> classes = test::namesOneOnHfsPlus();
+    const std::vector<std::vector<std::string>>& inFull = test::namesOneOnHfsPlusInFull();
+    classes.insert(classes.end(), inFull.begin(), inFull.end());
+    for (const std::vector<std::string>& names : classes)
     {
         for (std::size_t i = 0; i < names.size(); ++i)
         {
-            for (std::size_t j = i + 1; j < names.size(); ++j)
+            for (std::size_t j = 0; j < names.size(); ++j)
             {
+                if (i == j)
+                    continue;
                 const test::OneNameOnAMac pair = {
                     "", {"Contents/Resources/" + names[i], "Contents/Resources/" + names[j]}};
                 for (const uint16_t flags : {uint16_t(0), utf8Flag})
@@ -443,6 +482,8 @@ TEST(UpdateArchive, RefusalsShowCodePointsThatALogWouldHide)
          "\\u{E000}\\u{F0000}\\u{1FFFE}"},
         {"a Georgian capital and an emoji, which show", "\u10A0\U0001F600", "\u10A0\U0001F600"},
         {"bytes that are not UTF-8", "caf\xe9\xff", "caf\xe9\xff"},
+        {"spacing combining marks: the Tamil O, and its two signs",
+         "\u0B95\u0BCA \u0B95\u0BC6\u0BBE", "\u0B95\\u{0BCA} \u0B95\\u{0BC6}\\u{0BBE}"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(__UpdateArchive::shown(c.name), c.shown) << c.what;
