@@ -258,7 +258,11 @@ void Application::sendEvent(Event* event)
         if (target != nullptr)
         {
             if (__takesEvents(target))
+            {
+                // The window's code runs in its maker's name, each view's in its own maker's.
+                OwnerScope maker(target->madeBy());
                 target->sendEvent(dispatched);
+            }
             else if (type == EventTypeLeftMouseDown || type == EventTypeKeyDown)
                 beep();
         }
@@ -273,10 +277,17 @@ void Application::sendEvent(Event* event)
 Object* Application::addLocalMonitorForEventsMatchingMask(uint64_t mask,
                                                           std::function<Event*(Event*)> handler)
 {
+    const Provenance handedIn = Provenance::here(__builtin_return_address(0));
+    if (HandInRefusal::refuses(handedIn))
+    {
+        HandInRefusal::letGoOf(
+            handedIn, std::make_shared<std::function<Event*(Event*)>>(std::move(handler)));
+        return nullptr;
+    }
     Monitor* monitor = new Monitor;
     monitor->mask = mask;
     monitor->handler = std::move(handler);
-    monitor->handedIn = Provenance::here(__builtin_return_address(0));
+    monitor->handedIn = handedIn;
     __monitors.push_back(monitor);
     return monitor;
 }
@@ -544,6 +555,7 @@ void Application::__mouseMovedTo(NSPoint screenPoint)
                                          owner != nullptr ? owner->windowNumber() : 0, 0);
         Event* previous = retained(__currentEvent);
         setCurrentEvent(event);
+        OwnerScope maker(inside.view->madeBy());
         if (type == EventTypeMouseExited)
             inside.view->mouseExited(event);
         else if (type == EventTypeMouseEntered)

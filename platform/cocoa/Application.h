@@ -72,7 +72,8 @@ public:
 
     // A local monitor: the handler sees every event of the mask before it is dispatched and
     // answers the event to dispatch (null swallows it). Answers the monitor (retained by the
-    // application until removed; not owned by the caller).
+    // application until removed; not owned by the caller), or null when refused
+    // (HandInRefusal).
     Object* addLocalMonitorForEventsMatchingMask(uint64_t mask, std::function<Event*(Event*)> handler);
     void removeMonitor(Object* monitor);
     size_t monitorCount() const { return __monitors.size(); }

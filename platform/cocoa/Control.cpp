@@ -36,7 +36,7 @@ NSSize Cell::cellSizeForBounds(NSRect bounds) const
 
 Control::Control(NSRect frame)
     : View(frame), __enabled(true), __font(nullptr), __alignment(TextAlignmentNatural),
-      __target(nullptr), __action(nullptr), __tag(0), __focusRingType(0), __cell(nullptr)
+      __target(this), __action(nullptr), __tag(0), __focusRingType(0), __cell(nullptr)
 {
 }
 
@@ -80,10 +80,16 @@ void Control::setStringValue(const std::string& value)
     setNeedsDisplay(true);
 }
 
+void Control::setTarget(Object* target)
+{
+    __target.set(target, Provenance::here(__builtin_return_address(0)));
+}
+
 bool Control::sendAction(Selector action, Object* target)
 {
     if (action == nullptr || target == nullptr)
         return false;
+    OwnerScope maker(target->madeBy());
     (target->*action)(this);
     return true;
 }
@@ -91,7 +97,7 @@ bool Control::sendAction(Selector action, Object* target)
 void Control::performClick(Object*)
 {
     if (isEnabled())
-        sendAction(__action, __target);
+        sendAction(__action, __target.get());
 }
 
 Cell* Control::cell()

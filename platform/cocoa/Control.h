@@ -12,6 +12,7 @@
 
 #include "platform/cocoa/Font.h"
 #include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/Slot.h"
 #include "platform/cocoa/View.h"
 
 #include <string>
@@ -78,12 +79,13 @@ public:
     virtual std::string stringValue() const { return __stringValue; }
     virtual void setStringValue(const std::string& value);
 
-    // The target is not retained (as in AppKit).
-    Object* target() const { return __target; }
-    void setTarget(Object* target) { __target = target; }
+    // The target is not retained (as in AppKit; a slot: Slot.h).
+    Object* target() const { return __target.get(); }
+    [[gnu::noinline]] void setTarget(Object* target);
     Selector action() const { return __action; }
     void setAction(Selector action) { __action = action; }
-    // Sends the action to the target; false when either is missing.
+    // Sends the action to the target, in the name of the target's maker; false when either is
+    // missing.
     bool sendAction(Selector action, Object* target);
     // Sends the control's own action to its target, as a click would; a disabled control
     // sends nothing.
@@ -109,7 +111,7 @@ private:
     Font* __font;
     TextAlignment __alignment;
     std::string __stringValue;
-    Object* __target;
+    ObjectSlot<Object> __target;
     Selector __action;
     long __tag;
     long __focusRingType;

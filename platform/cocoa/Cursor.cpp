@@ -2,6 +2,7 @@
 
 #include "platform/cocoa/Event.h"
 #include "platform/cocoa/Image.h"
+#include "platform/cocoa/Provenance.h"
 #include "platform/cocoa/Screen.h"
 
 #include <mutex>
@@ -37,6 +38,8 @@ void Cursor::set()
 Cursor* Cursor::arrowCursor()
 {
     static Cursor* arrow = [] {
+        // The frameworks' own, whoever asks first.
+        OwnerScope frameworks(nullptr);
         auto bitmap = std::make_shared<Bitmap>(16, 16);
         Image* image = Image::createWithBitmap(bitmap, NSMakeSize(16, 16));
         Cursor* cursor = new Cursor(image, NSMakePoint(4, 4));

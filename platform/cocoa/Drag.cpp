@@ -50,13 +50,21 @@ void DraggingImageComponent::setContents(Image* image)
 }
 
 DraggingItem::DraggingItem(Object* pasteboardWriter)
-    : __writer(retained(pasteboardWriter)), __frame(NSMakeRect(0, 0, 0, 0))
+    : DraggingItem(pasteboardWriter, Provenance::here(__builtin_return_address(0)))
 {
 }
 
-DraggingItem::~DraggingItem()
+DraggingItem::DraggingItem(Object* pasteboardWriter, const Provenance& handedIn)
+    : __writer(this), __frame(NSMakeRect(0, 0, 0, 0)), __provider(this)
 {
-    releaseAndClear(__writer);
+    __writer.set(pasteboardWriter, handedIn);
+}
+
+DraggingItem::~DraggingItem() = default;
+
+void DraggingItem::setImageComponentsProvider(ImageComponentsProvider provider)
+{
+    __provider.set(std::move(provider), Provenance::here(__builtin_return_address(0)));
 }
 
 std::vector<DraggingImageComponent*> DraggingItem::imageComponents() const
@@ -71,10 +79,12 @@ DraggingSession* DraggingSession::current()
 
 DraggingSession* DraggingSession::beginFromOutside(const std::vector<std::string>& strings)
 {
+    // Another application's: handed in by nobody here.
+    const Provenance outside{};
     std::vector<DraggingItem*> items;
     for (const std::string& text : strings)
-        items.push_back(new DraggingItem(String::stringWithUTF8String(text.c_str())));
-    DraggingSession* session = new DraggingSession(items, nullptr);
+        items.push_back(new DraggingItem(String::stringWithUTF8String(text.c_str()), outside));
+    DraggingSession* session = new DraggingSession(items, nullptr, outside);
     for (DraggingItem* item : items)
         item->release();
     session->autorelease();
@@ -82,16 +92,27 @@ DraggingSession* DraggingSession::beginFromOutside(const std::vector<std::string
 }
 
 DraggingSession::DraggingSession(const std::vector<DraggingItem*>& items, View* source)
-    : __items(items), __source(retained(source)),
-      __pasteboard(Pasteboard::pasteboardWithUniqueName()), __window(nullptr),
-      __location(NSMakePoint(0, 0)), __mask(DragOperationNone), __destination(nullptr),
+    : DraggingSession(items, source, Provenance::here(__builtin_return_address(0)))
+{
+}
+
+DraggingSession::DraggingSession(const std::vector<DraggingItem*>& items, View* source,
+                                 const Provenance& handedIn)
+    : __items(items), __source(this), __pasteboard(Pasteboard::pasteboardWithUniqueName()),
+      __window(this), __location(NSMakePoint(0, 0)), __mask(DragOperationNone), __destination(this),
       __entered(DragOperationNone), __operation(DragOperationNone)
 {
+    // The source first, so that a source forgotten with its items is forgotten before them
+    // and hears nothing.
+    __source.whenForgotten([this] { __forgotten(); });
+    __source.set(source, handedIn);
     __pasteboard->retain();
     std::vector<Object*> writers;
     for (DraggingItem* item : __items)
     {
-        item->retain();
+        __itemSlots.push_back(std::make_unique<RetainedSlot<DraggingItem>>(this));
+        __itemSlots.back()->whenForgotten([this] { __forgotten(); });
+        __itemSlots.back()->set(item, handedIn);
         if (item->item() != nullptr)
             writers.push_back(item->item());
     }
@@ -105,12 +126,7 @@ DraggingSession::DraggingSession(const std::vector<DraggingItem*>& items, View* 
 
 DraggingSession::~DraggingSession()
 {
-    for (DraggingItem* item : __items)
-        item->release();
-    releaseAndClear(__source);
     releaseAndClear(__pasteboard);
-    releaseAndClear(__window);
-    releaseAndClear(__destination);
 }
 
 View* DraggingSession::__findDestination(Window* window, NSPoint point) const
@@ -132,31 +148,44 @@ void DraggingSession::moveTo(Window* window, NSPoint pointInWindow)
 {
     if (inProgress() != this)
         return;
-    retained(window);
-    releaseAndClear(__window);
-    __window = window;
+    // Where the drag is and what it is over is the drag's own doing, nobody's hand-in.
+    const Provenance mover{};
+    __window.set(window, mover);
     __location = pointInWindow;
     // Another application allows everything; the source says what it allows here.
-    if (__source == nullptr)
-        __mask = DragOperationEvery;
-    else
-        __mask = __source->draggingSessionSourceOperationMask(
+    if (View* source = __source.get())
+    {
+        OwnerScope maker(source->madeBy());
+        __mask = source->draggingSessionSourceOperationMask(
             this, window != nullptr ? DraggingContextWithinApplication
                                     : DraggingContextOutsideApplication);
+    }
+    else
+        __mask = DragOperationEvery;
     View* target = __findDestination(window, pointInWindow);
     unsigned long answer = DragOperationNone;
-    if (target != __destination)
+    if (target != __destination.get())
     {
-        if (__destination != nullptr)
-            __destination->draggingExited(this);
-        retained(target);
-        releaseAndClear(__destination);
-        __destination = target;
-        __entered = target != nullptr ? target->draggingEntered(this) : DragOperationNone;
+        if (View* left = __destination.get())
+        {
+            OwnerScope maker(left->madeBy());
+            left->draggingExited(this);
+        }
+        __destination.set(target, mover);
+        if (target != nullptr)
+        {
+            OwnerScope maker(target->madeBy());
+            __entered = target->draggingEntered(this);
+        }
+        else
+            __entered = DragOperationNone;
         answer = __entered;
     }
     else if (target != nullptr)
+    {
+        OwnerScope maker(target->madeBy());
         answer = target->draggingUpdated(this);
+    }
     __operation = answer & __mask;
 }
 
@@ -165,19 +194,21 @@ unsigned long DraggingSession::drop()
     if (inProgress() != this)
         return DragOperationNone;
     unsigned long done = DragOperationNone;
-    if (__destination != nullptr && __operation != DragOperationNone)
+    if (View* target = __destination.get())
     {
-        View* target = __destination;
         target->retain();
-        if (target->prepareForDragOperation(this) && target->performDragOperation(this))
         {
-            done = __operation;
-            target->concludeDragOperation(this);
+            OwnerScope maker(target->madeBy());
+            if (__operation == DragOperationNone)
+                target->draggingExited(this);
+            else if (target->prepareForDragOperation(this) && target->performDragOperation(this))
+            {
+                done = __operation;
+                target->concludeDragOperation(this);
+            }
         }
         target->release();
     }
-    else if (__destination != nullptr)
-        __destination->draggingExited(this);
     __end(done);
     return done;
 }
@@ -187,12 +218,35 @@ void DraggingSession::__end(unsigned long operation)
     if (inProgress() != this)
         return;
     inProgress() = nullptr;
-    if (__source != nullptr)
+    if (View* source = __source.get())
     {
+        Window* window = __window.get();
         const NSPoint screen =
-            __window != nullptr ? __window->convertPointToScreen(__location) : __location;
-        __source->draggingSessionEnded(this, screen, operation);
+            window != nullptr ? window->convertPointToScreen(__location) : __location;
+        OwnerScope maker(source->madeBy());
+        source->draggingSessionEnded(this, screen, operation);
     }
+    release();
+}
+
+void DraggingSession::__forgotten()
+{
+    // Ending may give back the session's last reference.
+    retain();
+    if (inProgress() == this)
+    {
+        if (View* left = __destination.get())
+        {
+            OwnerScope maker(left->madeBy());
+            left->draggingExited(this);
+        }
+        __end(DragOperationNone);
+    }
+    __source.clear();
+    __destination.clear();
+    __window.clear();
+    __items.clear();
+    __itemSlots.clear();
     release();
 }
 

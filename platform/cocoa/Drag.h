@@ -15,12 +15,21 @@
 // - Letting go over a destination with an operation asks prepareForDragOperation, then
 //   performDragOperation, then tells concludeDragOperation; the source hears the end with the
 //   operation done (none when refused or dropped outside).
+// - Every call into a source or destination runs in the name of the view's maker.
+// - The session holds its source, items, destination and window in slots (Slot.h). A session
+//   whose source or one of whose items is forgotten ends as a cancelled drag does (the
+//   destination is told the drag left it, a source still held hears the end with no
+//   operation) and lets go of everything it holds; a forgotten source hears nothing more.
 #pragma once
 
 #include "platform/cocoa/Geometry.h"
 #include "platform/cocoa/Object.h"
+#include "platform/cocoa/Slot.h"
+#include "platform/cocoa/View.h"
+#include "platform/cocoa/Window.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace cocoa
@@ -29,8 +38,6 @@ namespace cocoa
 class Event;
 class Image;
 class Pasteboard;
-class View;
-class Window;
 
 enum DragOperation : unsigned long
 {
@@ -77,23 +84,24 @@ class DraggingItem : public Object
 public:
     using ImageComponentsProvider = std::function<std::vector<DraggingImageComponent*>()>;
 
-    // Owned by the caller; the writer (a String) is retained.
-    explicit DraggingItem(Object* pasteboardWriter);
+    // Owned by the caller; the writer (a String) is retained (a slot: Slot.h).
+    [[gnu::noinline]] explicit DraggingItem(Object* pasteboardWriter);
     ~DraggingItem() override;
-    Object* item() const { return __writer; }
+    Object* item() const { return __writer.get(); }
     NSRect draggingFrame() const { return __frame; }
     void setDraggingFrame(NSRect frame) { __frame = frame; }
-    // Components the provider makes (each with one reference, given to the caller).
-    void setImageComponentsProvider(ImageComponentsProvider provider)
-    {
-        __provider = std::move(provider);
-    }
+    // Components the provider makes (each with one reference, given to the caller); the
+    // provider is kept in a slot.
+    [[gnu::noinline]] void setImageComponentsProvider(ImageComponentsProvider provider);
     std::vector<DraggingImageComponent*> imageComponents() const;
 
 private:
-    Object* __writer;
+    friend class DraggingSession;
+    DraggingItem(Object* pasteboardWriter, const Provenance& handedIn);
+
+    RetainedSlot<Object> __writer;
     NSRect __frame;
-    ImageComponentsProvider __provider;
+    CallableSlot<std::vector<DraggingImageComponent*>()> __provider;
 };
 
 class DraggingSession;
@@ -124,14 +132,14 @@ public:
     static DraggingSession* beginFromOutside(const std::vector<std::string>& strings);
 
     const std::vector<DraggingItem*>& items() const { return __items; }
-    View* draggingSource() const override { return __source; }
+    View* draggingSource() const override { return __source.get(); }
     Pasteboard* draggingPasteboard() const override { return __pasteboard; }
     NSPoint draggingLocation() const override { return __location; }
-    Window* draggingDestinationWindow() const override { return __window; }
+    Window* draggingDestinationWindow() const override { return __window.get(); }
     unsigned long draggingSourceOperationMask() const override { return __mask; }
     unsigned long __enteredOperation() const override { return __entered; }
     // The view the drag is over (registered for its types), or null.
-    View* destination() const { return __destination; }
+    View* destination() const { return __destination.get(); }
     // The destination's last answer within the source's mask.
     unsigned long operation() const { return __operation; }
 
@@ -142,21 +150,27 @@ public:
     // is over afterwards.
     unsigned long drop();
 
-    // View::beginDraggingSession makes the session.
-    DraggingSession(const std::vector<DraggingItem*>& items, View* source);
+    // View::beginDraggingSession makes the session, handed in by its caller.
+    [[gnu::noinline]] DraggingSession(const std::vector<DraggingItem*>& items, View* source);
+    DraggingSession(const std::vector<DraggingItem*>& items, View* source,
+                    const Provenance& handedIn);
     ~DraggingSession() override;
 
 private:
     View* __findDestination(Window* window, NSPoint point) const;
     void __end(unsigned long operation);
+    // A source or an item was forgotten: the drag ends, and everything goes.
+    void __forgotten();
 
+    // The items as the slots hold them (what items() answers).
     std::vector<DraggingItem*> __items;
-    View* __source;
+    std::vector<std::unique_ptr<RetainedSlot<DraggingItem>>> __itemSlots;
+    RetainedSlot<View> __source;
     Pasteboard* __pasteboard;
-    Window* __window;
+    RetainedSlot<Window> __window;
     NSPoint __location;
     unsigned long __mask;
-    View* __destination;
+    RetainedSlot<View> __destination;
     unsigned long __entered;
     unsigned long __operation;
 };

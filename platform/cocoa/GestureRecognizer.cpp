@@ -4,14 +4,28 @@ namespace cocoa
 {
 
 GestureRecognizer::GestureRecognizer(Object* target, Selector action)
-    : __target(target), __action(action), __view(nullptr)
+    : GestureRecognizer(target, action, Provenance::here(__builtin_return_address(0)))
 {
+}
+
+GestureRecognizer::GestureRecognizer(Object* target, Selector action, const Provenance& handedIn)
+    : __target(this), __action(action), __view(nullptr)
+{
+    __target.set(target, handedIn);
 }
 
 void GestureRecognizer::recognize()
 {
-    if (__target != nullptr && __action != nullptr)
-        (__target->*__action)(this);
+    Object* target = __target.get();
+    if (target == nullptr || __action == nullptr)
+        return;
+    OwnerScope maker(target->madeBy());
+    (target->*__action)(this);
+}
+
+ClickGestureRecognizer::ClickGestureRecognizer(Object* target, Selector action)
+    : GestureRecognizer(target, action, Provenance::here(__builtin_return_address(0)))
+{
 }
 
 } // namespace cocoa

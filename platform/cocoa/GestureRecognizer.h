@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/Slot.h"
 
 namespace cocoa
 {
@@ -14,20 +15,25 @@ class View;
 class GestureRecognizer : public Object
 {
 public:
-    // initWithTarget:action: the target is not retained. Owned by the caller.
-    GestureRecognizer(Object* target, Selector action);
+    // initWithTarget:action: the target is not retained (a slot: Slot.h). Owned by the caller.
+    [[gnu::noinline]] GestureRecognizer(Object* target, Selector action);
 
-    Object* target() const { return __target; }
+    Object* target() const { return __target.get(); }
     Selector action() const { return __action; }
     View* view() const { return __view; }
-    // Sends the action to the target with the recognizer as argument.
+    // Sends the action to the target with the recognizer as argument, in the name of the
+    // target's maker.
     void recognize();
 
     // Set by the view that holds it.
     void __setView(View* view) { __view = view; }
 
+protected:
+    // The target as handed in by whoever made the recognizer.
+    GestureRecognizer(Object* target, Selector action, const Provenance& handedIn);
+
 private:
-    Object* __target;
+    ObjectSlot<Object> __target;
     Selector __action;
     View* __view;
 };
@@ -35,7 +41,7 @@ private:
 class ClickGestureRecognizer : public GestureRecognizer
 {
 public:
-    using GestureRecognizer::GestureRecognizer;
+    [[gnu::noinline]] ClickGestureRecognizer(Object* target, Selector action);
     long numberOfClicksRequired() const { return __clicks; }
     void setNumberOfClicksRequired(long clicks) { __clicks = clicks; }
 

@@ -209,10 +209,13 @@ void IOHIDManagerRegisterInputValueCallback(IOHIDManagerRef manager, IOHIDValueC
 {
     if (manager == nullptr)
         return;
+    const Provenance handedIn = Provenance::here(__builtin_return_address(0));
+    if (HandInRefusal::refuses(handedIn))
+        return;
     std::lock_guard<std::mutex> lock(managersMutex);
     manager->__callback = callback;
     manager->__context = context;
-    manager->__callbackHandedIn = Provenance::here(__builtin_return_address(0));
+    manager->__callbackHandedIn = handedIn;
 }
 
 int64_t IOHIDValueGetIntegerValue(IOHIDValueRef value)

@@ -53,7 +53,7 @@ template <class Objects> void releaseAll(Objects& objects)
 } // namespace
 
 OutlineView::OutlineView(NSRect frame)
-    : Control(frame), __dataSource(nullptr), __delegate(nullptr), __outlineColumn(nullptr),
+    : Control(frame), __dataSource(this), __delegate(this), __outlineColumn(nullptr),
       __autoresizesOutlineColumn(true), __allowsColumnResizing(true),
       __allowsColumnReordering(true), __allowsMultipleSelection(false),
       __allowsEmptySelection(true), __allowsTypeSelect(true), __alternating(false),
@@ -63,6 +63,14 @@ OutlineView::OutlineView(NSRect frame)
 {
     __headerView = new TableHeaderView(NSMakeRect(0, 0, frame.size.width, TableHeaderView::height));
     __headerView->__setTableView(this);
+    __dataSource.whenForgotten([this] { __dropRows(); });
+    // The views a forgotten delegate made go with it, those waiting for reuse too.
+    __delegate.whenForgotten(
+        [this]
+        {
+            __removeCells();
+            releaseAll(__reusable);
+        });
 }
 
 OutlineView::~OutlineView()
@@ -85,23 +93,31 @@ OutlineView::~OutlineView()
 
 void OutlineView::setDataSource(OutlineViewDataSource* dataSource)
 {
-    __dataSource = dataSource;
+    __dataSource.set(dataSource, Provenance::here(__builtin_return_address(0)));
     __rowsLoaded = false;
     if (dataSource == nullptr)
-    {
-        // Nothing more is asked: the rows, the cells and what they stood for go.
-        __removeCells();
-        __rows.clear();
-        __rowTops.clear();
-        __rowHeights.clear();
-        __rowOfItem.clear();
-        __parents.clear();
-        __rowsStale = false;
-        releaseAll(__selected);
-        releaseAll(__expanded);
-        releaseAll(__known);
-        __rowsLoaded = true;
-    }
+        __dropRows();
+}
+
+void OutlineView::__dropRows()
+{
+    // Nothing more is asked: the rows, the cells and what they stood for go.
+    __removeCells();
+    __rows.clear();
+    __rowTops.clear();
+    __rowHeights.clear();
+    __rowOfItem.clear();
+    __parents.clear();
+    __rowsStale = false;
+    releaseAll(__selected);
+    releaseAll(__expanded);
+    releaseAll(__known);
+    __rowsLoaded = true;
+}
+
+void OutlineView::setDelegate(OutlineViewDelegate* delegate)
+{
+    __delegate.set(delegate, Provenance::here(__builtin_return_address(0)));
 }
 
 void OutlineView::addTableColumn(TableColumn* column)
@@ -183,10 +199,10 @@ void OutlineView::__appendChildren(Object* parent, long level, std::vector<Row>&
                                    std::unordered_map<Object*, Object*>& parents,
                                    std::unordered_set<Object*>& path)
 {
-    const long count = __dataSource->outlineViewNumberOfChildrenOfItem(this, parent);
+    const long count = __dataSource.get()->outlineViewNumberOfChildrenOfItem(this, parent);
     for (long i = 0; i < count; ++i)
     {
-        Object* child = __dataSource->outlineViewChildOfItem(this, i, parent);
+        Object* child = __dataSource.get()->outlineViewChildOfItem(this, i, parent);
         if (child == nullptr)
             continue;
         if (known.insert(child).second)
@@ -195,7 +211,7 @@ void OutlineView::__appendChildren(Object* parent, long level, std::vector<Row>&
         rows.push_back(Row{child, level});
         // An item never shows below itself.
         if (__expanded.count(child) != 0 && path.count(child) == 0 &&
-            __dataSource->outlineViewIsItemExpandable(this, child))
+            __dataSource.get()->outlineViewIsItemExpandable(this, child))
         {
             path.insert(child);
             __appendChildren(child, level + 1, rows, known, parents, path);
@@ -221,7 +237,7 @@ void OutlineView::__loadRows(bool full)
             known.insert(retained(item));
         parents = __parents;
     }
-    if (__dataSource != nullptr)
+    if (__dataSource.get() != nullptr)
     {
         std::unordered_set<Object*> path;
         __appendChildren(nullptr, 0, rows, known, parents, path);
@@ -272,8 +288,9 @@ void OutlineView::__loadRows(bool full)
     double top = 0;
     for (const Row& row : __rows)
     {
-        double height =
-            __delegate != nullptr ? __delegate->outlineViewHeightOfRowByItem(this, row.item) : 0;
+        double height = __delegate.get() != nullptr
+                            ? __delegate.get()->outlineViewHeightOfRowByItem(this, row.item)
+                            : 0;
         if (height < 1)
             height = __rowHeight;
         height += __intercellSpacing.height;
@@ -329,8 +346,8 @@ Object* OutlineView::parentForItem(Object* item)
 
 bool OutlineView::isExpandable(Object* item)
 {
-    return item != nullptr && __dataSource != nullptr &&
-           __dataSource->outlineViewIsItemExpandable(this, item);
+    return item != nullptr && __dataSource.get() != nullptr &&
+           __dataSource.get()->outlineViewIsItemExpandable(this, item);
 }
 
 bool OutlineView::isItemExpanded(Object* item)
@@ -401,23 +418,23 @@ void OutlineView::reloadItem(Object*, bool)
 
 void OutlineView::__tellExpansion(const char* name, Object* item)
 {
-    if (__delegate == nullptr)
+    if (__delegate.get() == nullptr)
         return;
     Notification* note = new Notification(name, this, {{"NSObject", item}});
     if (std::string(name) == OutlineViewItemDidExpandNotification)
-        __delegate->outlineViewItemDidExpand(note);
+        __delegate.get()->outlineViewItemDidExpand(note);
     else
-        __delegate->outlineViewItemDidCollapse(note);
+        __delegate.get()->outlineViewItemDidCollapse(note);
     note->release();
 }
 
 void OutlineView::__tellSelectionChanged()
 {
     setNeedsDisplay(true);
-    if (__delegate == nullptr)
+    if (__delegate.get() == nullptr)
         return;
     Notification* note = new Notification(OutlineViewSelectionDidChangeNotification, this, {});
-    __delegate->outlineViewSelectionDidChange(note);
+    __delegate.get()->outlineViewSelectionDidChange(note);
     note->release();
 }
 
@@ -648,7 +665,7 @@ void OutlineView::__layoutCells()
 {
     long first = 0;
     long last = -1;
-    if (__delegate != nullptr)
+    if (__delegate.get() != nullptr)
         __rowsInSight(first, last);
     for (auto it = __cells.begin(); it != __cells.end();)
     {
@@ -671,7 +688,8 @@ void OutlineView::__layoutCells()
             std::vector<View*> views(__columns.size(), nullptr);
             for (size_t c = 0; c < __columns.size(); ++c)
             {
-                views[c] = __delegate->outlineViewViewForTableColumn(this, __columns[c], item);
+                views[c] =
+                    __delegate.get()->outlineViewViewForTableColumn(this, __columns[c], item);
                 if (views[c] != nullptr)
                     addSubview(views[c]);
             }
@@ -838,7 +856,7 @@ void OutlineView::mouseDown(Event* event)
     }
     __clickedRow = row;
     __clickedColumn = columnAtPoint(point);
-    if (__delegate == nullptr || __delegate->selectionShouldChangeInOutlineView(this))
+    if (__delegate.get() == nullptr || __delegate.get()->selectionShouldChangeInOutlineView(this))
     {
         if (row >= 0)
             selectRowIndexes({row}, false);

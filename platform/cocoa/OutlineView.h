@@ -26,6 +26,7 @@
 #pragma once
 
 #include "platform/cocoa/Control.h"
+#include "platform/cocoa/Slot.h"
 
 #include <set>
 #include <string>
@@ -79,11 +80,13 @@ public:
     bool isFlipped() const override { return true; }
     bool acceptsFirstResponder() const override { return true; }
 
-    // Neither is retained. A new data source is asked for its rows when next needed.
-    OutlineViewDataSource* dataSource() const { return __dataSource; }
-    void setDataSource(OutlineViewDataSource* dataSource);
-    OutlineViewDelegate* delegate() const { return __delegate; }
-    void setDelegate(OutlineViewDelegate* delegate) { __delegate = delegate; }
+    // Neither is retained (slots: Slot.h). A new data source is asked for its rows when next
+    // needed; without one there are no rows. A forgotten data source takes the rows with it,
+    // and a forgotten delegate the cell views it made, shown or waiting for reuse.
+    OutlineViewDataSource* dataSource() const { return __dataSource.get(); }
+    [[gnu::noinline]] void setDataSource(OutlineViewDataSource* dataSource);
+    OutlineViewDelegate* delegate() const { return __delegate.get(); }
+    [[gnu::noinline]] void setDelegate(OutlineViewDelegate* delegate);
 
     // Columns (retained), in order; the outline column holds the triangles and the indentation.
     void addTableColumn(TableColumn* column);
@@ -214,14 +217,16 @@ private:
     void __layoutCells();
     // Gives up every cell view (a reload, a change of the columns or of the width).
     void __removeCells();
+    // No data source: the rows, the cells and what they stood for go.
+    void __dropRows();
     void __giveUp(View* view);
     void __selectItems(const std::vector<Object*>& items);
     void __tellSelectionChanged();
     void __tellExpansion(const char* name, Object* item);
     bool __contains(const std::vector<Object*>& items, Object* item) const;
 
-    OutlineViewDataSource* __dataSource;
-    OutlineViewDelegate* __delegate;
+    ObjectSlot<OutlineViewDataSource> __dataSource;
+    ObjectSlot<OutlineViewDelegate> __delegate;
     std::vector<TableColumn*> __columns;
     TableColumn* __outlineColumn;
     bool __autoresizesOutlineColumn;

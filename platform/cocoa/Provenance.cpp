@@ -1,5 +1,11 @@
 #include "platform/cocoa/Provenance.h"
 
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <vector>
+
 namespace cocoa
 {
 
@@ -7,6 +13,11 @@ namespace
 {
 
 thread_local const void* threadOwner = nullptr;
+
+std::mutex refusalsMutex;
+std::vector<HandInRefusal*> refusals;
+// Whether any refusal lives: every hand-in asks, and almost always none does.
+std::atomic<bool> anyRefusal{false};
 
 } // namespace
 
@@ -25,6 +36,109 @@ const void* exchangeCurrentOwner(const void* owner)
     const void* previous = threadOwner;
     threadOwner = owner;
     return previous;
+}
+
+HandInRefusal::HandInRefusal(std::function<bool(const Provenance&)> picked)
+    : __picked(std::move(picked))
+{
+    std::lock_guard<std::mutex> lock(refusalsMutex);
+    refusals.push_back(this);
+    anyRefusal = true;
+}
+
+HandInRefusal::~HandInRefusal()
+{
+    std::vector<std::shared_ptr<void>> held;
+    {
+        std::lock_guard<std::mutex> lock(refusalsMutex);
+        refusals.erase(std::find(refusals.begin(), refusals.end(), this));
+        anyRefusal = !refusals.empty();
+        held.swap(__held);
+    }
+}
+
+bool HandInRefusal::refuses(const Provenance& handedIn)
+{
+    if (!anyRefusal)
+        return false;
+    std::lock_guard<std::mutex> lock(refusalsMutex);
+    for (const HandInRefusal* refusal : refusals)
+        if (refusal->__picked(handedIn))
+            return true;
+    return false;
+}
+
+void HandInRefusal::letGoOf(const Provenance& handedIn, std::shared_ptr<void> held)
+{
+    {
+        std::lock_guard<std::mutex> lock(refusalsMutex);
+        for (HandInRefusal* refusal : refusals)
+            if (!refusal->__atOnce && refusal->__picked(handedIn))
+            {
+                refusal->__held.push_back(std::move(held));
+                return;
+            }
+    }
+    __letGoNow(std::move(held));
+}
+
+size_t HandInRefusal::letGoOfHeld()
+{
+    std::vector<std::shared_ptr<void>> held;
+    {
+        std::lock_guard<std::mutex> lock(refusalsMutex);
+        held.swap(__held);
+    }
+    const size_t count = held.size();
+    // One at a time, in the order they came.
+    for (std::shared_ptr<void>& each : held)
+        each.reset();
+    return count;
+}
+
+void HandInRefusal::letGoAtOnce()
+{
+    {
+        std::lock_guard<std::mutex> lock(refusalsMutex);
+        __atOnce = true;
+    }
+    while (letGoOfHeld() != 0)
+    {
+    }
+}
+
+void HandInRefusal::__letGoNow(std::shared_ptr<void> held)
+{
+    // Only a plain pointer is thread-local: a thread-local with a destructor would register
+    // with the dynamic loader, whose lock a closing library's destructor may hold while it
+    // waits for this thread.
+    thread_local std::deque<std::shared_ptr<void>>* lettingGo = nullptr;
+    if (lettingGo != nullptr)
+    {
+        lettingGo->push_back(std::move(held));
+        return;
+    }
+    std::deque<std::shared_ptr<void>> pending;
+    pending.push_back(std::move(held));
+    lettingGo = &pending;
+    for (int links = 0; !pending.empty(); ++links)
+    {
+        if (links == kChain)
+        {
+            // Kept, never destroyed: a destructor would only hand in more.
+            static std::mutex keptMutex;
+            static std::vector<std::shared_ptr<void>>* kept =
+                new std::vector<std::shared_ptr<void>>;
+            std::lock_guard<std::mutex> lock(keptMutex);
+            kept->insert(kept->end(), pending.begin(), pending.end());
+            pending.clear();
+            break;
+        }
+        std::shared_ptr<void> next = std::move(pending.front());
+        pending.pop_front();
+        next.reset();
+    }
+    lettingGo = nullptr;
 }
 
 } // namespace cocoa

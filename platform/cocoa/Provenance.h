@@ -8,6 +8,10 @@
 // same owner. The owner is an opaque token; null is the program itself.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace cocoa
 {
 
@@ -37,6 +41,48 @@ public:
 
 private:
     const void* __previous;
+};
+
+// While a program lets go of code (a host closing a plug-in's bundle), the frameworks keep
+// nothing that code hands in: as long as a refusal lives, every hand-in it picks (work for any
+// run loop, a timer added, a source, an event monitor, a device callback) is refused. What a
+// refused hand-in holds is let go of while the code is still there to run as it goes: held by
+// the refusal until the program lets go of it (`letGoOfHeld`, so that what goes and hands in
+// more as it goes is met again at the program's next look), or, once the program says so
+// (`letGoAtOnce`, as the code's own end runs), at once on the handing thread. A loop decides
+// under its own lock, so work is either refused or there for the program to drop. The
+// predicate must not hand anything in.
+class HandInRefusal
+{
+public:
+    // How many refused hand-ins, each handed in as the one before went, are let go of at once
+    // in one chain; the rest of a longer chain is kept unrun for good.
+    static const int kChain = 64;
+
+    explicit HandInRefusal(std::function<bool(const Provenance&)> picked);
+    // What it still holds goes after it has ended.
+    ~HandInRefusal();
+    HandInRefusal(const HandInRefusal&) = delete;
+    HandInRefusal& operator=(const HandInRefusal&) = delete;
+
+    // Whether a living refusal picks what was handed in so. Safe from any thread.
+    static bool refuses(const Provenance& handedIn);
+    // What a hand-in that a refusal picked held goes the way that refusal says. Safe from any
+    // thread.
+    static void letGoOf(const Provenance& handedIn, std::shared_ptr<void> held);
+
+    // Lets go of what it holds; answers how many things went.
+    size_t letGoOfHeld();
+    // From now on what it refuses goes at once (after letting go of what it holds).
+    void letGoAtOnce();
+
+private:
+    // Lets go now; what that hands in, refused in turn, goes after it, never nested deeper.
+    static void __letGoNow(std::shared_ptr<void> held);
+
+    std::function<bool(const Provenance&)> __picked;
+    bool __atOnce = false;
+    std::vector<std::shared_ptr<void>> __held;
 };
 
 } // namespace cocoa

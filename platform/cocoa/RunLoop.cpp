@@ -308,8 +308,22 @@ void RunLoop::__schedule(std::unique_ptr<Entry> entry)
 {
     {
         std::lock_guard<std::mutex> lock(__mutex);
-        entry->seq = __nextSeq++;
-        __entries.push_back(std::move(entry));
+        // Asked under the lock, so that work is either refused here or pending for whoever
+        // refuses it to drop.
+        if (!HandInRefusal::refuses(entry->handedIn))
+        {
+            entry->seq = __nextSeq++;
+            __entries.push_back(std::move(entry));
+        }
+    }
+    // Refused: what it holds goes now, on the handing thread; a refused timer is done.
+    if (entry != nullptr)
+    {
+        if (entry->timer != nullptr)
+            entry->timer->invalidate();
+        const Provenance handedIn = entry->handedIn;
+        HandInRefusal::letGoOf(handedIn, std::move(entry));
+        return;
     }
     __wake();
 }
@@ -478,11 +492,20 @@ void RunLoop::addFileDescriptor(int descriptor, std::function<void()> onReadable
     if (descriptor < 0 || !onReadable)
         return;
     removeFileDescriptor(descriptor);
-    std::lock_guard<std::mutex> lock(__mutex);
-    __sources.push_back(std::unique_ptr<Source>(
-        new Source{__nextSourceId++, descriptor, modes,
-                   std::make_shared<std::function<void()>>(std::move(onReadable)),
-                   Provenance::here(__builtin_return_address(0))}));
+    const Provenance handedIn = Provenance::here(__builtin_return_address(0));
+    {
+        std::lock_guard<std::mutex> lock(__mutex);
+        if (!HandInRefusal::refuses(handedIn))
+        {
+            __sources.push_back(std::unique_ptr<Source>(
+                new Source{__nextSourceId++, descriptor, modes,
+                           std::make_shared<std::function<void()>>(std::move(onReadable)),
+                           handedIn}));
+            return;
+        }
+    }
+    HandInRefusal::letGoOf(handedIn,
+                           std::make_shared<std::function<void()>>(std::move(onReadable)));
 }
 
 void RunLoop::removeFileDescriptor(int descriptor)
@@ -527,10 +550,7 @@ void RunLoop::__runEntry(std::unique_ptr<Entry> entry)
     if (entry->timer != nullptr)
     {
         Timer* timer = entry->timer;
-        {
-            OwnerScope owner(timer->handedIn().owner);
-            timer->__block(timer);
-        }
+        timer->__run();
         if (timer->isValid() && timer->repeats())
         {
             const int64_t interval = std::max<int64_t>(nanoseconds(timer->timeInterval()), 1);

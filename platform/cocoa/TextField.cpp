@@ -100,7 +100,7 @@ NSSize TextFieldCell::cellSizeForBounds(NSRect bounds) const
 TextField::TextField(NSRect frame)
     : Control(frame), __editable(true), __selectable(true), __bordered(false), __bezeled(true),
       __drawsBackground(true), __underlined(false), __textColor(nullptr),
-      __backgroundColor(nullptr), __delegate(nullptr), __movement(0), __endedMovement(0)
+      __backgroundColor(nullptr), __delegate(this), __movement(0), __endedMovement(0)
 {
 }
 
@@ -172,7 +172,7 @@ bool TextField::becomeFirstResponder()
         editor->resignFirstResponder();
     editor->setFrame(NSInsetRect(bounds(), 2, 0));
     addSubview(editor);
-    editor->setDelegate(this);
+    editor->__setEditedField(this);
     editor->setString(Control::stringValue());
     editor->setSelectedRange(NSMakeRange(0, editor->length()));
     __movement = 0;
@@ -191,10 +191,15 @@ Cell* TextField::cellClass() const
     return new TextFieldCell;
 }
 
+void TextField::setDelegate(TextFieldDelegate* delegate)
+{
+    __delegate.set(delegate, Provenance::here(__builtin_return_address(0)));
+}
+
 void TextField::textDidChange(TextView*)
 {
-    if (__delegate != nullptr)
-        __delegate->controlTextDidChange(this);
+    if (TextFieldDelegate* delegate = __delegate.get())
+        delegate->controlTextDidChange(this);
 }
 
 void TextField::textDidEndEditing(TextView* editor)
@@ -205,16 +210,17 @@ void TextField::textDidEndEditing(TextView* editor)
     __endedMovement = movement;
     if (editor != nullptr)
         Control::setStringValue(editor->string());
-    if (__delegate != nullptr)
-        __delegate->controlTextDidEndEditing(this);
+    if (TextFieldDelegate* delegate = __delegate.get())
+        delegate->controlTextDidEndEditing(this);
     if (movement == 0x10)
         performClick(this);
 }
 
 bool TextField::textViewDoCommandBySelector(TextView* editor, const std::string& selector)
 {
-    return __delegate != nullptr &&
-           __delegate->controlTextViewDoCommandBySelector(this, editor, selector);
+    TextFieldDelegate* delegate = __delegate.get();
+    return delegate != nullptr &&
+           delegate->controlTextViewDoCommandBySelector(this, editor, selector);
 }
 
 } // namespace cocoa

@@ -83,9 +83,9 @@ public:
     std::string stringValue() const override;
     void setStringValue(const std::string& value) override;
 
-    // Not retained.
-    TextFieldDelegate* delegate() const { return __delegate; }
-    void setDelegate(TextFieldDelegate* delegate) { __delegate = delegate; }
+    // Not retained (a slot: Slot.h).
+    TextFieldDelegate* delegate() const { return __delegate.get(); }
+    [[gnu::noinline]] void setDelegate(TextFieldDelegate* delegate);
 
     // The field editor of the window while it edits this field, else null.
     TextView* currentEditor() const;
@@ -114,7 +114,7 @@ private:
     bool __underlined;
     Color* __textColor;
     Color* __backgroundColor;
-    TextFieldDelegate* __delegate;
+    ObjectSlot<TextFieldDelegate> __delegate;
     long __movement;
     long __endedMovement;
 };

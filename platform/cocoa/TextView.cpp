@@ -100,8 +100,8 @@ bool TextViewDelegate::textViewShouldChangeTextInRange(TextView*, NSRange, const
 }
 
 TextView::TextView(NSRect frame)
-    : View(frame), __selection{0, 0}, __fieldEditor(false), __inset{0, 0}, __delegate(nullptr),
-      __textDelegate(nullptr), __editable(true), __selectable(true), __editing(false),
+    : View(frame), __selection{0, 0}, __fieldEditor(false), __inset{0, 0}, __delegate(this),
+      __textDelegate(this), __editable(true), __selectable(true), __editing(false),
       __font(nullptr), __textColor(nullptr), __backgroundColor(nullptr),
       __alignment(TextAlignmentNatural), __minSize{0, 0}, __maxSize{0, 0},
       __verticallyResizable(true), __horizontallyResizable(false),
@@ -145,12 +145,27 @@ void TextView::selectAll()
     setSelectedRange(NSMakeRange(0, __text.size()));
 }
 
+void TextView::setDelegate(TextField* field)
+{
+    __delegate.set(field, Provenance::here(__builtin_return_address(0)));
+}
+
+void TextView::__setEditedField(TextField* field)
+{
+    __delegate.set(field, Provenance{});
+}
+
+void TextView::setTextDelegate(TextViewDelegate* delegate)
+{
+    __textDelegate.set(delegate, Provenance::here(__builtin_return_address(0)));
+}
+
 void TextView::__typeText(const std::string& text)
 {
     if (!__editable)
         return;
-    if (__textDelegate != nullptr &&
-        !__textDelegate->textViewShouldChangeTextInRange(this, __selection, text))
+    TextViewDelegate* delegate = __textDelegate.get();
+    if (delegate != nullptr && !delegate->textViewShouldChangeTextInRange(this, __selection, text))
         return;
     __editing = true;
     insertText(text);
@@ -271,10 +286,10 @@ void TextView::deleteBackward()
 void TextView::__changed()
 {
     setNeedsDisplay(true);
-    if (__delegate != nullptr)
-        __delegate->textDidChange(this);
-    else if (!__fieldEditor && __textDelegate != nullptr)
-        __textDelegate->textDidChange(this);
+    if (TextField* field = __delegate.get())
+        field->textDidChange(this);
+    else if (TextViewDelegate* delegate = __fieldEditor ? nullptr : __textDelegate.get())
+        delegate->textDidChange(this);
 }
 
 bool TextView::resignFirstResponder()
@@ -282,14 +297,14 @@ bool TextView::resignFirstResponder()
     if (!__fieldEditor && __editing)
     {
         __editing = false;
-        if (__textDelegate != nullptr)
-            __textDelegate->textDidEndEditing(this);
+        if (TextViewDelegate* delegate = __textDelegate.get())
+            delegate->textDidEndEditing(this);
     }
-    if (__fieldEditor && __delegate != nullptr)
+    if (__fieldEditor && __delegate.get() != nullptr)
     {
-        TextField* field = __delegate;
+        TextField* field = __delegate.get();
         field->textDidEndEditing(this);
-        __delegate = nullptr;
+        __delegate.clear();
         removeFromSuperview();
         field->setNeedsDisplay(true);
     }
@@ -335,16 +350,16 @@ void TextView::keyDown(Event* event)
 
 void TextView::doCommandBySelector(const std::string& selector)
 {
-    TextField* field = __delegate;
+    TextField* field = __delegate.get();
     if (field != nullptr && field->textViewDoCommandBySelector(this, selector))
         return;
     if (selector == "deleteBackward:")
     {
         if (__fieldEditor)
             deleteBackward();
-        else if (__editable &&
-                 (__textDelegate == nullptr || __textDelegate->textViewShouldChangeTextInRange(
-                                                   this, __selection, std::string())))
+        else if (__editable && (__textDelegate.get() == nullptr ||
+                                __textDelegate.get()->textViewShouldChangeTextInRange(
+                                    this, __selection, std::string())))
         {
             __editing = true;
             deleteBackward();
@@ -355,7 +370,7 @@ void TextView::doCommandBySelector(const std::string& selector)
         // The field takes the text and ends its editing; then it is edited again, all selected.
         field->__setTextMovement(0x10);
         field->textDidEndEditing(this);
-        if (__delegate == field)
+        if (__delegate.get() == field)
         {
             __text = utf8ToUtf16(field->stringValue());
             __selection = NSMakeRange(0, __text.size());

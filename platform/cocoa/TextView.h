@@ -20,6 +20,7 @@
 //   caret. The field being edited is asked first (its delegate may take the command).
 #pragma once
 
+#include "platform/cocoa/Slot.h"
 #include "platform/cocoa/View.h"
 
 #include <string>
@@ -72,13 +73,15 @@ public:
 
     NSSize textContainerInset() const { return __inset; }
     void setTextContainerInset(NSSize inset) { __inset = inset; }
-    // The text field being edited through this view (not retained), or null.
-    TextField* delegate() const { return __delegate; }
-    void setDelegate(TextField* field) { __delegate = field; }
+    // The text field being edited through this view (not retained; a slot: Slot.h), or null.
+    TextField* delegate() const { return __delegate.get(); }
+    [[gnu::noinline]] void setDelegate(TextField* field);
+    // The field that starts editing through this view: the frameworks' own doing.
+    void __setEditedField(TextField* field);
 
-    // A text view of its own.
-    TextViewDelegate* textDelegate() const { return __textDelegate; }
-    void setTextDelegate(TextViewDelegate* delegate) { __textDelegate = delegate; }
+    // A text view of its own (not retained; a slot).
+    TextViewDelegate* textDelegate() const { return __textDelegate.get(); }
+    [[gnu::noinline]] void setTextDelegate(TextViewDelegate* delegate);
     bool isEditable() const { return __editable; }
     void setEditable(bool editable) { __editable = editable; }
     bool isSelectable() const { return __selectable; }
@@ -131,8 +134,8 @@ private:
     NSRange __selection;
     bool __fieldEditor;
     NSSize __inset;
-    TextField* __delegate;
-    TextViewDelegate* __textDelegate;
+    ObjectSlot<TextField> __delegate;
+    ObjectSlot<TextViewDelegate> __textDelegate;
     bool __editable;
     bool __selectable;
     bool __editing;

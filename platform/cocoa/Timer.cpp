@@ -35,22 +35,49 @@ Timer* Timer::scheduledTimerWithTimeInterval(double interval, bool repeats, Bloc
     return timer;
 }
 
+void Timer::__run()
+{
+    if (!__block || __running)
+        return;
+    struct Running
+    {
+        Timer* timer;
+        OwnerScope owner;
+        Running(Timer* t) : timer(t), owner(t->__handedIn.owner) { timer->__running = true; }
+        ~Running()
+        {
+            timer->__running = false;
+            if (!timer->__valid)
+                timer->__letGoOfBlock();
+        }
+    } running(this);
+    __block(this);
+}
+
 void Timer::fire()
 {
     if (!__valid)
         return;
-    if (__block)
-    {
-        OwnerScope owner(__handedIn.owner);
-        __block(this);
-    }
+    retain();
+    __run();
     if (!__repeats)
         invalidate();
+    release();
 }
 
 void Timer::invalidate()
 {
     __valid = false;
+    // A block that is running now is let go of as it returns.
+    if (!__running)
+        __letGoOfBlock();
+}
+
+void Timer::__letGoOfBlock()
+{
+    // Moved out first: what the block holds may reach this timer as it goes.
+    Block gone = std::move(__block);
+    __block = nullptr;
 }
 
 } // namespace cocoa

@@ -26,14 +26,17 @@ public:
 
     // Runs the block now without changing the schedule; a one-shot timer is then invalidated.
     void fire();
-    // Stops it for good; the loop lets go of it. Call from the thread of its loop.
+    // Stops it for good: the loop lets go of it, and it lets go of its block (at once, or as
+    // soon as the block returns when it runs now), so that an invalidated timer holds nothing
+    // of anyone's code. Call from the thread of its loop.
     void invalidate();
     bool isValid() const { return __valid; }
     bool repeats() const { return __repeats; }
     double timeInterval() const { return __interval; }
     // Clock time (RunLoop::now) of the next fire.
     double fireDate() const;
-    // What it runs when it fires, and who made it (it fires in that owner's name).
+    // What it runs when it fires (empty once invalidated), and who made it (it fires in that
+    // owner's name).
     const Block& block() const { return __block; }
     const Provenance& handedIn() const { return __handedIn; }
 
@@ -43,11 +46,15 @@ private:
     Timer(double interval, bool repeats, Block block, const void* caller);
     // A new timer (autoreleased) that the code at the caller's address asked for.
     static Timer* __made(double interval, bool repeats, Block block, const void* caller);
+    // Runs the block in its maker's name; an invalidation meanwhile lets go of it afterwards.
+    void __run();
+    void __letGoOfBlock();
 
     double __interval;
     bool __repeats;
     Block __block;
     bool __valid;
+    bool __running = false;
     Provenance __handedIn;
     // In RunLoop::nowNanoseconds.
     int64_t __fireTime;

@@ -16,8 +16,9 @@ namespace cocoa
 {
 
 TrackingArea::TrackingArea(NSRect rect, unsigned long options, View* owner)
-    : __rect(rect), __options(options), __owner(owner)
+    : __rect(rect), __options(options), __owner(this)
 {
+    __owner.set(owner, Provenance::here(__builtin_return_address(0)));
 }
 
 View::View(NSRect frame)
@@ -324,7 +325,8 @@ void View::unregisterDraggedTypes()
 DraggingSession* View::beginDraggingSession(const std::vector<DraggingItem*>& items, Event*,
                                             View* source)
 {
-    DraggingSession* session = new DraggingSession(items, source);
+    DraggingSession* session =
+        new DraggingSession(items, source, Provenance::here(__builtin_return_address(0)));
     session->autorelease();
     return session;
 }

@@ -13,6 +13,7 @@
 #include "platform/cocoa/Geometry.h"
 #include "platform/cocoa/Graphics.h"
 #include "platform/cocoa/Responder.h"
+#include "platform/cocoa/Slot.h"
 
 #include <string>
 #include <vector>
@@ -45,16 +46,16 @@ enum TrackingAreaOptions : unsigned long
 class TrackingArea : public Object
 {
 public:
-    // Owned by the caller. The owner is not retained.
-    TrackingArea(NSRect rect, unsigned long options, View* owner);
+    // Owned by the caller. The owner is not retained (a slot: Slot.h).
+    [[gnu::noinline]] TrackingArea(NSRect rect, unsigned long options, View* owner);
     NSRect rect() const { return __rect; }
     unsigned long options() const { return __options; }
-    View* owner() const { return __owner; }
+    View* owner() const { return __owner.get(); }
 
 private:
     NSRect __rect;
     unsigned long __options;
-    View* __owner;
+    ObjectSlot<View> __owner;
 };
 
 class View : public Responder
@@ -165,10 +166,10 @@ public:
     void registerForDraggedTypes(const std::vector<std::string>& types);
     void unregisterDraggedTypes();
     const std::vector<std::string>& registeredDraggedTypes() const { return __draggedTypes; }
-    // Begins a drag of the items from the event with the source (retained by the session,
-    // which becomes the drag in progress); answers it.
-    DraggingSession* beginDraggingSession(const std::vector<DraggingItem*>& items, Event* event,
-                                          View* source);
+    // Begins a drag of the items from the event with the source (retained by the session in
+    // a slot, which becomes the drag in progress); answers it.
+    [[gnu::noinline]] DraggingSession* beginDraggingSession(const std::vector<DraggingItem*>& items,
+                                                            Event* event, View* source);
     // Source side: the operations allowed in the context (none by default), whether modifier
     // keys leave them alone, and the end of the drag.
     virtual unsigned long draggingSessionSourceOperationMask(DraggingSession* session,

@@ -42,8 +42,14 @@ long numberAfter(const std::string& text, const std::string& marker, size_t from
 } // namespace
 
 WebView::WebView(NSRect frame)
-    : View(frame), __loading(false), __loads(0), __url(nullptr), __pendingStep(0), __progress(0)
+    : View(frame), __loading(false), __loads(0), __url(nullptr), __pendingStep(0), __progress(0),
+      __engine(this)
 {
+}
+
+void WebView::setJavaScriptEngine(JavaScriptEngine engine)
+{
+    __engine.set(std::move(engine), Provenance::here(__builtin_return_address(0)));
 }
 
 WebView::~WebView()

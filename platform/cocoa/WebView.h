@@ -23,6 +23,7 @@
 #pragma once
 
 #include "platform/cocoa/Bitmap.h"
+#include "platform/cocoa/Slot.h"
 #include "platform/cocoa/View.h"
 
 #include <functional>
@@ -65,7 +66,8 @@ public:
     // The result (autoreleased, may be null) and error (autoreleased, or null) of a script.
     using JavaScriptEngine = std::function<void(const std::string& script, Object*& result, Error*& error)>;
     using JavaScriptCompletion = std::function<void(Object* result, Error* error)>;
-    void setJavaScriptEngine(JavaScriptEngine engine) { __engine = std::move(engine); }
+    // Kept in a slot (Slot.h).
+    [[gnu::noinline]] void setJavaScriptEngine(JavaScriptEngine engine);
     void evaluateJavaScript(const std::string& script, JavaScriptCompletion completion);
     const std::vector<std::string>& evaluatedScripts() const { return __scripts; }
 
@@ -86,7 +88,7 @@ private:
     std::vector<std::string> __forward;
     int __pendingStep;
     double __progress;
-    JavaScriptEngine __engine;
+    CallableSlot<void(const std::string&, Object*&, Error*&)> __engine;
     std::vector<std::string> __scripts;
 };
 

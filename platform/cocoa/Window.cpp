@@ -52,7 +52,7 @@ Window::Window(NSRect contentRect, unsigned long styleMask, unsigned long, bool)
     : __number(nextWindowNumber++), __styleMask(styleMask), __frame{}, __contentView(nullptr),
       __level(NormalWindowLevel), __background(nullptr), __releasedWhenClosed(true),
       __hidesOnDeactivate(false), __hiddenByDeactivation(false), __hasShadow(true),
-      __shadowInvalidations(0), __delegate(nullptr), __visible(false), __firstResponder(this),
+      __shadowInvalidations(0), __delegate(this), __visible(false), __firstResponder(this),
       __changingResponder(false), __fieldEditor(nullptr), __mouseView(nullptr),
       __displayPasses(0), __stamp(0)
 {
@@ -218,19 +218,26 @@ bool Window::canBecomeMainWindow() const
     return (__styleMask & WindowStyleMaskTitled) != 0;
 }
 
+void Window::setDelegate(WindowDelegate* delegate)
+{
+    __delegate.set(delegate, Provenance::here(__builtin_return_address(0)));
+}
+
 void Window::__setKey(bool key)
 {
-    if (__delegate == nullptr)
+    WindowDelegate* delegate = __delegate.get();
+    if (delegate == nullptr)
         return;
     if (key)
-        __delegate->windowDidBecomeKey(this);
+        delegate->windowDidBecomeKey(this);
     else
-        __delegate->windowDidResignKey(this);
+        delegate->windowDidResignKey(this);
 }
 
 void Window::performClose(Object*)
 {
-    if (__delegate != nullptr && !__delegate->windowShouldClose(this))
+    WindowDelegate* delegate = __delegate.get();
+    if (delegate != nullptr && !delegate->windowShouldClose(this))
         return;
     close();
 }
@@ -239,8 +246,8 @@ void Window::close()
 {
     retain();
     orderOut(nullptr);
-    if (__delegate != nullptr)
-        __delegate->windowWillClose(this);
+    if (WindowDelegate* delegate = __delegate.get())
+        delegate->windowWillClose(this);
     const bool releaseNow = __releasedWhenClosed;
     release();
     if (releaseNow)
@@ -278,6 +285,9 @@ TextView* Window::fieldEditor(bool create, Object*)
 {
     if (__fieldEditor == nullptr && create)
     {
+        // The window's own part, whoever's code first edits in it: keys typed into it run
+        // in the window's maker's name.
+        OwnerScope maker(madeBy());
         __fieldEditor = new TextView(NSMakeRect(0, 0, 0, 0));
         __fieldEditor->setFieldEditor(true);
     }
@@ -355,10 +365,14 @@ void Window::sendEvent(Event* event)
             __gestureView = retained(hit);
             __mouseView = nullptr;
         }
-        else if (event->type() == EventTypeLeftMouseDown)
-            hit->mouseDown(event);
         else
-            hit->rightMouseDown(event);
+        {
+            OwnerScope maker(hit->madeBy());
+            if (event->type() == EventTypeLeftMouseDown)
+                hit->mouseDown(event);
+            else
+                hit->rightMouseDown(event);
+        }
         hit->release();
         break;
     }
@@ -388,30 +402,48 @@ void Window::sendEvent(Event* event)
         if (target != nullptr)
         {
             target->retain();
-            if (event->type() == EventTypeLeftMouseUp)
-                target->mouseUp(event);
-            else
-                target->rightMouseUp(event);
+            {
+                OwnerScope maker(target->madeBy());
+                if (event->type() == EventTypeLeftMouseUp)
+                    target->mouseUp(event);
+                else
+                    target->rightMouseUp(event);
+            }
             target->release();
         }
         break;
     }
     case EventTypeLeftMouseDragged:
-        if (__mouseView != nullptr)
-            __mouseView->mouseDragged(event);
-        break;
     case EventTypeRightMouseDragged:
-        if (__mouseView != nullptr)
-            __mouseView->rightMouseDragged(event);
+        if (View* view = __mouseView)
+        {
+            OwnerScope maker(view->madeBy());
+            if (event->type() == EventTypeLeftMouseDragged)
+                view->mouseDragged(event);
+            else
+                view->rightMouseDragged(event);
+        }
         break;
     case EventTypeKeyDown:
-        if (__contentView != nullptr && __contentView->performKeyEquivalent(event))
-            break;
-        __firstResponder->keyDown(event);
+        if (View* content = __contentView)
+        {
+            OwnerScope maker(content->madeBy());
+            if (content->performKeyEquivalent(event))
+                break;
+        }
+        {
+            Responder* first = __firstResponder;
+            OwnerScope maker(first->madeBy());
+            first->keyDown(event);
+        }
         break;
     case EventTypeKeyUp:
-        __firstResponder->keyUp(event);
+    {
+        Responder* first = __firstResponder;
+        OwnerScope maker(first->madeBy());
+        first->keyUp(event);
         break;
+    }
     default:
         break;
     }

@@ -16,6 +16,7 @@
 #include "platform/cocoa/Geometry.h"
 #include "platform/cocoa/Graphics.h"
 #include "platform/cocoa/Responder.h"
+#include "platform/cocoa/Slot.h"
 
 #include <string>
 
@@ -113,9 +114,9 @@ public:
     void invalidateShadow() { ++__shadowInvalidations; }
     long shadowInvalidations() const { return __shadowInvalidations; }
 
-    // Not retained.
-    WindowDelegate* delegate() const { return __delegate; }
-    void setDelegate(WindowDelegate* delegate) { __delegate = delegate; }
+    // Not retained (a slot: Slot.h).
+    WindowDelegate* delegate() const { return __delegate.get(); }
+    [[gnu::noinline]] void setDelegate(WindowDelegate* delegate);
 
     bool isVisible() const { return __visible; }
     // Hidden because the application is inactive (shown again with it).
@@ -190,7 +191,7 @@ private:
     bool __hiddenByDeactivation;
     bool __hasShadow;
     long __shadowInvalidations;
-    WindowDelegate* __delegate;
+    ObjectSlot<WindowDelegate> __delegate;
     bool __visible;
     Responder* __firstResponder;
     bool __changingResponder;

@@ -1,5 +1,7 @@
 #include "platform/host/Bundle.h"
 
+#include "platform/cocoa/Provenance.h"
+
 #include <dlfcn.h>
 #include <limits.h>
 #include <stdlib.h>
@@ -54,7 +56,14 @@ bool Bundle::open(const std::string& bundlePath, Loaded& loaded, std::string& er
     }
     const std::string module = executableOf(path);
     const BundleCode::Modules before = BundleCode::loadedModules();
-    void* library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The bundle's load-time code runs in the name of this opening, as its termination code
+    // will.
+    const void* owner = BundleCode::newOwner();
+    void* library = nullptr;
+    {
+        cocoa::OwnerScope bundle(owner);
+        library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
     if (library == nullptr)
     {
         const char* reason = dlerror();
@@ -66,12 +75,13 @@ bool Bundle::open(const std::string& bundlePath, Loaded& loaded, std::string& er
     if (entry == nullptr)
     {
         error = module + " exports no " + kSPPluginMainName;
+        cocoa::OwnerScope bundle(owner);
         dlclose(library);
         return false;
     }
     loaded.library = library;
     loaded.entry = reinterpret_cast<SPPluginMainProc>(entry);
-    loaded.code = BundleCode::opened(library, entry, before);
+    loaded.code = BundleCode::opened(owner, entry, before);
     loaded.name = nameOf(path);
     loaded.path = path;
     return true;

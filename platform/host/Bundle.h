@@ -1,5 +1,6 @@
 // Loading a plug-in bundle: a folder "<Name>.aip" holding "Contents/MacOS/<Name>", a loadable
-// module that exports "PluginMain". Opening the module runs its load-time initialisers.
+// module that exports "PluginMain". Opening the module runs its load-time initialisers, in the
+// name of the opening (BundleCode::newOwner()).
 #pragma once
 
 #include "platform/host/BundleCode.h"
@@ -19,7 +20,8 @@ public:
     {
         void* library = nullptr;
         SPPluginMainProc entry = nullptr;
-        // The module's code with the private libraries its opening brought in.
+        // The module's code with the private libraries its opening brought in, its work named by
+        // an owner token of this opening's, in whose name the module's load-time code ran.
         BundleCode code;
         std::string name; // "<Name>"
         std::string path; // the bundle folder, without a trailing delimiter

@@ -1,6 +1,10 @@
 #include "platform/host/BundleCode.h"
 
+#include <algorithm>
+#include <cstring>
+#include <deque>
 #include <link.h>
+#include <mutex>
 
 namespace orv
 {
@@ -11,6 +15,11 @@ namespace
 {
 
 using Segments = std::vector<std::pair<uintptr_t, uintptr_t>>;
+
+// At most so many entries of a dynamic section are read, and so many libraries it names kept:
+// a real module has a few dozen.
+const size_t kMostDynamicEntries = 1 << 16;
+const size_t kMostNeeded = 1 << 10;
 
 Segments loadedSegments(const dl_phdr_info* module)
 {
@@ -33,49 +42,227 @@ uintptr_t moduleStart(const Segments& segments)
     return segments.empty() ? 0 : segments.front().first;
 }
 
+// Whether [first, first + size) lies within one readable loaded segment of the module.
+bool readable(const dl_phdr_info* module, uintptr_t first, size_t size)
+{
+    for (ElfW(Half) i = 0; i < module->dlpi_phnum; ++i)
+    {
+        const ElfW(Phdr)& header = module->dlpi_phdr[i];
+        if (header.p_type != PT_LOAD || (header.p_flags & PF_R) == 0)
+            continue;
+        const uintptr_t begin = module->dlpi_addr + header.p_vaddr;
+        if (first >= begin && size <= header.p_memsz && first - begin <= header.p_memsz - size)
+            return true;
+    }
+    return false;
+}
+
+// What a module's dynamic section says of it. It is read from memory, as it is loaded (the
+// file may have been rewritten since), and trusted in nothing: every entry, the string table
+// and each name must lie within the module's readable loaded segments, and a name must end
+// within the table. The string table's address is relocated in place by some loaders and left
+// as the file gives it by others; whichever lies in the module is taken.
+struct DynamicNames
+{
+    std::string soname;
+    std::vector<std::string> needed;
+};
+
+DynamicNames dynamicNames(const dl_phdr_info* module)
+{
+    DynamicNames names;
+    const ElfW(Phdr)* dynamic = nullptr;
+    for (ElfW(Half) i = 0; i < module->dlpi_phnum && dynamic == nullptr; ++i)
+        if (module->dlpi_phdr[i].p_type == PT_DYNAMIC)
+            dynamic = &module->dlpi_phdr[i];
+    if (dynamic == nullptr)
+        return names;
+    const uintptr_t first = module->dlpi_addr + dynamic->p_vaddr;
+    const size_t count =
+        std::min<size_t>(dynamic->p_memsz / sizeof(ElfW(Dyn)), kMostDynamicEntries);
+    if (count == 0 || !readable(module, first, count * sizeof(ElfW(Dyn))))
+        return names;
+    const ElfW(Dyn)* entries = reinterpret_cast<const ElfW(Dyn)*>(first);
+    uintptr_t table = 0;
+    size_t tableSize = 0;
+    bool hasSoname = false;
+    uintptr_t soname = 0;
+    std::vector<uintptr_t> needed;
+    for (size_t i = 0; i < count && entries[i].d_tag != DT_NULL; ++i)
+    {
+        const ElfW(Dyn)& entry = entries[i];
+        if (entry.d_tag == DT_STRTAB)
+            table = entry.d_un.d_ptr;
+        else if (entry.d_tag == DT_STRSZ)
+            tableSize = entry.d_un.d_val;
+        else if (entry.d_tag == DT_SONAME)
+        {
+            hasSoname = true;
+            soname = entry.d_un.d_val;
+        }
+        else if (entry.d_tag == DT_NEEDED && needed.size() < kMostNeeded)
+            needed.push_back(entry.d_un.d_val);
+    }
+    if (tableSize == 0)
+        return names;
+    if (!readable(module, table, tableSize))
+    {
+        table += module->dlpi_addr;
+        if (table < module->dlpi_addr || !readable(module, table, tableSize))
+            return names;
+    }
+    const char* strings = reinterpret_cast<const char*>(table);
+    auto name = [&](uintptr_t offset, std::string& out)
+    {
+        if (offset >= tableSize)
+            return false;
+        const void* end = std::memchr(strings + offset, '\0', tableSize - offset);
+        if (end == nullptr || end == strings + offset)
+            return false;
+        out.assign(strings + offset, static_cast<const char*>(end));
+        return true;
+    };
+    if (hasSoname)
+        name(soname, names.soname);
+    for (uintptr_t offset : needed)
+    {
+        std::string library;
+        if (name(offset, library))
+            names.needed.push_back(std::move(library));
+    }
+    return names;
+}
+
 template <class Visit> void eachModule(Visit visit)
 {
     dl_iterate_phdr(
         [](dl_phdr_info* module, size_t, void* data)
         {
-            (*static_cast<Visit*>(data))(loadedSegments(module));
+            (*static_cast<Visit*>(data))(module);
             return 0;
         },
         &visit);
 }
 
+std::string lastComponent(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 } // namespace
+
+const void* BundleCode::newOwner()
+{
+    // One byte each, kept for the process's life where nothing else lives, so that no address
+    // is given out twice; a deque never moves what it holds.
+    static std::mutex mutex;
+    static std::deque<char>* const owners = new std::deque<char>;
+    std::lock_guard<std::mutex> lock(mutex);
+    owners->emplace_back('\0');
+    return &owners->back();
+}
 
 BundleCode::Modules BundleCode::loadedModules()
 {
     Modules modules;
-    eachModule([&](const Segments& segments) { modules.insert(moduleStart(segments)); });
+    eachModule([&](const dl_phdr_info* module)
+               { modules.insert(moduleStart(loadedSegments(module))); });
     return modules;
 }
 
-BundleCode BundleCode::opened(const void* library, const void* entry, const Modules& before)
+BundleCode BundleCode::opened(const void* owner, const void* entry, const Modules& before)
 {
     const uintptr_t address = reinterpret_cast<uintptr_t>(entry);
     BundleCode code;
-    code.__owner = library;
+    code.__owner = owner;
     eachModule(
-        [&](const Segments& segments)
+        [&](const dl_phdr_info* info)
         {
+            Module module;
+            module.segments = loadedSegments(info);
+            module.start = moduleStart(module.segments);
             bool holdsEntry = false;
-            for (const auto& segment : segments)
+            for (const auto& segment : module.segments)
                 holdsEntry = holdsEntry || (address >= segment.first && address < segment.second);
-            if (holdsEntry || before.count(moduleStart(segments)) == 0)
-                code.__segments.insert(code.__segments.end(), segments.begin(), segments.end());
+            if (!holdsEntry && before.count(module.start) != 0)
+                return;
+            module.path = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            DynamicNames names = dynamicNames(info);
+            module.soname = std::move(names.soname);
+            module.needed = std::move(names.needed);
+            // The module that holds the entry point first.
+            code.__modules.insert(holdsEntry ? code.__modules.begin() : code.__modules.end(),
+                                  std::move(module));
         });
     return code;
+}
+
+bool BundleCode::__answersTo(const Module& module, const std::string& name)
+{
+    if (name.empty())
+        return false;
+    if (name == module.soname || name == module.path)
+        return true;
+    // A name without a folder is looked for by the file's name too, as the loader does.
+    return name.find('/') == std::string::npos && !module.path.empty() &&
+           name == lastComponent(module.path);
+}
+
+void BundleCode::addNeededOf(const std::vector<const BundleCode*>& others)
+{
+    // Each module added is looked at in turn for what it needs, so the walk reaches every
+    // library needed through another; a module is added once, by where it begins.
+    for (size_t next = 0; next < __modules.size(); ++next)
+    {
+        const std::vector<std::string> needed = __modules[next].needed;
+        for (const std::string& name : needed)
+            for (const BundleCode* other : others)
+                for (const Module& module : other->__modules)
+                    if (!__holdsModule(module.start) && __answersTo(module, name))
+                        __modules.push_back(module);
+    }
+}
+
+BundleCode BundleCode::closingBeside(const std::vector<const BundleCode*>& staying) const
+{
+    // A module that went meanwhile (one the bundle's own code opened and closed again) is
+    // nothing this close unmaps.
+    std::set<std::pair<uintptr_t, std::string>> loaded;
+    eachModule(
+        [&](const dl_phdr_info* info)
+        {
+            loaded.emplace(moduleStart(loadedSegments(info)),
+                           info->dlpi_name != nullptr ? info->dlpi_name : "");
+        });
+    BundleCode closing;
+    closing.__owner = __owner;
+    for (const Module& module : __modules)
+    {
+        bool stays = false;
+        for (const BundleCode* other : staying)
+            stays = stays || other->__holdsModule(module.start);
+        if (!stays && loaded.count({module.start, module.path}) != 0)
+            closing.__modules.push_back(module);
+    }
+    return closing;
+}
+
+bool BundleCode::__holdsModule(uintptr_t start) const
+{
+    for (const Module& module : __modules)
+        if (module.start == start)
+            return true;
+    return false;
 }
 
 bool BundleCode::holds(const void* address) const
 {
     const uintptr_t value = reinterpret_cast<uintptr_t>(address);
-    for (const auto& segment : __segments)
-        if (value >= segment.first && value < segment.second)
-            return true;
+    for (const Module& module : __modules)
+        for (const auto& segment : module.segments)
+            if (value >= segment.first && value < segment.second)
+                return true;
     return false;
 }
 

@@ -1,8 +1,10 @@
 // Where a loaded bundle's code lies, and whose work is that code's. The code is the address
-// ranges of the loaded segments of the bundle's module and of the private libraries its
-// opening brought in, which close with it. By them, and by the bundle's owner token (the
-// name the host gives the bundle's work while its code runs: cocoa/Provenance.h), the host
-// tells what a closing bundle left with it:
+// ranges of the loaded segments of the modules the bundle's module needs: itself and the
+// private libraries its dynamic section names, directly or through one another, that bundles
+// brought in (the host's own libraries, loaded before any bundle, are never a bundle's), with
+// whatever else its opening brought in. By them, and by the bundle's owner token (the name the
+// host gives the bundle's work while its code runs: cocoa/Provenance.h), the host tells what a
+// closing bundle left with it:
 // - an object by its class's type information, which the module that holds the class's code
 //   (its virtual functions, its destructor) defines, or by the owner it was made for;
 // - a piece of work (a block, a timer, a monitor, a callback …) by who handed it in: the
@@ -10,6 +12,8 @@
 //   that a block made in the bundle is the bundle's whatever function it wraps, as its
 //   invoker is the bundle's code;
 // - a function by its address, or a callable by the type it wraps.
+// A library that two open bundles need is the code of both; it closes with the last of them
+// (`closingBeside`).
 #pragma once
 
 #include "platform/cocoa/Object.h"
@@ -18,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -34,13 +39,24 @@ public:
     // No code: what a plug-in linked into the host process has, which never goes.
     BundleCode() = default;
 
+    // A name of the host's own for the work of one opening of a bundle, made before the
+    // bundle's code first runs: never null, and never given out again while the process lives,
+    // so that no later module's work is taken for a closed one's.
+    static const void* newOwner();
+
     // The modules loaded now (by where each begins), so that a bundle's opening can tell
     // which it brought in.
     using Modules = std::set<uintptr_t>;
     static Modules loadedModules();
     // The code of the module the opened library is (the one that holds the entry point) with
-    // every module loaded since `before`, its work named by the library handle.
-    static BundleCode opened(const void* library, const void* entry, const Modules& before);
+    // every module loaded since `before`, its work named by the owner.
+    static BundleCode opened(const void* owner, const void* entry, const Modules& before);
+    // Adds the modules of the others' code that this code's modules need, directly or through
+    // one another: a private library that an earlier opening brought in is this code's too.
+    void addNeededOf(const std::vector<const BundleCode*>& others);
+    // The code that closing this code unmaps while the others stay loaded: its modules that
+    // are still loaded and none of theirs is, with its owner.
+    BundleCode closingBeside(const std::vector<const BundleCode*>& staying) const;
 
     // The token the bundle's work is named by while its code runs; null for no code.
     const void* owner() const { return __owner; }
@@ -86,9 +102,23 @@ public:
     }
 
 private:
+    using Segments = std::vector<std::pair<uintptr_t, uintptr_t>>;
+    // One loaded module as its dynamic section names it.
+    struct Module
+    {
+        uintptr_t start = 0; // where its first loaded segment begins
+        std::string path;    // as the loader names it
+        std::string soname;
+        std::vector<std::string> needed; // the names of the libraries it needs
+        Segments segments;               // [first, last) of each loaded segment
+    };
+
+    bool __holdsModule(uintptr_t start) const;
+    // Whether the module answers to the name a dynamic section gives a library it needs.
+    static bool __answersTo(const Module& module, const std::string& name);
+
     const void* __owner = nullptr;
-    // [first, last) of each loaded segment.
-    std::vector<std::pair<uintptr_t, uintptr_t>> __segments;
+    std::vector<Module> __modules;
 };
 
 } // namespace host

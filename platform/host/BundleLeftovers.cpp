@@ -1,11 +1,11 @@
 #include "platform/host/BundleLeftovers.h"
 
 #include "platform/cocoa/Application.h"
-#include "platform/cocoa/Control.h"
 #include "platform/cocoa/Cursor.h"
 #include "platform/cocoa/GestureRecognizer.h"
 #include "platform/cocoa/HIDManager.h"
 #include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/Slot.h"
 #include "platform/cocoa/Timer.h"
 #include "platform/cocoa/View.h"
 #include "platform/cocoa/Window.h"
@@ -24,9 +24,9 @@ namespace host
 namespace
 {
 
-// How many times the host looks at the run loop again for work that what it let go of
-// scheduled as it went; work that still comes after that keeps the bundle open.
-const int kWorkRounds = 64;
+// How many times the host lets go again of what what it let go of left as it went; what still
+// comes after that keeps the bundle open.
+const int kPasses = 64;
 
 // The object's class as its source names it, for a person reading why a bundle stayed open.
 template <class T> std::string classOf(const T* object)
@@ -38,7 +38,8 @@ template <class T> std::string classOf(const T* object)
     return status == 0 ? name.get() : mangled;
 }
 
-// A procedure of the bundle's code is forgotten.
+// A procedure of the bundle's code is forgotten (procedures are set only by the plug-ins'
+// messages, which have ended: forgetting one leaves nothing new).
 template <class Procedure> void forgetIfOf(const BundleCode& code, Procedure& procedure)
 {
     if (code.holdsFunction(procedure))
@@ -65,13 +66,33 @@ std::vector<cocoa::View*> viewsUnder(std::initializer_list<cocoa::View*> roots)
 
 } // namespace
 
-BundleLeftovers::BundleLeftovers(const BundleCode& code, Panels& panels)
-    : __code(code), __panels(panels)
+BundleLeftovers::BundleLeftovers(const BundleCode& code, Panels& panels,
+                                 cocoa::HandInRefusal& refused)
+    : __code(code), __panels(panels), __refused(refused)
 {
 }
 
 std::vector<std::string> BundleLeftovers::letGo(SPPluginRef plugin)
 {
+    __panels.takeOutViewsOf(plugin);
+    // What goes gives back what it held, and a destructor of the bundle's may hand the host
+    // more as it goes, of any kind: the whole let-go is done again until a pass finds nothing.
+    for (int round = 0; __onePass() != 0; ++round)
+        if (round == kPasses)
+        {
+            __inUse.push_back("letting go of the bundle's code keeps leaving the host more of it");
+            break;
+        }
+    for (PanelRecord* panel : __panels.panels())
+        __keepsFirstResponder(panel->window, "the panel \"" + panel->title + "\"");
+    for (ControlBarRecord* bar : __panels.controlBars())
+        __keepsFirstResponder(bar->window, "a control bar");
+    return __inUse;
+}
+
+size_t BundleLeftovers::__onePass()
+{
+    __letGoOf = 0;
     for (PanelRecord* panel : __panels.panels())
     {
         __forgetNamesIn(panel->window, panel->view);
@@ -86,20 +107,28 @@ std::vector<std::string> BundleLeftovers::letGo(SPPluginRef plugin)
         forgetIfOf(__code, bar->visibilityProc);
         forgetIfOf(__code, bar->resizeProc);
     }
-    __panels.takeOutViewsOf(plugin);
+    // Whatever a library object holds of the code: delegates, data sources, targets, owners,
+    // drag sources, callables.
+    __letGoOf += cocoa::forgetSlotsWhere(
+        [this](const cocoa::SlotContent& slot)
+        {
+            if (slot.callableType != nullptr || slot.function != nullptr)
+                return __code.handedIn(slot.handedIn) || __code.holds(slot.callableType) ||
+                       __code.holds(slot.function);
+            return __code.holds(slot.heldClass) ||
+                   (slot.heldOwner != nullptr && slot.heldOwner == __code.owner());
+        });
     for (PanelRecord* panel : __panels.panels())
-        __takeViewsOutOf(panel->window, panel->view, "the panel \"" + panel->title + "\"");
+        __takeViewsOutOf(panel->window, panel->view);
     for (ControlBarRecord* bar : __panels.controlBars())
-        __takeViewsOutOf(bar->window, bar->view, "a control bar");
+        __takeViewsOutOf(bar->window, bar->view);
     // Last, as what went may have left work of its own.
     __letGoWithApplication();
-    return __inUse;
+    return __letGoOf;
 }
 
 void BundleLeftovers::__forgetNamesIn(cocoa::Window* window, cocoa::View* platformView)
 {
-    if (__code.holdsClassOf(window->delegate()))
-        window->setDelegate(nullptr);
     __spliceOutOfChain(window, nullptr);
     for (cocoa::View* view : viewsUnder({window->contentView(), platformView}))
         __forgetNamesIn(view);
@@ -110,13 +139,16 @@ void BundleLeftovers::__forgetNamesIn(cocoa::View* view)
     for (cocoa::GestureRecognizer* recognizer :
          std::vector<cocoa::GestureRecognizer*>(view->gestureRecognizers()))
         if (__code.holdsObject(recognizer) || __code.holdsObject(recognizer->target()))
+        {
             view->removeGestureRecognizer(recognizer);
+            ++__letGoOf;
+        }
     for (cocoa::TrackingArea* area : std::vector<cocoa::TrackingArea*>(view->trackingAreas()))
         if (__code.holdsObject(area) || __code.holdsObject(area->owner()))
+        {
             view->removeTrackingArea(area);
-    if (cocoa::Control* control = dynamic_cast<cocoa::Control*>(view))
-        if (__code.holdsObject(control->target()))
-            control->setTarget(nullptr);
+            ++__letGoOf;
+        }
     __spliceOutOfChain(view, view->superview());
 }
 
@@ -133,31 +165,47 @@ void BundleLeftovers::__spliceOutOfChain(cocoa::Responder* from, cocoa::Responde
         if (__code.holdsObject(next) || (next == from && !skipped.empty()))
             next = at == from ? fallback : nullptr;
         if (next != at->nextResponder())
+        {
             at->setNextResponder(next);
+            ++__letGoOf;
+        }
         at = next;
     }
 }
 
-void BundleLeftovers::__takeViewsOutOf(cocoa::Window* window, cocoa::View* platformView,
-                                       const std::string& name)
+void BundleLeftovers::__takeViewsOutOf(cocoa::Window* window, cocoa::View* platformView)
 {
-    if (__code.holdsObject(window->contentView()))
+    cocoa::View* content = window->contentView();
+    if (content == nullptr || __code.holdsObject(content))
     {
-        // The host's own, whoever's code is unloading.
+        // The host's own, whoever's code is unloading; in place of the plug-in's, or of none
+        // when the plug-in took the window's away.
         cocoa::OwnerScope host(nullptr);
-        cocoa::View* content = new cocoa::View(window->contentView()->frame());
-        content->addSubview(platformView);
-        window->setContentView(content);
-        content->release();
+        const cocoa::NSRect area = window->contentRectForFrameRect(window->frame());
+        cocoa::View* own = new cocoa::View(
+            content != nullptr ? content->frame()
+                               : cocoa::NSMakeRect(0, 0, area.size.width, area.size.height));
+        own->addSubview(platformView);
+        window->setContentView(own);
+        own->release();
+        ++__letGoOf;
     }
     __takeViewsOutOf(window->contentView());
     __takeViewsOutOf(platformView);
     // The host holds the platform view whatever the plug-in did with it; it goes back into
     // the panel.
     if (platformView->window() != window)
+    {
         window->contentView()->addSubview(platformView);
-    if (__code.holdsObject(window->firstResponder()))
-        window->makeFirstResponder(window);
+        if (platformView->window() == window)
+            ++__letGoOf;
+    }
+    if (__code.holdsObject(window->firstResponder()) && window->makeFirstResponder(window))
+        ++__letGoOf;
+}
+
+void BundleLeftovers::__keepsFirstResponder(cocoa::Window* window, const std::string& name)
+{
     if (__code.holdsObject(window->firstResponder()))
         __inUse.push_back(name + " keeps a first responder of the bundle's code, " +
                           classOf(window->firstResponder()) + ", that will not resign");
@@ -175,7 +223,10 @@ void BundleLeftovers::__takeViewsOutOf(cocoa::View* view)
             continue;
         for (cocoa::View* subview : std::vector<cocoa::View*>(at->subviews()))
             if (__code.holdsObject(subview))
+            {
                 subview->removeFromSuperview();
+                ++__letGoOf;
+            }
             else
                 pending.push_back(subview);
     }
@@ -183,33 +234,29 @@ void BundleLeftovers::__takeViewsOutOf(cocoa::View* view)
 
 void BundleLeftovers::__letGoWithApplication()
 {
-    cocoa::Application::sharedApplication()->removeMonitorsWhere(
+    __letGoOf += cocoa::Application::sharedApplication()->removeMonitorsWhere(
         [this](const std::function<cocoa::Event*(cocoa::Event*)>& handler,
                const cocoa::Provenance& handedIn)
         { return __code.handedIn(handedIn) || __code.holdsCodeOf(handler); });
     if (__code.holdsObject(cocoa::Cursor::currentCursor()))
+    {
         cocoa::Cursor::arrowCursor()->set();
-    cocoa::HIDManager::forgetCallbacksWhere(
+        ++__letGoOf;
+    }
+    __letGoOf += cocoa::HIDManager::forgetCallbacksWhere(
         [this](cocoa::IOHIDValueCallback callback, const cocoa::Provenance& handedIn)
         { return __code.handedIn(handedIn) || __code.holdsFunction(callback); });
-    // What is dropped gives back what it held, and a destructor of the bundle's may schedule
-    // more as it goes: the loop is looked at again until nothing of the code is left there.
-    auto ofTheCode = [this](const cocoa::RunLoop::PendingWork& work)
-    {
-        return __code.handedIn(work.handedIn) || __code.holdsObject(work.target) ||
-               __code.holdsObject(work.argument) ||
-               (work.block != nullptr && __code.holdsCodeOf(*work.block)) ||
-               (work.timer != nullptr &&
-                (__code.holdsObject(work.timer) || __code.handedIn(work.timer->handedIn()) ||
-                 __code.holdsCodeOf(work.timer->block())));
-    };
-    for (int round = 0; cocoa::RunLoop::mainRunLoop()->dropWork(ofTheCode) != 0; ++round)
-        if (round == kWorkRounds)
+    __letGoOf += cocoa::RunLoop::mainRunLoop()->dropWork(
+        [this](const cocoa::RunLoop::PendingWork& work)
         {
-            __inUse.push_back("the main run loop keeps getting work of the bundle's code from "
-                              "what the host lets go of");
-            return;
-        }
+            return __code.handedIn(work.handedIn) || __code.holdsObject(work.target) ||
+                   __code.holdsObject(work.argument) ||
+                   (work.block != nullptr && __code.holdsCodeOf(*work.block)) ||
+                   (work.timer != nullptr &&
+                    (__code.holdsObject(work.timer) || __code.handedIn(work.timer->handedIn()) ||
+                     __code.holdsCodeOf(work.timer->block())));
+        });
+    __letGoOf += __refused.letGoOfHeld();
 }
 
 } // namespace host

@@ -61,19 +61,31 @@ void Driver::unload(PluginRecord* plugin)
     // there to run as it goes, the host lets go of everything of that code it holds (the
     // plug-in's views in its panels and bars among them), so that nothing it keeps or removes
     // afterwards runs the closed code; what it cannot let go of keeps the bundle open.
-    // Code that stays loaded (linked into the host, or loaded by another plug-in too) leaves
-    // nothing of it to let go of.
+    // Meanwhile the code can hand nothing more in.
+    // Only the code this close unmaps counts: code that stays loaded (linked into the host,
+    // loaded by another plug-in too, a library another bundle needs) leaves nothing to let go
+    // of.
     __host.beginDelivery(plugin);
-    const BundleCode staying;
-    const BundleCode& closing = __host.plugins().codeOutlives(plugin) ? staying : plugin->code();
-    const std::vector<std::string> inUse = BundleLeftovers(closing, __host.panels()).letGo(ref);
-    if (inUse.empty())
-        plugin->closeLibrary();
-    else
+    const BundleCode closing = __host.plugins().codeClosingWith(plugin);
     {
-        for (const std::string& reason : inUse)
-            cocoa::NSLog(plugin->name() + " stays loaded: " + reason);
-        __host.plugins().keepOpen(plugin, inUse);
+        // From here until the close, what the bundle's code hands in (its own threads, its
+        // static destructors, what goes as the host lets go) is refused as it comes.
+        cocoa::HandInRefusal refusal([&closing](const cocoa::Provenance& handedIn)
+                                     { return closing.handedIn(handedIn); });
+        const std::vector<std::string> inUse =
+            BundleLeftovers(closing, __host.panels(), refusal).letGo(ref);
+        if (inUse.empty())
+        {
+            // Its static destructors run as it closes: what they hand in goes at once.
+            refusal.letGoAtOnce();
+            plugin->closeLibrary();
+        }
+        else
+        {
+            for (const std::string& reason : inUse)
+                cocoa::NSLog(plugin->name() + " stays loaded: " + reason);
+            __host.plugins().keepOpen(plugin, inUse);
+        }
     }
     __host.endDelivery();
     __host.notifiers().removeIf([ref](const NotifierRecord& r) { return r.plugin == ref; });

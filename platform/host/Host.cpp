@@ -95,7 +95,7 @@ thread_local std::vector<const void*> ownersBefore;
 void Host::beginDelivery(PluginRecord* plugin)
 {
     __deliveries.push_back(plugin);
-    ownersBefore.push_back(cocoa::exchangeCurrentOwner(plugin->code().owner()));
+    ownersBefore.push_back(cocoa::exchangeCurrentOwner(plugin->owner()));
 }
 
 void Host::endDelivery()

@@ -1,5 +1,7 @@
 #include "platform/host/PluginRecord.h"
 
+#include "platform/cocoa/Provenance.h"
+
 #include <dlfcn.h>
 #include <utility>
 
@@ -24,7 +26,10 @@ void PluginRecord::closeLibrary()
 {
     __entry = nullptr;
     if (__library != nullptr)
+    {
+        cocoa::OwnerScope bundle(owner());
         dlclose(__library);
+    }
     __library = nullptr;
 }
 

@@ -43,7 +43,12 @@ public:
     void* library() const { return __library; }
     // Where the bundle's code lies; none for an entry point linked into the host.
     const BundleCode& code() const { return __code; }
-    // Closes the bundle now (its termination code runs); the entry point goes with it.
+    // The name the bundle's work goes by while its code runs (its load-time and termination
+    // code, its messages); null for an entry point linked into the host, which works in the
+    // host's.
+    const void* owner() const { return __code.owner(); }
+    // Closes the bundle now, its termination code running in the bundle's name; the entry
+    // point goes with it.
     void closeLibrary();
     // Lets go of the bundle without closing it: its code stays loaded for the rest of the
     // process, as something of it is still in use. The entry point goes.

@@ -10,10 +10,26 @@ namespace host
 PluginRecord* Plugins::add(const std::string& name, const std::string& bundlePath,
                            SPPluginMainProc entry, void* library, BundleCode code)
 {
-    // A module opened again brings nothing in: its code is what its first opening found.
-    for (const PluginRecord* other : __plugins.snapshot())
-        if (library != nullptr && other->library() == library)
-            code = other->code();
+    if (library != nullptr)
+    {
+        // A module opened again brings nothing in and runs nothing: its code, and the name its
+        // work goes by, are those of the opening that loaded it.
+        bool again = false;
+        for (const PluginRecord* other : __plugins.snapshot())
+            if (other->library() == library)
+            {
+                code = other->code();
+                again = true;
+            }
+        for (const KeptBundle& kept : __kept)
+            if (kept.library == library)
+            {
+                code = kept.code;
+                again = true;
+            }
+        if (!again)
+            code.addNeededOf(__codes(nullptr));
+    }
     return __plugins.add(std::unique_ptr<PluginRecord>(
         new PluginRecord(__nextId++, name, bundlePath, entry, library, std::move(code))));
 }
@@ -30,21 +46,33 @@ void Plugins::remove(PluginRecord* plugin)
 
 void Plugins::keepOpen(PluginRecord* plugin, const std::vector<std::string>& reasons)
 {
-    __kept.push_back(KeptBundle{plugin->name(), plugin->bundlePath(), plugin->library(), reasons});
+    __kept.push_back(KeptBundle{plugin->name(), plugin->bundlePath(), plugin->library(), reasons,
+                                plugin->code()});
     plugin->keepLibraryOpen();
 }
 
-bool Plugins::codeOutlives(const PluginRecord* plugin) const
+BundleCode Plugins::codeClosingWith(const PluginRecord* plugin) const
 {
     if (plugin->library() == nullptr)
-        return true;
+        return BundleCode();
     for (const PluginRecord* other : __plugins.snapshot())
         if (other != plugin && other->library() == plugin->library())
-            return true;
+            return BundleCode();
     for (const KeptBundle& kept : __kept)
         if (kept.library == plugin->library())
-            return true;
-    return false;
+            return BundleCode();
+    return plugin->code().closingBeside(__codes(plugin));
+}
+
+std::vector<const BundleCode*> Plugins::__codes(const PluginRecord* except) const
+{
+    std::vector<const BundleCode*> codes;
+    for (const PluginRecord* other : __plugins.snapshot())
+        if (other != except && other->library() != nullptr)
+            codes.push_back(&other->code());
+    for (const KeptBundle& kept : __kept)
+        codes.push_back(&kept.code);
+    return codes;
 }
 
 PluginRecord* Plugins::byId(int64_t id) const

@@ -37,10 +37,13 @@ public:
         std::string bundlePath;
         void* library;
         std::vector<std::string> reasons;
+        // Its code, which stays loaded with whatever it needs.
+        BundleCode code;
     };
 
     // library and code: what Bundle::open found (none for an entry point linked into the host
-    // or a plug-in only listed).
+    // or a plug-in only listed). The code takes the libraries it needs that other bundles
+    // brought in; a module opened again is the code and name of its first opening.
     PluginRecord* add(const std::string& name, const std::string& bundlePath,
                       SPPluginMainProc entry, void* library, BundleCode code = BundleCode());
     // Removes the record (closing its library) with its access holds.
@@ -49,9 +52,11 @@ public:
     // loaded.
     void keepOpen(PluginRecord* plugin, const std::vector<std::string>& reasons);
     const std::vector<KeptBundle>& keptOpen() const { return __kept; }
-    // Whether the plug-in's code stays loaded once the plug-in is removed: it is linked into
-    // the host, or another plug-in loaded the same module, or the module was kept open before.
-    bool codeOutlives(const PluginRecord* plugin) const;
+    // The code that closing the plug-in's bundle unmaps, named by its owner token: the modules
+    // of its code that no other plug-in's code, nor a bundle kept open, needs. None when its
+    // module stays loaded anyway: linked into the host, loaded by another plug-in too, or kept
+    // open before.
+    BundleCode codeClosingWith(const PluginRecord* plugin) const;
 
     PluginRecord* find(SPPluginRef plugin) const { return __plugins.find(plugin); }
     PluginRecord* byId(int64_t id) const;
@@ -68,6 +73,10 @@ public:
     HandleRegistry<Iterator>& iterators() { return __iterators; }
 
 private:
+    // The code of every bundle that stays loaded: the plug-ins' but the one given, and those
+    // kept open.
+    std::vector<const BundleCode*> __codes(const PluginRecord* except) const;
+
     HandleRegistry<PluginRecord> __plugins;
     HandleRegistry<AccessHold> __holds;
     HandleRegistry<Iterator> __iterators;

@@ -215,6 +215,41 @@ TEST_F(RunLoopTest, RepeatingTimerFiresAtEachIntervalUntilInvalidated)
     EXPECT_EQ(once, 1);
 }
 
+// An invalidated timer holds nothing of anyone's code: invalidated from outside, its block goes
+// at once; from inside the block as it runs, the block goes as it returns, and not before.
+TEST_F(RunLoopTest, AnInvalidatedTimerLetsGoOfItsBlock)
+{
+    for (const bool fromInside : {false, true})
+    {
+        SCOPED_TRACE(fromInside ? "invalidated by its own block" : "invalidated from outside");
+        auto held = std::make_shared<int>(0);
+        std::weak_ptr<int> watch = held;
+        bool aliveAsItRan = false;
+        cocoa::Timer* timer = cocoa::Timer::scheduledTimerWithTimeInterval(
+            1.0, true,
+            [held, fromInside, &watch, &aliveAsItRan](cocoa::Timer* self)
+            {
+                if (!fromInside)
+                    return;
+                self->invalidate();
+                aliveAsItRan = !watch.expired() && *held == 0;
+            });
+        held.reset();
+        timer->retain();
+        cocoa::AutoreleasePool::drainImplicitPool();
+        if (!fromInside)
+            timer->invalidate();
+        else
+            RunLoop::advance(1.0);
+        EXPECT_EQ(aliveAsItRan, fromInside);
+        EXPECT_TRUE(watch.expired()) << "the invalidated timer still holds its block";
+        EXPECT_FALSE(timer->block());
+        RunLoop::advance(2.0);
+        EXPECT_EQ(timer->retainCount(), 1) << "the loop let go of the invalidated timer";
+        timer->release();
+    }
+}
+
 // The clock stands far from zero, where a tenth or a thousandth of a second is not exact in
 // binary; steps of any size must still add up to exactly the due times.
 TEST_F(RunLoopTest, SmallStepsReachDueTimesExactly)

@@ -4,6 +4,7 @@
 
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Cursor.h"
+#include "platform/cocoa/Drag.h"
 #include "platform/cocoa/HIDManager.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/UserDriver.h"
@@ -347,6 +348,14 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
         HostPanel, // a panel that stays (another plug-in's)
         HostBar,   // a control bar that stays
     };
+    // What a person does to what the plug-in left before the unload.
+    enum Before
+    {
+        Nothing,
+        ClickIt,    // clicks the host's view, over which the plug-in put a view of its own
+        BeginADrag, // begins a drag there and holds it
+        LeftAtLoad, // the bundle's load-time code left it: no start-up, no message
+    };
     struct Row
     {
         const char* kind;
@@ -354,6 +363,9 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
         bool shutDown;
         std::vector<std::string> ends; // "… gone" and "closing", in order
         std::vector<std::string> keptOpenBecause;
+        Before before = Nothing;
+        // Rows whose end depends on threads are run again and again.
+        int times = 1;
     };
     const Row rows[] = {
         {"recognizer", OwnPanel, true, {"recognizer gone", "closing"}, {}},
@@ -387,8 +399,9 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
          {}},
         // Only the host's own reference keeps its platform view alive then.
         {"platform view taken out", HostPanel, true, {"closing"}, {}},
-        // What a dropped block schedules as it goes is dropped too; work that keeps coming
-        // keeps the bundle open.
+        // What a dropped block schedules as it goes is refused, and let go of with the rest;
+        // work that keeps coming keeps the bundle open: 66 blocks go as the host lets go 65
+        // times, and the one it still held as it gave up goes after.
         {"rescheduling block",
          HostPanel,
          true,
@@ -397,9 +410,35 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
         {"endless rescheduling",
          HostPanel,
          true,
-         std::vector<std::string>(65, "endless rescheduling gone"),
-         {"the main run loop keeps getting work of the bundle's code from what the host lets "
-          "go of"}},
+         std::vector<std::string>(67, "endless rescheduling gone"),
+         {"letting go of the bundle's code keeps leaving the host more of it"}},
+        // A careful view that invalidates its own timer as it goes.
+        {"timer of a view", HostPanel, true, {"timer gone", "timed view gone", "closing"}, {}},
+        // Work handed in as the bundle closes is refused at once, while the code is there.
+        {"block from a static destructor", HostPanel, true, {"closing", "static block gone"}, {}},
+        {"posting thread", HostPanel, true, {"closing"}, {}, Nothing, 20},
+        {"posting thread stopped late", HostPanel, true, {"closing"}, {}, Nothing, 20},
+        // Every kind is looked at again, whatever went last.
+        {"monitor from a dropped block",
+         HostPanel,
+         true,
+         {"dropped block gone", "monitor gone", "closing"},
+         {}},
+        {"cursor from a dropped block",
+         HostPanel,
+         true,
+         {"dropped block gone", "cursor gone", "closing"},
+         {}},
+        // What the plug-in's code makes outside a message is its own.
+        {"text field from a click",
+         HostPanel,
+         true,
+         {"event view gone", "closing", "text field delegate gone"},
+         {},
+         ClickIt},
+        {"web view", HostPanel, false, {"closing", "web view gone"}, {}, LeftAtLoad},
+        {"drag in progress", HostPanel, true, {"event view gone", "closing"}, {}, BeginADrag},
+        {"no content view", HostPanel, true, {"closing"}, {}},
         {"stubborn first responder",
          HostPanel,
          true,
@@ -419,80 +458,106 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
     ASSERT_NE(mkdtemp(folder), nullptr);
     int keptCopies = 0;
     for (const Row& row : rows)
-    {
-        std::string keptCopy;
-        if (!row.keptOpenBecause.empty())
+        for (int time = 0; time < row.times; ++time)
         {
-            const std::string copies = std::string(folder) + "/" + std::to_string(++keptCopies);
-            std::filesystem::create_directory(copies);
-            keptCopy = copies + "/RawPlugin.aip";
-            std::filesystem::copy(kRawBundle, keptCopy, std::filesystem::copy_options::recursive);
-        }
-        SCOPED_TRACE(std::string(row.kind) + (row.where == OwnPanel ? " in its own panel" : "") +
-                     (row.where == HostBar ? " in a bar" : "") +
-                     (row.shutDown ? "" : ", never shut down"));
-        PanelRecord* hostPanel = host.panels().createPanel(
-            plugin->ref(), "Host", "Host Panel", 1, AISize{120, 80}, false, nullptr, nullptr);
-        driver.showPanel(hostPanel->handle(), true);
-        ControlBarRecord* hostBar =
-            host.panels().createControlBar(plugin->ref(), AISize{200, 30}, 100, 400, nullptr);
-        std::remove(logPath.c_str());
-        setenv(kStartupLogVariable, logPath.c_str(), 1);
-        PluginRecord* raw = loadRaw(row.keptOpenBecause.empty() ? kRawBundle : keptCopy);
-        ASSERT_NE(raw, nullptr);
-        const std::string module = Bundle::executableOf(raw->bundlePath());
-        driver.startup(*raw);
-        RawLeaveMessage message = {};
-        message.kind = row.kind;
-        message.panel = row.where == HostPanel ? hostPanel->handle() : nullptr;
-        message.bar = row.where == HostBar ? hostBar->handle() : nullptr;
-        message.hostTimerFunction = hostTimerFired;
-        ASSERT_EQ(driver.send(*raw, kRawTestCaller, kRawLeaveSelector, &message), kSPNoError);
-        ASSERT_FALSE(contains(report(driver, *raw), "no such kind " + std::string(row.kind)));
-        if (row.shutDown)
-            driver.shutdown(*raw);
-        driver.unload(raw);
-        unsetenv(kStartupLogVariable);
+            std::string keptCopy;
+            if (!row.keptOpenBecause.empty())
+            {
+                const std::string copies = std::string(folder) + "/" + std::to_string(++keptCopies);
+                std::filesystem::create_directory(copies);
+                keptCopy = copies + "/RawPlugin.aip";
+                std::filesystem::copy(kRawBundle, keptCopy,
+                                      std::filesystem::copy_options::recursive);
+            }
+            SCOPED_TRACE(std::string(row.kind) +
+                         (row.where == OwnPanel ? " in its own panel" : "") +
+                         (row.where == HostBar ? " in a bar" : "") +
+                         (row.shutDown ? "" : ", never shut down"));
+            PanelRecord* hostPanel = host.panels().createPanel(
+                plugin->ref(), "Host", "Host Panel", 1, AISize{120, 80}, false, nullptr, nullptr);
+            driver.showPanel(hostPanel->handle(), true);
+            ControlBarRecord* hostBar =
+                host.panels().createControlBar(plugin->ref(), AISize{200, 30}, 100, 400, nullptr);
+            std::remove(logPath.c_str());
+            setenv(kStartupLogVariable, logPath.c_str(), 1);
+            if (row.before == LeftAtLoad)
+                setenv(kRawLeaveAtLoadVariable, row.kind, 1);
+            PluginRecord* raw = loadRaw(row.keptOpenBecause.empty() ? kRawBundle : keptCopy);
+            unsetenv(kRawLeaveAtLoadVariable);
+            ASSERT_NE(raw, nullptr);
+            const std::string module = Bundle::executableOf(raw->bundlePath());
+            if (row.before != LeftAtLoad)
+            {
+                driver.startup(*raw);
+                RawLeaveMessage message = {};
+                message.kind = row.kind;
+                message.panel = row.where == HostPanel ? hostPanel->handle() : nullptr;
+                message.bar = row.where == HostBar ? hostBar->handle() : nullptr;
+                message.hostTimerFunction = hostTimerFired;
+                ASSERT_EQ(driver.send(*raw, kRawTestCaller, kRawLeaveSelector, &message),
+                          kSPNoError);
+                ASSERT_FALSE(
+                    contains(report(driver, *raw), "no such kind " + std::string(row.kind)));
+            }
+            {
+                // Outside any message: in the name of nobody the host names.
+                cocoa::UserDriver person;
+                hostPanel->window->makeKeyAndOrderFront(nullptr);
+                if (row.before == ClickIt)
+                    EXPECT_TRUE(person.click(hostPanel->view));
+                else if (row.before == BeginADrag)
+                {
+                    EXPECT_TRUE(person.pressAt(hostPanel->view, cocoa::NSMakePoint(10, 10)));
+                    EXPECT_TRUE(person.dragTo(hostPanel->view, cocoa::NSMakePoint(30, 30)));
+                    EXPECT_NE(cocoa::DraggingSession::current(), nullptr);
+                }
+            }
+            if (row.shutDown)
+                driver.shutdown(*raw);
+            driver.unload(raw);
+            unsetenv(kStartupLogVariable);
 
-        // A person uses the host's panel, and time passes.
-        {
-            cocoa::UserDriver person;
-            hostPanel->window->makeKeyAndOrderFront(nullptr);
-            EXPECT_TRUE(person.hover(hostPanel->view));
-            EXPECT_TRUE(person.click(hostPanel->view));
-            person.type("k");
-            cocoa::HIDManager::injectKey(4, 1);
-            driver.advance(120);
-            cocoa::Cursor::arrowCursor()->set();
-            driver.showPanel(hostPanel->handle(), false);
-        }
-        EXPECT_EQ(hostPanel->view->window(), hostPanel->window) << "the host's view in its panel";
-        host.panels().destroyPanel(hostPanel->handle());
-        host.panels().destroyControlBar(hostBar->handle());
+            // A person uses the host's panel, and time passes.
+            {
+                cocoa::UserDriver person;
+                hostPanel->window->makeKeyAndOrderFront(nullptr);
+                EXPECT_TRUE(person.hover(hostPanel->view));
+                EXPECT_TRUE(person.click(hostPanel->view));
+                person.type("k");
+                cocoa::HIDManager::injectKey(4, 1);
+                person.dropFromOutside(hostPanel->view, {"dropped"}, cocoa::NSMakePoint(20, 20));
+                driver.advance(120);
+                cocoa::Cursor::arrowCursor()->set();
+                driver.showPanel(hostPanel->handle(), false);
+            }
+            EXPECT_EQ(hostPanel->view->window(), hostPanel->window)
+                << "the host's view in its panel";
+            host.panels().destroyPanel(hostPanel->handle());
+            host.panels().destroyControlBar(hostBar->handle());
 
-        EXPECT_EQ(endsIn(logPath), row.ends);
-        void* stillLoaded = dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD);
-        EXPECT_EQ(stillLoaded != nullptr, !row.keptOpenBecause.empty());
-        if (stillLoaded != nullptr)
-            dlclose(stillLoaded);
-        const std::vector<Plugins::KeptBundle>& kept = host.plugins().keptOpen();
-        ASSERT_EQ(kept.size(), size_t(keptCopies));
-        if (!row.keptOpenBecause.empty())
-        {
-            EXPECT_EQ(kept.back().name, "RawPlugin");
-            EXPECT_EQ(kept.back().reasons, row.keptOpenBecause);
-            EXPECT_TRUE(contains(cocoa::Application::sharedApplication()->logLines(),
-                                 "RawPlugin stays loaded: " + row.keptOpenBecause[0]));
+            EXPECT_EQ(endsIn(logPath), row.ends);
+            void* stillLoaded = dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD);
+            EXPECT_EQ(stillLoaded != nullptr, !row.keptOpenBecause.empty());
+            if (stillLoaded != nullptr)
+                dlclose(stillLoaded);
+            const std::vector<Plugins::KeptBundle>& kept = host.plugins().keptOpen();
+            ASSERT_EQ(kept.size(), size_t(keptCopies));
+            if (!row.keptOpenBecause.empty())
+            {
+                EXPECT_EQ(kept.back().name, "RawPlugin");
+                EXPECT_EQ(kept.back().reasons, row.keptOpenBecause);
+                EXPECT_TRUE(contains(cocoa::Application::sharedApplication()->logLines(),
+                                     "RawPlugin stays loaded: " + row.keptOpenBecause[0]));
+            }
+            std::remove(logPath.c_str());
         }
-        std::remove(logPath.c_str());
-    }
     EXPECT_EQ(hostTimerFires, 0) << "a timer the closed bundle made ran";
     std::filesystem::remove_all(folder);
 }
 
-// A bundle's code is its module and every module its opening brought in; its work is what was
-// handed in in its name or from inside that code, and its objects are those of its classes or
-// made in its name.
+// A bundle's code is its module, every module its opening brought in and the modules of other
+// bundles' code that it needs; its work is what was handed in in its name or from inside that
+// code, and its objects are those of its classes or made in its name.
 TEST(HostBundleCode, IsTheModuleWithWhatItsOpeningBroughtIn)
 {
     // The frameworks' library stands for the bundle, this test's program for the rest.
@@ -505,6 +570,30 @@ TEST(HostBundleCode, IsTheModuleWithWhatItsOpeningBroughtIn)
     EXPECT_FALSE(alone.holds(elsewhere));
     const BundleCode broughtIn = BundleCode::opened(&library, entry, BundleCode::Modules());
     EXPECT_TRUE(broughtIn.holds(elsewhere)) << "loaded since: brought in by the opening";
+
+    // This program's module needs the frameworks' library by the name in its dynamic section:
+    // once another's code holds that library, it is this code's too, and a close of either
+    // leaves it loaded for the other.
+    static const int program = 0;
+    BundleCode needing = BundleCode::opened(&program, elsewhere, BundleCode::loadedModules());
+    EXPECT_FALSE(needing.holds(entry));
+    needing.addNeededOf({});
+    EXPECT_FALSE(needing.holds(entry)) << "no other code holds the library";
+    needing.addNeededOf({&alone});
+    EXPECT_TRUE(needing.holds(entry));
+    EXPECT_TRUE(needing.holds(elsewhere));
+    const BundleCode closing = needing.closingBeside({&alone});
+    EXPECT_EQ(closing.owner(), &program);
+    EXPECT_TRUE(closing.holds(elsewhere));
+    EXPECT_FALSE(closing.holds(entry)) << "the other code keeps it loaded";
+    EXPECT_TRUE(needing.closingBeside({}).holds(entry));
+
+    // The host's own names are never null and never given out twice.
+    const void* one = BundleCode::newOwner();
+    const void* another = BundleCode::newOwner();
+    EXPECT_NE(one, nullptr);
+    EXPECT_NE(another, nullptr);
+    EXPECT_NE(one, another);
 
     EXPECT_TRUE(alone.handedIn(cocoa::Provenance{&library, nullptr}));
     EXPECT_TRUE(alone.handedIn(cocoa::Provenance{nullptr, entry}));

@@ -9,11 +9,15 @@
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Collections.h"
 #include "platform/cocoa/Cursor.h"
+#include "platform/cocoa/Drag.h"
 #include "platform/cocoa/GestureRecognizer.h"
 #include "platform/cocoa/HIDManager.h"
 #include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/String.h"
+#include "platform/cocoa/TextField.h"
 #include "platform/cocoa/Timer.h"
 #include "platform/cocoa/View.h"
+#include "platform/cocoa/WebView.h"
 #include "platform/cocoa/Window.h"
 #include "platform/host/StartupLog.h"
 #include "platform/sdk/AIAnnotator.h"
@@ -27,12 +31,14 @@
 #include "platform/sdk/AIUnicodeString.h"
 #include "platform/sdk/SPPlugins.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -402,6 +408,143 @@ struct Rescheduler
     }
 };
 
+// A view that owns a repeating timer and, carefully, invalidates it as it goes.
+class RawTimedView : public cocoa::View
+{
+public:
+    explicit RawTimedView(cocoa::NSRect frame) : cocoa::View(frame)
+    {
+        __timer = cocoa::Timer::scheduledTimerWithTimeInterval(
+            0.5, true, [end = endMark("timer")](cocoa::Timer*) { log("timer fired"); });
+        __timer->retain();
+    }
+    ~RawTimedView() override
+    {
+        __timer->invalidate();
+        __timer->release();
+        logEnd("timed view", false);
+    }
+
+private:
+    cocoa::Timer* __timer;
+};
+
+class RawFieldDelegate : public cocoa::TextFieldDelegate
+{
+public:
+    ~RawFieldDelegate() override { logEnd("text field delegate", false); }
+    void controlTextDidChange(cocoa::Object*) override { log("text changed"); }
+};
+
+// A view over the whole of the host's view: a click puts a text field of the library's into
+// the host's view, with a delegate of the plug-in's; a drag begins a drag session with the view
+// as its source.
+class RawEventView : public cocoa::View
+{
+public:
+    RawEventView(cocoa::NSRect frame, bool clickMakesField)
+        : cocoa::View(frame), __clickMakesField(clickMakesField)
+    {
+    }
+    ~RawEventView() override { logEnd("event view", false); }
+    void mouseDown(cocoa::Event*) override
+    {
+        if (!__clickMakesField)
+            return;
+        cocoa::TextField* field = new cocoa::TextField(cocoa::NSMakeRect(0, 0, 100, 20));
+        RawFieldDelegate* delegate = new RawFieldDelegate;
+        keptUntilClose().push_back([delegate] { delete delegate; });
+        field->setDelegate(delegate);
+        superview()->addSubview(field);
+        window()->makeFirstResponder(field);
+        field->release();
+    }
+    void mouseDragged(cocoa::Event* event) override
+    {
+        cocoa::DraggingItem* item =
+            new cocoa::DraggingItem(cocoa::String::stringWithUTF8String("raw"));
+        item->setDraggingFrame(bounds());
+        beginDraggingSession({item}, event, this);
+        item->release();
+    }
+    unsigned long draggingSessionSourceOperationMask(cocoa::DraggingSession*, long) override
+    {
+        return cocoa::DragOperationCopy;
+    }
+    void draggingSessionEnded(cocoa::DraggingSession*, cocoa::NSPoint, unsigned long) override
+    {
+        log("drag ended");
+    }
+
+private:
+    bool __clickMakesField;
+};
+
+class RawWebView : public cocoa::WebView
+{
+public:
+    RawWebView() : cocoa::WebView(cocoa::NSMakeRect(0, 0, 40, 20)) {}
+    ~RawWebView() override { logEnd("web view", false); }
+};
+
+// What a block holds that, when the block is dropped unrun, leaves the application a monitor
+// or a cursor of the plug-in's as it goes.
+struct LeavesAsItGoes
+{
+    bool monitor;
+    bool ran = false;
+    ~LeavesAsItGoes()
+    {
+        if (ran)
+            return;
+        logEnd("dropped block", false);
+        if (monitor)
+            cocoa::Application::sharedApplication()->addLocalMonitorForEventsMatchingMask(
+                ~uint64_t(0), [end = endMark("monitor")](cocoa::Event* event) { return event; });
+        else
+        {
+            RawCursor* cursor = new RawCursor;
+            cursor->set();
+            cursor->release();
+        }
+    }
+};
+
+// A thread of the plug-in's that posts to the main thread until a static destructor stops it,
+// at once or a little later.
+struct Poster
+{
+    std::atomic<bool> stop{false};
+    std::thread thread;
+    static void start(bool late)
+    {
+        Poster* poster = new Poster;
+        poster->thread = std::thread(
+            [poster]
+            {
+                while (!poster->stop)
+                {
+                    cocoa::RunLoop::performOnMainThread([] { ++posted(); }, false);
+                    usleep(100);
+                }
+            });
+        keptUntilClose().push_back(
+            [poster, late]
+            {
+                if (late)
+                    usleep(5000);
+                poster->stop = true;
+                poster->thread.join();
+                delete poster;
+            });
+    }
+    static std::atomic<long>& posted()
+    {
+        static std::atomic<long> count{0};
+        return count;
+    }
+};
+
 void panelVisibility(AIPanelRef, AIBoolean shown)
 {
     log(shown ? "host panel shown" : "host panel hidden");
@@ -507,6 +650,20 @@ void leaveInPanel(const std::string& kind, AIPanelRef panel, cocoa::View* view,
     }
     else if (kind == "platform view taken out")
         view->removeFromSuperview();
+    else if (kind == "no content view")
+        window->setContentView(nullptr);
+    else if (kind == "timer of a view")
+    {
+        RawTimedView* timed = new RawTimedView(view->bounds());
+        view->addSubview(timed);
+        timed->release();
+    }
+    else if (kind == "text field from a click" || kind == "drag in progress")
+    {
+        RawEventView* events = new RawEventView(view->bounds(), kind == "text field from a click");
+        view->addSubview(events);
+        events->release();
+    }
     else if (kind == "panel procedure")
         panels->SetVisibilityChangedNotifyProc(panel, panelVisibility);
     else
@@ -530,6 +687,21 @@ bool leaveWithApplication(const std::string& kind, const RawLeaveMessage* messag
         loop->performBlock([end = endMark(kind)] { log("block ran"); }, 1.0);
     else if (kind == "rescheduling block" || kind == "endless rescheduling")
         Rescheduler::scheduleRescheduler(kind, kind == "endless rescheduling");
+    else if (kind == "block from a static destructor")
+        keptUntilClose().push_back(
+            []
+            {
+                cocoa::RunLoop::mainRunLoop()->performBlock(
+                    [end = endMark("static block")] { log("static block ran"); }, 1.0);
+            });
+    else if (kind == "posting thread" || kind == "posting thread stopped late")
+        Poster::start(kind == "posting thread stopped late");
+    else if (kind == "monitor from a dropped block" || kind == "cursor from a dropped block")
+    {
+        auto held = std::make_shared<LeavesAsItGoes>();
+        held->monitor = kind == "monitor from a dropped block";
+        loop->performBlock([held] { held->ran = true; }, 1.0);
+    }
     else if (kind == "host block")
         // The library's function, in a block made here: its invoker is this bundle's code.
         loop->performBlock(std::function<void()>(&cocoa::NSBeep), 1.0);
@@ -639,6 +811,14 @@ RAW_EXPORT void orvcoreDylibLoaded() __attribute__((constructor));
 RAW_EXPORT void orvcoreDylibLoaded()
 {
     log("loaded");
+    // Left by the load-time code, before any message.
+    const char* atLoad = std::getenv(kRawLeaveAtLoadVariable);
+    if (atLoad != nullptr && std::string(atLoad) == "web view")
+    {
+        RawWebView* web = new RawWebView;
+        web->loadHTMLString("<html></html>", "");
+        keptUntilClose().push_back([web] { web->release(); });
+    }
 }
 
 RAW_EXPORT void orvcoreDylibUnloading() {}

@@ -35,6 +35,10 @@ constexpr const char* const kRawPanelSelector = "Panel";
 // then), and the bundle its close ("closing").
 constexpr const char* const kRawLeaveSelector = "Leave";
 
+// Names what the bundle's load-time code leaves, before any message ("web view": a web view of
+// the plug-in's class with a load pending).
+constexpr const char* const kRawLeaveAtLoadVariable = "ORV_RAW_LEAVE_AT_LOAD";
+
 struct RawLeaveMessage
 {
     SPMessageData d;

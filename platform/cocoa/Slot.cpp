@@ -1,0 +1,116 @@
+#include "platform/cocoa/Slot.h"
+
+#include <map>
+
+namespace cocoa
+{
+
+namespace
+{
+
+// The filled slots by their numbers, which count up as slots are filled; never freed, as slots
+// of objects that outlive the process's statics empty themselves at exit.
+struct Registry
+{
+    std::mutex mutex;
+    std::map<uint64_t, Slot*> filled;
+    uint64_t next = 1;
+};
+
+Registry& registry()
+{
+    static Registry* one = new Registry;
+    return *one;
+}
+
+} // namespace
+
+std::unique_lock<std::mutex> Slot::__lock()
+{
+    return std::unique_lock<std::mutex>(registry().mutex);
+}
+
+Slot::~Slot()
+{
+    std::unique_lock<std::mutex> lock = __lock();
+    __unfill();
+}
+
+void Slot::__fill(SlotContent content)
+{
+    Registry& slots = registry();
+    if (__serial != 0)
+        slots.filled.erase(__serial);
+    __serial = slots.next++;
+    __content = content;
+    slots.filled.emplace(__serial, this);
+}
+
+void Slot::__unfill()
+{
+    if (__serial == 0)
+        return;
+    registry().filled.erase(__serial);
+    __serial = 0;
+    __content = SlotContent{};
+}
+
+std::vector<SlotContent> filledSlots()
+{
+    std::unique_lock<std::mutex> lock = Slot::__lock();
+    std::vector<SlotContent> contents;
+    contents.reserve(registry().filled.size());
+    for (const auto& entry : registry().filled)
+        contents.push_back(entry.second->__content);
+    return contents;
+}
+
+size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked)
+{
+    struct Seen
+    {
+        uint64_t serial;
+        Slot* slot;
+        SlotContent content;
+    };
+    std::vector<Seen> seen;
+    {
+        std::unique_lock<std::mutex> lock = Slot::__lock();
+        seen.reserve(registry().filled.size());
+        for (const auto& entry : registry().filled)
+            seen.push_back(Seen{entry.first, entry.second, entry.second->__content});
+    }
+    // The predicate may call anything, slots included: it is asked outside the lock.
+    std::vector<Seen> chosen;
+    for (const Seen& slot : seen)
+        if (picked(slot.content))
+            chosen.push_back(slot);
+
+    size_t forgotten = 0;
+    for (const Seen& choice : chosen)
+    {
+        Slot::Kept kept;
+        std::function<void()> hook;
+        {
+            std::unique_lock<std::mutex> lock = Slot::__lock();
+            // What an earlier forgetting let go of may have emptied, refilled or destroyed it:
+            // only the filling the predicate saw is forgotten.
+            auto it = registry().filled.find(choice.serial);
+            if (it == registry().filled.end() || it->second != choice.slot)
+                continue;
+            Slot* slot = it->second;
+            kept = slot->__takeOut();
+            slot->__unfill();
+            hook = slot->__whenForgotten;
+        }
+        ++forgotten;
+        // The holder is told while what the slot kept is still there; both may run anyone's
+        // code (a drag ends, a view is released), so the lock is not held.
+        if (hook)
+            hook();
+        kept.reset();
+    }
+    return forgotten;
+}
+
+} // namespace cocoa

@@ -1,0 +1,271 @@
+// What a library object holds of another: a delegate, a data source, a target, an owner, a drag
+// source, a callable its user handed it. Each such reference sits in a slot, and every slot
+// that holds something is known process-wide, so that a program that lets go of an owner (a
+// host unloading a plug-in's code) can find, by construction, whatever library objects hold of
+// that owner, and forget it while the owner's code is still there.
+//
+// Rules (platform/cocoa/README.md, Slots):
+// - A slot names what it holds and does not own it (as Cocoa's delegates are not retained),
+//   unless its holder says so: a RetainedSlot keeps one reference, given back when it is
+//   emptied or forgotten. A callable slot keeps its callable (a copy).
+// - While it holds something, a slot tells what: its holder, the held object's class and
+//   owner (Object::madeBy) or the callable's type and the function it wraps, and who filled
+//   it (Provenance: the owner then current, the address the filling call returns to). Class
+//   and owner are taken when the slot is filled, so a slot never reads an object it names.
+// - forgetSlotsWhere empties every slot the predicate picks, as setting null would, and then
+//   tells the holder, whose own rule says what else goes with it (a drag whose source is
+//   forgotten ends). Slots may be filled and emptied on any thread; forgetting belongs to the
+//   main thread, as do holders that want to hear of it.
+#pragma once
+
+#include "platform/cocoa/Object.h"
+#include "platform/cocoa/Provenance.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace cocoa
+{
+
+// What a slot holds, as the slot saw it when it was filled.
+struct SlotContent
+{
+    // The library object that holds the slot.
+    const Object* holder = nullptr;
+    // The held object as the slot names it (identity only: it may be gone); null for a
+    // callable.
+    const void* held = nullptr;
+    // The held object's class (typeid of the object), null for a callable.
+    const std::type_info* heldClass = nullptr;
+    // Object::madeBy() of the held object when it is an Object, else null.
+    const void* heldOwner = nullptr;
+    // A held callable's type (std::function::target_type), else null.
+    const std::type_info* callableType = nullptr;
+    // The plain function a held callable wraps, else null.
+    const void* function = nullptr;
+    // Who filled the slot.
+    Provenance handedIn;
+};
+
+// Main thread. Forgets every slot that holds something and that the predicate picks: the slot
+// is emptied, what it kept is given back and its holder hears of it. The predicate is shown
+// what every slot held when this call began, outside any lock; a slot emptied or filled anew
+// since is left alone. Answers how many were forgotten.
+size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked);
+
+// What every slot that holds something holds, in the order they were filled.
+std::vector<SlotContent> filledSlots();
+
+// The part every slot shares: its place among the filled slots.
+class Slot
+{
+public:
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+
+    const Object* holder() const { return __holder; }
+
+    // The holder's own rule for a slot of its that is forgotten (not for one it empties
+    // itself); runs on the main thread once the slot is empty, before what it kept is given
+    // back. Set once, by the holder, before the slot is filled.
+    void whenForgotten(std::function<void()> hook) { __whenForgotten = std::move(hook); }
+
+protected:
+    explicit Slot(const Object* holder) : __holder(holder) {}
+    ~Slot();
+
+    // What a slot hands back once the registry's lock is given up: a reference it kept, a
+    // callable's copy.
+    using Kept = std::shared_ptr<void>;
+
+    static std::unique_lock<std::mutex> __lock();
+    // Under the lock: the slot holds what the content says (again, if it held something).
+    void __fill(SlotContent content);
+    // Under the lock: the slot holds nothing.
+    void __unfill();
+    // Under the lock: empties the slot, answering what it kept.
+    virtual Kept __takeOut() = 0;
+
+private:
+    friend size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked);
+    friend std::vector<SlotContent> filledSlots();
+
+    const Object* const __holder;
+    // Its number among the filled slots; 0 while it holds nothing.
+    uint64_t __serial = 0;
+    SlotContent __content;
+    std::function<void()> __whenForgotten;
+};
+
+namespace slot_detail
+{
+
+template <class T> SlotContent describe(const Object* holder, T* object, const Provenance& handedIn)
+{
+    static_assert(std::is_polymorphic_v<T>,
+                  "a slot names objects of classes with virtual functions");
+    SlotContent content;
+    content.holder = holder;
+    content.held = object;
+    content.heldClass = &typeid(*object);
+    if constexpr (std::is_base_of_v<Object, T>)
+        content.heldOwner = object->madeBy();
+    else if (const Object* asObject = dynamic_cast<const Object*>(object))
+        content.heldOwner = asObject->madeBy();
+    content.handedIn = handedIn;
+    return content;
+}
+
+} // namespace slot_detail
+
+// A slot that names an object without owning it.
+template <class T> class ObjectSlot : public Slot
+{
+public:
+    explicit ObjectSlot(const Object* holder) : Slot(holder) {}
+    ~ObjectSlot() { clear(); }
+
+    T* get() const { return __object.load(std::memory_order_acquire); }
+
+    // Names the object (null empties the slot), handed in as the provenance says.
+    void set(T* object, const Provenance& handedIn)
+    {
+        std::unique_lock<std::mutex> lock = __lock();
+        __object.store(object, std::memory_order_release);
+        if (object == nullptr)
+            __unfill();
+        else
+            __fill(slot_detail::describe(holder(), object, handedIn));
+    }
+    void clear()
+    {
+        std::unique_lock<std::mutex> lock = __lock();
+        __object.store(nullptr, std::memory_order_release);
+        __unfill();
+    }
+
+private:
+    Kept __takeOut() override
+    {
+        __object.store(nullptr, std::memory_order_release);
+        return nullptr;
+    }
+
+    std::atomic<T*> __object{nullptr};
+};
+
+// A slot that keeps one reference to the object it holds.
+template <class T> class RetainedSlot : public Slot
+{
+    static_assert(std::is_base_of_v<Object, T>, "only objects are retained");
+
+public:
+    explicit RetainedSlot(const Object* holder) : Slot(holder) {}
+    ~RetainedSlot() { clear(); }
+
+    T* get() const { return __object.load(std::memory_order_acquire); }
+
+    // Retains the object (null empties the slot) and releases the one before, outside the
+    // registry's lock.
+    void set(T* object, const Provenance& handedIn)
+    {
+        Kept before;
+        {
+            std::unique_lock<std::mutex> lock = __lock();
+            before = __takeOut();
+            if (object != nullptr)
+            {
+                object->retain();
+                __object.store(object, std::memory_order_release);
+                __fill(slot_detail::describe(holder(), object, handedIn));
+            }
+            else
+                __unfill();
+        }
+    }
+    void clear()
+    {
+        Kept before;
+        std::unique_lock<std::mutex> lock = __lock();
+        before = __takeOut();
+        __unfill();
+        lock.unlock();
+    }
+
+private:
+    Kept __takeOut() override
+    {
+        T* object = __object.exchange(nullptr, std::memory_order_acq_rel);
+        if (object == nullptr)
+            return nullptr;
+        return Kept(static_cast<void*>(object),
+                    [](void* kept) { static_cast<T*>(kept)->release(); });
+    }
+
+    std::atomic<T*> __object{nullptr};
+};
+
+template <class Signature> class CallableSlot;
+
+// A slot that keeps a callable its holder's user handed it. Main thread (or the holder's own).
+template <class R, class... A> class CallableSlot<R(A...)> : public Slot
+{
+public:
+    using Function = std::function<R(A...)>;
+
+    explicit CallableSlot(const Object* holder) : Slot(holder) {}
+    ~CallableSlot() { clear(); }
+
+    const Function& get() const { return __function; }
+    explicit operator bool() const { return bool(__function); }
+    template <class... B> R operator()(B&&... arguments) const
+    {
+        return __function(std::forward<B>(arguments)...);
+    }
+
+    // Keeps the callable (an empty one empties the slot); the one before is destroyed outside
+    // the registry's lock.
+    void set(Function function, const Provenance& handedIn)
+    {
+        Kept before;
+        {
+            std::unique_lock<std::mutex> lock = __lock();
+            before = __takeOut();
+            if (function)
+            {
+                SlotContent content;
+                content.holder = holder();
+                content.callableType = &function.target_type();
+                if (R(*const* pointer)(A...) = function.template target<R (*)(A...)>())
+                    content.function = reinterpret_cast<const void*>(*pointer);
+                content.handedIn = handedIn;
+                __function = std::move(function);
+                __fill(content);
+            }
+            else
+                __unfill();
+        }
+    }
+    void clear() { set(nullptr, Provenance{}); }
+
+private:
+    Kept __takeOut() override
+    {
+        if (!__function)
+            return nullptr;
+        Kept kept = std::make_shared<Function>(std::move(__function));
+        __function = nullptr;
+        return kept;
+    }
+
+    Function __function;
+};
+
+} // namespace cocoa

@@ -1,0 +1,23 @@
+#include "PrivateLibrary.h"
+
+#include "platform/cocoa/RunLoop.h"
+
+#include <thread>
+
+namespace
+{
+
+void handIn(double delay, void (*ran)(int), int tag)
+{
+    cocoa::RunLoop::mainRunLoop()->performBlock([ran, tag] { ran(tag); }, delay);
+}
+
+} // namespace
+
+void orvPrivateHandIn(double delay, bool fromOwnThread, void (*ran)(int tag), int tag)
+{
+    if (!fromOwnThread)
+        return handIn(delay, ran, tag);
+    std::thread worker(handIn, delay, ran, tag);
+    worker.join();
+}
