@@ -14,7 +14,10 @@
 // where every name has a key of its own on each disk of macOS and each file is looked for in
 // the order of both; and a hundred names of 16,000 pairs of combining marks that canonical
 // order must swap (64 KB); aims: 1 s each (while utf8proc put marks in order, each of those
-// names took 2.2 s).
+// names took 2.2 s). The check alone is timed on flat, whose names are ASCII, and on its twin of
+// names beyond ASCII in the scripts a bundle is localised to (accented Latin, "ß", Greek with
+// tonos, Georgian, Japanese, Korean, Persian with a ZERO WIDTH NON-JOINER), where every name
+// goes through utf8proc and the tables of HFS+.
 //
 //   bench_update_unpack [--benchmark_filter=...]     (build with -DORV_BENCH=ON, Release)
 
@@ -28,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,6 +53,26 @@ std::string flatArchive()
     while (entries.size() < 10000)
         entries.push_back(orvtest::zipFile(
             "Kestrin.aip/Contents/Resources/r" + std::to_string(entries.size()), "r"));
+    return orvtest::makeZip(entries);
+}
+
+std::string flatBeyondAsciiArchive()
+{
+    const char* const words[] = {
+        "Caf\u00E9",                                        // accented Latin
+        "Stra\u00DFe",                                      // sharp s
+        "\u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC", // Greek, with tonos
+        "\u10E5\u10D0\u10E0\u10D7\u10E3\u10DA\u10D8",       // Georgian
+        "\u65E5\u672C\u8A9E\u306E\u30D8\u30EB\u30D7",       // Japanese
+        "\uD55C\uAD6D\uC5B4",                               // Korean
+        "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645", // Persian, a ZWNJ in it
+    };
+    std::vector<ZipEntry> entries = orvtest::bundleEntries(kBundle, "x");
+    for (std::size_t i = 0; entries.size() < 10000; ++i)
+        entries.push_back(orvtest::zipFile("Kestrin.aip/Contents/Resources/" +
+                                               std::string(words[i % std::size(words)]) +
+                                               std::to_string(i),
+                                           "r"));
     return orvtest::makeZip(entries);
 }
 
@@ -91,6 +115,18 @@ void check(benchmark::State& state, const std::string& archive)
     for (auto _ : state)
         benchmark::DoNotOptimize(__UpdateArchive::check(archive, kBundle));
     state.counters["archive_MB"] = static_cast<double>(archive.size()) / 1e6;
+}
+
+// The check of an archive that passes it: a refusal would time another road.
+void checkPassing(benchmark::State& state, const std::string& archive)
+{
+    std::string problem;
+    if (__UpdateArchive::check(archive, kBundle, nullptr, &problem) != __UpdateArchive::Valid)
+    {
+        state.SkipWithError(("the archive is refused: " + problem).c_str());
+        return;
+    }
+    check(state, archive);
 }
 
 std::string scratchBase()
@@ -145,10 +181,18 @@ void unpack(benchmark::State& state, const std::string& archive, bool sync)
 int main(int argc, char** argv)
 {
     const std::string flat = flatArchive();
+    const std::string flatBeyondAscii = flatBeyondAsciiArchive();
     const std::string deep = deepArchive();
     const std::string hostile = hostileArchive("a", 30000);
     const std::string hostileGeorgian = hostileArchive("\u10A0", 15000);
     const std::string hostileMarks = hostileMarksArchive();
+    benchmark::RegisterBenchmark("check/flat10000",
+                                 [&flat](benchmark::State& state) { checkPassing(state, flat); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("check/flat10000-beyond-ascii",
+                                 [&flatBeyondAscii](benchmark::State& state)
+                                 { checkPassing(state, flatBeyondAscii); })
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("check/deep1000",
                                  [&deep](benchmark::State& state) { check(state, deep); })
         ->Unit(benchmark::kMillisecond);

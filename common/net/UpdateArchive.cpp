@@ -243,6 +243,22 @@ bool utf8procDecomposed(const std::u32string& points, utf8proc_option_t options,
     return true;
 }
 
+// Whether a component of the key of a name is empty: a component made only of code points that
+// the disk leaves out (U+200C, or U+200D and U+FEFF), which only HFS+ does. No component of a
+// name that reaches the comparison of names is empty, and a key keeps every "/". One pass over
+// the bytes, where a search for "//" would stop at every "/" of a name a thousand folders deep.
+bool hasEmptyComponent(const std::string& key)
+{
+    if (key.empty() || key.front() == '/' || key.back() == '/')
+        return true;
+    for (std::size_t i = 1; i < key.size(); ++i)
+    {
+        if (key[i] == '/' && key[i - 1] == '/')
+            return true;
+    }
+    return false;
+}
+
 // The two disks of macOS, each with its own rule for when two names are one; HFS+ twice, for the
 // two forms of the code points that its table decomposes to another letter than Unicode does
 // (U+1FF4, HfsPlusNames.h), since either may be what a Mac keeps. Two names are one on a disk
@@ -257,17 +273,22 @@ enum Disk
 constexpr Disk disks[] = {apfs, hfsPlus, hfsPlusUnicodeForm};
 
 // The keys under which two valid UTF-8 names are one on a disk of macOS, which compares names
-// without case, without regard to their Unicode form and without the code points that HFS+
-// leaves out (HfsPlusNames.h), one key for each disk. A folder's keys are its name's, without the
+// without case and without regard to their Unicode form, one key for each disk, and whether a
+// component of the name is empty on one of them. A folder's keys are its name's, without the
 // "/". False, with utf8proc's message in error, when utf8proc fails.
 //
-// APFS's is today's Unicode: without the code points left out, the canonical decomposition
-// (NFD), then full case folding with the decomposition of what it gives. Decomposing before
-// folding puts combining marks in their canonical order while they still are marks (U+0345 folds
-// to a letter), so that every form of a name meets in one key. HFS+'s is its own case table and
-// decomposition (HfsPlusNames.h). A disk's key is left empty where it is the same as the one of
-// the disk before it, which it is on every disk for a name of ASCII.
-bool sameNameKeys(const std::string& name, std::string (&keys)[diskCount], std::string& error)
+// APFS's is today's Unicode: the canonical decomposition (NFD), then full case folding with the
+// decomposition of what it gives, every code point kept. Decomposing before folding puts
+// combining marks in their canonical order while they still are marks (U+0345 folds to a
+// letter), so that every form of a name meets in one key. The code points that HFS+ leaves out
+// stay where they are: each is a starter, which no mark moves across, so that U+0345, U+200C,
+// U+0301 is one name with iota, U+200C, U+0301 there, and "Straße" with U+200C is not
+// "Strasse". HFS+'s is its own case table and decomposition, without those code points
+// (HfsPlusNames.h). A disk's key is left empty where it is the same as the one of the disk
+// before it, which it is on every disk for a name of ASCII; whether a key has an empty component
+// is told before, since an empty key would read as the one before.
+bool sameNameKeys(const std::string& name, std::string (&keys)[diskCount], bool& emptyPart,
+                  std::string& error)
 {
     const std::string whole = withoutFolderSlash(name);
     std::string& apfsKey = keys[apfs];
@@ -282,43 +303,29 @@ bool sameNameKeys(const std::string& name, std::string (&keys)[diskCount], std::
         apfsKey = whole;
         std::transform(apfsKey.begin(), apfsKey.end(), apfsKey.begin(),
                        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+        emptyPart = hasEmptyComponent(apfsKey);
         return true;
     }
-    std::u32string kept = __HfsPlusNames::codePoints(whole);
-    kept.erase(std::remove_if(kept.begin(), kept.end(), &__HfsPlusNames::ignored), kept.end());
+    const std::u32string points = __HfsPlusNames::codePoints(whole);
     const auto decompose = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_DECOMPOSE);
     std::u32string decomposed;
     std::u32string folded;
-    if (!utf8procDecomposed(kept, decompose, decomposed, error) ||
+    if (!utf8procDecomposed(points, decompose, decomposed, error) ||
         !utf8procDecomposed(decomposed,
                             static_cast<utf8proc_option_t>(decompose | UTF8PROC_CASEFOLD), folded,
                             error))
         return false;
     apfsKey = __HfsPlusNames::utf8(folded);
     keys[hfsPlus] = __HfsPlusNames::key(whole);
-    if (__HfsPlusNames::hasOtherForm(kept))
+    if (__HfsPlusNames::hasOtherForm(points))
         keys[hfsPlusUnicodeForm] = __HfsPlusNames::key(whole, __HfsPlusNames::unicodeForm);
+    emptyPart = hasEmptyComponent(apfsKey) || hasEmptyComponent(keys[hfsPlus]) ||
+                (!keys[hfsPlusUnicodeForm].empty() && hasEmptyComponent(keys[hfsPlusUnicodeForm]));
     if (keys[hfsPlusUnicodeForm] == keys[hfsPlus])
         keys[hfsPlusUnicodeForm].clear();
     if (keys[hfsPlus] == apfsKey)
         keys[hfsPlus].clear();
     return true;
-}
-
-// Whether a component of the key of a name is empty: a component made only of code points that
-// the disk leaves out (U+200C, or U+200D and U+FEFF). No component of a name that reaches the
-// comparison of names is empty, and a key keeps every "/". One pass over the bytes, where a
-// search for "//" would stop at every "/" of a name a thousand folders deep.
-bool hasEmptyComponent(const std::string& key)
-{
-    if (key.empty() || key.front() == '/' || key.back() == '/')
-        return true;
-    for (std::size_t i = 1; i < key.size(); ++i)
-    {
-        if (key[i] == '/' && key[i - 1] == '/')
-            return true;
-    }
-    return false;
 }
 
 // Whether a person reading the log would not see the code point as such: a combining mark,
@@ -349,7 +356,7 @@ bool unseen(utf8proc_int32_t point)
     }
 }
 
-// Said of an entry with a component made only of code points that a disk of macOS leaves out.
+// Said of an entry with a component made only of code points that HFS+ leaves out.
 const char* const emptyOnAMac =
     "has a part of its name made only of invisible formatting characters, which a Mac's disk "
     "leaves out of names: the part has no name there";
@@ -586,22 +593,19 @@ __UpdateArchive::Verdict __UpdateArchive::check(const std::string& archive,
         if (!inBundle && !inMacOSXFolder(name))
             return refuseEntry(OutsideBundle, name, "lies outside " + bundleFolder);
         std::string keys[diskCount];
+        bool emptyPart = false;
         std::string keyError;
-        if (!sameNameKeys(name, keys, keyError))
+        if (!sameNameKeys(name, keys, emptyPart, keyError))
             return refuseEntry(UnsafeName, name,
                                "has a name that could not be compared with the others (" +
                                    keyError + ")");
+        // A name that is empty on a disk meets its folder's own record there, whose name is
+        // empty: the disk fails to find it or to make it.
+        if (emptyPart)
+            return refuseEntry(UnsafeName, name, emptyOnAMac);
         const std::size_t index = listed.size();
         for (const Disk disk : disks)
             listedKeys[disk].push_back(std::move(keys[disk]));
-        // A name that is empty on a disk meets its folder's own record there, whose name is
-        // empty: the disk fails to find it or to make it. A key left empty is the one before.
-        for (const Disk disk : disks)
-        {
-            if ((disk == apfs || !listedKeys[disk].back().empty()) &&
-                hasEmptyComponent(listedKeys[disk].back()))
-                return refuseEntry(UnsafeName, name, emptyOnAMac);
-        }
         for (const Disk disk : disks)
         {
             if (keysDiffer[disk] || listedKeys[disk].back().empty())

@@ -12,18 +12,20 @@
 // not known to be harmless, repeat another's name, or use a file's name as a folder (at any
 // depth, a folder's name taken without its "/"). Two names are one where either disk of macOS
 // takes them for one, since two entries of one name would meet on one file there. Both disks
-// compare names without case, without regard to their Unicode form and without the code points
-// that HFS+ leaves out (U+200C to U+200F, U+202A to U+202E, U+206A to U+206F, U+FEFF), each by its
-// own tables: APFS by today's Unicode, with full case folding (KELVIN SIGN meets "k", LONG S "s",
-// "ß" meets "ss") in the canonical decomposition (NFD: "é" as one code point meets "e" with
-// U+0301); HFS+ by its own case table and decomposition, Unicode 2.1's (HfsPlusNames.h: the
-// Georgian capital "Ⴀ" meets "ა", the Cyrillic "Ӕ" the Latin "Æ", and "Ά" meets alpha with
+// compare names without case and without regard to their Unicode form, each by its own tables:
+// APFS by today's Unicode, with full case folding (KELVIN SIGN meets "k", LONG S "s", "ß" meets
+// "ss") in the canonical decomposition (NFD: "é" as one code point meets "e" with U+0301), every
+// code point kept; HFS+ by its own case table and decomposition, Unicode 2.1's (HfsPlusNames.h:
+// the Georgian capital "Ⴀ" meets "ა", the Cyrillic "Ӕ" the Latin "Æ", and "Ά" meets alpha with
 // U+030D, where APFS has U+0301), and what that table lacks decomposed in full as Unicode does
 // ("ᾂ" meets alpha with three marks, "Ș" "S" with U+0326; U+1FF4 meets both its omicron form and
-// its omega form). Nor may a component of a name be made only of the code points left out: on
-// either disk it would have no name. A refusal says its reason, and for a repeated name the entry
-// it is one with, each name as shown() shows it. Together the entries may declare at most
-// unpackedLimit bytes, in at most entryLimit entries, and their local entries may not overlap.
+// its omega form), without the code points that it leaves out (U+200C to U+200F, U+202A to
+// U+202E, U+206A to U+206F, U+FEFF). So "Readme" with U+200C in it is "Readme" on HFS+ alone, and
+// "Straße" with U+200C is "Strasse" on neither disk. Nor may a component of a name be made only
+// of the code points HFS+ leaves out: it would have no name there. A refusal says its reason,
+// and for a repeated name the entry it is one with, each name as shown() shows it. Together the
+// entries may declare at most unpackedLimit bytes, in at most entryLimit entries, and their local
+// entries may not overlap.
 // Every archive that passes unpacks inside the folder it is unpacked into, and the listing it
 // gives, with where each entry's bytes lie, is what the unpacking reads and writes
 // (UpdateUnpacker.h): the archive is parsed once.

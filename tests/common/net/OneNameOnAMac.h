@@ -1,10 +1,10 @@
 // Entries whose names differ byte for byte but are one name on a disk of macOS: on APFS, which
-// compares names with today's Unicode case folding, in their canonical decomposition and without
-// a few invisible code points, or on HFS+, which compares them through its own case table and
-// decomposition, those of Unicode 2.1, without the same code points. On such a disk the second
-// would be written over the first's file, or fail half-way with "File exists". Archives made on a
-// Linux disk, which keeps them apart, hold such pairs without complaint; the update check must
-// refuse them.
+// compares names with today's Unicode case folding, in their canonical decomposition, or on
+// HFS+, which compares them through its own case table and decomposition, those of Unicode 2.1,
+// without a few invisible code points that APFS keeps. On such a disk the second would be
+// written over the first's file, or fail half-way with "File exists". Archives made on a Linux
+// disk, which keeps them apart, hold such pairs without complaint; the update check must refuse
+// them.
 #pragma once
 
 #include "support/ZipWriter.h"
@@ -43,7 +43,8 @@ inline const std::vector<OneNameOnAMac>& namesOneOnAMac()
          {"Contents/Resources/", "Contents/Resource\xc5\xbf"}},
         {"a file \"\xc3\x89\" beside a folder \"\xc3\xa9/\"",
          {"Contents/Resources/\xc3\x89", "Contents/Resources/\xc3\xa9/"}},
-        // One row for each range of the code points that both disks leave out, its ends in it.
+        // One row for each range of the code points that HFS+ leaves out, its ends in it: one on
+        // HFS+ alone, since APFS keeps them.
         {"\"Readme\" beside one with a ZERO WIDTH NON-JOINER",
          {"Contents/Resources/Readme", "Contents/Resources/Read\u200Cme"}},
         {"\"Readme\" beside one with a ZERO WIDTH JOINER and a RIGHT-TO-LEFT MARK",
@@ -72,6 +73,11 @@ inline const std::vector<OneNameOnAMac>& namesOneOnAMac()
         {"alpha with YPOGEGRAMMENI and an acute accent, the marks in either order",
          {"Contents/Resources/\xce\xb1\xcd\x85\xcc\x81",
           "Contents/Resources/\xce\xb1\xcc\x81\xcd\x85"}},
+        // APFS keeps the code points that HFS+ leaves out, and each is a starter: behind one,
+        // U+0345 stays before a mark of a lower class, and folds to iota.
+        {"YPOGEGRAMMENI, a ZERO WIDTH NON-JOINER and an acute accent beside iota with the same "
+         "two (one on APFS alone)",
+         {"Contents/Resources/\u0345\u200C\u0301", "Contents/Resources/\u03B9\u200C\u0301"}},
     };
     return pairs;
 }

@@ -299,6 +299,11 @@ TEST_F(UpdateInstallerTest, UTF8NamesInstallInTheCLocale)
         {"two names that neither disk of macOS takes for one",
          {utf8File(resources + "\u10D0", "mkhedruli"), utf8File(resources + "\u2D00", "nuskhuri")},
          {"\u10D0", "\u2D00"}},
+        // APFS folds "ß" to "ss" but keeps U+200C; HFS+ leaves U+200C out but keeps "ß".
+        {"\"Stra\u00DFe\" with a ZERO WIDTH NON-JOINER beside \"Strasse\", apart on either disk",
+         {utf8File(resources + "Stra\u00DFe\u200C", "eszett"),
+          utf8File(resources + "Strasse", "ss")},
+         {"Stra\u00DFe\u200C", "Strasse"}},
         // Refused by the check.
         {"both forms side by side, one name on a Mac's disk",
          {utf8File(resources + nfc, "nfc"), utf8File(resources + nfd, "nfd")},
