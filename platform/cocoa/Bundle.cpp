@@ -18,4 +18,6 @@ Bundle* Bundle::bundleWithPath(const std::string& path)
     return static_cast<Bundle*>((new Bundle(kept))->autorelease());
 }
 
+Bundle::~Bundle() = default;
+
 } // namespace cocoa

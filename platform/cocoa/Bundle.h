@@ -13,6 +13,7 @@ namespace cocoa
 class Bundle : public Object
 {
 public:
+    ~Bundle() override;
     // The bundle of the folder at the path (autoreleased); null when no folder is there.
     // Trailing slashes are dropped from the path it keeps.
     static Bundle* bundleWithPath(const std::string& path);

@@ -100,4 +100,8 @@ void Array::append(Object* value)
     __values.push_back(value);
 }
 
+Number::~Number() = default;
+
+Null::~Null() = default;
+
 } // namespace cocoa

@@ -19,6 +19,7 @@ namespace cocoa
 class Number : public Object
 {
 public:
+    ~Number() override;
     // Owned by the caller.
     static Number* create(int64_t value) { return new Number(Integer, double(value), value); }
     // Autoreleased.
@@ -46,6 +47,7 @@ private:
 class Null : public Object
 {
 public:
+    ~Null() override;
     static Null* null();
     std::string description() const override { return "<null>"; }
 

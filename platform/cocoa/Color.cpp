@@ -206,4 +206,6 @@ void Color::setStroke() const
         context->setStrokeColor(rgba());
 }
 
+CGColorSpace::~CGColorSpace() = default;
+
 } // namespace cocoa

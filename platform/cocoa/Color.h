@@ -27,6 +27,7 @@ namespace cocoa
 class CGColorSpace : public Object
 {
 public:
+    ~CGColorSpace() override;
     size_t numberOfComponents() const { return 3; }
 };
 

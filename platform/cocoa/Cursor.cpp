@@ -126,4 +126,6 @@ void clearPostedCGEvents()
     posted.clear();
 }
 
+CGEvent::~CGEvent() = default;
+
 } // namespace cocoa

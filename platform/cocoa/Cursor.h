@@ -67,6 +67,7 @@ constexpr uint64_t kCGEventFlagMaskNonCoalesced = 0x100;
 class CGEvent : public Object
 {
 public:
+    ~CGEvent() override;
     uint32_t type = kCGEventNull;
     CGPoint location{0, 0};
     uint32_t button = 0;

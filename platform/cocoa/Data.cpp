@@ -10,4 +10,6 @@ Data* Data::dataWithBytes(const void* bytes, size_t length)
     return data;
 }
 
+Data::~Data() = default;
+
 } // namespace cocoa

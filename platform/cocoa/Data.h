@@ -12,6 +12,7 @@ namespace cocoa
 class Data : public Object
 {
 public:
+    ~Data() override;
     // A new data object (autoreleased) holding a copy of the bytes.
     static Data* dataWithBytes(const void* bytes, size_t length);
     const void* bytes() const { return __bytes.data(); }

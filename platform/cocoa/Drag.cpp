@@ -250,4 +250,6 @@ void DraggingSession::__forgotten()
     release();
 }
 
+DraggingInfo::~DraggingInfo() = default;
+
 } // namespace cocoa

@@ -110,7 +110,7 @@ class DraggingSession;
 class DraggingInfo
 {
 public:
-    virtual ~DraggingInfo() {}
+    virtual ~DraggingInfo();
     // The source view; null for a drag from another application.
     virtual View* draggingSource() const = 0;
     virtual Pasteboard* draggingPasteboard() const = 0;

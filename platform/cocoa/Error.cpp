@@ -47,4 +47,6 @@ std::string Error::localizedDescription() const
            std::to_string(__code) + ".)";
 }
 
+Error::~Error() = default;
+
 } // namespace cocoa

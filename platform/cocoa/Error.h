@@ -20,6 +20,7 @@ extern const std::string GetAddrInfoFailureKey;
 class Error : public Object
 {
 public:
+    ~Error() override;
     // A new error owned by the caller.
     Error(const std::string& domain, long code, std::map<std::string, long> userInfo = {});
 

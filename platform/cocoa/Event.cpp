@@ -106,4 +106,6 @@ void Event::setMouseLocation(NSPoint location)
     mousePoint = location;
 }
 
+Event::~Event() = default;
+
 } // namespace cocoa

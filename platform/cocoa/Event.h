@@ -73,6 +73,7 @@ constexpr const char* const BackspaceCharacter = "\x7f";
 class Event : public Object
 {
 public:
+    ~Event() override;
     // A new event owned by the caller (retain count 1).
     Event(EventType type, long clickCount = 0, uint64_t modifierFlags = 0, long buttonNumber = 0);
 

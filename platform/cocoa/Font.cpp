@@ -435,4 +435,12 @@ Font* FontManager::convertFontToHaveTrait(Font* font, unsigned long trait)
     return Font::__make(name, font->pointSize(), bold, italic, font->slant());
 }
 
+AffineTransform::~AffineTransform() = default;
+
+Font::~Font() = default;
+
+FontDescriptor::~FontDescriptor() = default;
+
+FontManager::~FontManager() = default;
+
 } // namespace cocoa

@@ -39,6 +39,7 @@ struct AffineTransformStruct
 class AffineTransform : public Object
 {
 public:
+    ~AffineTransform() override;
     // The identity (autoreleased).
     static AffineTransform* transform();
     AffineTransformStruct transformStruct() const { return __t; }
@@ -55,6 +56,7 @@ class FontDescriptor;
 class Font : public Object
 {
 public:
+    ~Font() override;
     // Trait masks of the font manager.
     enum : unsigned long
     {
@@ -134,6 +136,7 @@ private:
 class FontDescriptor : public Object
 {
 public:
+    ~FontDescriptor() override;
     const std::string& fontName() const { return __name; }
     CGFloat pointSize() const { return __size; }
     bool isBold() const { return __bold; }
@@ -151,6 +154,7 @@ private:
 class FontManager : public Object
 {
 public:
+    ~FontManager() override;
     static FontManager* sharedFontManager();
     // The font with the trait added (autoreleased): bold takes the face "<name>-Bold" when the
     // machine has it; italic only marks the font (the machine has no italic faces; slants come

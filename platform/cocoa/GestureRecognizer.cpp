@@ -28,4 +28,8 @@ ClickGestureRecognizer::ClickGestureRecognizer(Object* target, Selector action)
 {
 }
 
+GestureRecognizer::~GestureRecognizer() = default;
+
+ClickGestureRecognizer::~ClickGestureRecognizer() = default;
+
 } // namespace cocoa

@@ -15,6 +15,7 @@ class View;
 class GestureRecognizer : public Object
 {
 public:
+    ~GestureRecognizer() override;
     // initWithTarget:action: the target is not retained (a slot: Slot.h). Owned by the caller.
     [[gnu::noinline]] GestureRecognizer(Object* target, Selector action);
 
@@ -41,6 +42,7 @@ private:
 class ClickGestureRecognizer : public GestureRecognizer
 {
 public:
+    ~ClickGestureRecognizer() override;
     [[gnu::noinline]] ClickGestureRecognizer(Object* target, Selector action);
     long numberOfClicksRequired() const { return __clicks; }
     void setNumberOfClicksRequired(long clicks) { __clicks = clicks; }

@@ -210,9 +210,11 @@ void IOHIDManagerRegisterInputValueCallback(IOHIDManagerRef manager, IOHIDValueC
     if (manager == nullptr)
         return;
     const Provenance handedIn = Provenance::here(__builtin_return_address(0));
+    // Asked under the lock, so that a callback is either refused here or registered before
+    // whoever refuses it looks at the managers.
+    std::lock_guard<std::mutex> lock(managersMutex);
     if (HandInRefusal::refuses(handedIn))
         return;
-    std::lock_guard<std::mutex> lock(managersMutex);
     manager->__callback = callback;
     manager->__context = context;
     manager->__callbackHandedIn = handedIn;
@@ -256,5 +258,7 @@ unsigned long IOHIDManagerGetTypeID()
 {
     return managerTypeID;
 }
+
+HIDElement::~HIDElement() = default;
 
 } // namespace cocoa

@@ -28,6 +28,7 @@ constexpr int kIOReturnError = int(0xE00002BC);
 class HIDElement : public Object
 {
 public:
+    ~HIDElement() override;
     HIDElement(uint32_t usagePage, uint32_t usage) : __page(usagePage), __usage(usage) {}
     uint32_t usagePage() const { return __page; }
     uint32_t usage() const { return __usage; }

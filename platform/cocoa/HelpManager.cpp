@@ -31,4 +31,6 @@ bool HelpManager::showContextHelpForObject(Object* object, NSPoint locationHint)
     return true;
 }
 
+HelpManager::~HelpManager() = default;
+
 } // namespace cocoa

@@ -15,6 +15,7 @@ namespace cocoa
 class HelpManager : public Object
 {
 public:
+    ~HelpManager() override;
     static HelpManager* sharedHelpManager();
 
     // Registers (or replaces) the help text of an object (not retained).

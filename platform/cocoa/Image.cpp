@@ -60,4 +60,8 @@ void Image::drawAtPoint(NSPoint point, NSRect fromRect, long operation,
                fraction);
 }
 
+BitmapImageRep::~BitmapImageRep() = default;
+
+Image::~Image() = default;
+
 } // namespace cocoa

@@ -17,6 +17,7 @@ namespace cocoa
 class BitmapImageRep : public Object
 {
 public:
+    ~BitmapImageRep() override;
     // Owned by the caller; a transparent bitmap of that many pixels.
     BitmapImageRep(int pixelsWide, int pixelsHigh, NSSize size);
     std::shared_ptr<Bitmap> bitmap() const { return __bitmap; }
@@ -34,6 +35,7 @@ private:
 class Image : public Object
 {
 public:
+    ~Image() override;
     // A new image (owned by the caller) from PNG bytes; null when they are not a PNG.
     static Image* createWithData(const void* data, size_t size);
     // A new image (owned by the caller) over a bitmap, drawn at the given size in points.

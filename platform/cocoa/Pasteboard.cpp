@@ -165,4 +165,6 @@ std::vector<String*> Pasteboard::readStrings() const
     return strings;
 }
 
+PasteboardItem::~PasteboardItem() = default;
+
 } // namespace cocoa

@@ -21,6 +21,7 @@ extern const std::string PasteboardTypeString;
 class PasteboardItem : public Object
 {
 public:
+    ~PasteboardItem() override;
     // A new, empty item owned by the caller.
     PasteboardItem();
 

@@ -152,4 +152,6 @@ Cell* PopUpButton::cellClass() const
     return new PopUpButtonCell;
 }
 
+MenuItem::~MenuItem() = default;
+
 } // namespace cocoa

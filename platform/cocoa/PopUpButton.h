@@ -20,6 +20,7 @@ namespace cocoa
 class MenuItem : public Object
 {
 public:
+    ~MenuItem() override;
     // Owned by the caller.
     explicit MenuItem(const std::string& title) : __title(title) {}
     // A new separator item (owned by the caller).

@@ -19,6 +19,19 @@ std::vector<HandInRefusal*> refusals;
 // Whether any refusal lives: every hand-in asks, and almost always none does.
 std::atomic<bool> anyRefusal{false};
 
+// Each switch to letting go at once begins new chains on every thread.
+std::atomic<unsigned> atOnceGeneration{0};
+
+// Kept, never destroyed: a destructor would only hand in more.
+void keepForGood(std::deque<std::shared_ptr<void>>& pending)
+{
+    static std::mutex keptMutex;
+    static std::vector<std::shared_ptr<void>>* kept = new std::vector<std::shared_ptr<void>>;
+    std::lock_guard<std::mutex> lock(keptMutex);
+    kept->insert(kept->end(), pending.begin(), pending.end());
+    pending.clear();
+}
+
 } // namespace
 
 Provenance Provenance::here(const void* caller)
@@ -102,6 +115,7 @@ void HandInRefusal::letGoAtOnce()
         std::lock_guard<std::mutex> lock(refusalsMutex);
         __atOnce = true;
     }
+    ++atOnceGeneration;
     while (letGoOfHeld() != 0)
     {
     }
@@ -109,10 +123,18 @@ void HandInRefusal::letGoAtOnce()
 
 void HandInRefusal::__letGoNow(std::shared_ptr<void> held)
 {
-    // Only a plain pointer is thread-local: a thread-local with a destructor would register
+    // Only plain values are thread-local: a thread-local with a destructor would register
     // with the dynamic loader, whose lock a closing library's destructor may hold while it
     // waits for this thread.
     thread_local std::deque<std::shared_ptr<void>>* lettingGo = nullptr;
+    // The chain this thread lets go of: where on the stack it began, and its links so far. A
+    // hand-in that comes deeper on the stack than the chain's start, after its let-go has
+    // returned, still comes of what the chain let go of (a destructor of what went, which let
+    // go of another reference to the next link as it returned): it is a link of that chain,
+    // so that a chain through the handing code's own frames is cut too.
+    thread_local const char* chainStart = nullptr;
+    thread_local int chainLinks = 0;
+    thread_local unsigned chainGeneration = 0;
     if (lettingGo != nullptr)
     {
         lettingGo->push_back(std::move(held));
@@ -120,20 +142,23 @@ void HandInRefusal::__letGoNow(std::shared_ptr<void> held)
     }
     std::deque<std::shared_ptr<void>> pending;
     pending.push_back(std::move(held));
-    lettingGo = &pending;
-    for (int links = 0; !pending.empty(); ++links)
+    const char* here = static_cast<const char*>(__builtin_frame_address(0));
+    const unsigned generation = atOnceGeneration.load();
+    if (chainStart == nullptr || here >= chainStart || chainGeneration != generation)
     {
-        if (links == kChain)
+        chainStart = here;
+        chainLinks = 0;
+        chainGeneration = generation;
+    }
+    lettingGo = &pending;
+    while (!pending.empty())
+    {
+        if (chainLinks >= kChain)
         {
-            // Kept, never destroyed: a destructor would only hand in more.
-            static std::mutex keptMutex;
-            static std::vector<std::shared_ptr<void>>* kept =
-                new std::vector<std::shared_ptr<void>>;
-            std::lock_guard<std::mutex> lock(keptMutex);
-            kept->insert(kept->end(), pending.begin(), pending.end());
-            pending.clear();
+            keepForGood(pending);
             break;
         }
+        ++chainLinks;
         std::shared_ptr<void> next = std::move(pending.front());
         pending.pop_front();
         next.reset();

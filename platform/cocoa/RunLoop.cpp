@@ -316,13 +316,23 @@ void RunLoop::__schedule(std::unique_ptr<Entry> entry)
             __entries.push_back(std::move(entry));
         }
     }
-    // Refused: what it holds goes now, on the handing thread; a refused timer is done.
+    // Refused: a refused timer is done, and a thread waiting for a refused hop returns at once
+    // (its wait must not hang on what it hands in itself as it lets go); what the entry holds,
+    // the timer's block included, goes the way the refusal says.
     if (entry != nullptr)
     {
+        struct Refused
+        {
+            std::unique_ptr<Entry> entry;
+            Timer::Block timerBlock;
+        };
+        auto refused = std::make_shared<Refused>();
         if (entry->timer != nullptr)
-            entry->timer->invalidate();
+            refused->timerBlock = entry->timer->__invalidateKeepingBlock();
+        entry->waiter.reset();
         const Provenance handedIn = entry->handedIn;
-        HandInRefusal::letGoOf(handedIn, std::move(entry));
+        refused->entry = std::move(entry);
+        HandInRefusal::letGoOf(handedIn, std::move(refused));
         return;
     }
     __wake();

@@ -62,4 +62,6 @@ void Screen::setScreens(const std::vector<CGRect>& frames, const std::vector<dou
     screensMade = true;
 }
 
+Screen::~Screen() = default;
+
 } // namespace cocoa

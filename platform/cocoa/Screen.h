@@ -13,6 +13,7 @@ namespace cocoa
 class Screen : public Object
 {
 public:
+    ~Screen() override;
     // The screen with the key window; here always the first screen. Null without screens.
     // Not owned by the caller; valid until the screens are set again.
     static Screen* mainScreen();

@@ -228,4 +228,6 @@ ScrollView* ScrollView::enclosingScrollView(const View* view)
     return clip != nullptr ? dynamic_cast<ScrollView*>(clip->superview()) : nullptr;
 }
 
+ClipView::~ClipView() = default;
+
 } // namespace cocoa

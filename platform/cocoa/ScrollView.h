@@ -46,6 +46,7 @@ private:
 class ClipView : public View
 {
 public:
+    ~ClipView() override;
     explicit ClipView(NSRect frame);
     const char* className() const override { return "NSClipView"; }
     bool isFlipped() const override { return true; }

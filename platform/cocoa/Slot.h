@@ -79,7 +79,7 @@ public:
 
 protected:
     explicit Slot(const Object* holder) : __holder(holder) {}
-    ~Slot();
+    virtual ~Slot();
 
     // What a slot hands back once the registry's lock is given up: a reference it kept, a
     // callable's copy.

@@ -29,4 +29,8 @@ void TableColumn::setWidth(double width)
         __tableView->__columnsChanged();
 }
 
+TableHeaderCell::~TableHeaderCell() = default;
+
+TableDataCell::~TableDataCell() = default;
+
 } // namespace cocoa

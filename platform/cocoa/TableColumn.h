@@ -16,6 +16,7 @@ class OutlineView;
 class TableHeaderCell : public Cell
 {
 public:
+    ~TableHeaderCell() override;
     std::string stringValue() const { return __title; }
     void setStringValue(const std::string& title) { __title = title; }
 
@@ -27,6 +28,7 @@ private:
 class TableDataCell : public TextFieldCell
 {
 public:
+    ~TableDataCell() override;
     bool isEditable() const { return __editable; }
     void setEditable(bool editable) { __editable = editable; }
 

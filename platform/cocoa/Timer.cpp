@@ -73,11 +73,23 @@ void Timer::invalidate()
         __letGoOfBlock();
 }
 
+Timer::Block Timer::__invalidateKeepingBlock()
+{
+    __valid = false;
+    if (__running)
+        return nullptr;
+    Block kept = std::move(__block);
+    __block = nullptr;
+    return kept;
+}
+
 void Timer::__letGoOfBlock()
 {
     // Moved out first: what the block holds may reach this timer as it goes.
     Block gone = std::move(__block);
     __block = nullptr;
 }
+
+Timer::~Timer() = default;
 
 } // namespace cocoa

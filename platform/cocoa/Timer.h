@@ -16,6 +16,7 @@ namespace cocoa
 class Timer : public Object
 {
 public:
+    ~Timer() override;
     using Block = std::function<void(Timer*)>;
 
     // A timer first due one interval from now, not yet added to a loop (autoreleased). An
@@ -49,6 +50,9 @@ private:
     // Runs the block in its maker's name; an invalidation meanwhile lets go of it afterwards.
     void __run();
     void __letGoOfBlock();
+    // Invalidates the timer and hands its block (empty while it runs, which lets go of it as
+    // it returns) to the caller, who lets go of it as it must.
+    Block __invalidateKeepingBlock();
 
     double __interval;
     bool __repeats;

@@ -432,4 +432,6 @@ void View::__setWindow(Window* window)
         view->__setWindow(window);
 }
 
+TrackingArea::~TrackingArea() = default;
+
 } // namespace cocoa

@@ -46,6 +46,7 @@ enum TrackingAreaOptions : unsigned long
 class TrackingArea : public Object
 {
 public:
+    ~TrackingArea() override;
     // Owned by the caller. The owner is not retained (a slot: Slot.h).
     [[gnu::noinline]] TrackingArea(NSRect rect, unsigned long options, View* owner);
     NSRect rect() const { return __rect; }

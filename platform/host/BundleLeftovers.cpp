@@ -74,6 +74,15 @@ BundleLeftovers::BundleLeftovers(const BundleCode& code, Panels& panels,
 
 std::vector<std::string> BundleLeftovers::letGo(SPPluginRef plugin)
 {
+    for (PanelRecord* panel : __panels.panels())
+        if (panel->plugin == plugin)
+            __goingWindows.insert(panel->window);
+    for (ControlBarRecord* bar : __panels.controlBars())
+        if (bar->plugin == plugin)
+            __goingWindows.insert(bar->window);
+    // Names first, while every object of the plug-in's is alive: taking its views out of its
+    // own panels may free one that a host view's responder chain names.
+    __forgetNames();
     __panels.takeOutViewsOf(plugin);
     // What goes gives back what it held, and a destructor of the bundle's may hand the host
     // more as it goes, of any kind: the whole let-go is done again until a pass finds nothing.
@@ -93,9 +102,9 @@ std::vector<std::string> BundleLeftovers::letGo(SPPluginRef plugin)
 size_t BundleLeftovers::__onePass()
 {
     __letGoOf = 0;
+    __forgetNames();
     for (PanelRecord* panel : __panels.panels())
     {
-        __forgetNamesIn(panel->window, panel->view);
         forgetIfOf(__code, panel->visibilityProc);
         forgetIfOf(__code, panel->resizeProc);
         forgetIfOf(__code, panel->flyoutProc);
@@ -103,7 +112,6 @@ size_t BundleLeftovers::__onePass()
     }
     for (ControlBarRecord* bar : __panels.controlBars())
     {
-        __forgetNamesIn(bar->window, bar->view);
         forgetIfOf(__code, bar->visibilityProc);
         forgetIfOf(__code, bar->resizeProc);
     }
@@ -125,6 +133,14 @@ size_t BundleLeftovers::__onePass()
     // Last, as what went may have left work of its own.
     __letGoWithApplication();
     return __letGoOf;
+}
+
+void BundleLeftovers::__forgetNames()
+{
+    for (PanelRecord* panel : __panels.panels())
+        __forgetNamesIn(panel->window, panel->view);
+    for (ControlBarRecord* bar : __panels.controlBars())
+        __forgetNamesIn(bar->window, bar->view);
 }
 
 void BundleLeftovers::__forgetNamesIn(cocoa::Window* window, cocoa::View* platformView)
@@ -159,10 +175,10 @@ void BundleLeftovers::__spliceOutOfChain(cocoa::Responder* from, cocoa::Responde
     {
         cocoa::Responder* next = at->nextResponder();
         std::set<const cocoa::Responder*> skipped;
-        while (__code.holdsObject(next) && skipped.insert(next).second)
+        while (__goes(next) && skipped.insert(next).second)
             next = next->nextResponder();
-        // Only the code's responders (or a loop of them back to the start) follow.
-        if (__code.holdsObject(next) || (next == from && !skipped.empty()))
+        // Only responders that go (or a loop of them back to the start) follow.
+        if (__goes(next) || (next == from && !skipped.empty()))
             next = at == from ? fallback : nullptr;
         if (next != at->nextResponder())
         {
@@ -171,6 +187,19 @@ void BundleLeftovers::__spliceOutOfChain(cocoa::Responder* from, cocoa::Responde
         }
         at = next;
     }
+}
+
+bool BundleLeftovers::__goes(const cocoa::Responder* responder) const
+{
+    if (responder == nullptr)
+        return false;
+    if (__code.holdsObject(responder))
+        return true;
+    // The plug-in's own panels and bars, and every view in them, go with it.
+    const cocoa::Window* window = dynamic_cast<const cocoa::Window*>(responder);
+    if (const cocoa::View* view = dynamic_cast<const cocoa::View*>(responder))
+        window = view->window();
+    return window != nullptr && __goingWindows.count(window) != 0;
 }
 
 void BundleLeftovers::__takeViewsOutOf(cocoa::Window* window, cocoa::View* platformView)

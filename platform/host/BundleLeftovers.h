@@ -22,6 +22,7 @@
 #include "platform/host/BundleCode.h"
 #include "platform/sdk/SPMessageData.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,15 @@ private:
     size_t __onePass();
     // What only names an object (a responder, an area's owner, a recognizer's target) is looked
     // at while every object the plug-in made is still alive.
+    void __forgetNames();
     void __forgetNamesIn(cocoa::Window* window, cocoa::View* platformView);
     void __forgetNamesIn(cocoa::View* view);
-    // Takes the code's responders out of the chain that starts at `from`, wherever they are in
-    // it; a chain that then leads only round the code's responders goes on at the fallback.
+    // Takes the responders that go out of the chain that starts at `from`, wherever they are in
+    // it; a chain that then leads only round them goes on at the fallback.
     void __spliceOutOfChain(cocoa::Responder* from, cocoa::Responder* fallback);
+    // Whether the responder goes: the code's, or in a window of the plug-in's own panels and
+    // bars, which the host destroys once the bundle has closed.
+    bool __goes(const cocoa::Responder* responder) const;
     // Views of the code leave the window at every depth, a content view of the code (or none)
     // gives way to one of the host's, the platform view is back in the window, and a first
     // responder of the code is asked to give up its status.
@@ -74,6 +79,7 @@ private:
     Panels& __panels;
     cocoa::HandInRefusal& __refused;
     std::vector<std::string> __inUse;
+    std::set<const cocoa::Window*> __goingWindows;
     // What the pass under way let go of.
     size_t __letGoOf = 0;
 };

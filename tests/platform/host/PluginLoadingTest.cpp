@@ -439,6 +439,22 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
         {"web view", HostPanel, false, {"closing", "web view gone"}, {}, LeftAtLoad},
         {"drag in progress", HostPanel, true, {"event view gone", "closing"}, {}, BeginADrag},
         {"no content view", HostPanel, true, {"closing"}, {}},
+        // A view that only the plug-in's own panel holds is named by a host view's chain:
+        // names are looked at before any view of the plug-in's goes.
+        {"own view in the host's chain", HostPanel, true, {"named view gone", "closing"}, {}},
+        // A timer whose block, dropped unfired, schedules another as it goes: each is held
+        // for the host's next look, never let go of inside the one before it.
+        {"endless timer rescheduling",
+         HostPanel,
+         true,
+         std::vector<std::string>(67, "endless timer gone"),
+         {"letting go of the bundle's code keeps leaving the host more of it"}},
+        // What the close refuses of a thread goes on that thread, and what waits there for a
+        // hop to the main thread is not left waiting.
+        {"waiting hops from a posting thread", HostPanel, true, {"closing"}, {}, Nothing, 20},
+        // Handed to the loop by the library for the closing code: refused by the name the
+        // close runs in.
+        {"timer from a static destructor", HostPanel, true, {"closing", "static timer gone"}, {}},
         {"stubborn first responder",
          HostPanel,
          true,

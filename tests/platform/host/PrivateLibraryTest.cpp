@@ -63,6 +63,7 @@ protected:
         ranTags.clear();
         closedIn.clear();
         ASSERT_FALSE(loaded(kPrivateLibraryName)) << "the host itself loaded the library";
+        ASSERT_FALSE(loaded(kPrivateDeepLibraryName));
     }
 
     PluginRecord* load(const std::string& bundle)
@@ -93,15 +94,16 @@ protected:
         return message;
     }
 
-    // The library's function, where it is loaded.
-    static const void* libraryFunction()
+    // A function of the library of that name, where it is loaded.
+    static const void* libraryFunction(const char* name = kPrivateLibraryName,
+                                       const char* function = "orvPrivateHandIn")
     {
-        void* library = dlopen(kPrivateLibraryName, RTLD_NOW | RTLD_NOLOAD);
+        void* library = dlopen(name, RTLD_NOW | RTLD_NOLOAD);
         if (library == nullptr)
             return nullptr;
-        const void* function = dlsym(library, "orvPrivateHandIn");
+        const void* address = dlsym(library, function);
         dlclose(library);
-        return function;
+        return address;
     }
 };
 
@@ -151,6 +153,7 @@ TEST_F(HostPrivateLibraryTest, LibraryWorkGoesWithTheLastBundleThatNeedsIt)
         const std::string modules[] = {Bundle::executableOf(bundles[First]->bundlePath()),
                                        Bundle::executableOf(bundles[Second]->bundlePath())};
         ASSERT_TRUE(loaded(kPrivateLibraryName));
+        ASSERT_TRUE(loaded(kPrivateDeepLibraryName));
 
         // Due between the closes (tag 1), and after the second (tags 2 and 3).
         handIn(*bundles[row.handsInBefore], 0.1, row.fromOwnThread, 1);
@@ -166,6 +169,7 @@ TEST_F(HostPrivateLibraryTest, LibraryWorkGoesWithTheLastBundleThatNeedsIt)
         driver.unload(bundles[staying]);
         EXPECT_FALSE(loaded(modules[staying]));
         EXPECT_FALSE(loaded(kPrivateLibraryName));
+        EXPECT_FALSE(loaded(kPrivateDeepLibraryName));
 
         // Time passes beyond every block's moment, and a person uses the host's panel.
         driver.advance(120);
@@ -194,11 +198,16 @@ TEST_F(HostPrivateLibraryTest, ClosingCodeHoldsTheLibraryOnlyWithTheLastBundle)
     ASSERT_NE(second, nullptr);
     const void* library = libraryFunction();
     ASSERT_NE(library, nullptr);
+    const void* deep =
+        libraryFunction(kPrivateDeepLibraryName, "orvPrivateDeepHandInFromOwnThread");
+    ASSERT_NE(deep, nullptr);
     const void* firstEntry = reinterpret_cast<const void*>(first->entry());
     const void* secondEntry = reinterpret_cast<const void*>(second->entry());
 
     EXPECT_TRUE(first->code().holds(library)) << "its opening brought the library in";
     EXPECT_TRUE(second->code().holds(library)) << "it needs the library an earlier one brought in";
+    EXPECT_TRUE(first->code().holds(deep));
+    EXPECT_TRUE(second->code().holds(deep)) << "it needs the deeper library through the other";
     for (PluginRecord* bundle : {first, second})
     {
         const BundleCode closing = host.plugins().codeClosingWith(bundle);
@@ -211,6 +220,7 @@ TEST_F(HostPrivateLibraryTest, ClosingCodeHoldsTheLibraryOnlyWithTheLastBundle)
     driver.unload(first);
     const BundleCode last = host.plugins().codeClosingWith(second);
     EXPECT_TRUE(last.holds(library));
+    EXPECT_TRUE(last.holds(deep));
     EXPECT_TRUE(last.holds(secondEntry));
     EXPECT_FALSE(last.holds(firstEntry));
 

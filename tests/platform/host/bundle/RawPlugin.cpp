@@ -408,6 +408,26 @@ struct Rescheduler
     }
 };
 
+// What a timer's block holds that, when the timer is dropped unfired, schedules another such
+// timer as it goes, every time.
+struct TimerRescheduler
+{
+    bool ran = false;
+    ~TimerRescheduler()
+    {
+        if (ran)
+            return;
+        logEnd("endless timer", false);
+        schedule();
+    }
+    static void schedule()
+    {
+        auto held = std::make_shared<TimerRescheduler>();
+        cocoa::Timer::scheduledTimerWithTimeInterval(
+            0.5, false, [held = std::move(held)](cocoa::Timer*) { held->ran = true; });
+    }
+};
+
 // A view that owns a repeating timer and, carefully, invalidates it as it goes.
 class RawTimedView : public cocoa::View
 {
@@ -545,6 +565,39 @@ struct Poster
     }
 };
 
+// A thread of the plug-in's that posts blocks to the main thread until a static destructor
+// stops it; what each block holds waits, as it goes, for a hop of its own to the main thread.
+struct WaitingPoster
+{
+    struct WaitsAsItGoes
+    {
+        ~WaitsAsItGoes() { cocoa::RunLoop::performOnMainThread([] {}, true); }
+    };
+    std::atomic<bool> stop{false};
+    std::thread thread;
+    static void start()
+    {
+        WaitingPoster* poster = new WaitingPoster;
+        poster->thread = std::thread(
+            [poster]
+            {
+                while (!poster->stop)
+                {
+                    cocoa::RunLoop::performOnMainThread(
+                        [held = std::make_shared<WaitsAsItGoes>()] {}, false);
+                    usleep(100);
+                }
+            });
+        keptUntilClose().push_back(
+            [poster]
+            {
+                poster->stop = true;
+                poster->thread.join();
+                delete poster;
+            });
+    }
+};
+
 void panelVisibility(AIPanelRef, AIBoolean shown)
 {
     log(shown ? "host panel shown" : "host panel hidden");
@@ -557,7 +610,7 @@ void keyHeard(void*, int, void*, cocoa::IOHIDValueRef)
 
 // Leaves a click recognizer, a tracking area … in the view, its window or the panel (none for
 // a control bar's view).
-void leaveInPanel(const std::string& kind, AIPanelRef panel, cocoa::View* view,
+void leaveInPanel(const std::string& kind, SPPluginRef self, AIPanelRef panel, cocoa::View* view,
                   const AIPanelSuite* panels)
 {
     cocoa::Window* window = view->window();
@@ -648,6 +701,20 @@ void leaveInPanel(const std::string& kind, AIPanelRef panel, cocoa::View* view,
         view->addSubview(plain);
         plain->release();
     }
+    else if (kind == "own view in the host's chain")
+    {
+        // A view that only the plug-in's own panel holds, which the host view's chain names.
+        const ai::UnicodeString title("Raw Own Panel", kAIUTF8CharacterEncoding);
+        AIPanelRef own = nullptr;
+        void* ownView = nullptr;
+        if (panels->Create(self, title, title, 1, AISize{120, 80}, true, nullptr, nullptr,
+                           own) != kNoErr ||
+            panels->GetPlatformWindow(own, ownView) != kNoErr)
+            return;
+        RawView* named = new RawView("named");
+        leave(static_cast<cocoa::View*>(ownView), named);
+        view->setNextResponder(named);
+    }
     else if (kind == "platform view taken out")
         view->removeFromSuperview();
     else if (kind == "no content view")
@@ -696,6 +763,20 @@ bool leaveWithApplication(const std::string& kind, const RawLeaveMessage* messag
             });
     else if (kind == "posting thread" || kind == "posting thread stopped late")
         Poster::start(kind == "posting thread stopped late");
+    else if (kind == "waiting hops from a posting thread")
+        WaitingPoster::start();
+    else if (kind == "endless timer rescheduling")
+        TimerRescheduler::schedule();
+    else if (kind == "timer from a static destructor")
+        // The timer's own maker hands it to the loop: only the name the close runs in tells
+        // whose it is.
+        keptUntilClose().push_back(
+            []
+            {
+                cocoa::Timer::scheduledTimerWithTimeInterval(
+                    0.5, true,
+                    [end = endMark("static timer")](cocoa::Timer*) { log("static timer fired"); });
+            });
     else if (kind == "monitor from a dropped block" || kind == "cursor from a dropped block")
     {
         auto held = std::make_shared<LeavesAsItGoes>();
@@ -792,7 +873,7 @@ void leaveKind(RawLeaveMessage* message)
         else if (panel != nullptr)
             panels->GetPlatformWindow(panel, view);
         if (view != nullptr)
-            leaveInPanel(kind, panel, static_cast<cocoa::View*>(view), panels);
+            leaveInPanel(kind, message->d.self, panel, static_cast<cocoa::View*>(view), panels);
     }
     release(kAIPanelSuite, kAIPanelSuiteVersion, panels);
     release(kAIControlBarSuite, kAIControlBarSuiteVersion, bars);

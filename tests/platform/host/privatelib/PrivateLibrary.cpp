@@ -2,7 +2,6 @@
 
 #include "platform/cocoa/RunLoop.h"
 
-#include <thread>
 
 namespace
 {
@@ -18,6 +17,5 @@ void orvPrivateHandIn(double delay, bool fromOwnThread, void (*ran)(int tag), in
 {
     if (!fromOwnThread)
         return handIn(delay, ran, tag);
-    std::thread worker(handIn, delay, ran, tag);
-    worker.join();
+    orvPrivateDeepHandInFromOwnThread(delay, ran, tag);
 }

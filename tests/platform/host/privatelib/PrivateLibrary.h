@@ -6,14 +6,19 @@
 
 #include "platform/sdk/SPMessageData.h"
 
-// The library's name, by which the loader knows it once loaded.
+// The library's name, by which the loader knows it once loaded, and the name of the deeper
+// library it links, which the bundles need only through it.
 constexpr const char* const kPrivateLibraryName = "liborv_private_test.so";
+constexpr const char* const kPrivateDeepLibraryName = "liborv_private_test_deep.so";
 
 // Hands the main run loop a block of the library's code that calls `ran` with the tag after
-// the delay: from the calling thread, or from a thread of the library's own that ends before
-// the call returns.
+// the delay: from the calling thread, or from a thread of the deeper library's own (a block of
+// that library's code) that ends before the call returns.
 extern "C" __attribute__((visibility("default"))) void
 orvPrivateHandIn(double delay, bool fromOwnThread, void (*ran)(int tag), int tag);
+// The deeper library's part.
+extern "C" __attribute__((visibility("default"))) void
+orvPrivateDeepHandInFromOwnThread(double delay, void (*ran)(int tag), int tag);
 
 constexpr const char* const kPrivateTestCaller = "ORV Private Library Test";
 
