@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 
 namespace cocoa
 {
@@ -35,22 +36,20 @@ void treeOf(View* view, std::vector<View*>& out)
 struct Application::Monitor : public Object
 {
     uint64_t mask = 0;
-    std::function<Event*(Event*)> handler;
+    CallableSlot<Event*(Event*)> handler{this, "a local event monitor"};
     bool removed = false;
     Provenance handedIn;
 };
 
 Application::Application()
-    : __currentEvent(nullptr), __orderStamp(0), __keyWindow(nullptr), __mainWindow(nullptr),
-      __keyBeforeDeactivation(nullptr), __active(true), __stalled(0),
-      __sessionSerial(0), __beeps(0)
+    : __currentEvent(this, "the application's current event"), __orderStamp(0),
+      __keyWindow(nullptr), __mainWindow(nullptr), __keyBeforeDeactivation(nullptr), __active(true),
+      __stalled(0), __stepper(this, "the application's modal stepper"), __sessionSerial(0),
+      __beeps(0)
 {
 }
 
-Application::~Application()
-{
-    releaseAndClear(__currentEvent);
-}
+Application::~Application() = default;
 
 Application* Application::sharedApplication()
 {
@@ -61,16 +60,24 @@ Application* Application::sharedApplication()
 
 Event* Application::currentEvent() const
 {
-    return __currentEvent;
+    return __currentEvent.get();
 }
 
 void Application::setCurrentEvent(Event* event)
 {
-    if (event == __currentEvent)
-        return;
-    retained(event);
-    releaseAndClear(__currentEvent);
-    __currentEvent = event;
+    if (event != __currentEvent.get())
+        __currentEvent.set(event, Provenance::here(__builtin_return_address(0)));
+}
+
+void Application::__makeCurrent(Event* event)
+{
+    if (event != __currentEvent.get())
+        __currentEvent.set(event, Provenance());
+}
+
+void Application::setModalStepper(std::function<bool(Window*, long)> stepper)
+{
+    __stepper.set(std::move(stepper), Provenance::here(__builtin_return_address(0)));
 }
 
 double Application::appKitVersionNumber()
@@ -223,8 +230,8 @@ void Application::sendEvent(Event* event)
     if (event == nullptr)
         return;
     event->retain();
-    Event* previous = retained(__currentEvent);
-    setCurrentEvent(event);
+    Event* previous = retained(__currentEvent.get());
+    __makeCurrent(event);
 
     const std::vector<Monitor*> monitors = __monitors;
     for (Monitor* monitor : monitors)
@@ -236,7 +243,8 @@ void Application::sendEvent(Event* event)
             (monitor->mask & eventMaskFromType(dispatched->type())) != 0)
         {
             OwnerScope owner(monitor->handedIn.owner);
-            dispatched = monitor->handler(dispatched);
+            if (monitor->handler)
+                dispatched = monitor->handler(dispatched);
         }
     }
     for (Monitor* monitor : monitors)
@@ -268,7 +276,7 @@ void Application::sendEvent(Event* event)
         }
     }
 
-    setCurrentEvent(previous);
+    __makeCurrent(previous);
     if (previous != nullptr)
         previous->release();
     event->release();
@@ -286,8 +294,12 @@ Object* Application::addLocalMonitorForEventsMatchingMask(uint64_t mask,
     }
     Monitor* monitor = new Monitor;
     monitor->mask = mask;
-    monitor->handler = std::move(handler);
     monitor->handedIn = handedIn;
+    if (!monitor->handler.set(std::move(handler), handedIn))
+    {
+        monitor->release();
+        return nullptr;
+    }
     __monitors.push_back(monitor);
     return monitor;
 }
@@ -309,7 +321,7 @@ size_t Application::removeMonitorsWhere(
 {
     size_t removed = 0;
     for (Monitor* monitor : std::vector<Monitor*>(__monitors))
-        if (picked(monitor->handler, monitor->handedIn))
+        if (picked(monitor->handler.get(), monitor->handedIn))
         {
             removeMonitor(monitor);
             ++removed;
@@ -321,12 +333,15 @@ void Application::postEvent(Event* event, bool atStart)
 {
     if (event == nullptr)
         return;
+    auto queued =
+        std::make_unique<RetainedSlot<Event>>(this, "an event in the application's queue");
+    if (!queued->set(event, Provenance::here(__builtin_return_address(0))))
+        return;
     __posted.push_back(event->copy());
-    event->retain();
     if (atStart)
-        __queue.push_front(event);
+        __queue.push_front(std::move(queued));
     else
-        __queue.push_back(event);
+        __queue.push_back(std::move(queued));
     // Every post asks for a pass (one that finds the queue empty does nothing), so that a pass
     // a loop reset dropped never leaves later events waiting.
     RunLoop::mainRunLoop()->performBlockFor(Provenance(), [this] { __dispatchQueued(); }, 0.0,
@@ -344,8 +359,11 @@ void Application::__dispatchQueued()
 {
     while (!__queue.empty())
     {
-        Event* event = __queue.front();
+        // A queued event that was forgotten left its place empty.
+        Event* event = retained(__queue.front()->get());
         __queue.pop_front();
+        if (event == nullptr)
+            continue;
         sendEvent(event);
         event->release();
     }
@@ -353,12 +371,31 @@ void Application::__dispatchQueued()
 
 bool Application::__unqueue(Event* event)
 {
-    auto it = std::find(__queue.begin(), __queue.end(), event);
-    if (it == __queue.end())
-        return false;
-    __queue.erase(it);
-    event->release();
-    return true;
+    for (auto it = __queue.begin(); it != __queue.end(); ++it)
+        if ((*it)->get() == event && event != nullptr)
+        {
+            __queue.erase(it);
+            return true;
+        }
+    return false;
+}
+
+size_t Application::queuedEventCount() const
+{
+    size_t count = 0;
+    for (const std::unique_ptr<RetainedSlot<Event>>& queued : __queue)
+        if (queued->get() != nullptr)
+            ++count;
+    return count;
+}
+
+void Application::__unlistWindow(Window* window)
+{
+    if (!window->__listed)
+        return;
+    window->__visible = false;
+    __windowDying(window);
+    window->__listed = false;
 }
 
 Event* Application::nextEventMatchingMask(uint64_t mask, double untilSeconds,
@@ -366,19 +403,22 @@ Event* Application::nextEventMatchingMask(uint64_t mask, double untilSeconds,
 {
     auto find = [&]() -> Event* {
         for (auto it = __queue.begin(); it != __queue.end(); ++it)
-            if (mask & eventMaskFromType((*it)->type()))
+        {
+            Event* event = (*it)->get();
+            if (event != nullptr && (mask & eventMaskFromType(event->type())))
             {
-                Event* event = *it;
                 if (dequeue)
                 {
+                    event->retain();
                     __queue.erase(it);
                     event->autorelease();
                     // As in AppKit, an event taken from the queue is the current event (until
                     // the dispatch in progress puts its own back).
-                    setCurrentEvent(event);
+                    __makeCurrent(event);
                 }
                 return event;
             }
+        }
         return nullptr;
     };
     if (Event* event = find())
@@ -475,6 +515,9 @@ Window* Application::modalWindow() const
 
 void Application::log(const std::string& line)
 {
+    // NSLog may be called from any thread.
+    static std::mutex logMutex;
+    std::lock_guard<std::mutex> lock(logMutex);
     __logLines.push_back(line);
     std::fprintf(stderr, "%s\n", line.c_str());
 }
@@ -553,8 +596,8 @@ void Application::__mouseMovedTo(NSPoint screenPoint)
         Event* event = Event::mouseEvent(type, location, Event::currentModifierFlags(),
                                          RunLoop::now(),
                                          owner != nullptr ? owner->windowNumber() : 0, 0);
-        Event* previous = retained(__currentEvent);
-        setCurrentEvent(event);
+        Event* previous = retained(__currentEvent.get());
+        __makeCurrent(event);
         OwnerScope maker(inside.view->madeBy());
         if (type == EventTypeMouseExited)
             inside.view->mouseExited(event);
@@ -562,7 +605,7 @@ void Application::__mouseMovedTo(NSPoint screenPoint)
             inside.view->mouseEntered(event);
         else
             inside.view->mouseMoved(event);
-        setCurrentEvent(previous);
+        __makeCurrent(previous);
         if (previous != nullptr)
             previous->release();
     };

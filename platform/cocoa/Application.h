@@ -7,20 +7,22 @@
 // Rules: platform/cocoa/README.md (Windows, Events, Modal sessions).
 #pragma once
 
+#include "platform/cocoa/Event.h"
 #include "platform/cocoa/Geometry.h"
 #include "platform/cocoa/Object.h"
 #include "platform/cocoa/Provenance.h"
+#include "platform/cocoa/Slot.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace cocoa
 {
 
-class Event;
 class TrackingArea;
 class View;
 class Window;
@@ -41,8 +43,9 @@ public:
     // The event being dispatched, or null between events. Not owned by the caller.
     Event* currentEvent() const;
     // The driver makes an event current while it dispatches it and clears it (null) after;
-    // the application retains it meanwhile. Main thread only.
-    void setCurrentEvent(Event* event);
+    // the application retains it meanwhile (a slot: Slot.h; refused while a refusal picks the
+    // caller). Main thread only.
+    [[gnu::noinline]] void setCurrentEvent(Event* event);
 
     // AppKit's version number (2113.0 by default: a macOS 12 release).
     static double appKitVersionNumber();
@@ -72,9 +75,10 @@ public:
 
     // A local monitor: the handler sees every event of the mask before it is dispatched and
     // answers the event to dispatch (null swallows it). Answers the monitor (retained by the
-    // application until removed; not owned by the caller), or null when refused
-    // (HandInRefusal).
-    Object* addLocalMonitorForEventsMatchingMask(uint64_t mask, std::function<Event*(Event*)> handler);
+    // application until removed; not owned by the caller; its handler in a slot), or null when
+    // refused (HandInRefusal).
+    [[gnu::noinline]] Object*
+    addLocalMonitorForEventsMatchingMask(uint64_t mask, std::function<Event*(Event*)> handler);
     void removeMonitor(Object* monitor);
     size_t monitorCount() const { return __monitors.size(); }
     // Removes every local monitor whose handler (or who added it) the predicate picks, as
@@ -83,18 +87,19 @@ public:
         const std::function<bool(const std::function<Event*(Event*)>& handler,
                                  const Provenance& handedIn)>& picked);
 
-    // The event queue. postEvent adds an event (at the front or the back) and records it;
-    // queued events are dispatched on the next pass of the main run loop (any mode).
+    // The event queue. postEvent adds an event (at the front or the back; each in a slot,
+    // refused while a refusal picks the caller) and records it; queued events are dispatched on
+    // the next pass of the main run loop (any mode).
     // nextEventMatchingMask takes the first queued event of the mask (dequeue) or only looks
     // at it; within the time limit it runs the main loop in the mode, waiting for one. The
     // answer is autoreleased; null when none came.
-    void postEvent(Event* event, bool atStart);
+    [[gnu::noinline]] void postEvent(Event* event, bool atStart);
     Event* nextEventMatchingMask(uint64_t mask, double untilSeconds, const std::string& mode,
                                  bool dequeue);
     // Copies of every event posted so far (tests).
     const std::vector<Event*>& postedEvents() const { return __posted; }
     void clearPostedEvents();
-    size_t queuedEventCount() const { return __queue.size(); }
+    size_t queuedEventCount() const;
     // Takes a queued event out without dispatching it (the driver, for a mouse-up no control
     // tracked); false when it is no longer queued.
     bool __unqueue(Event* event);
@@ -115,8 +120,8 @@ public:
     long stalledModalSessions() const { return __stalled; }
     // The scripted user (UserDriver): asked on every turn of a modal session's loop to take one
     // step in the session's window; answers whether it did. Each session has its own serial
-    // number, so that a window shown modally twice is two sessions.
-    void setModalStepper(std::function<bool(Window*, long)> stepper) { __stepper = std::move(stepper); }
+    // number, so that a window shown modally twice is two sessions. Kept in a slot.
+    [[gnu::noinline]] void setModalStepper(std::function<bool(Window*, long)> stepper);
 
     // NSBeep.
     void beep() { ++__beeps; }
@@ -138,6 +143,9 @@ public:
     void __setKeyWindow(Window* window);
     void __forgetView(View* view);
     void __forgetTrackingArea(TrackingArea* area);
+    // The window is no longer the application's: out of its lists, hidden, never shown or made
+    // key again and never called by it (a window of code that is going).
+    void __unlistWindow(Window* window);
 
 private:
     struct Monitor;
@@ -158,10 +166,12 @@ private:
     ~Application() override;
 
     void __dispatchQueued();
+    // The frameworks' own current event, handed in by nobody.
+    void __makeCurrent(Event* event);
     void __endSession(long response);
     bool __takesEvents(Window* window) const;
 
-    Event* __currentEvent;
+    RetainedSlot<Event> __currentEvent;
     std::vector<Window*> __windows;
     std::vector<Window*> __ordered;
     long __orderStamp;
@@ -170,11 +180,11 @@ private:
     Window* __keyBeforeDeactivation;
     bool __active;
     std::vector<Monitor*> __monitors;
-    std::deque<Event*> __queue;
+    std::deque<std::unique_ptr<RetainedSlot<Event>>> __queue;
     std::vector<Event*> __posted;
     std::vector<Session*> __sessions;
     long __stalled;
-    std::function<bool(Window*, long)> __stepper;
+    CallableSlot<bool(Window*, long)> __stepper;
     long __sessionSerial;
     long __beeps;
     std::vector<std::string> __logLines;

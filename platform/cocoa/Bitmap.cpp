@@ -15,6 +15,41 @@ Bitmap::Bitmap(int width, int height)
 {
 }
 
+Bitmap::Bitmap(const Bitmap& other)
+    : std::enable_shared_from_this<Bitmap>(), __width(other.__width), __height(other.__height),
+      __bytes(other.__bytes)
+{
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other)
+{
+    __width = other.__width;
+    __height = other.__height;
+    __bytes = other.__bytes;
+    return *this;
+}
+
+std::shared_ptr<Bitmap> Bitmap::make(int width, int height)
+{
+    std::shared_ptr<Bitmap> bitmap = std::make_shared<Bitmap>(width, height);
+    bitmap->__frameworksOwn = true;
+    return bitmap;
+}
+
+std::shared_ptr<const Bitmap>
+Bitmap::keptByTheFrameworks(const std::shared_ptr<const Bitmap>& bitmap)
+{
+    if (!bitmap)
+        return nullptr;
+    if (bitmap->__frameworksOwn)
+        // Their own shared owner, whoever's pointer it came in.
+        if (std::shared_ptr<const Bitmap> own = bitmap->weak_from_this().lock())
+            return own;
+    std::shared_ptr<Bitmap> copy = std::make_shared<Bitmap>(*bitmap);
+    copy->__frameworksOwn = true;
+    return copy;
+}
+
 Pixel Bitmap::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= __width || y >= __height)
@@ -43,7 +78,7 @@ std::shared_ptr<Bitmap> Bitmap::fromPNG(const void* data, size_t size)
     if (!png_image_begin_read_from_memory(&image, data, size))
         return nullptr;
     image.format = PNG_FORMAT_RGBA;
-    auto bitmap = std::make_shared<Bitmap>(int(image.width), int(image.height));
+    auto bitmap = Bitmap::make(int(image.width), int(image.height));
     if (bitmap->width() == 0 ||
         !png_image_finish_read(&image, nullptr, bitmap->__bytes.data(), 0, nullptr))
     {

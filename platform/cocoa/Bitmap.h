@@ -26,11 +26,25 @@ struct Pixel
     bool operator!=(const Pixel& other) const { return !(*this == other); }
 };
 
-class Bitmap
+// What the frameworks keep of a picture (an image's, a drawing's) is always a bitmap of their
+// own making, never one whose shared owner a user's code made: a user's code may be closed
+// while the frameworks still hold the picture, and its owner would run that code as it goes.
+class Bitmap : public std::enable_shared_from_this<Bitmap>
 {
 public:
     // A transparent picture of that size (0 × 0 for a negative size).
     Bitmap(int width, int height);
+    // A copy of the pixels, nobody's until a shared owner makes it its own.
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+
+    // A new picture of the frameworks' own making (transparent, of that size).
+    static std::shared_ptr<Bitmap> make(int width, int height);
+    // The picture as the frameworks keep it: the same picture when they made it (under their
+    // own shared owner, whoever's pointer it came in), else a copy of their own making. Null
+    // stays null.
+    static std::shared_ptr<const Bitmap>
+    keptByTheFrameworks(const std::shared_ptr<const Bitmap>& bitmap);
 
     int width() const { return __width; }
     int height() const { return __height; }
@@ -51,6 +65,8 @@ private:
     int __width;
     int __height;
     std::vector<uint8_t> __bytes;
+    // Made by make() (or the frameworks' readers), under their own shared owner.
+    bool __frameworksOwn = false;
 };
 
 } // namespace cocoa

@@ -24,7 +24,8 @@ namespace cocoa
 {
 
 // A Core Graphics colour space (RGB).
-class CGColorSpace : public Object
+// An opaque type of Core Graphics: nobody derives from it.
+class CGColorSpace final : public Object
 {
 public:
     ~CGColorSpace() override;

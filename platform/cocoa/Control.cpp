@@ -3,23 +3,36 @@
 namespace cocoa
 {
 
-Cell::Cell() : __control(nullptr) {}
+Cell::Cell() : __control(this, "a cell's control") {}
 
 Cell::~Cell() = default;
 
+void Cell::setControlView(Control* control)
+{
+    __control.set(control, Provenance::here(__builtin_return_address(0)));
+}
+
+void Cell::__setControl(Control* control)
+{
+    __control.set(control, Provenance());
+}
+
 bool Cell::isEnabled() const
 {
-    return __control == nullptr || __control->isEnabled();
+    Control* control = __control.get();
+    return control == nullptr || control->isEnabled();
 }
 
 Font* Cell::font() const
 {
-    return __control != nullptr ? __control->font() : nullptr;
+    Control* control = __control.get();
+    return control != nullptr ? control->font() : nullptr;
 }
 
 std::string Cell::title() const
 {
-    return __control != nullptr ? __control->stringValue() : std::string();
+    Control* control = __control.get();
+    return control != nullptr ? control->stringValue() : std::string();
 }
 
 void Cell::drawWithFrame(NSRect frame, View* view)
@@ -36,18 +49,16 @@ NSSize Cell::cellSizeForBounds(NSRect bounds) const
 
 Control::Control(NSRect frame)
     : View(frame), __enabled(true), __font(nullptr), __alignment(TextAlignmentNatural),
-      __target(this), __action(nullptr), __tag(0), __focusRingType(0), __cell(nullptr)
+      __target(this, "a control's target"), __action(nullptr), __tag(0), __focusRingType(0),
+      __cell(this, "a control's cell")
 {
 }
 
 Control::~Control()
 {
     releaseAndClear(__font);
-    if (__cell != nullptr)
-    {
-        __cell->setControlView(nullptr);
-        __cell->release();
-    }
+    if (Cell* cell = __cell.get())
+        cell->__setControl(nullptr);
 }
 
 void Control::setEnabled(bool enabled)
@@ -82,7 +93,17 @@ void Control::setStringValue(const std::string& value)
 
 void Control::setTarget(Object* target)
 {
-    __target.set(target, Provenance::here(__builtin_return_address(0)));
+    __target.set(target, Provenance::here(__builtin_return_address(0)), selectorCode(__action));
+}
+
+void Control::setAction(Selector action)
+{
+    const Provenance handedIn = Provenance::here(__builtin_return_address(0));
+    if (action != nullptr && HandInRefusal::refuses(handedIn))
+        return;
+    __action = action;
+    if (Object* target = __target.get())
+        __target.set(target, handedIn, selectorCode(action));
 }
 
 bool Control::sendAction(Selector action, Object* target)
@@ -102,29 +123,34 @@ void Control::performClick(Object*)
 
 Cell* Control::cell()
 {
-    if (__cell == nullptr)
+    if (__cell.get() == nullptr)
     {
-        __cell = cellClass();
-        __cell->setControlView(this);
+        Cell* made = cellClass();
+        made->__setControl(this);
+        __cell.set(made, Provenance());
+        made->release();
     }
-    return __cell;
+    return __cell.get();
 }
 
 void Control::setCell(Cell* cell)
 {
-    if (cell == __cell)
+    Cell* before = __cell.get();
+    if (cell == before)
         return;
+    retained(before);
+    if (!__cell.set(cell, Provenance::here(__builtin_return_address(0))))
+    {
+        releaseAndClear(before);
+        return;
+    }
     if (cell != nullptr)
+        cell->__setControl(this);
+    if (before != nullptr)
     {
-        cell->retain();
-        cell->setControlView(this);
+        before->__setControl(nullptr);
+        before->release();
     }
-    if (__cell != nullptr)
-    {
-        __cell->setControlView(nullptr);
-        __cell->release();
-    }
-    __cell = cell;
 }
 
 Cell* Control::cellClass() const

@@ -43,8 +43,11 @@ public:
     Cell();
     ~Cell() override;
 
-    Control* controlView() const { return __control; }
-    void setControlView(Control* control) { __control = control; }
+    // Not retained (a slot: Slot.h); refused while a refusal picks the caller.
+    Control* controlView() const { return __control.get(); }
+    [[gnu::noinline]] void setControlView(Control* control);
+    // The control that holds the cell names it, handed in by nobody.
+    void __setControl(Control* control);
 
     // The control's values (what a cell without a control answers: enabled, no font, "").
     bool isEnabled() const;
@@ -58,7 +61,7 @@ public:
     virtual NSSize cellSizeForBounds(NSRect bounds) const;
 
 private:
-    Control* __control;
+    ObjectSlot<Control> __control;
 };
 
 class Control : public View
@@ -79,11 +82,12 @@ public:
     virtual std::string stringValue() const { return __stringValue; }
     virtual void setStringValue(const std::string& value);
 
-    // The target is not retained (as in AppKit; a slot: Slot.h).
+    // The target is not retained (as in AppKit; a slot: Slot.h, which names the action's code
+    // too). Either is refused while a refusal picks the caller.
     Object* target() const { return __target.get(); }
     [[gnu::noinline]] void setTarget(Object* target);
     Selector action() const { return __action; }
-    void setAction(Selector action) { __action = action; }
+    [[gnu::noinline]] void setAction(Selector action);
     // Sends the action to the target, in the name of the target's maker; false when either is
     // missing.
     bool sendAction(Selector action, Object* target);
@@ -97,9 +101,10 @@ public:
     long focusRingType() const { return __focusRingType; }
     void setFocusRingType(long type) { __focusRingType = type; }
 
-    // The control's cell, made by cellClass() on first use.
+    // The control's cell (retained, in a slot), made by cellClass() on first use; a cell handed
+    // in while a refusal picks the caller is refused.
     Cell* cell();
-    void setCell(Cell* cell);
+    [[gnu::noinline]] void setCell(Cell* cell);
     // A new cell of the control's cell class (+cellClass).
     virtual Cell* cellClass() const;
 
@@ -115,7 +120,7 @@ private:
     Selector __action;
     long __tag;
     long __focusRingType;
-    Cell* __cell;
+    RetainedSlot<Cell> __cell;
 };
 
 } // namespace cocoa

@@ -4,6 +4,7 @@
 #include "platform/cocoa/Image.h"
 #include "platform/cocoa/Provenance.h"
 #include "platform/cocoa/Screen.h"
+#include "platform/cocoa/Slot.h"
 
 #include <mutex>
 
@@ -12,7 +13,12 @@ namespace cocoa
 
 namespace
 {
-Cursor* current = nullptr;
+// The current cursor, retained; empty: the arrow.
+RetainedSlot<Cursor>& current()
+{
+    static RetainedSlot<Cursor>* slot = new RetainedSlot<Cursor>(nullptr, "the current cursor");
+    return *slot;
+}
 long sets = 0;
 std::mutex postedMutex;
 std::vector<PostedCGEvent> posted;
@@ -27,12 +33,10 @@ Cursor::~Cursor()
 
 void Cursor::set()
 {
-    ++sets;
-    if (current == this)
+    if (current().get() != this &&
+        !current().set(this, Provenance::here(__builtin_return_address(0))))
         return;
-    retain();
-    releaseAndClear(current);
-    current = this;
+    ++sets;
 }
 
 Cursor* Cursor::arrowCursor()
@@ -40,7 +44,7 @@ Cursor* Cursor::arrowCursor()
     static Cursor* arrow = [] {
         // The frameworks' own, whoever asks first.
         OwnerScope frameworks(nullptr);
-        auto bitmap = std::make_shared<Bitmap>(16, 16);
+        auto bitmap = Bitmap::make(16, 16);
         Image* image = Image::createWithBitmap(bitmap, NSMakeSize(16, 16));
         Cursor* cursor = new Cursor(image, NSMakePoint(4, 4));
         image->release();
@@ -51,7 +55,8 @@ Cursor* Cursor::arrowCursor()
 
 Cursor* Cursor::currentCursor()
 {
-    return current != nullptr ? current : arrowCursor();
+    Cursor* cursor = current().get();
+    return cursor != nullptr ? cursor : arrowCursor();
 }
 
 Cursor* Cursor::currentSystemCursor()
@@ -66,7 +71,7 @@ long Cursor::setCount()
 
 void Cursor::reset()
 {
-    releaseAndClear(current);
+    current().clear();
     sets = 0;
 }
 

@@ -24,8 +24,9 @@ public:
     Image* image() const { return __image; }
     NSPoint hotSpot() const { return __hotSpot; }
 
-    // Makes the cursor the current one (the application keeps a reference).
-    void set();
+    // Makes the cursor the current one (the application keeps a reference, in a slot:
+    // Slot.h); refused, with the current one staying, while a refusal picks the caller.
+    [[gnu::noinline]] void set();
     // The current cursor: the one last set, or the arrow. Not owned by the caller.
     static Cursor* currentCursor();
     // The cursor on the screen, which here is the current one. Not owned by the caller.
@@ -64,7 +65,8 @@ enum CGMouseButton : uint32_t
 };
 constexpr uint64_t kCGEventFlagMaskNonCoalesced = 0x100;
 
-class CGEvent : public Object
+// An opaque type of Core Graphics: nobody derives from it.
+class CGEvent final : public Object
 {
 public:
     ~CGEvent() override;

@@ -55,7 +55,8 @@ DraggingItem::DraggingItem(Object* pasteboardWriter)
 }
 
 DraggingItem::DraggingItem(Object* pasteboardWriter, const Provenance& handedIn)
-    : __writer(this), __frame(NSMakeRect(0, 0, 0, 0)), __provider(this)
+    : __writer(this, "a dragging item's pasteboard writer"), __frame(NSMakeRect(0, 0, 0, 0)),
+      __provider(this, "a dragging item's image components provider")
 {
     __writer.set(pasteboardWriter, handedIn);
 }
@@ -91,32 +92,31 @@ DraggingSession* DraggingSession::beginFromOutside(const std::vector<std::string
     return session;
 }
 
-DraggingSession::DraggingSession(const std::vector<DraggingItem*>& items, View* source)
-    : DraggingSession(items, source, Provenance::here(__builtin_return_address(0)))
-{
-}
-
 DraggingSession::DraggingSession(const std::vector<DraggingItem*>& items, View* source,
                                  const Provenance& handedIn)
-    : __items(items), __source(this), __pasteboard(Pasteboard::pasteboardWithUniqueName()),
-      __window(this), __location(NSMakePoint(0, 0)), __mask(DragOperationNone), __destination(this),
+    : __source(this, "a drag's source"), __pasteboard(Pasteboard::pasteboardWithUniqueName()),
+      __window(this, "the window a drag is over"), __location(NSMakePoint(0, 0)),
+      __mask(DragOperationNone), __destination(this, "the view a drag is over"),
       __entered(DragOperationNone), __operation(DragOperationNone)
 {
+    __pasteboard->retain();
+    if (HandInRefusal::refuses(handedIn))
+        return;
+    __items = items;
     // The source first, so that a source forgotten with its items is forgotten before them
     // and hears nothing.
     __source.whenForgotten([this] { __forgotten(); });
     __source.set(source, handedIn);
-    __pasteboard->retain();
     std::vector<Object*> writers;
     for (DraggingItem* item : __items)
     {
-        __itemSlots.push_back(std::make_unique<RetainedSlot<DraggingItem>>(this));
+        __itemSlots.push_back(std::make_unique<RetainedSlot<DraggingItem>>(this, "a drag's item"));
         __itemSlots.back()->whenForgotten([this] { __forgotten(); });
         __itemSlots.back()->set(item, handedIn);
         if (item->item() != nullptr)
             writers.push_back(item->item());
     }
-    __pasteboard->writeObjects(writers);
+    __pasteboard->__write(writers, handedIn);
     // A drag in progress that was never let go ends unperformed.
     if (inProgress() != nullptr)
         inProgress()->__end(DragOperationNone);

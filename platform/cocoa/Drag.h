@@ -122,7 +122,8 @@ public:
     virtual unsigned long __enteredOperation() const = 0;
 };
 
-class DraggingSession : public Object, public DraggingInfo
+// Only the frameworks make sessions (a view's beginDraggingSession, a drag from outside).
+class DraggingSession final : public Object, public DraggingInfo
 {
 public:
     // The drag in progress (begun and not yet let go), or null.
@@ -150,13 +151,16 @@ public:
     // is over afterwards.
     unsigned long drop();
 
-    // View::beginDraggingSession makes the session, handed in by its caller.
-    [[gnu::noinline]] DraggingSession(const std::vector<DraggingItem*>& items, View* source);
-    DraggingSession(const std::vector<DraggingItem*>& items, View* source,
-                    const Provenance& handedIn);
     ~DraggingSession() override;
 
 private:
+    friend class View;
+    // The session, handed in as the provenance says (View::beginDraggingSession: by its
+    // caller). One that a refusal picks never begins: it holds nothing and is not the drag in
+    // progress.
+    DraggingSession(const std::vector<DraggingItem*>& items, View* source,
+                    const Provenance& handedIn);
+
     View* __findDestination(Window* window, NSPoint point) const;
     void __end(unsigned long operation);
     // A source or an item was forgotten: the drag ends, and everything goes.

@@ -9,9 +9,9 @@ GestureRecognizer::GestureRecognizer(Object* target, Selector action)
 }
 
 GestureRecognizer::GestureRecognizer(Object* target, Selector action, const Provenance& handedIn)
-    : __target(this), __action(action), __view(nullptr)
+    : __target(this, "a click recognizer's target"), __action(action), __view(nullptr)
 {
-    __target.set(target, handedIn);
+    __target.set(target, handedIn, selectorCode(action));
 }
 
 void GestureRecognizer::recognize()

@@ -26,14 +26,15 @@ public:
     // target's maker.
     void recognize();
 
-    // Set by the view that holds it.
-    void __setView(View* view) { __view = view; }
-
 protected:
     // The target as handed in by whoever made the recognizer.
     GestureRecognizer(Object* target, Selector action, const Provenance& handedIn);
 
 private:
+    friend class View;
+    // Set by the view that holds it.
+    void __setView(View* view) { __view = view; }
+
     ObjectSlot<Object> __target;
     Selector __action;
     View* __view;

@@ -188,7 +188,8 @@ void GraphicsContext::drawImage(std::shared_ptr<const Bitmap> image, NSRect rect
 {
     DrawOp op = __op(DrawOp::DrawImage);
     op.rect = __state.transform.apply(rect);
-    op.image = std::move(image);
+    // The drawing outlives the call: it keeps a picture of the frameworks' own.
+    op.image = Bitmap::keptByTheFrameworks(image);
     op.operation = operation;
     op.fraction = fraction;
     __record->ops.push_back(op);

@@ -35,7 +35,8 @@ HIDValue::~HIDValue()
 }
 
 HIDManager::HIDManager()
-    : __matching(nullptr), __loop(nullptr), __open(false), __callback(nullptr), __context(nullptr)
+    : __matchesKeyboards(false), __loop(nullptr), __open(false), __callback(nullptr),
+      __context(nullptr)
 {
     std::lock_guard<std::mutex> lock(managersMutex);
     liveList().push_back(this);
@@ -47,17 +48,16 @@ HIDManager::~HIDManager()
         std::lock_guard<std::mutex> lock(managersMutex);
         liveList().erase(std::remove(liveList().begin(), liveList().end(), this), liveList().end());
     }
-    releaseAndClear(__matching);
     releaseAndClear(__loop);
 }
 
-bool HIDManager::__matchesKeyboards() const
+bool HIDManager::__matchKeyboards(const Array* matching)
 {
-    if (__matching == nullptr)
+    if (matching == nullptr)
         return false;
-    for (size_t i = 0; i < __matching->count(); ++i)
+    for (size_t i = 0; i < matching->count(); ++i)
     {
-        Dictionary* filter = dynamic_cast<Dictionary*>(__matching->at(i));
+        Dictionary* filter = dynamic_cast<Dictionary*>(matching->at(i));
         Number* usage = filter != nullptr ? dynamic_cast<Number*>(filter->value(kIOHIDPrimaryUsageKey))
                                           : nullptr;
         if (usage != nullptr && (usage->intValue() == 6 || usage->intValue() == 7))
@@ -77,7 +77,7 @@ void HIDManager::injectValue(uint32_t usagePage, uint32_t usage, int64_t value)
     for (HIDManager* manager : liveList())
     {
         if (!manager->__open || manager->__loop == nullptr || manager->__callback == nullptr ||
-            !manager->__matchesKeyboards())
+            !manager->__matchesKeyboards)
             continue;
         // The block may be dropped unrun when the manager's thread ends; the holder gives the
         // references back either way.
@@ -161,10 +161,10 @@ void IOHIDManagerSetDeviceMatchingMultiple(IOHIDManagerRef manager, Array* match
 {
     if (manager == nullptr)
         return;
+    // What the dictionaries ask for is read now; nothing of the caller's is kept.
+    const bool keyboards = HIDManager::__matchKeyboards(matching);
     std::lock_guard<std::mutex> lock(managersMutex);
-    retained(matching);
-    releaseAndClear(manager->__matching);
-    manager->__matching = matching;
+    manager->__matchesKeyboards = keyboards;
 }
 
 void IOHIDManagerScheduleWithRunLoop(IOHIDManagerRef manager, RunLoop* loop, const RunLoopMode& mode)

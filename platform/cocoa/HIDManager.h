@@ -25,7 +25,8 @@ constexpr uint32_t kHIDPage_KeyboardOrKeypad = 7;
 constexpr int kIOReturnSuccess = 0;
 constexpr int kIOReturnError = int(0xE00002BC);
 
-class HIDElement : public Object
+// Opaque types of IOKit: nobody derives from them.
+class HIDElement final : public Object
 {
 public:
     ~HIDElement() override;
@@ -38,7 +39,7 @@ private:
     uint32_t __usage;
 };
 
-class HIDValue : public Object
+class HIDValue final : public Object
 {
 public:
     HIDValue(HIDElement* element, int64_t value);
@@ -87,9 +88,10 @@ private:
     friend void IOHIDManagerRegisterInputValueCallback(IOHIDManagerRef, IOHIDValueCallback, void*);
 
     HIDManager();
-    bool __matchesKeyboards() const;
+    // Whether the matching dictionaries ask for keyboards (usage 6) or keypads (7).
+    static bool __matchKeyboards(const Array* matching);
 
-    Array* __matching;
+    bool __matchesKeyboards;
     RunLoop* __loop;
     RunLoopMode __mode;
     bool __open;

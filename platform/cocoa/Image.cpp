@@ -5,7 +5,8 @@
 namespace cocoa
 {
 
-Image::Image(std::shared_ptr<const Bitmap> bitmap, NSSize size) : __bitmap(std::move(bitmap)), __size(size)
+Image::Image(std::shared_ptr<const Bitmap> bitmap, NSSize size)
+    : __bitmap(Bitmap::keptByTheFrameworks(bitmap)), __size(size)
 {
 }
 
@@ -25,7 +26,7 @@ Image* Image::createWithBitmap(std::shared_ptr<const Bitmap> bitmap, NSSize size
 }
 
 BitmapImageRep::BitmapImageRep(int pixelsWide, int pixelsHigh, NSSize size)
-    : __bitmap(std::make_shared<Bitmap>(pixelsWide, pixelsHigh)), __size(size)
+    : __bitmap(Bitmap::make(pixelsWide, pixelsHigh)), __size(size)
 {
 }
 

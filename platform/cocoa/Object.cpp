@@ -1,5 +1,6 @@
 #include "platform/cocoa/Object.h"
 
+#include "platform/cocoa/ClosedCode.h"
 #include "platform/cocoa/Provenance.h"
 
 #include <vector>
@@ -57,8 +58,23 @@ Object* Object::retain()
 
 void Object::release()
 {
-    if (__retainCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    if (__retainCount.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    // An object of a closed library's class is never destroyed: its destructor is gone.
+    if (ClosedCode::holdsClassOf(this))
+        ClosedCode::keepObject(this);
+    else
         delete this;
+}
+
+void releaseOrKeep(Object* object)
+{
+    if (object == nullptr)
+        return;
+    if (ClosedCode::holdsClassOf(object))
+        ClosedCode::keepObject(object);
+    else
+        object->release();
 }
 
 Object* Object::autorelease()
@@ -94,6 +110,23 @@ void AutoreleasePool::drain()
 }
 
 void AutoreleasePool::drainImplicitPool() { threadPools().implicitPool.drain(); }
+
+std::vector<Object*> AutoreleasePool::takeOutWhere(const std::function<bool(const Object*)>& picked)
+{
+    std::vector<Object*> taken;
+    ThreadPools& pools = threadPools();
+    auto takeFrom = [&](PoolFrame& frame)
+    {
+        std::vector<Object*> kept;
+        for (Object* object : frame.objects)
+            (picked(object) ? taken : kept).push_back(object);
+        frame.objects.swap(kept);
+    };
+    takeFrom(pools.implicitPool);
+    for (PoolFrame* frame : pools.stack)
+        takeFrom(*frame);
+    return taken;
+}
 
 long AutoreleasePool::implicitPoolSize()
 {

@@ -11,7 +11,9 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace cocoa
 {
@@ -52,11 +54,14 @@ template <class T> T* retained(T* object)
     return object;
 }
 
-// Releases the object held in the pointer, if any, and nulls the pointer.
+// Gives back one reference to the object (null: nothing). An object whose class's code was
+// closed (ClosedCode.h) is not called at all: the reference is kept for good instead.
+void releaseOrKeep(Object* object);
+
+// Releases the object held in the pointer, if any (as releaseOrKeep), and nulls the pointer.
 template <class T> void releaseAndClear(T*& object)
 {
-    if (object != nullptr)
-        object->release();
+    releaseOrKeep(object);
     object = nullptr;
 }
 
@@ -78,6 +83,11 @@ public:
 
     // The number of objects waiting in the calling thread's implicit pool.
     static long implicitPoolSize();
+
+    // Takes out of the calling thread's pools (its implicit one and every pool in scope) the
+    // objects the predicate picks, unreleased: each is one reference the pools held, now the
+    // caller's. The predicate is shown each object without a call to it.
+    static std::vector<Object*> takeOutWhere(const std::function<bool(const Object*)>& picked);
 };
 
 } // namespace cocoa

@@ -1,5 +1,7 @@
 #include "platform/cocoa/OutlineView.h"
 
+#include "platform/cocoa/ClosedCode.h"
+
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Color.h"
 #include "platform/cocoa/Event.h"
@@ -46,23 +48,35 @@ namespace
 template <class Objects> void releaseAll(Objects& objects)
 {
     for (Object* object : objects)
-        object->release();
+        releaseOrKeep(object);
     objects.clear();
 }
 
 } // namespace
 
 OutlineView::OutlineView(NSRect frame)
-    : Control(frame), __dataSource(this), __delegate(this), __outlineColumn(nullptr),
+    : Control(frame), __dataSource(this, "an outline view's data source"),
+      __delegate(this, "an outline view's delegate"), __outlineColumn(nullptr),
       __autoresizesOutlineColumn(true), __allowsColumnResizing(true),
       __allowsColumnReordering(true), __allowsMultipleSelection(false),
       __allowsEmptySelection(true), __allowsTypeSelect(true), __alternating(false),
       __highlightStyle(0), __intercellSpacing(NSMakeSize(3, 2)), __indentation(16), __rowHeight(17),
-      __autoresizingMask(0), __backgroundColor(nullptr), __headerView(nullptr), __rowsLoaded(false),
-      __loading(false), __updateDepth(0), __rowsStale(false), __clickedRow(-1), __clickedColumn(-1)
+      __autoresizingMask(0), __backgroundColor(nullptr),
+      __headerView(this, "an outline view's header view"), __rowsLoaded(false), __loading(false),
+      __updateDepth(0), __rowsStale(false), __clickedRow(-1), __clickedColumn(-1)
 {
-    __headerView = new TableHeaderView(NSMakeRect(0, 0, frame.size.width, TableHeaderView::height));
-    __headerView->__setTableView(this);
+    TableHeaderView* header =
+        new TableHeaderView(NSMakeRect(0, 0, frame.size.width, TableHeaderView::height));
+    header->__setTableView(this);
+    __headerView.set(header, Provenance());
+    header->release();
+    // A forgotten header leaves the scroll view that shows it.
+    __headerView.whenForgotten(
+        [this]
+        {
+            if (ScrollView* scroll = ScrollView::enclosingScrollView(this))
+                scroll->tile();
+        });
     __dataSource.whenForgotten([this] { __dropRows(); });
     // The views a forgotten delegate made go with it, those waiting for reuse too.
     __delegate.whenForgotten(
@@ -78,13 +92,11 @@ OutlineView::~OutlineView()
     __removeCells();
     releaseAll(__reusable);
     for (TableColumn* column : __columns)
-    {
         column->__setTableView(nullptr);
-        column->release();
-    }
-    if (__headerView != nullptr)
-        __headerView->__setTableView(nullptr);
-    releaseAndClear(__headerView);
+    __columnSlots.clear();
+    if (TableHeaderView* header = __headerView.get())
+        header->__setTableView(nullptr);
+    __headerView.clear();
     releaseAndClear(__backgroundColor);
     releaseAll(__selected);
     releaseAll(__expanded);
@@ -125,10 +137,48 @@ void OutlineView::addTableColumn(TableColumn* column)
     if (column == nullptr ||
         std::find(__columns.begin(), __columns.end(), column) != __columns.end())
         return;
-    column->retain();
+    auto slot = std::make_unique<RetainedSlot<TableColumn>>(this, "an outline view's column");
+    if (!slot->set(column, Provenance::here(__builtin_return_address(0))))
+        return;
+    slot->whenForgotten([this] { __columnsAsHeld(); });
+    __columnSlots.push_back(std::move(slot));
     column->__setTableView(this);
     __columns.push_back(column);
     __columnsChanged();
+}
+
+void OutlineView::__columnsAsHeld()
+{
+    __columnSlots.erase(std::remove_if(__columnSlots.begin(), __columnSlots.end(),
+                                       [](const std::unique_ptr<RetainedSlot<TableColumn>>& slot)
+                                       { return slot->get() == nullptr; }),
+                        __columnSlots.end());
+    __columns.clear();
+    for (const std::unique_ptr<RetainedSlot<TableColumn>>& slot : __columnSlots)
+        __columns.push_back(slot->get());
+    if (std::find(__columns.begin(), __columns.end(), __outlineColumn) == __columns.end())
+        __outlineColumn = nullptr;
+    __columnsChanged();
+}
+
+std::vector<View*> OutlineView::__keptViews() const
+{
+    std::vector<View*> kept(__reusable);
+    if (TableHeaderView* header = __headerView.get())
+        kept.push_back(header);
+    return kept;
+}
+
+void OutlineView::__letGoOfKeptView(View* view)
+{
+    auto it = std::find(__reusable.begin(), __reusable.end(), view);
+    if (it != __reusable.end())
+    {
+        __reusable.erase(it);
+        releaseOrKeep(view);
+    }
+    if (view == __headerView.get())
+        setHeaderView(nullptr);
 }
 
 void OutlineView::setOutlineTableColumn(TableColumn* column)
@@ -161,16 +211,21 @@ void OutlineView::setBackgroundColor(Color* color)
 
 void OutlineView::setHeaderView(TableHeaderView* header)
 {
-    if (header == __headerView)
+    TableHeaderView* before = __headerView.get();
+    if (header == before)
         return;
-    retained(header);
-    if (__headerView != nullptr)
+    retained(before);
+    if (!__headerView.set(header, Provenance::here(__builtin_return_address(0))))
     {
-        __headerView->__setTableView(nullptr);
-        __headerView->removeFromSuperview();
+        releaseAndClear(before);
+        return;
     }
-    releaseAndClear(__headerView);
-    __headerView = header;
+    if (before != nullptr)
+    {
+        before->__setTableView(nullptr);
+        before->removeFromSuperview();
+        before->release();
+    }
     if (header != nullptr)
         header->__setTableView(this);
     if (ScrollView* scroll = ScrollView::enclosingScrollView(this))
@@ -594,8 +649,8 @@ void OutlineView::setFrame(NSRect frame)
 
 void OutlineView::__columnsChanged()
 {
-    if (__headerView != nullptr)
-        __headerView->setNeedsDisplay(true);
+    if (TableHeaderView* header = __headerView.get())
+        header->setNeedsDisplay(true);
     if (__rowsLoaded && !__loading)
     {
         __removeCells();
@@ -644,12 +699,36 @@ void OutlineView::__giveUp(View* view)
 {
     if (view == nullptr)
         return;
+    const bool givingUp = __givingUp;
+    __givingUp = true;
+    if (ClosedCode::holdsClassOf(view))
+    {
+        // A view of closed code is not called, nor reused: kept.
+        __abandonSubview(view);
+        __givingUp = givingUp;
+        return;
+    }
     view->removeFromSuperview();
+    __givingUp = givingUp;
     // The reference the delegate handed over stays with the queue while the view waits.
     if (view->identifier().empty())
         view->release();
     else
         __reusable.push_back(view);
+}
+
+void OutlineView::willRemoveSubview(View* subview)
+{
+    if (__givingUp)
+        return;
+    for (auto& row : __cells)
+        for (View*& cell : row.second)
+            if (cell == subview)
+            {
+                // Taken out by someone else: the view no longer shows it, nor holds it.
+                cell = nullptr;
+                releaseOrKeep(subview);
+            }
 }
 
 void OutlineView::__removeCells()
@@ -691,7 +770,7 @@ void OutlineView::__layoutCells()
                 views[c] =
                     __delegate.get()->outlineViewViewForTableColumn(this, __columns[c], item);
                 if (views[c] != nullptr)
-                    addSubview(views[c]);
+                    __addSubview(views[c]);
             }
             // The list keeps the one reference the delegate handed over.
             found = __cells.emplace(item, std::move(views)).first;
@@ -864,7 +943,7 @@ void OutlineView::mouseDown(Event* event)
             deselectAll(nullptr);
     }
     if (window() != nullptr)
-        window()->makeFirstResponder(this);
+        window()->__makeFirstResponder(this);
     sendAction(action(), target());
     release();
 }

@@ -27,6 +27,8 @@
 
 #include "platform/cocoa/Control.h"
 #include "platform/cocoa/Slot.h"
+#include "platform/cocoa/TableColumn.h"
+#include "platform/cocoa/TableHeaderView.h"
 
 #include <set>
 #include <string>
@@ -88,8 +90,14 @@ public:
     OutlineViewDelegate* delegate() const { return __delegate.get(); }
     [[gnu::noinline]] void setDelegate(OutlineViewDelegate* delegate);
 
-    // Columns (retained), in order; the outline column holds the triangles and the indentation.
-    void addTableColumn(TableColumn* column);
+    // The header when no scroll view shows it, and the views waiting for reuse.
+    std::vector<View*> __keptViews() const override;
+    void __letGoOfKeptView(View* view) override;
+
+    // Columns (retained, each in a slot: Slot.h), in order; the outline column holds the
+    // triangles and the indentation. A column handed in while a refusal picks the caller is
+    // refused; a column forgotten leaves the view.
+    [[gnu::noinline]] void addTableColumn(TableColumn* column);
     const std::vector<TableColumn*>& tableColumns() const { return __columns; }
     TableColumn* outlineTableColumn() const { return __outlineColumn; }
     void setOutlineTableColumn(TableColumn* column);
@@ -120,9 +128,10 @@ public:
     // Retained; null draws white.
     Color* backgroundColor() const { return __backgroundColor; }
     void setBackgroundColor(Color* color);
-    // The header shown above the rows in a scroll view (retained); null: no header.
-    TableHeaderView* headerView() const { return __headerView; }
-    void setHeaderView(TableHeaderView* header);
+    // The header shown above the rows in a scroll view (retained, in a slot; refused while a
+    // refusal picks the caller); null: no header.
+    TableHeaderView* headerView() const { return __headerView.get(); }
+    [[gnu::noinline]] void setHeaderView(TableHeaderView* header);
 
     // Rows.
     long numberOfRows();
@@ -193,6 +202,8 @@ public:
 
 protected:
     void viewDidMoveToWindow() override;
+    // A cell view that something else takes out of the view is given up with it.
+    void willRemoveSubview(View* subview) override;
 
 private:
     struct Row
@@ -225,8 +236,13 @@ private:
     void __tellExpansion(const char* name, Object* item);
     bool __contains(const std::vector<Object*>& items, Object* item) const;
 
+    // The columns as their slots hold them (what tableColumns answers), again after one was
+    // forgotten.
+    void __columnsAsHeld();
+
     ObjectSlot<OutlineViewDataSource> __dataSource;
     ObjectSlot<OutlineViewDelegate> __delegate;
+    std::vector<std::unique_ptr<RetainedSlot<TableColumn>>> __columnSlots;
     std::vector<TableColumn*> __columns;
     TableColumn* __outlineColumn;
     bool __autoresizesOutlineColumn;
@@ -242,7 +258,7 @@ private:
     double __rowHeight;
     unsigned long __autoresizingMask;
     Color* __backgroundColor;
-    TableHeaderView* __headerView;
+    RetainedSlot<TableHeaderView> __headerView;
 
     bool __rowsLoaded;
     bool __loading;
@@ -262,6 +278,8 @@ private:
     // that wait for reuse.
     std::unordered_map<Object*, std::vector<View*>> __cells;
     std::vector<View*> __reusable;
+    // Whether the view is giving up a cell view itself (see willRemoveSubview).
+    bool __givingUp = false;
     long __clickedRow;
     long __clickedColumn;
 };

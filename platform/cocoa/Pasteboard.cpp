@@ -68,11 +68,7 @@ bool PasteboardItem::setStringForType(String* string, const std::string& type)
 
 Pasteboard::Pasteboard() : __changeCount(0) {}
 
-Pasteboard::~Pasteboard()
-{
-    for (PasteboardItem* item : __items)
-        item->release();
-}
+Pasteboard::~Pasteboard() = default;
 
 Pasteboard* Pasteboard::generalPasteboard()
 {
@@ -100,25 +96,35 @@ long Pasteboard::changeCount() const
 
 long Pasteboard::clearContents()
 {
-    std::vector<PasteboardItem*> items;
+    std::vector<std::unique_ptr<RetainedSlot<PasteboardItem>>> items;
     long count;
     {
         std::lock_guard<std::mutex> lock(__mutex);
         items.swap(__items);
         count = ++__changeCount;
     }
-    for (PasteboardItem* item : items)
-        item->release();
+    // The items go outside the lock: what they run as they go may use the pasteboard.
+    items.clear();
     return count;
 }
 
 std::vector<PasteboardItem*> Pasteboard::pasteboardItems() const
 {
     std::lock_guard<std::mutex> lock(__mutex);
-    return __items;
+    std::vector<PasteboardItem*> items;
+    // An item forgotten left its place empty.
+    for (const std::unique_ptr<RetainedSlot<PasteboardItem>>& slot : __items)
+        if (PasteboardItem* item = slot->get())
+            items.push_back(item);
+    return items;
 }
 
 bool Pasteboard::writeObjects(const std::vector<Object*>& objects)
+{
+    return __write(objects, Provenance::here(__builtin_return_address(0)));
+}
+
+bool Pasteboard::__write(const std::vector<Object*>& objects, const Provenance& handedIn)
 {
     std::vector<PasteboardItem*> items;
     bool valid = true;
@@ -141,17 +147,23 @@ bool Pasteboard::writeObjects(const std::vector<Object*>& objects)
         if (!valid)
             break;
     }
-    if (!valid)
-    {
-        for (PasteboardItem* item : items)
-            item->release();
-        return false;
-    }
-    std::lock_guard<std::mutex> lock(__mutex);
+    std::vector<std::unique_ptr<RetainedSlot<PasteboardItem>>> slots;
     for (PasteboardItem* item : items)
+        if (valid)
+        {
+            slots.push_back(
+                std::make_unique<RetainedSlot<PasteboardItem>>(this, "an item on a pasteboard"));
+            valid = slots.back()->set(item, handedIn);
+        }
+    for (PasteboardItem* item : items)
+        item->release();
+    if (!valid)
+        return false;
+    std::lock_guard<std::mutex> lock(__mutex);
+    for (std::unique_ptr<RetainedSlot<PasteboardItem>>& slot : slots)
     {
-        item->__written = true;
-        __items.push_back(item);
+        slot->get()->__written = true;
+        __items.push_back(std::move(slot));
     }
     return true;
 }

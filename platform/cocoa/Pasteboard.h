@@ -5,7 +5,9 @@
 #pragma once
 
 #include "platform/cocoa/Object.h"
+#include "platform/cocoa/Slot.h"
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -58,18 +60,23 @@ public:
     // The items in order, owned by the pasteboard (valid until its contents change).
     std::vector<PasteboardItem*> pasteboardItems() const;
     // Appends the objects in order: a PasteboardItem as it is (an item belongs to one
-    // pasteboard only), a String as an item holding its text. Anything else, or an item
-    // already written, fails the whole call and nothing is written.
-    bool writeObjects(const std::vector<Object*>& objects);
+    // pasteboard only; each is kept in a slot: Slot.h), a String as an item holding its text.
+    // Anything else, or an item already written, fails the whole call and nothing is written;
+    // so does a call that a refusal picks. An item forgotten leaves the pasteboard.
+    [[gnu::noinline]] bool writeObjects(const std::vector<Object*>& objects);
     // The texts of the items that hold text, in pasteboard order (autoreleased strings).
     std::vector<String*> readStrings() const;
 
 private:
+    friend class DraggingSession;
     Pasteboard();
     ~Pasteboard() override;
 
+    // Writes the items as handed in; false, with nothing written, when a refusal picks it.
+    bool __write(const std::vector<Object*>& objects, const Provenance& handedIn);
+
     mutable std::mutex __mutex;
-    std::vector<PasteboardItem*> __items;
+    std::vector<std::unique_ptr<RetainedSlot<PasteboardItem>>> __items;
     long __changeCount;
 };
 

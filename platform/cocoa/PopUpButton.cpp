@@ -59,17 +59,58 @@ PopUpButton::~PopUpButton()
     removeAllItems();
 }
 
+long PopUpButton::numberOfItems() const
+{
+    __dropEmptyPlaces();
+    return long(__items.size());
+}
+
 MenuItem* PopUpButton::itemAtIndex(long index) const
 {
-    return index >= 0 && index < long(__items.size()) ? __items[size_t(index)] : nullptr;
+    __dropEmptyPlaces();
+    return index >= 0 && index < long(__items.size()) ? __items[size_t(index)]->get() : nullptr;
 }
 
 long PopUpButton::indexOfItemWithTitle(const std::string& title) const
 {
+    __dropEmptyPlaces();
     for (size_t i = 0; i < __items.size(); ++i)
-        if (!__items[i]->isSeparatorItem() && __items[i]->title() == title)
+    {
+        const MenuItem* item = __items[i]->get();
+        if (!item->isSeparatorItem() && item->title() == title)
             return long(i);
+    }
     return -1;
+}
+
+void PopUpButton::__dropEmptyPlaces() const
+{
+    PopUpButton* self = const_cast<PopUpButton*>(this);
+    for (size_t i = __items.size(); i-- > 0;)
+        if (__items[i]->get() == nullptr)
+        {
+            __items.erase(__items.begin() + long(i));
+            if (self->__selected == long(i))
+                self->__selected = -1;
+            else if (self->__selected > long(i))
+                --self->__selected;
+        }
+}
+
+bool PopUpButton::__append(MenuItem* item, const Provenance& handedIn)
+{
+    auto slot = std::make_unique<ItemSlot>(this, "an item of a pop-up button");
+    if (!slot->set(item, handedIn))
+        return false;
+    // A forgotten item leaves the menu at once.
+    slot->whenForgotten(
+        [this]
+        {
+            __dropEmptyPlaces();
+            setNeedsDisplay(true);
+        });
+    __items.push_back(std::move(slot));
+    return true;
 }
 
 void PopUpButton::addItemWithTitle(const std::string& title)
@@ -77,7 +118,6 @@ void PopUpButton::addItemWithTitle(const std::string& title)
     const long existing = indexOfItemWithTitle(title);
     if (existing >= 0)
     {
-        __items[size_t(existing)]->release();
         __items.erase(__items.begin() + existing);
         if (__selected == existing)
             __selected = -1;
@@ -85,7 +125,8 @@ void PopUpButton::addItemWithTitle(const std::string& title)
             --__selected;
     }
     MenuItem* item = new MenuItem(title);
-    __items.push_back(item);
+    __append(item, Provenance());
+    item->release();
     if (__selected < 0 && !__pullsDown)
         __selected = long(__items.size()) - 1;
     setNeedsDisplay(true);
@@ -95,8 +136,9 @@ void PopUpButton::addItem(MenuItem* item)
 {
     if (item == nullptr)
         return;
-    item->retain();
-    __items.push_back(item);
+    __dropEmptyPlaces();
+    if (!__append(item, Provenance::here(__builtin_return_address(0))))
+        return;
     // As with addItemWithTitle: a pop-up shows its first item until another is chosen.
     if (__selected < 0 && !__pullsDown && !item->isSeparatorItem())
         __selected = long(__items.size()) - 1;
@@ -105,8 +147,6 @@ void PopUpButton::addItem(MenuItem* item)
 
 void PopUpButton::removeAllItems()
 {
-    for (MenuItem* item : __items)
-        item->release();
     __items.clear();
     __selected = -1;
     setNeedsDisplay(true);
@@ -114,6 +154,7 @@ void PopUpButton::removeAllItems()
 
 void PopUpButton::selectItemAtIndex(long index)
 {
+    __dropEmptyPlaces();
     if (index < -1 || index >= long(__items.size()))
         return;
     __selected = index;

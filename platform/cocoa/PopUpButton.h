@@ -11,6 +11,7 @@
 
 #include "platform/cocoa/Button.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,14 +64,15 @@ public:
     bool autoenablesItems() const { return __autoenables; }
     void setAutoenablesItems(bool flag) { __autoenables = flag; }
 
-    long numberOfItems() const { return long(__items.size()); }
+    long numberOfItems() const;
     MenuItem* itemAtIndex(long index) const;
     long indexOfItemWithTitle(const std::string& title) const;
     void addItemWithTitle(const std::string& title);
-    // Appends the item (retained), e.g. a separator, whatever its title: items of equal
-    // titles stand side by side. The first item that is no separator is selected when nothing
-    // is.
-    void addItem(MenuItem* item);
+    // Appends the item (retained, in a slot: Slot.h), e.g. a separator, whatever its title:
+    // items of equal titles stand side by side. The first item that is no separator is
+    // selected when nothing is. An item handed in while a refusal picks the caller is refused;
+    // an item forgotten leaves the menu.
+    [[gnu::noinline]] void addItem(MenuItem* item);
     void removeAllItems();
     // -1 selects nothing; an index outside the items changes nothing.
     void selectItemAtIndex(long index);
@@ -89,9 +91,15 @@ public:
     Cell* cellClass() const override;
 
 private:
+    using ItemSlot = RetainedSlot<MenuItem>;
+    // Appends the item as handed in; false when it is refused.
+    bool __append(MenuItem* item, const Provenance& handedIn);
+    // Drops the places that items forgotten unrun left empty, as a forgotten item leaves.
+    void __dropEmptyPlaces() const;
+
     bool __pullsDown;
     bool __autoenables;
-    std::vector<MenuItem*> __items;
+    mutable std::vector<std::unique_ptr<ItemSlot>> __items;
     long __selected;
     long __pendingChoice;
     long __openings;

@@ -70,6 +70,11 @@ HandInRefusal::~HandInRefusal()
     }
 }
 
+bool refusedHere(const void* caller)
+{
+    return HandInRefusal::refuses(Provenance::here(caller));
+}
+
 bool HandInRefusal::refuses(const Provenance& handedIn)
 {
     if (!anyRefusal)

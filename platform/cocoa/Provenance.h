@@ -30,6 +30,11 @@ const void* currentOwner();
 // Makes the owner the calling thread's; answers the one before.
 const void* exchangeCurrentOwner(const void* owner);
 
+// Whether a living refusal (below) picks what the calling code hands the frameworks now: the
+// calling thread's owner, and `caller`, the address that the public call taking it returns to,
+// inside the handing code (such a call is never inlined, so that the address is its caller's).
+bool refusedHere(const void* caller);
+
 // The calling thread works for the owner until the scope ends.
 class OwnerScope
 {

@@ -44,7 +44,7 @@ std::shared_ptr<Bitmap> fromSurface(cairo_surface_t* surface)
     const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    auto bitmap = std::make_shared<Bitmap>(width, height);
+    auto bitmap = Bitmap::make(width, height);
     for (int y = 0; y < height; ++y)
     {
         const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
@@ -365,7 +365,7 @@ paintRecords(int width, int height, double scale,
              const std::vector<std::pair<const DrawingRecord*, NSPoint>>& records)
 {
     if (width <= 0 || height <= 0)
-        return std::make_shared<Bitmap>(0, 0);
+        return Bitmap::make(0, 0);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);

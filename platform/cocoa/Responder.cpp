@@ -29,64 +29,80 @@ template <class Pass> void passAlong(const Responder* from, Responder* next, Pas
 
 } // namespace
 
+Responder::Responder() : __nextResponder(this, "the next responder of a responder") {}
+
+Responder::~Responder() = default;
+
+void Responder::setNextResponder(Responder* responder)
+{
+    __nextResponder.set(responder, Provenance::here(__builtin_return_address(0)));
+}
+
+void Responder::__linkNextResponder(Responder* responder)
+{
+    __nextResponder.link(responder);
+}
+
 void Responder::mouseDown(Event* event)
 {
-    passAlong(this, __nextResponder, [&](Responder* next) { next->mouseDown(event); });
+    passAlong(this, __nextResponder.get(), [&](Responder* next) { next->mouseDown(event); });
 }
 
 void Responder::mouseUp(Event* event)
 {
-    passAlong(this, __nextResponder, [&](Responder* next) { next->mouseUp(event); });
+    passAlong(this, __nextResponder.get(), [&](Responder* next) { next->mouseUp(event); });
 }
 
 void Responder::mouseDragged(Event* event)
 {
-    passAlong(this, __nextResponder, [&](Responder* next) { next->mouseDragged(event); });
+    passAlong(this, __nextResponder.get(), [&](Responder* next) { next->mouseDragged(event); });
 }
 
 void Responder::rightMouseDown(Event* event)
 {
-    passAlong(this, __nextResponder, [&](Responder* next) { next->rightMouseDown(event); });
+    passAlong(this, __nextResponder.get(), [&](Responder* next) { next->rightMouseDown(event); });
 }
 
 void Responder::rightMouseDragged(Event* event)
 {
-    passAlong(this, __nextResponder, [&](Responder* next) { next->rightMouseDragged(event); });
+    passAlong(this, __nextResponder.get(),
+              [&](Responder* next) { next->rightMouseDragged(event); });
 }
 
 void Responder::rightMouseUp(Event* event)
 {
-    passAlong(this, __nextResponder, [&](Responder* next) { next->rightMouseUp(event); });
+    passAlong(this, __nextResponder.get(), [&](Responder* next) { next->rightMouseUp(event); });
 }
 
 void Responder::mouseMoved(Event* event)
 {
-    passAlong(this, __nextResponder, [&](Responder* next) { next->mouseMoved(event); });
+    passAlong(this, __nextResponder.get(), [&](Responder* next) { next->mouseMoved(event); });
 }
 
 void Responder::mouseEntered(Event* event)
 {
-    passAlong(this, __nextResponder, [&](Responder* next) { next->mouseEntered(event); });
+    passAlong(this, __nextResponder.get(), [&](Responder* next) { next->mouseEntered(event); });
 }
 
 void Responder::mouseExited(Event* event)
 {
-    passAlong(this, __nextResponder, [&](Responder* next) { next->mouseExited(event); });
+    passAlong(this, __nextResponder.get(), [&](Responder* next) { next->mouseExited(event); });
 }
 
 void Responder::keyDown(Event* event)
 {
-    passAlong(this, __nextResponder, [&](Responder* next) { next->keyDown(event); });
+    passAlong(this, __nextResponder.get(), [&](Responder* next) { next->keyDown(event); });
 }
 
 void Responder::keyUp(Event* event)
 {
-    passAlong(this, __nextResponder, [&](Responder* next) { next->keyUp(event); });
+    passAlong(this, __nextResponder.get(), [&](Responder* next) { next->keyUp(event); });
 }
 
 void Responder::doCommandBySelector(const std::string& selector)
 {
-    passAlong(this, __nextResponder, [&](Responder* next) { next->doCommandBySelector(selector); });
+    passAlong(this, __nextResponder.get(),
+              [&](Responder* next) { next->doCommandBySelector(selector); });
 }
 
 bool Responder::performKeyEquivalent(Event*)

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "platform/cocoa/Object.h"
+#include "platform/cocoa/Slot.h"
 
+#include <functional>
 #include <string>
 
 namespace cocoa
@@ -15,9 +17,27 @@ class Event;
 class Responder : public Object
 {
 public:
-    Responder* nextResponder() const { return __nextResponder; }
-    void setNextResponder(Responder* responder) { __nextResponder = responder; }
+    Responder();
+    ~Responder() override;
 
+    // Not retained (a slot: Slot.h). A responder handed in while a refusal picks its caller is
+    // refused: the chain stays as it was.
+    Responder* nextResponder() const { return __nextResponder.get(); }
+    [[gnu::noinline]] void setNextResponder(Responder* responder);
+    // The frameworks' own link of the chain (a view's superview, a content view's window),
+    // which nobody handed in: no slot lists it.
+    void __linkNextResponder(Responder* responder);
+    // What the chain's next link was when it was set: its class and maker, read then.
+    SlotContent __nextResponderAsSet() const { return __nextResponder.content(); }
+
+protected:
+    // What a subclass does when its next responder is forgotten (Slot.h); set as it is made.
+    void __whenNextResponderForgotten(std::function<void()> hook)
+    {
+        __nextResponder.whenForgotten(std::move(hook));
+    }
+
+public:
     virtual bool acceptsFirstResponder() const { return false; }
     // Asked by the window when it makes this its first responder (false refuses).
     virtual bool becomeFirstResponder() { return true; }
@@ -44,7 +64,7 @@ public:
     virtual bool performKeyEquivalent(Event* event);
 
 private:
-    Responder* __nextResponder = nullptr;
+    ObjectSlot<Responder> __nextResponder;
 };
 
 } // namespace cocoa

@@ -1,5 +1,6 @@
 #include "platform/cocoa/RunLoop.h"
 
+#include "platform/cocoa/ClosedCode.h"
 #include "platform/cocoa/Timer.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iterator>
 #include <memory>
@@ -71,6 +73,12 @@ struct RunLoop::Entry
     std::shared_ptr<void> waiter;
     // Who handed it in; it runs in that owner's name.
     Provenance handedIn;
+    // Who called the scheduling (performBlockFor's caller), what the block is, and what a block
+    // of the frameworks' own names as kept by it (PendingWork).
+    const void* calledFrom = nullptr;
+    const std::type_info* blockType = nullptr;
+    const void* blockFunction = nullptr;
+    std::vector<Object*> holding;
 
     Entry() = default;
     Entry(const Entry&) = delete;
@@ -85,6 +93,22 @@ struct RunLoop::Entry
     }
 
     bool dead() const { return timer != nullptr && !timer->isValid(); }
+
+    PendingWork shown() const
+    {
+        PendingWork work;
+        work.target = target;
+        work.argument = argument;
+        work.block = block ? &block : nullptr;
+        work.timer = timer;
+        work.handedIn = handedIn;
+        work.calledFrom = calledFrom;
+        work.blockType = blockType;
+        work.blockFunction = blockFunction;
+        work.selectorFunction = selector != nullptr ? selectorCode(selector) : nullptr;
+        work.holding = &holding;
+        return work;
+    }
 };
 
 struct RunLoop::Source
@@ -94,6 +118,18 @@ struct RunLoop::Source
     std::vector<RunLoopMode> modes;
     std::shared_ptr<std::function<void()>> handler;
     Provenance handedIn;
+    const std::type_info* handlerType;
+    const void* handlerFunction;
+
+    PendingWork shown() const
+    {
+        PendingWork work;
+        work.block = handler.get();
+        work.handedIn = handedIn;
+        work.blockType = handlerType;
+        work.blockFunction = handlerFunction;
+        return work;
+    }
 };
 
 namespace
@@ -163,6 +199,27 @@ int millisecondsUntil(int64_t nanoseconds)
 }
 
 } // namespace
+
+const void* selectorCode(Selector selector)
+{
+    // The Itanium C++ ABI's member function pointer: a function's address, or one more than a
+    // virtual function's offset in the table (on ARM the offset is doubled and the virtual mark
+    // is the adjustment's low bit).
+    struct Parts
+    {
+        uintptr_t pointer;
+        ptrdiff_t adjustment;
+    };
+    static_assert(sizeof(Selector) == sizeof(Parts), "a member function pointer of two words");
+    Parts parts;
+    std::memcpy(&parts, &selector, sizeof parts);
+#if defined(__arm__) || defined(__aarch64__)
+    const bool isVirtual = (parts.adjustment & 1) != 0;
+#else
+    const bool isVirtual = (parts.pointer & 1) != 0;
+#endif
+    return isVirtual ? nullptr : reinterpret_cast<const void*>(parts.pointer);
+}
 
 RunLoop::RunLoop(bool main)
     : __main(main), __ownThread(main ? static_cast<long>(getpid()) : currentThreadId()),
@@ -310,7 +367,9 @@ void RunLoop::__schedule(std::unique_ptr<Entry> entry)
         std::lock_guard<std::mutex> lock(__mutex);
         // Asked under the lock, so that work is either refused here or pending for whoever
         // refuses it to drop.
-        if (!HandInRefusal::refuses(entry->handedIn))
+        if (!HandInRefusal::refuses(entry->handedIn) &&
+            (entry->calledFrom == nullptr ||
+             !HandInRefusal::refuses(Provenance{nullptr, entry->calledFrom})))
         {
             entry->seq = __nextSeq++;
             __entries.push_back(std::move(entry));
@@ -381,25 +440,46 @@ void RunLoop::cancelPerformRequests(Object* target)
 void RunLoop::performBlock(std::function<void()> block, double delay,
                            const std::vector<RunLoopMode>& modes)
 {
-    __performBlock(Provenance::here(__builtin_return_address(0)), std::move(block), delay, modes);
+    __performBlock(Provenance::here(__builtin_return_address(0)), std::move(block), delay, modes,
+                   nullptr, {});
 }
 
-void RunLoop::performBlockFor(const Provenance& handedIn, std::function<void()> block,
-                              double delay, const std::vector<RunLoopMode>& modes)
+void RunLoop::performBlockFor(const Provenance& handedIn, std::function<void()> block, double delay,
+                              const std::vector<RunLoopMode>& modes,
+                              const std::vector<Object*>& holding)
 {
-    __performBlock(handedIn, std::move(block), delay, modes);
+    __performBlock(handedIn, std::move(block), delay, modes, __builtin_return_address(0), holding);
 }
 
-void RunLoop::__performBlock(const Provenance& handedIn, std::function<void()> block,
-                             double delay, const std::vector<RunLoopMode>& modes)
+namespace
+{
+
+// What a callable is, taken while its code is there to answer.
+template <class R, class... A>
+void recordCallable(const std::function<R(A...)>& callable, const std::type_info*& type,
+                    const void*& function)
+{
+    type = &callable.target_type();
+    if (R(*const* pointer)(A...) = callable.template target<R (*)(A...)>())
+        function = reinterpret_cast<const void*>(*pointer);
+}
+
+} // namespace
+
+void RunLoop::__performBlock(const Provenance& handedIn, std::function<void()> block, double delay,
+                             const std::vector<RunLoopMode>& modes, const void* calledFrom,
+                             const std::vector<Object*>& holding)
 {
     if (!block)
         return;
     auto entry = std::make_unique<Entry>();
     entry->due = nowNanoseconds() + nanoseconds(delay);
     entry->modes = modes;
+    recordCallable(block, entry->blockType, entry->blockFunction);
     entry->block = std::move(block);
     entry->handedIn = handedIn;
+    entry->calledFrom = calledFrom;
+    entry->holding = holding;
     __schedule(std::move(entry));
 }
 
@@ -413,6 +493,7 @@ void RunLoop::performOnMainThread(std::function<void()> block, bool waitUntilDon
         return;
     }
     auto entry = std::make_unique<Entry>();
+    recordCallable(block, entry->blockType, entry->blockFunction);
     entry->block = std::move(block);
     entry->handedIn = Provenance::here(__builtin_return_address(0));
     __hopToMain(std::move(entry), waitUntilDone);
@@ -507,10 +588,13 @@ void RunLoop::addFileDescriptor(int descriptor, std::function<void()> onReadable
         std::lock_guard<std::mutex> lock(__mutex);
         if (!HandInRefusal::refuses(handedIn))
         {
+            const std::type_info* type = nullptr;
+            const void* function = nullptr;
+            recordCallable(onReadable, type, function);
             __sources.push_back(std::unique_ptr<Source>(
                 new Source{__nextSourceId++, descriptor, modes,
-                           std::make_shared<std::function<void()>>(std::move(onReadable)),
-                           handedIn}));
+                           std::make_shared<std::function<void()>>(std::move(onReadable)), handedIn,
+                           type, function}));
             return;
         }
     }
@@ -818,31 +902,57 @@ int RunLoop::nestingLevel() const
     return static_cast<int>(__frames.size());
 }
 
+void RunLoop::__takeWork(const std::function<bool(const PendingWork&)>& picked,
+                         std::vector<std::unique_ptr<Entry>>& entries,
+                         std::vector<std::unique_ptr<Source>>& sources)
+{
+    std::lock_guard<std::mutex> lock(__mutex);
+    takeMatching(__entries, entries,
+                 [&](const std::unique_ptr<Entry>& entry)
+                 { return !entry->dead() && picked(entry->shown()); });
+    takeMatching(__sources, sources,
+                 [&](const std::unique_ptr<Source>& source) { return picked(source->shown()); });
+}
+
 size_t RunLoop::dropWork(const std::function<bool(const PendingWork&)>& picked)
 {
     __requireOwnThread("dropWork");
     std::vector<std::unique_ptr<Entry>> entries;
     std::vector<std::unique_ptr<Source>> sources;
-    {
-        std::lock_guard<std::mutex> lock(__mutex);
-        takeMatching(__entries, entries,
-                     [&](const std::unique_ptr<Entry>& entry)
-                     {
-                         return !entry->dead() &&
-                                picked(PendingWork{entry->target, entry->argument,
-                                                   entry->block ? &entry->block : nullptr,
-                                                   entry->timer, entry->handedIn});
-                     });
-        takeMatching(
-            __sources, sources,
-            [&](const std::unique_ptr<Source>& source) {
-                return picked(PendingWork{nullptr, nullptr, source->handler.get(), nullptr,
-                                          source->handedIn});
-            });
-    }
+    __takeWork(picked, entries, sources);
     for (const std::unique_ptr<Entry>& entry : entries)
         if (entry->timer != nullptr)
             entry->timer->invalidate();
+    return entries.size() + sources.size();
+}
+
+size_t RunLoop::keepWorkWhere(const std::function<bool(const PendingWork&)>& picked)
+{
+    __requireOwnThread("keepWorkWhere");
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<std::unique_ptr<Source>> sources;
+    __takeWork(picked, entries, sources);
+    for (std::unique_ptr<Entry>& entry : entries)
+    {
+        // A timer is the frameworks' own: it is done, and its block goes with the slot that
+        // holds it; nothing else of the entry is touched.
+        if (entry->timer != nullptr)
+            entry->timer->__valid = false;
+        const Entry& kept = *entry;
+        const void* target =
+            kept.target != nullptr ? *reinterpret_cast<const void* const*>(kept.target) : nullptr;
+        const std::initializer_list<const void*> addresses = {
+            kept.handedIn.caller, kept.calledFrom, kept.blockFunction, kept.blockType, target};
+        ClosedCode::keep(std::shared_ptr<Entry>(entry.release(), [](Entry*) {}), addresses,
+                         "work on the main run loop");
+    }
+    for (std::unique_ptr<Source>& source : sources)
+    {
+        const std::initializer_list<const void*> addresses = {
+            source->handedIn.caller, source->handlerFunction, source->handlerType};
+        ClosedCode::keep(std::shared_ptr<Source>(source.release(), [](Source*) {}), addresses,
+                         "a source on the main run loop");
+    }
     return entries.size() + sources.size();
 }
 

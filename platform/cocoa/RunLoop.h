@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace cocoa
@@ -40,6 +41,10 @@ template <class T> Selector selector(void (T::*method)(Object*))
 {
     return static_cast<Selector>(method);
 }
+
+// The code a selector runs: the function it names, or null for a virtual one, which runs the
+// code of its target's class.
+const void* selectorCode(Selector selector);
 
 class RunLoop : public Object
 {
@@ -94,10 +99,12 @@ public:
     void performBlock(std::function<void()> block, double delay = 0.0,
                       const std::vector<RunLoopMode>& modes = {RunLoopCommonModes});
     // The same for the frameworks' own work, done in the name of whoever it is for (an empty
-    // provenance: the program's).
-    void performBlockFor(const Provenance& handedIn, std::function<void()> block,
-                         double delay = 0.0,
-                         const std::vector<RunLoopMode>& modes = {RunLoopCommonModes});
+    // provenance: the program's), naming the objects its block keeps (a web view whose answer
+    // it brings). The work is also known by the code that called this (the frameworks').
+    [[gnu::noinline]] void
+    performBlockFor(const Provenance& handedIn, std::function<void()> block, double delay = 0.0,
+                    const std::vector<RunLoopMode>& modes = {RunLoopCommonModes},
+                    const std::vector<Object*>& holding = {});
 
     // Runs the function on the main thread in the common modes. With waiting, returns once it
     // has run; called on the main thread with waiting, it runs at once.
@@ -150,12 +157,27 @@ public:
         const std::function<void()>* block = nullptr;
         Timer* timer = nullptr;
         Provenance handedIn;
+        // The code that called the scheduling (performBlockFor's caller, whatever provenance
+        // it gave), or null.
+        const void* calledFrom = nullptr;
+        // The block's (or source handler's) type and the plain function it wraps, as they were
+        // when it was handed in, so that work is told apart without running anything of it.
+        const std::type_info* blockType = nullptr;
+        const void* blockFunction = nullptr;
+        // The code the perform's selector runs (null for a virtual one).
+        const void* selectorFunction = nullptr;
+        // What a block of the frameworks' own names as kept by it.
+        const std::vector<Object*>* holding = nullptr;
     };
     // Drops the performs (hops to the main thread included), timers and sources that the
     // predicate picks, unrun: what they hold is given back, a dropped timer is invalidated and
     // a thread waiting for a dropped hop returns. The predicate is asked under the loop's lock
     // and must not call the loop. Answers how many were dropped. Owner-thread only.
     size_t dropWork(const std::function<bool(const PendingWork&)>& picked);
+    // Takes the performs, timers and sources that the predicate picks out of the loop unrun and
+    // keeps them for good (ClosedCode): nothing they hold is released or called, and a taken
+    // timer is done. For what a closed library left. Answers how many. Owner-thread only.
+    size_t keepWorkWhere(const std::function<bool(const PendingWork&)>& picked);
 
     ~RunLoop() override;
 
@@ -174,7 +196,12 @@ private:
     void __requireOwnThread(const char* call) const;
     void __schedule(std::unique_ptr<Entry> entry);
     void __performBlock(const Provenance& handedIn, std::function<void()> block, double delay,
-                        const std::vector<RunLoopMode>& modes);
+                        const std::vector<RunLoopMode>& modes, const void* calledFrom,
+                        const std::vector<Object*>& holding);
+    // Takes what the predicate picks out of the loop, under its lock.
+    void __takeWork(const std::function<bool(const PendingWork&)>& picked,
+                    std::vector<std::unique_ptr<Entry>>& entries,
+                    std::vector<std::unique_ptr<Source>>& sources);
     // Schedules the entry on the main loop, due now in the common modes; with waiting, returns
     // once the entry is gone (run or dropped).
     static void __hopToMain(std::unique_ptr<Entry> entry, bool waitUntilDone);

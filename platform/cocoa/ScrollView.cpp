@@ -84,7 +84,7 @@ ScrollView::ScrollView(NSRect frame)
       __clipView(new ClipView(NSMakeRect(0, 0, frame.size.width, frame.size.height))),
       __scroller(new Scroller(NSMakeRect(0, 0, Scroller::width, frame.size.height)))
 {
-    addSubview(__clipView);
+    __addSubview(__clipView);
     __scroller->__setScrollView(this);
     tile();
 }
@@ -131,12 +131,19 @@ bool ScrollView::__documentOverflows() const
 
 void ScrollView::setDocumentView(View* view)
 {
+    if (view != nullptr && refusedHere(__builtin_return_address(0)))
+        return;
     if (View* old = __clipView->documentView())
         old->removeFromSuperview();
     if (view != nullptr)
-        __clipView->addSubview(view);
+        __clipView->__addSubview(view);
     __clipView->scrollToPoint(NSMakePoint(0, 0));
     tile();
+}
+
+std::vector<View*> ScrollView::__keptViews() const
+{
+    return {__clipView, __scroller};
 }
 
 NSRect ScrollView::documentVisibleRect() const
@@ -189,14 +196,14 @@ void ScrollView::__layOut()
     if (header != nullptr)
     {
         if (header->superview() != this)
-            addSubview(header);
+            __addSubview(header);
         header->setFrame(
             NSMakeRect(border, size.height - border - headerHeight, width, headerHeight));
     }
     if (__showsVertical)
     {
         if (__scroller->superview() != this)
-            addSubview(__scroller);
+            __addSubview(__scroller);
         __scroller->setFrame(
             NSMakeRect(size.width - border - scroller, border, scroller, size.height - 2 * border));
     }

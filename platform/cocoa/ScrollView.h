@@ -34,10 +34,13 @@ public:
     void setKnobProportion(double proportion);
     void drawRect(NSRect dirtyRect) override;
 
-    void __setScrollView(ScrollView* view) { __scrollView = view; }
     void __setValue(double value) { __value = value; }
 
 private:
+    friend class ScrollView;
+    // Set by the scroll view that holds the scroller.
+    void __setScrollView(ScrollView* view) { __scrollView = view; }
+
     double __value;
     double __proportion;
     ScrollView* __scrollView;
@@ -87,8 +90,9 @@ public:
     void setHasHorizontalScroller(bool flag) { __hasHorizontal = flag; }
 
     View* documentView() const { return __clipView->documentView(); }
-    // Retained by the clip view; replaces the old document.
-    void setDocumentView(View* view);
+    // Retained by the clip view; replaces the old document. A view handed in while a refusal
+    // picks the caller is refused (nothing changes).
+    [[gnu::noinline]] void setDocumentView(View* view);
     ClipView* contentView() const { return __clipView; }
     Scroller* verticalScroller() const { return __scroller; }
     // The part of the document shown, in the document's coordinates.
@@ -101,6 +105,8 @@ public:
 
     void setFrame(NSRect frame) override;
     void drawRect(NSRect dirtyRect) override;
+    // The clip view and the scroller, whether shown or not.
+    std::vector<View*> __keptViews() const override;
 
     // The scroll view whose clip view holds the view as its document, or null.
     static ScrollView* enclosingScrollView(const View* view);

@@ -1,5 +1,7 @@
 #include "platform/cocoa/Slot.h"
 
+#include "platform/cocoa/ClosedCode.h"
+
 #include <map>
 
 namespace cocoa
@@ -14,6 +16,9 @@ struct Registry
 {
     std::mutex mutex;
     std::map<uint64_t, Slot*> filled;
+    // Slots kept unrun whose holders are yet to hear of it, by the number they were filled
+    // under; a slot destroyed meanwhile leaves.
+    std::map<uint64_t, Slot*> hooksDue;
     uint64_t next = 1;
 };
 
@@ -30,10 +35,23 @@ std::unique_lock<std::mutex> Slot::__lock()
     return std::unique_lock<std::mutex>(registry().mutex);
 }
 
+SlotContent Slot::content() const
+{
+    std::unique_lock<std::mutex> lock = __lock();
+    return __content;
+}
+
+bool Slot::__refused(const Provenance& handedIn)
+{
+    return HandInRefusal::refuses(handedIn);
+}
+
 Slot::~Slot()
 {
     std::unique_lock<std::mutex> lock = __lock();
     __unfill();
+    if (__hookDue != 0)
+        registry().hooksDue.erase(__hookDue);
 }
 
 void Slot::__fill(SlotContent content)
@@ -65,14 +83,15 @@ std::vector<SlotContent> filledSlots()
     return contents;
 }
 
-size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked)
+struct Slot::Seen
 {
-    struct Seen
-    {
-        uint64_t serial;
-        Slot* slot;
-        SlotContent content;
-    };
+    uint64_t serial;
+    Slot* slot;
+    SlotContent content;
+};
+
+std::vector<Slot::Seen> Slot::__chosen(const std::function<bool(const SlotContent&)>& picked)
+{
     std::vector<Seen> seen;
     {
         std::unique_lock<std::mutex> lock = Slot::__lock();
@@ -85,9 +104,61 @@ size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked)
     for (const Seen& slot : seen)
         if (picked(slot.content))
             chosen.push_back(slot);
+    return chosen;
+}
 
+size_t keepSlotsWhere(const std::function<bool(const SlotContent&)>& picked)
+{
+    size_t kept = 0;
+    for (const Slot::Seen& choice : Slot::__chosen(picked))
+    {
+        Slot::Kept held;
+        {
+            std::unique_lock<std::mutex> lock = Slot::__lock();
+            auto it = registry().filled.find(choice.serial);
+            if (it == registry().filled.end() || it->second != choice.slot)
+                continue;
+            Slot* slot = it->second;
+            held = slot->__takeOut();
+            slot->__unfill();
+            if (slot->__whenForgotten)
+            {
+                slot->__hookDue = choice.serial;
+                registry().hooksDue.emplace(choice.serial, slot);
+            }
+        }
+        ++kept;
+        ClosedCode::keep(std::move(held),
+                         {choice.content.heldClass, choice.content.callableType,
+                          choice.content.function, choice.content.handedIn.caller},
+                         choice.content.what != nullptr ? choice.content.what
+                                                        : "what a library object held");
+    }
+    // Only once every slot is empty do the holders hear of it, one at a time, so that none lets
+    // go of what another slot kept; a holder that an earlier one destroyed hears nothing.
+    for (;;)
+    {
+        std::function<void()> hook;
+        {
+            std::unique_lock<std::mutex> lock = Slot::__lock();
+            auto& due = registry().hooksDue;
+            if (due.empty())
+                break;
+            Slot* slot = due.begin()->second;
+            due.erase(due.begin());
+            slot->__hookDue = 0;
+            hook = slot->__whenForgotten;
+        }
+        hook();
+    }
+    return kept;
+}
+
+size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked)
+{
+    const std::vector<Slot::Seen> chosen = Slot::__chosen(picked);
     size_t forgotten = 0;
-    for (const Seen& choice : chosen)
+    for (const Slot::Seen& choice : chosen)
     {
         Slot::Kept kept;
         std::function<void()> hook;

@@ -12,10 +12,16 @@
 //   owner (Object::madeBy) or the callable's type and the function it wraps, and who filled
 //   it (Provenance: the owner then current, the address the filling call returns to). Class
 //   and owner are taken when the slot is filled, so a slot never reads an object it names.
+// - A slot is not filled while a living refusal (HandInRefusal) picks who fills it: the setter
+//   answers false and the slot stays as it was; a refused callable goes the way the refusal
+//   says. Emptying a slot is never refused. The refusal is asked under the registry's lock, so
+//   that a slot filled from another thread is either refused or listed for whoever looks.
 // - forgetSlotsWhere empties every slot the predicate picks, as setting null would, and then
 //   tells the holder, whose own rule says what else goes with it (a drag whose source is
-//   forgotten ends). Slots may be filled and emptied on any thread; forgetting belongs to the
-//   main thread, as do holders that want to hear of it.
+//   forgotten ends). keepSlotsWhere empties them unrun: what each kept is kept for good
+//   (ClosedCode) and nothing of it is released or called; only then are the holders told, so
+//   that none lets go of what another slot kept. Slots may be filled and emptied on any thread;
+//   forgetting belongs to the main thread, as do holders that want to hear of it.
 #pragma once
 
 #include "platform/cocoa/Object.h"
@@ -48,10 +54,13 @@ struct SlotContent
     const void* heldOwner = nullptr;
     // A held callable's type (std::function::target_type), else null.
     const std::type_info* callableType = nullptr;
-    // The plain function a held callable wraps, else null.
+    // The plain function a held callable wraps, or the code the holder runs with the held
+    // object (a target's action), else null.
     const void* function = nullptr;
     // Who filled the slot.
     Provenance handedIn;
+    // What the slot is, for a person reading a log ("a window's delegate").
+    const char* what = nullptr;
 };
 
 // Main thread. Forgets every slot that holds something and that the predicate picks: the slot
@@ -59,6 +68,12 @@ struct SlotContent
 // what every slot held when this call began, outside any lock; a slot emptied or filled anew
 // since is left alone. Answers how many were forgotten.
 size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked);
+
+// Main thread. Empties, unrun, every slot that holds something and that the predicate picks:
+// what each kept is kept for good (ClosedCode::keep, logged as the slot's `what`), and nothing
+// of it is released or called; then each holder that wants to hear of it is told, one at a
+// time. Answers how many.
+size_t keepSlotsWhere(const std::function<bool(const SlotContent&)>& picked);
 
 // What every slot that holds something holds, in the order they were filled.
 std::vector<SlotContent> filledSlots();
@@ -71,6 +86,9 @@ public:
     Slot& operator=(const Slot&) = delete;
 
     const Object* holder() const { return __holder; }
+    const char* what() const { return __what; }
+    // What the slot holds, as it saw it when it was filled (empty when it holds nothing).
+    SlotContent content() const;
 
     // The holder's own rule for a slot of its that is forgotten (not for one it empties
     // itself); runs on the main thread once the slot is empty, before what it kept is given
@@ -78,7 +96,7 @@ public:
     void whenForgotten(std::function<void()> hook) { __whenForgotten = std::move(hook); }
 
 protected:
-    explicit Slot(const Object* holder) : __holder(holder) {}
+    Slot(const Object* holder, const char* what) : __holder(holder), __what(what) {}
     virtual ~Slot();
 
     // What a slot hands back once the registry's lock is given up: a reference it kept, a
@@ -86,20 +104,29 @@ protected:
     using Kept = std::shared_ptr<void>;
 
     static std::unique_lock<std::mutex> __lock();
+    // Under the lock: whether a living refusal picks who would fill the slot.
+    static bool __refused(const Provenance& handedIn);
     // Under the lock: the slot holds what the content says (again, if it held something).
     void __fill(SlotContent content);
     // Under the lock: the slot holds nothing.
     void __unfill();
     // Under the lock: empties the slot, answering what it kept.
     virtual Kept __takeOut() = 0;
+    // What every filled slot held as the call began, that the predicate picks.
+    struct Seen;
+    static std::vector<Seen> __chosen(const std::function<bool(const SlotContent&)>& picked);
 
 private:
     friend size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked);
+    friend size_t keepSlotsWhere(const std::function<bool(const SlotContent&)>& picked);
     friend std::vector<SlotContent> filledSlots();
 
     const Object* const __holder;
+    const char* const __what;
     // Its number among the filled slots; 0 while it holds nothing.
     uint64_t __serial = 0;
+    // Its number among the kept slots whose holder is yet to hear of it; 0 when none.
+    uint64_t __hookDue = 0;
     SlotContent __content;
     std::function<void()> __whenForgotten;
 };
@@ -107,7 +134,8 @@ private:
 namespace slot_detail
 {
 
-template <class T> SlotContent describe(const Object* holder, T* object, const Provenance& handedIn)
+template <class T>
+SlotContent describe(const Object* holder, const char* what, T* object, const Provenance& handedIn)
 {
     static_assert(std::is_polymorphic_v<T>,
                   "a slot names objects of classes with virtual functions");
@@ -120,6 +148,7 @@ template <class T> SlotContent describe(const Object* holder, T* object, const P
     else if (const Object* asObject = dynamic_cast<const Object*>(object))
         content.heldOwner = asObject->madeBy();
     content.handedIn = handedIn;
+    content.what = what;
     return content;
 }
 
@@ -129,25 +158,42 @@ template <class T> SlotContent describe(const Object* holder, T* object, const P
 template <class T> class ObjectSlot : public Slot
 {
 public:
-    explicit ObjectSlot(const Object* holder) : Slot(holder) {}
-    ~ObjectSlot() { clear(); }
+    ObjectSlot(const Object* holder, const char* what) : Slot(holder, what) {}
+    ~ObjectSlot() override { clear(); }
 
     T* get() const { return __object.load(std::memory_order_acquire); }
 
-    // Names the object (null empties the slot), handed in as the provenance says.
-    void set(T* object, const Provenance& handedIn)
+    // Names the object (null empties the slot), handed in as the provenance says, with the
+    // code the holder runs with it, if any (a target's action); false, with the slot as it
+    // was, when the hand-in is refused.
+    bool set(T* object, const Provenance& handedIn, const void* code = nullptr)
     {
         std::unique_lock<std::mutex> lock = __lock();
+        if (object != nullptr && __refused(handedIn))
+            return false;
         __object.store(object, std::memory_order_release);
         if (object == nullptr)
             __unfill();
         else
-            __fill(slot_detail::describe(holder(), object, handedIn));
+        {
+            SlotContent content = slot_detail::describe(holder(), what(), object, handedIn);
+            content.function = code;
+            __fill(content);
+        }
+        return true;
     }
     void clear()
     {
         std::unique_lock<std::mutex> lock = __lock();
         __object.store(nullptr, std::memory_order_release);
+        __unfill();
+    }
+    // Names the object as the holder's own link (a view's superview as its next responder),
+    // which nobody handed in: the slot lists nothing.
+    void link(T* object)
+    {
+        std::unique_lock<std::mutex> lock = __lock();
+        __object.store(object, std::memory_order_release);
         __unfill();
     }
 
@@ -167,28 +213,31 @@ template <class T> class RetainedSlot : public Slot
     static_assert(std::is_base_of_v<Object, T>, "only objects are retained");
 
 public:
-    explicit RetainedSlot(const Object* holder) : Slot(holder) {}
-    ~RetainedSlot() { clear(); }
+    RetainedSlot(const Object* holder, const char* what) : Slot(holder, what) {}
+    ~RetainedSlot() override { clear(); }
 
     T* get() const { return __object.load(std::memory_order_acquire); }
 
     // Retains the object (null empties the slot) and releases the one before, outside the
-    // registry's lock.
-    void set(T* object, const Provenance& handedIn)
+    // registry's lock; false, with the slot as it was, when the hand-in is refused.
+    bool set(T* object, const Provenance& handedIn)
     {
         Kept before;
         {
             std::unique_lock<std::mutex> lock = __lock();
+            if (object != nullptr && __refused(handedIn))
+                return false;
             before = __takeOut();
             if (object != nullptr)
             {
                 object->retain();
                 __object.store(object, std::memory_order_release);
-                __fill(slot_detail::describe(holder(), object, handedIn));
+                __fill(slot_detail::describe(holder(), what(), object, handedIn));
             }
             else
                 __unfill();
         }
+        return true;
     }
     void clear()
     {
@@ -220,8 +269,8 @@ template <class R, class... A> class CallableSlot<R(A...)> : public Slot
 public:
     using Function = std::function<R(A...)>;
 
-    explicit CallableSlot(const Object* holder) : Slot(holder) {}
-    ~CallableSlot() { clear(); }
+    CallableSlot(const Object* holder, const char* what) : Slot(holder, what) {}
+    ~CallableSlot() override { clear(); }
 
     const Function& get() const { return __function; }
     explicit operator bool() const { return bool(__function); }
@@ -231,12 +280,19 @@ public:
     }
 
     // Keeps the callable (an empty one empties the slot); the one before is destroyed outside
-    // the registry's lock.
-    void set(Function function, const Provenance& handedIn)
+    // the registry's lock. False, with the slot as it was, when the hand-in is refused: the
+    // callable goes the way the refusal says.
+    bool set(Function function, const Provenance& handedIn)
     {
         Kept before;
         {
             std::unique_lock<std::mutex> lock = __lock();
+            if (function && __refused(handedIn))
+            {
+                lock.unlock();
+                HandInRefusal::letGoOf(handedIn, std::make_shared<Function>(std::move(function)));
+                return false;
+            }
             before = __takeOut();
             if (function)
             {
@@ -246,14 +302,27 @@ public:
                 if (R(*const* pointer)(A...) = function.template target<R (*)(A...)>())
                     content.function = reinterpret_cast<const void*>(*pointer);
                 content.handedIn = handedIn;
+                content.what = what();
                 __function = std::move(function);
                 __fill(content);
             }
             else
                 __unfill();
         }
+        return true;
     }
     void clear() { set(nullptr, Provenance{}); }
+    // Empties the slot, handing its callable to the caller.
+    Function take()
+    {
+        Kept kept;
+        {
+            std::unique_lock<std::mutex> lock = __lock();
+            kept = __takeOut();
+            __unfill();
+        }
+        return kept ? std::move(*static_cast<Function*>(kept.get())) : Function();
+    }
 
 private:
     Kept __takeOut() override

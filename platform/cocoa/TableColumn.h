@@ -53,9 +53,11 @@ public:
     bool isEditable() const { return __editable; }
     void setEditable(bool editable) { __editable = editable; }
 
+private:
+    friend class OutlineView;
+    // Set by the outline view that holds the column.
     void __setTableView(OutlineView* view) { __tableView = view; }
 
-private:
     std::string __identifier;
     OutlineView* __tableView;
     TableHeaderCell* __headerCell;

@@ -21,9 +21,11 @@ public:
     OutlineView* tableView() const { return __tableView; }
     void drawRect(NSRect dirtyRect) override;
 
+private:
+    friend class OutlineView;
+    // Set by the outline view whose header it is.
     void __setTableView(OutlineView* view) { __tableView = view; }
 
-private:
     OutlineView* __tableView;
 };
 

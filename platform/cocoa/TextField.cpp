@@ -100,7 +100,8 @@ NSSize TextFieldCell::cellSizeForBounds(NSRect bounds) const
 TextField::TextField(NSRect frame)
     : Control(frame), __editable(true), __selectable(true), __bordered(false), __bezeled(true),
       __drawsBackground(true), __underlined(false), __textColor(nullptr),
-      __backgroundColor(nullptr), __delegate(this), __movement(0), __endedMovement(0)
+      __backgroundColor(nullptr), __delegate(this, "a text field's delegate"), __movement(0),
+      __endedMovement(0)
 {
 }
 
@@ -171,19 +172,19 @@ bool TextField::becomeFirstResponder()
     if (editor->delegate() != nullptr && editor->delegate() != this)
         editor->resignFirstResponder();
     editor->setFrame(NSInsetRect(bounds(), 2, 0));
-    addSubview(editor);
+    __addSubview(editor);
     editor->__setEditedField(this);
     editor->setString(Control::stringValue());
     editor->setSelectedRange(NSMakeRange(0, editor->length()));
     __movement = 0;
-    window()->makeFirstResponder(editor);
+    window()->__makeFirstResponder(editor);
     return true;
 }
 
 void TextField::mouseDown(Event*)
 {
     if (window() != nullptr && acceptsFirstResponder() && currentEditor() == nullptr)
-        window()->makeFirstResponder(this);
+        window()->__makeFirstResponder(this);
 }
 
 Cell* TextField::cellClass() const

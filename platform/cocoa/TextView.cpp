@@ -100,9 +100,10 @@ bool TextViewDelegate::textViewShouldChangeTextInRange(TextView*, NSRange, const
 }
 
 TextView::TextView(NSRect frame)
-    : View(frame), __selection{0, 0}, __fieldEditor(false), __inset{0, 0}, __delegate(this),
-      __textDelegate(this), __editable(true), __selectable(true), __editing(false),
-      __font(nullptr), __textColor(nullptr), __backgroundColor(nullptr),
+    : View(frame), __selection{0, 0}, __fieldEditor(false), __inset{0, 0},
+      __delegate(this, "the field a field editor edits"),
+      __textDelegate(this, "a text view's delegate"), __editable(true), __selectable(true),
+      __editing(false), __font(nullptr), __textColor(nullptr), __backgroundColor(nullptr),
       __alignment(TextAlignmentNatural), __minSize{0, 0}, __maxSize{0, 0},
       __verticallyResizable(true), __horizontallyResizable(false),
       __autoresizingMask(0), __containerSize{0, 0}, __widthTracks(true)

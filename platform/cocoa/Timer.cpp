@@ -6,10 +6,12 @@ namespace cocoa
 {
 
 Timer::Timer(double interval, bool repeats, Block block, const void* caller)
-    : __interval(interval > 0.0 ? interval : 0.0001), __repeats(repeats), __block(std::move(block)),
-      __valid(true), __handedIn(Provenance::here(caller)),
+    : __interval(interval > 0.0 ? interval : 0.0001), __repeats(repeats),
+      __block(this, "a timer's block"), __valid(true), __handedIn(Provenance::here(caller)),
       __fireTime(RunLoop::nowNanoseconds() + RunLoop::nanoseconds(__interval))
 {
+    // A timer whose block is refused is done at once: no loop takes it.
+    __valid = __block.set(std::move(block), __handedIn);
 }
 
 double Timer::fireDate() const
@@ -78,16 +80,12 @@ Timer::Block Timer::__invalidateKeepingBlock()
     __valid = false;
     if (__running)
         return nullptr;
-    Block kept = std::move(__block);
-    __block = nullptr;
-    return kept;
+    return __block.take();
 }
 
 void Timer::__letGoOfBlock()
 {
-    // Moved out first: what the block holds may reach this timer as it goes.
-    Block gone = std::move(__block);
-    __block = nullptr;
+    __block.clear();
 }
 
 Timer::~Timer() = default;

@@ -6,6 +6,7 @@
 
 #include "platform/cocoa/Object.h"
 #include "platform/cocoa/Provenance.h"
+#include "platform/cocoa/Slot.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,9 +37,10 @@ public:
     double timeInterval() const { return __interval; }
     // Clock time (RunLoop::now) of the next fire.
     double fireDate() const;
-    // What it runs when it fires (empty once invalidated), and who made it (it fires in that
-    // owner's name).
-    const Block& block() const { return __block; }
+    // What it runs when it fires (empty once invalidated; kept in a slot: Slot.h, refused, so
+    // that the timer runs nothing, while a refusal picks its maker), and who made it (it fires
+    // in that owner's name).
+    const Block& block() const { return __block.get(); }
     const Provenance& handedIn() const { return __handedIn; }
 
 private:
@@ -56,7 +58,7 @@ private:
 
     double __interval;
     bool __repeats;
-    Block __block;
+    CallableSlot<void(Timer*)> __block;
     bool __valid;
     bool __running = false;
     Provenance __handedIn;

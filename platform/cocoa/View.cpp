@@ -2,6 +2,7 @@
 
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Bitmap.h"
+#include "platform/cocoa/ClosedCode.h"
 #include "platform/cocoa/Data.h"
 #include "platform/cocoa/Drag.h"
 #include "platform/cocoa/GestureRecognizer.h"
@@ -16,7 +17,7 @@ namespace cocoa
 {
 
 TrackingArea::TrackingArea(NSRect rect, unsigned long options, View* owner)
-    : __rect(rect), __options(options), __owner(this)
+    : __rect(rect), __options(options), __owner(this, "a tracking area's owner")
 {
     __owner.set(owner, Provenance::here(__builtin_return_address(0)));
 }
@@ -25,6 +26,8 @@ View::View(NSRect frame)
     : __frame(frame), __hidden(false), __superview(nullptr), __window(nullptr),
       __needsDisplay(true), __displayRequests(0)
 {
+    // A chain whose next link is forgotten goes on at the superview, as a view's does.
+    __whenNextResponderForgotten([this] { __linkNextResponder(__superview); });
 }
 
 View::~View()
@@ -36,7 +39,7 @@ View::~View()
     for (View* view : __subviews)
     {
         view->__superview = nullptr;
-        view->setNextResponder(nullptr);
+        view->__linkNextResponder(nullptr);
         view->__setWindow(nullptr);
         view->release();
     }
@@ -51,7 +54,7 @@ View::~View()
 
 void View::addGestureRecognizer(GestureRecognizer* recognizer)
 {
-    if (recognizer == nullptr)
+    if (recognizer == nullptr || refusedHere(__builtin_return_address(0)))
         return;
     recognizer->retain();
     recognizer->__setView(this);
@@ -108,6 +111,12 @@ bool View::isHiddenOrHasHiddenAncestor() const
 
 void View::addSubview(View* view)
 {
+    if (view != nullptr && !refusedHere(__builtin_return_address(0)))
+        __addSubview(view);
+}
+
+void View::__addSubview(View* view)
+{
     // A view never holds itself or an ancestor: view trees stay trees.
     if (view == nullptr || isDescendantOf(view))
         return;
@@ -116,7 +125,7 @@ void View::addSubview(View* view)
         view->removeFromSuperview();
     __subviews.push_back(view);
     view->__superview = this;
-    view->setNextResponder(this);
+    view->__linkNextResponder(this);
     view->__setWindow(__window);
     view->setNeedsDisplay(true);
 }
@@ -126,11 +135,12 @@ void View::removeFromSuperview()
     View* superview = __superview;
     if (superview == nullptr)
         return;
+    superview->willRemoveSubview(this);
     auto it = std::find(superview->__subviews.begin(), superview->__subviews.end(), this);
     if (it != superview->__subviews.end())
         superview->__subviews.erase(it);
     __superview = nullptr;
-    setNextResponder(nullptr);
+    __linkNextResponder(nullptr);
     __setWindow(nullptr);
     // As in AppKit, the area the view leaves is marked, which does not call the superview's
     // setNeedsDisplay.
@@ -374,7 +384,7 @@ bool View::acceptsFirstMouse(Event*)
 
 void View::addTrackingArea(TrackingArea* area)
 {
-    if (area == nullptr)
+    if (area == nullptr || refusedHere(__builtin_return_address(0)))
         return;
     area->retain();
     __trackingAreas.push_back(area);
@@ -425,11 +435,56 @@ void View::__setWindow(Window* window)
     if (window == __window)
         return;
     if (__window != nullptr)
+    {
         __window->__viewLeaving(this);
+        // Out of its window, the mouse is inside none of its areas.
+        Application::sharedApplication()->__forgetView(this);
+    }
     __window = window;
     viewDidMoveToWindow();
     for (View* view : __subviews)
         view->__setWindow(window);
+}
+
+void View::__abandonSubview(View* view)
+{
+    auto it = std::find(__subviews.begin(), __subviews.end(), view);
+    if (it == __subviews.end())
+        return;
+    willRemoveSubview(view);
+    it = std::find(__subviews.begin(), __subviews.end(), view);
+    if (it == __subviews.end())
+        return;
+    __subviews.erase(it);
+    // Only this view's own bookkeeping and that of its window and the application, which name
+    // it or a view inside it; the view itself is not called, nor read, and keeps what it holds.
+    if (__window != nullptr)
+        __window->__lostViews();
+    Application::sharedApplication()->__forgetView(view);
+    setNeedsDisplayInRect(bounds());
+    ClosedCode::keep(std::shared_ptr<void>(static_cast<void*>(view), [](void*) {}),
+                     {*reinterpret_cast<const void* const*>(view)}, "a view");
+}
+
+void View::__abandonGestureRecognizer(GestureRecognizer* recognizer)
+{
+    auto it = std::find(__gestureRecognizers.begin(), __gestureRecognizers.end(), recognizer);
+    if (it == __gestureRecognizers.end())
+        return;
+    __gestureRecognizers.erase(it);
+    ClosedCode::keep(std::shared_ptr<void>(static_cast<void*>(recognizer), [](void*) {}),
+                     {*reinterpret_cast<const void* const*>(recognizer)}, "a click recognizer");
+}
+
+void View::__abandonTrackingArea(TrackingArea* area)
+{
+    auto it = std::find(__trackingAreas.begin(), __trackingAreas.end(), area);
+    if (it == __trackingAreas.end())
+        return;
+    __trackingAreas.erase(it);
+    Application::sharedApplication()->__forgetTrackingArea(area);
+    ClosedCode::keep(std::shared_ptr<void>(static_cast<void*>(area), [](void*) {}),
+                     {*reinterpret_cast<const void* const*>(area)}, "a tracking area");
 }
 
 TrackingArea::~TrackingArea() = default;

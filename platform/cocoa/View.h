@@ -47,7 +47,8 @@ class TrackingArea : public Object
 {
 public:
     ~TrackingArea() override;
-    // Owned by the caller. The owner is not retained (a slot: Slot.h).
+    // Owned by the caller. The owner is not retained (a slot: Slot.h); one handed in while a
+    // refusal picks the caller is refused, and the area has none.
     [[gnu::noinline]] TrackingArea(NSRect rect, unsigned long options, View* owner);
     NSRect rect() const { return __rect; }
     unsigned long options() const { return __options; }
@@ -94,8 +95,11 @@ public:
     View* superview() const { return __superview; }
     Window* window() const { return __window; }
     // Retains the view; a view that has a superview leaves it first. The view itself or an
-    // ancestor of this one is refused (nothing changes).
-    void addSubview(View* view);
+    // ancestor of this one is refused (nothing changes), and so is a view handed in while a
+    // refusal picks the caller (Provenance.h).
+    [[gnu::noinline]] void addSubview(View* view);
+    // The frameworks' own: what they add of their own accord, or for a caller they asked.
+    void __addSubview(View* view);
     // Releases the view held by the superview; the caller's own references stay.
     virtual void removeFromSuperview();
     bool isDescendantOf(const View* view) const;
@@ -133,13 +137,15 @@ public:
     // every such click (see the README), so only code that asks sees the answer.
     virtual bool acceptsFirstMouse(Event* event);
 
-    void addTrackingArea(TrackingArea* area);
+    // Retained; refused (nothing changes) while a refusal picks the caller.
+    [[gnu::noinline]] void addTrackingArea(TrackingArea* area);
     void removeTrackingArea(TrackingArea* area);
     const std::vector<TrackingArea*>& trackingAreas() const { return __trackingAreas; }
 
-    // Gesture recognizers (retained). A click that a click recognizer of the view takes never
-    // reaches the view's mouseDown and mouseUp (see GestureRecognizer.h).
-    void addGestureRecognizer(GestureRecognizer* recognizer);
+    // Gesture recognizers (retained; refused, with nothing changed, while a refusal picks the
+    // caller). A click that a click recognizer of the view takes never reaches the view's
+    // mouseDown and mouseUp (see GestureRecognizer.h).
+    [[gnu::noinline]] void addGestureRecognizer(GestureRecognizer* recognizer);
     void removeGestureRecognizer(GestureRecognizer* recognizer);
     const std::vector<GestureRecognizer*>& gestureRecognizers() const
     {
@@ -195,9 +201,23 @@ public:
     // Set by the window (or the superview) for the whole subtree.
     void __setWindow(Window* window);
 
+    // The views this view keeps besides its subviews, which a walk of a view tree looks into
+    // too (a scroll view's hidden scroller, an outline view's views waiting for reuse); none by
+    // default.
+    virtual std::vector<View*> __keptViews() const { return {}; }
+    // Lets go of one of them (whose code is going), as it would of its own accord.
+    virtual void __letGoOfKeptView(View*) {}
+    // Takes the subview, recognizer or tracking area out without calling it or giving back the
+    // reference this view held: what its code's library closed is kept, never run (ClosedCode).
+    void __abandonSubview(View* view);
+    void __abandonGestureRecognizer(GestureRecognizer* recognizer);
+    void __abandonTrackingArea(TrackingArea* area);
+
 protected:
     // Called after the view joined or left a window.
     virtual void viewDidMoveToWindow() {}
+    // Called before a subview leaves this view, whoever takes it out.
+    virtual void willRemoveSubview(View*) {}
 
 private:
     // The view's mapping to its window's base coordinates: x + tx, sy · y + ty.

@@ -43,7 +43,7 @@ long numberAfter(const std::string& text, const std::string& marker, size_t from
 
 WebView::WebView(NSRect frame)
     : View(frame), __loading(false), __loads(0), __url(nullptr), __pendingStep(0), __progress(0),
-      __engine(this)
+      __engine(this, "a web view's script engine")
 {
 }
 
@@ -76,7 +76,7 @@ Object* WebView::__startLoad(const std::string& text, int historyStep)
         std::shared_ptr<WebView> self = held(this);
         RunLoop::mainRunLoop()->performBlockFor(Provenance{madeBy(), nullptr},
                                                 [self, load] { self->__finishLoad(load); }, 0.0,
-                                                {RunLoopCommonModes});
+                                                {RunLoopCommonModes}, {this});
     }
     // The navigation object stands for the load; nothing reads it but its presence.
     Object* navigation = new Object;
@@ -131,13 +131,20 @@ void WebView::evaluateJavaScript(const std::string& script, JavaScriptCompletion
     std::shared_ptr<WebView> self = held(this);
     std::shared_ptr<Object> keptResult = held(result);
     std::shared_ptr<Error> keptError = held(error);
+    // The answer names what it keeps: the view, and what the engine answered.
+    std::vector<Object*> holding{this};
+    if (result != nullptr)
+        holding.push_back(result);
+    if (error != nullptr)
+        holding.push_back(error);
     RunLoop::mainRunLoop()->performBlockFor(
         Provenance::here(__builtin_return_address(0)),
-        [self, keptResult, keptError, completion] {
+        [self, keptResult, keptError, completion]
+        {
             if (completion)
                 completion(keptResult.get(), keptError.get());
         },
-        0.0, {DefaultRunLoopMode});
+        0.0, {DefaultRunLoopMode}, holding);
 }
 
 void WebView::setLoadsStall(bool value)
@@ -155,8 +162,8 @@ void WebView::loadHTMLString(const std::string& html, const std::string&)
         return;
     std::shared_ptr<WebView> self = held(this);
     RunLoop::mainRunLoop()->performBlockFor(Provenance{madeBy(), nullptr},
-                                                [self, load] { self->__finishLoad(load); }, 0.0,
-                                                {RunLoopCommonModes});
+                                            [self, load] { self->__finishLoad(load); }, 0.0,
+                                            {RunLoopCommonModes}, {this});
 }
 
 void WebView::__finishLoad(long load)
@@ -177,7 +184,7 @@ void WebView::__finishLoad(long load)
         const long b = std::strtol(end + 1, &end, 10);
         background = RGBA{r / 255.0, g / 255.0, b / 255.0, 1};
     }
-    auto page = std::make_shared<Bitmap>(width, height);
+    auto page = Bitmap::make(width, height);
     for (int y = 0; y < page->height(); ++y)
         for (int x = 0; x < page->width(); ++x)
             page->setPixel(x, y,

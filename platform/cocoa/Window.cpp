@@ -1,5 +1,7 @@
 #include "platform/cocoa/Window.h"
 
+#include "platform/cocoa/ClosedCode.h"
+
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Color.h"
 #include "platform/cocoa/Event.h"
@@ -52,24 +54,29 @@ Window::Window(NSRect contentRect, unsigned long styleMask, unsigned long, bool)
     : __number(nextWindowNumber++), __styleMask(styleMask), __frame{}, __contentView(nullptr),
       __level(NormalWindowLevel), __background(nullptr), __releasedWhenClosed(true),
       __hidesOnDeactivate(false), __hiddenByDeactivation(false), __hasShadow(true),
-      __shadowInvalidations(0), __delegate(this), __visible(false), __firstResponder(this),
-      __changingResponder(false), __fieldEditor(nullptr), __mouseView(nullptr),
-      __displayPasses(0), __stamp(0)
+      __shadowInvalidations(0), __delegate(this, "a window's delegate"), __visible(false),
+      __firstResponder(this, "a window's first responder"), __changingResponder(false),
+      __fieldEditor(nullptr), __mouseView(nullptr), __displayPasses(0), __stamp(0)
 {
     __frame = frameRectForContentRect(contentRect);
     View* content = new ContentView(NSMakeRect(0, 0, contentRect.size.width, contentRect.size.height));
-    setContentView(content);
+    __setContentView(content);
     content->release();
-    Application::sharedApplication()->__windowMade(this);
+    // A window made while a refusal picks its maker's code is never the application's: it is
+    // not listed, shown or given key status.
+    __listed = !refusedHere(__builtin_return_address(0));
+    if (__listed)
+        Application::sharedApplication()->__windowMade(this);
 }
 
 Window::~Window()
 {
-    Application::sharedApplication()->__windowDying(this);
-    __firstResponder = this;
+    if (__listed)
+        Application::sharedApplication()->__windowDying(this);
+    __firstResponder.clear();
     if (__contentView != nullptr)
     {
-        __contentView->setNextResponder(nullptr);
+        __contentView->__linkNextResponder(nullptr);
         __contentView->__setWindow(nullptr);
         __contentView->release();
     }
@@ -134,6 +141,13 @@ void Window::center()
 
 void Window::setContentView(View* view)
 {
+    if (view != nullptr && refusedHere(__builtin_return_address(0)))
+        return;
+    __setContentView(view);
+}
+
+void Window::__setContentView(View* view)
+{
     if (view == __contentView)
         return;
     if (view != nullptr)
@@ -143,7 +157,7 @@ void Window::setContentView(View* view)
     }
     if (__contentView != nullptr)
     {
-        __contentView->setNextResponder(nullptr);
+        __contentView->__linkNextResponder(nullptr);
         __contentView->__setWindow(nullptr);
         __contentView->release();
     }
@@ -152,9 +166,23 @@ void Window::setContentView(View* view)
     {
         const NSRect content = contentRectForFrameRect(__frame);
         view->setFrame(NSMakeRect(0, 0, content.size.width, content.size.height));
-        view->setNextResponder(this);
+        view->__linkNextResponder(this);
         view->__setWindow(this);
     }
+}
+
+void Window::__abandonContentView(View* replacement)
+{
+    View* gone = __contentView;
+    __contentView = nullptr;
+    if (gone != nullptr)
+    {
+        __lostViews();
+        Application::sharedApplication()->__forgetView(gone);
+        ClosedCode::keep(std::shared_ptr<void>(static_cast<void*>(gone), [](void*) {}),
+                         {*reinterpret_cast<const void* const*>(gone)}, "a window's content view");
+    }
+    __setContentView(replacement);
 }
 
 void Window::setLevel(long level)
@@ -172,6 +200,8 @@ void Window::setBackgroundColor(Color* color)
 
 void Window::orderFront(Object*)
 {
+    if (!__listed)
+        return;
     __visible = true;
     __hiddenByDeactivation = false;
     Application::sharedApplication()->__orderFront(this);
@@ -223,6 +253,13 @@ void Window::setDelegate(WindowDelegate* delegate)
     __delegate.set(delegate, Provenance::here(__builtin_return_address(0)));
 }
 
+Responder* Window::firstResponder() const
+{
+    // An empty slot is the window itself: a first responder forgotten gives the status back.
+    Responder* first = __firstResponder.get();
+    return first != nullptr ? first : const_cast<Window*>(this);
+}
+
 void Window::__setKey(bool key)
 {
     WindowDelegate* delegate = __delegate.get();
@@ -256,13 +293,20 @@ void Window::close()
 
 bool Window::makeFirstResponder(Responder* responder)
 {
+    if (responder != nullptr && responder != this && refusedHere(__builtin_return_address(0)))
+        return false;
+    return __makeFirstResponder(responder);
+}
+
+bool Window::__makeFirstResponder(Responder* responder)
+{
     if (responder == nullptr)
         responder = this;
-    if (responder == __firstResponder)
+    if (responder == firstResponder())
         return true;
     const bool outer = !__changingResponder;
     __changingResponder = true;
-    Responder* old = __firstResponder;
+    Responder* old = firstResponder();
     if (!old->resignFirstResponder())
     {
         if (outer)
@@ -271,14 +315,30 @@ bool Window::makeFirstResponder(Responder* responder)
     }
     // A responder may hand the status on while it becomes first responder (a text field to
     // the field editor); what it handed on to stays.
-    __firstResponder = responder;
+    if (responder == this)
+        __firstResponder.clear();
+    else
+        __firstResponder.set(responder, Provenance());
     bool accepted = responder == this ||
                     (responder->acceptsFirstResponder() && responder->becomeFirstResponder());
-    if (!accepted && __firstResponder == responder)
-        __firstResponder = this;
+    if (!accepted && __firstResponder.get() == responder)
+        __firstResponder.clear();
     if (outer)
         __changingResponder = false;
     return accepted;
+}
+
+void Window::__abandonFirstResponder()
+{
+    __firstResponder.clear();
+}
+
+void Window::__lostViews()
+{
+    // Which views were inside the lost ones is not asked of them: everything named here goes.
+    __mouseView = nullptr;
+    releaseAndClear(__gestureView);
+    __abandonFirstResponder();
 }
 
 TextView* Window::fieldEditor(bool create, Object*)
@@ -432,14 +492,14 @@ void Window::sendEvent(Event* event)
                 break;
         }
         {
-            Responder* first = __firstResponder;
+            Responder* first = firstResponder();
             OwnerScope maker(first->madeBy());
             first->keyDown(event);
         }
         break;
     case EventTypeKeyUp:
     {
-        Responder* first = __firstResponder;
+        Responder* first = firstResponder();
         OwnerScope maker(first->madeBy());
         first->keyUp(event);
         break;
@@ -492,7 +552,7 @@ void Window::selectNextKeyView(Object* sender)
 {
     View* from = dynamic_cast<View*>(sender);
     if (from == nullptr)
-        from = focusedView(__firstResponder, __fieldEditor);
+        from = focusedView(firstResponder(), __fieldEditor);
     View* next = __keyViewAfter(from, true);
     if (next == nullptr)
         return;
@@ -505,7 +565,7 @@ void Window::selectPreviousKeyView(Object* sender)
 {
     View* from = dynamic_cast<View*>(sender);
     if (from == nullptr)
-        from = focusedView(__firstResponder, __fieldEditor);
+        from = focusedView(firstResponder(), __fieldEditor);
     View* previous = __keyViewAfter(from, false);
     if (previous == nullptr)
         return;
@@ -540,13 +600,23 @@ void Window::__viewLeaving(View* view)
 {
     if (__mouseView != nullptr && __mouseView->isDescendantOf(view))
         __mouseView = nullptr;
-    View* first = dynamic_cast<View*>(__firstResponder);
+    // The view that a click recognizer holds the press for leaves: no release reaches it now.
+    if (__gestureView != nullptr && __gestureView->isDescendantOf(view))
+        releaseAndClear(__gestureView);
+    // A first responder of closed code is not asked anything.
+    if (ClosedCode::holds(__firstResponder.content().heldClass))
+    {
+        __abandonFirstResponder();
+        return;
+    }
+    View* first = dynamic_cast<View*>(firstResponder());
     if (first == nullptr || !first->isDescendantOf(view) || __changingResponder)
         return;
-    makeFirstResponder(this);
-    if (__firstResponder != this && dynamic_cast<View*>(__firstResponder) != nullptr &&
-        dynamic_cast<View*>(__firstResponder)->isDescendantOf(view))
-        __firstResponder = this;
+    __makeFirstResponder(this);
+    Responder* now = firstResponder();
+    if (now != this && dynamic_cast<View*>(now) != nullptr &&
+        dynamic_cast<View*>(now)->isDescendantOf(view))
+        __firstResponder.clear();
 }
 
 GestureRecognizer* Window::__clickRecognizer(View* view)
@@ -561,16 +631,16 @@ void Window::__viewDying(View* view)
 {
     if (__mouseView == view)
         __mouseView = nullptr;
-    if (__firstResponder == view)
-        __firstResponder = this;
+    if (firstResponder() == view)
+        __firstResponder.clear();
 }
 
 void Window::__abandonFieldEditor()
 {
     if (__fieldEditor == nullptr)
         return;
-    if (__firstResponder == __fieldEditor)
-        __firstResponder = this;
+    if (firstResponder() == __fieldEditor)
+        __firstResponder.clear();
     __fieldEditor->setDelegate(nullptr);
     const bool changing = __changingResponder;
     __changingResponder = true;

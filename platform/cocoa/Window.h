@@ -71,7 +71,8 @@ public:
 
     // initWithContentRect:styleMask:backing:defer: (content rectangle in screen
     // coordinates). A new window owned by the caller, hidden, with an empty content view.
-    Window(NSRect contentRect, unsigned long styleMask, unsigned long backing, bool defer);
+    [[gnu::noinline]] Window(NSRect contentRect, unsigned long styleMask, unsigned long backing,
+                             bool defer);
     ~Window() override;
 
     virtual const char* className() const { return "NSWindow"; }
@@ -90,9 +91,10 @@ public:
     // third of the free space above, two thirds below).
     void center();
 
-    // Retained; replacing it releases the old one.
+    // Retained; replacing it releases the old one. A view handed in while a refusal picks the
+    // caller is refused (nothing changes).
     View* contentView() const { return __contentView; }
-    void setContentView(View* view);
+    [[gnu::noinline]] void setContentView(View* view);
 
     const std::string& title() const { return __title; }
     void setTitle(const std::string& title) { __title = title; }
@@ -136,10 +138,14 @@ public:
     // closed, releases it.
     void close();
 
-    Responder* firstResponder() const { return __firstResponder; }
+    // Not retained (a slot: Slot.h).
+    Responder* firstResponder() const;
     // False when the current first responder refuses to resign or the new one to become it
-    // (the window itself then stays or becomes first responder).
-    bool makeFirstResponder(Responder* responder);
+    // (the window itself then stays or becomes first responder), and when a refusal picks the
+    // caller of a responder other than the window (nothing changes).
+    [[gnu::noinline]] bool makeFirstResponder(Responder* responder);
+    // The frameworks' own (a text field handing the status to its field editor).
+    bool __makeFirstResponder(Responder* responder);
     // The window's field editor (owned by the window), made when create is true.
     TextView* fieldEditor(bool create, Object* forObject);
 
@@ -171,9 +177,24 @@ public:
     void __viewDying(View* view);
     // A text field that dies while edited lets its editor go without ending the editing.
     void __abandonFieldEditor();
+    // What the chain's first link was when it was set: its class and maker, read then.
+    SlotContent __firstResponderAsSet() const { return __firstResponder.content(); }
+    // The content view or first responder of closed code goes without being called, the view
+    // kept for good (ClosedCode), the replacement (the host's own) in its place; the window
+    // becomes its own first responder.
+    void __abandonContentView(View* replacement);
+    void __abandonFirstResponder();
+    // Views of closed code left the window without being called: it names none of them, nor
+    // any view inside them, any more (the mouse's view, the pressed view, the first
+    // responder), without asking any of them anything.
+    void __lostViews();
+    // Whether the application lists the window (a window made while a refusal picked its
+    // maker's code is not).
+    bool __isListed() const { return __listed; }
 
 private:
     void __setKey(bool key);
+    void __setContentView(View* view);
     // The view's first click recognizer, or null.
     static GestureRecognizer* __clickRecognizer(View* view);
     View* __keyViewAfter(View* from, bool forward) const;
@@ -193,7 +214,8 @@ private:
     long __shadowInvalidations;
     ObjectSlot<WindowDelegate> __delegate;
     bool __visible;
-    Responder* __firstResponder;
+    ObjectSlot<Responder> __firstResponder;
+    bool __listed = true;
     bool __changingResponder;
     TextView* __fieldEditor;
     View* __mouseView;

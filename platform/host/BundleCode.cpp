@@ -1,10 +1,14 @@
 #include "platform/host/BundleCode.h"
 
+#include "platform/host/ThreadLocalEnds.h"
+
 #include <algorithm>
 #include <cstring>
 #include <deque>
 #include <link.h>
 #include <mutex>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace orv
 {
@@ -66,6 +70,8 @@ struct DynamicNames
 {
     std::string soname;
     std::vector<std::string> needed;
+    // Its flags mark it never to be unloaded (DF_1_NODELETE).
+    bool neverUnloaded = false;
 };
 
 DynamicNames dynamicNames(const dl_phdr_info* module)
@@ -102,6 +108,8 @@ DynamicNames dynamicNames(const dl_phdr_info* module)
         }
         else if (entry.d_tag == DT_NEEDED && needed.size() < kMostNeeded)
             needed.push_back(entry.d_un.d_val);
+        else if (entry.d_tag == DT_FLAGS_1)
+            names.neverUnloaded = (entry.d_un.d_val & DF_1_NODELETE) != 0;
     }
     if (tableSize == 0)
         return names;
@@ -246,6 +254,86 @@ BundleCode BundleCode::closingBeside(const std::vector<const BundleCode*>& stayi
             closing.__modules.push_back(module);
     }
     return closing;
+}
+
+std::vector<BundleCode::Mapped> BundleCode::mappedModules()
+{
+    std::vector<Mapped> mapped;
+    eachModule(
+        [&](const dl_phdr_info* info)
+        {
+            Mapped module;
+            module.segments = loadedSegments(info);
+            module.start = moduleStart(module.segments);
+            module.path = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            mapped.push_back(std::move(module));
+        });
+    return mapped;
+}
+
+std::vector<std::pair<uintptr_t, uintptr_t>>
+BundleCode::unmappedSince(const std::vector<Mapped>& before)
+{
+    const std::vector<Mapped> now = mappedModules();
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    std::vector<std::pair<uintptr_t, uintptr_t>> ranges;
+    for (const Mapped& module : before)
+    {
+        bool stays = false;
+        for (const Mapped& still : now)
+            stays = stays || (still.start == module.start && still.path == module.path);
+        if (stays || module.segments.empty())
+            continue;
+        uintptr_t first = module.segments.front().first;
+        uintptr_t last = module.segments.front().second;
+        for (const auto& segment : module.segments)
+        {
+            first = std::min(first, segment.first);
+            last = std::max(last, segment.second);
+        }
+        ranges.emplace_back(first / page * page, (last + page - 1) / page * page);
+    }
+    return ranges;
+}
+
+void BundleCode::reserve(const std::vector<std::pair<uintptr_t, uintptr_t>>& ranges)
+{
+    for (const auto& range : ranges)
+    {
+        // Nothing is mapped over what is there: a range something took meanwhile stays its.
+        void* at = mmap(reinterpret_cast<void*>(range.first), range.second - range.first, PROT_NONE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED_NOREPLACE, -1, 0);
+        if (at != MAP_FAILED && at != reinterpret_cast<void*>(range.first))
+            munmap(at, range.second - range.first);
+    }
+}
+
+bool BundleCode::moduleMapped() const
+{
+    if (__modules.empty())
+        return false;
+    for (const Mapped& module : mappedModules())
+        if (module.start == __modules.front().start && module.path == __modules.front().path)
+            return true;
+    return false;
+}
+
+std::string BundleCode::whyKept() const
+{
+    const std::string kept = "the system loader keeps the module: ";
+    if (!__modules.empty() && ThreadLocalEnds::pendingIn(__modules.front().segments))
+        return kept + "a thread-local destructor is pending";
+    bool neverUnloaded = false;
+    if (!__modules.empty())
+        eachModule(
+            [&](const dl_phdr_info* info)
+            {
+                if (moduleStart(loadedSegments(info)) == __modules.front().start)
+                    neverUnloaded = dynamicNames(info).neverUnloaded;
+            });
+    if (neverUnloaded)
+        return kept + "it is marked never to be unloaded";
+    return kept + "something else holds it open";
 }
 
 bool BundleCode::__holdsModule(uintptr_t start) const

@@ -62,6 +62,30 @@ public:
     const void* owner() const { return __owner; }
     bool holds(const void* address) const;
 
+    // The modules mapped now, each by where it begins and its path, with its loaded segments,
+    // so that a close can be measured: what was mapped before it and is not after it is what it
+    // unmapped.
+    struct Mapped
+    {
+        uintptr_t start = 0;
+        std::string path;
+        std::vector<std::pair<uintptr_t, uintptr_t>> segments;
+    };
+    static std::vector<Mapped> mappedModules();
+    // The address ranges, whole pages from a module's first segment to its last, of the
+    // modules mapped before that are mapped no more.
+    static std::vector<std::pair<uintptr_t, uintptr_t>>
+    unmappedSince(const std::vector<Mapped>& before);
+    // Reserves the ranges (nothing readable, writable or runnable) where nothing is mapped,
+    // so that no later module is mapped there while the process lives.
+    static void reserve(const std::vector<std::pair<uintptr_t, uintptr_t>>& ranges);
+    // Whether the module that holds the entry point (this code's first) is mapped now.
+    bool moduleMapped() const;
+    // Why the system loader keeps the module mapped once it was closed (it is): a
+    // thread-local destructor of it still to run, a mark never to be unloaded, or something
+    // else holding it.
+    std::string whyKept() const;
+
     // Whether the object's class is the bundle's; null is nobody's.
     template <class T> bool holdsClassOf(const T* object) const
     {

@@ -1,11 +1,12 @@
 #include "platform/host/BundleLeftovers.h"
 
 #include "platform/cocoa/Application.h"
-#include "platform/cocoa/Cursor.h"
+#include "platform/cocoa/ClosedCode.h"
 #include "platform/cocoa/GestureRecognizer.h"
 #include "platform/cocoa/HIDManager.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/Slot.h"
+#include "platform/cocoa/TextView.h"
 #include "platform/cocoa/Timer.h"
 #include "platform/cocoa/View.h"
 #include "platform/cocoa/Window.h"
@@ -14,7 +15,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
-#include <set>
+#include <utility>
 
 namespace orv
 {
@@ -27,6 +28,8 @@ namespace
 // How many times the host lets go again of what what it let go of left as it went; what still
 // comes after that keeps the bundle open.
 const int kPasses = 64;
+
+using cocoa::ClosedCode;
 
 // The object's class as its source names it, for a person reading why a bundle stayed open.
 template <class T> std::string classOf(const T* object)
@@ -46,7 +49,19 @@ template <class Procedure> void forgetIfOf(const BundleCode& code, Procedure& pr
         procedure = nullptr;
 }
 
-// Every view of the trees under the roots, each once, parents before their subviews.
+// The same after the close, for a procedure of closed code; answers whether it was one.
+template <class Procedure> bool keepIfClosed(Procedure& procedure, const char* what)
+{
+    const void* address = reinterpret_cast<const void*>(procedure);
+    if (procedure == nullptr || !ClosedCode::holds(address))
+        return false;
+    procedure = nullptr;
+    ClosedCode::keep(nullptr, {address}, what);
+    return true;
+}
+
+// Every view of the trees under the roots, each once, parents before their subviews and the
+// views they keep besides them.
 std::vector<cocoa::View*> viewsUnder(std::initializer_list<cocoa::View*> roots)
 {
     std::vector<cocoa::View*> views;
@@ -59,9 +74,122 @@ std::vector<cocoa::View*> viewsUnder(std::initializer_list<cocoa::View*> roots)
         if (view == nullptr || !seen.insert(view).second)
             continue;
         views.push_back(view);
+        const std::vector<cocoa::View*> kept = view->__keptViews();
+        pending.insert(pending.end(), kept.rbegin(), kept.rend());
         pending.insert(pending.end(), view->subviews().rbegin(), view->subviews().rend());
     }
     return views;
+}
+
+// What the host keeps of the windows it looks into: a panel's or bar's platform view.
+using Windows = std::vector<std::pair<cocoa::Window*, cocoa::View*>>;
+
+Windows panelAndBarWindows(Panels& panels)
+{
+    Windows windows;
+    for (PanelRecord* panel : panels.panels())
+        windows.emplace_back(panel->window, panel->view);
+    for (ControlBarRecord* bar : panels.controlBars())
+        windows.emplace_back(bar->window, bar->view);
+    return windows;
+}
+
+bool listed(const Windows& windows, const cocoa::Window* window)
+{
+    for (const auto& each : windows)
+        if (each.first == window)
+            return true;
+    return false;
+}
+
+// After the close: what closed code left in and under the view goes unrun; the view is alive
+// and none of closed code. Nothing of closed code is called or read: its objects are told by
+// their tables' addresses, what a chain names by what it was when it was set.
+size_t keepClosedUnder(cocoa::View* root)
+{
+    size_t kept = 0;
+    std::set<const cocoa::View*> seen;
+    std::vector<cocoa::View*> pending{root};
+    while (!pending.empty())
+    {
+        cocoa::View* view = pending.back();
+        pending.pop_back();
+        if (view == nullptr || !seen.insert(view).second)
+            continue;
+        for (cocoa::View* subview : std::vector<cocoa::View*>(view->subviews()))
+            if (ClosedCode::holdsClassOf(subview))
+            {
+                view->__abandonSubview(subview);
+                ++kept;
+            }
+            else
+                pending.push_back(subview);
+        for (cocoa::View* held : view->__keptViews())
+            if (ClosedCode::holdsClassOf(held))
+            {
+                view->__letGoOfKeptView(held);
+                ++kept;
+            }
+            else
+                pending.push_back(held);
+        for (cocoa::GestureRecognizer* recognizer :
+             std::vector<cocoa::GestureRecognizer*>(view->gestureRecognizers()))
+            if (ClosedCode::holdsClassOf(recognizer))
+            {
+                view->__abandonGestureRecognizer(recognizer);
+                ++kept;
+            }
+        for (cocoa::TrackingArea* area : std::vector<cocoa::TrackingArea*>(view->trackingAreas()))
+            if (ClosedCode::holdsClassOf(area))
+            {
+                view->__abandonTrackingArea(area);
+                ++kept;
+            }
+        const cocoa::SlotContent next = view->__nextResponderAsSet();
+        if (ClosedCode::holds(next.heldClass))
+        {
+            view->__linkNextResponder(view->superview());
+            ClosedCode::keep(nullptr, {next.heldClass}, "a responder in a view's chain");
+            ++kept;
+        }
+    }
+    return kept;
+}
+
+size_t keepClosedIn(cocoa::Window* window, cocoa::View* platformView)
+{
+    size_t kept = 0;
+    const cocoa::SlotContent next = window->__nextResponderAsSet();
+    if (ClosedCode::holds(next.heldClass))
+    {
+        window->__linkNextResponder(nullptr);
+        ClosedCode::keep(nullptr, {next.heldClass}, "a responder in a window's chain");
+        ++kept;
+    }
+    const cocoa::SlotContent first = window->__firstResponderAsSet();
+    if (ClosedCode::holds(first.heldClass))
+    {
+        window->__abandonFirstResponder();
+        ClosedCode::keep(nullptr, {first.heldClass}, "a window's first responder");
+        ++kept;
+    }
+    cocoa::View* content = window->contentView();
+    if (content != nullptr && ClosedCode::holdsClassOf(content))
+    {
+        cocoa::OwnerScope host(nullptr);
+        const cocoa::NSRect area = window->contentRectForFrameRect(window->frame());
+        cocoa::View* own =
+            new cocoa::View(cocoa::NSMakeRect(0, 0, area.size.width, area.size.height));
+        window->__abandonContentView(own);
+        own->release();
+        ++kept;
+    }
+    kept += keepClosedUnder(window->contentView());
+    kept += keepClosedUnder(platformView);
+    kept += keepClosedUnder(window->fieldEditor(false, nullptr));
+    if (platformView != nullptr && platformView->window() != window && window->contentView())
+        window->contentView()->addSubview(platformView);
+    return kept;
 }
 
 } // namespace
@@ -92,17 +220,37 @@ std::vector<std::string> BundleLeftovers::letGo(SPPluginRef plugin)
             __inUse.push_back("letting go of the bundle's code keeps leaving the host more of it");
             break;
         }
-    for (PanelRecord* panel : __panels.panels())
-        __keepsFirstResponder(panel->window, "the panel \"" + panel->title + "\"");
-    for (ControlBarRecord* bar : __panels.controlBars())
-        __keepsFirstResponder(bar->window, "a control bar");
     return __inUse;
+}
+
+Windows BundleLeftovers::__windows()
+{
+    Windows windows = panelAndBarWindows(__panels);
+    cocoa::Application* application = cocoa::Application::sharedApplication();
+    for (cocoa::Window* window : application->windows())
+    {
+        if (listed(windows, window))
+            continue;
+        if (__code.holdsObject(window))
+        {
+            // A window of the bundle's is its own: the application lets go of it.
+            application->__unlistWindow(window);
+            ++__letGoOf;
+            continue;
+        }
+        windows.emplace_back(window, nullptr);
+    }
+    return windows;
 }
 
 size_t BundleLeftovers::__onePass()
 {
     __letGoOf = 0;
     __forgetNames();
+    // A first responder of the bundle's is asked to give up its status before anything forgets
+    // it: one that will not keeps the bundle open.
+    for (const auto& window : __windows())
+        __keepsFirstResponder(window.first);
     for (PanelRecord* panel : __panels.panels())
     {
         forgetIfOf(__code, panel->visibilityProc);
@@ -115,21 +263,19 @@ size_t BundleLeftovers::__onePass()
         forgetIfOf(__code, bar->visibilityProc);
         forgetIfOf(__code, bar->resizeProc);
     }
-    // Whatever a library object holds of the code: delegates, data sources, targets, owners,
-    // drag sources, callables.
+    // Whatever a library object holds of the code: delegates, data sources, targets and their
+    // actions, owners, cells, columns, items, events, the cursor, drag sources, callables; and
+    // whatever the code handed a library object.
     __letGoOf += cocoa::forgetSlotsWhere(
         [this](const cocoa::SlotContent& slot)
         {
-            if (slot.callableType != nullptr || slot.function != nullptr)
-                return __code.handedIn(slot.handedIn) || __code.holds(slot.callableType) ||
-                       __code.holds(slot.function);
             return __code.holds(slot.heldClass) ||
-                   (slot.heldOwner != nullptr && slot.heldOwner == __code.owner());
+                   (slot.heldOwner != nullptr && slot.heldOwner == __code.owner()) ||
+                   __code.holds(slot.callableType) || __code.holds(slot.function) ||
+                   __code.handedIn(slot.handedIn);
         });
-    for (PanelRecord* panel : __panels.panels())
-        __takeViewsOutOf(panel->window, panel->view);
-    for (ControlBarRecord* bar : __panels.controlBars())
-        __takeViewsOutOf(bar->window, bar->view);
+    for (const auto& window : __windows())
+        __takeViewsOutOf(window.first, window.second);
     // Last, as what went may have left work of its own.
     __letGoWithApplication();
     return __letGoOf;
@@ -137,16 +283,15 @@ size_t BundleLeftovers::__onePass()
 
 void BundleLeftovers::__forgetNames()
 {
-    for (PanelRecord* panel : __panels.panels())
-        __forgetNamesIn(panel->window, panel->view);
-    for (ControlBarRecord* bar : __panels.controlBars())
-        __forgetNamesIn(bar->window, bar->view);
+    for (const auto& window : __windows())
+        __forgetNamesIn(window.first, window.second);
 }
 
 void BundleLeftovers::__forgetNamesIn(cocoa::Window* window, cocoa::View* platformView)
 {
     __spliceOutOfChain(window, nullptr);
-    for (cocoa::View* view : viewsUnder({window->contentView(), platformView}))
+    for (cocoa::View* view :
+         viewsUnder({window->contentView(), platformView, window->fieldEditor(false, nullptr)}))
         __forgetNamesIn(view);
 }
 
@@ -182,7 +327,7 @@ void BundleLeftovers::__spliceOutOfChain(cocoa::Responder* from, cocoa::Responde
             next = at == from ? fallback : nullptr;
         if (next != at->nextResponder())
         {
-            at->setNextResponder(next);
+            at->__linkNextResponder(next);
             ++__letGoOf;
         }
         at = next;
@@ -205,7 +350,9 @@ bool BundleLeftovers::__goes(const cocoa::Responder* responder) const
 void BundleLeftovers::__takeViewsOutOf(cocoa::Window* window, cocoa::View* platformView)
 {
     cocoa::View* content = window->contentView();
-    if (content == nullptr || __code.holdsObject(content))
+    // A panel's or bar's window always has a content view of the host's holding the platform
+    // view; another window only loses one of the bundle's.
+    if ((content == nullptr && platformView != nullptr) || __code.holdsObject(content))
     {
         // The host's own, whoever's code is unloading; in place of the plug-in's, or of none
         // when the plug-in took the window's away.
@@ -214,34 +361,52 @@ void BundleLeftovers::__takeViewsOutOf(cocoa::Window* window, cocoa::View* platf
         cocoa::View* own = new cocoa::View(
             content != nullptr ? content->frame()
                                : cocoa::NSMakeRect(0, 0, area.size.width, area.size.height));
-        own->addSubview(platformView);
+        if (platformView != nullptr)
+            own->addSubview(platformView);
         window->setContentView(own);
         own->release();
         ++__letGoOf;
     }
     __takeViewsOutOf(window->contentView());
     __takeViewsOutOf(platformView);
+    __takeViewsOutOf(window->fieldEditor(false, nullptr));
     // The host holds the platform view whatever the plug-in did with it; it goes back into
     // the panel.
-    if (platformView->window() != window)
+    if (platformView != nullptr && platformView->window() != window)
     {
         window->contentView()->addSubview(platformView);
         if (platformView->window() == window)
             ++__letGoOf;
     }
-    if (__code.holdsObject(window->firstResponder()) && window->makeFirstResponder(window))
-        ++__letGoOf;
 }
 
-void BundleLeftovers::__keepsFirstResponder(cocoa::Window* window, const std::string& name)
+void BundleLeftovers::__keepsFirstResponder(cocoa::Window* window)
 {
-    if (__code.holdsObject(window->firstResponder()))
-        __inUse.push_back(name + " keeps a first responder of the bundle's code, " +
-                          classOf(window->firstResponder()) + ", that will not resign");
+    cocoa::Responder* first = window->firstResponder();
+    if (!__code.holdsObject(first))
+        return;
+    if (window->makeFirstResponder(window))
+    {
+        ++__letGoOf;
+        return;
+    }
+    if (!__stubborn.insert(window).second)
+        return;
+    std::string name = "the window \"" + window->title() + "\"";
+    for (PanelRecord* panel : __panels.panels())
+        if (panel->window == window)
+            name = "the panel \"" + panel->title + "\"";
+    for (ControlBarRecord* bar : __panels.controlBars())
+        if (bar->window == window)
+            name = "a control bar";
+    __inUse.push_back(name + " keeps a first responder of the bundle's code, " + classOf(first) +
+                      ", that will not resign");
 }
 
 void BundleLeftovers::__takeViewsOutOf(cocoa::View* view)
 {
+    if (view == nullptr)
+        return;
     std::set<const cocoa::View*> visited;
     std::vector<cocoa::View*> pending{view};
     while (!pending.empty())
@@ -258,6 +423,14 @@ void BundleLeftovers::__takeViewsOutOf(cocoa::View* view)
             }
             else
                 pending.push_back(subview);
+        for (cocoa::View* held : at->__keptViews())
+            if (__code.holdsObject(held))
+            {
+                at->__letGoOfKeptView(held);
+                ++__letGoOf;
+            }
+            else
+                pending.push_back(held);
     }
 }
 
@@ -267,25 +440,113 @@ void BundleLeftovers::__letGoWithApplication()
         [this](const std::function<cocoa::Event*(cocoa::Event*)>& handler,
                const cocoa::Provenance& handedIn)
         { return __code.handedIn(handedIn) || __code.holdsCodeOf(handler); });
-    if (__code.holdsObject(cocoa::Cursor::currentCursor()))
-    {
-        cocoa::Cursor::arrowCursor()->set();
-        ++__letGoOf;
-    }
     __letGoOf += cocoa::HIDManager::forgetCallbacksWhere(
         [this](cocoa::IOHIDValueCallback callback, const cocoa::Provenance& handedIn)
         { return __code.handedIn(handedIn) || __code.holdsFunction(callback); });
     __letGoOf += cocoa::RunLoop::mainRunLoop()->dropWork(
         [this](const cocoa::RunLoop::PendingWork& work)
         {
-            return __code.handedIn(work.handedIn) || __code.holdsObject(work.target) ||
-                   __code.holdsObject(work.argument) ||
+            if (work.holding != nullptr)
+                for (const cocoa::Object* held : *work.holding)
+                    if (__code.holdsObject(held))
+                        return true;
+            return __code.handedIn(work.handedIn) || __code.holds(work.calledFrom) ||
+                   __code.holdsObject(work.target) || __code.holdsObject(work.argument) ||
+                   __code.holds(work.selectorFunction) ||
                    (work.block != nullptr && __code.holdsCodeOf(*work.block)) ||
                    (work.timer != nullptr &&
                     (__code.holdsObject(work.timer) || __code.handedIn(work.timer->handedIn()) ||
                      __code.holdsCodeOf(work.timer->block())));
         });
+    // What the main thread's pools would release after the close.
+    for (cocoa::Object* object : cocoa::AutoreleasePool::takeOutWhere(
+             [this](const cocoa::Object* object) { return __code.holdsObject(object); }))
+    {
+        object->release();
+        ++__letGoOf;
+    }
     __letGoOf += __refused.letGoOfHeld();
+}
+
+size_t BundleLeftovers::keepWhatClosedCodeLeft(Panels& panels)
+{
+    size_t kept = 0;
+    for (PanelRecord* panel : panels.panels())
+    {
+        kept += keepIfClosed(panel->visibilityProc, "a panel's procedure");
+        kept += keepIfClosed(panel->resizeProc, "a panel's procedure");
+        kept += keepIfClosed(panel->flyoutProc, "a panel's procedure");
+        kept += keepIfClosed(panel->flyoutShowingProc, "a panel's procedure");
+    }
+    for (ControlBarRecord* bar : panels.controlBars())
+    {
+        kept += keepIfClosed(bar->visibilityProc, "a control bar's procedure");
+        kept += keepIfClosed(bar->resizeProc, "a control bar's procedure");
+    }
+    // The slots first: whatever they kept of closed code goes before anything that holds
+    // them is walked.
+    kept += cocoa::keepSlotsWhere(
+        [](const cocoa::SlotContent& slot)
+        {
+            return ClosedCode::holds(slot.heldClass) || ClosedCode::holds(slot.callableType) ||
+                   ClosedCode::holds(slot.function) || ClosedCode::holds(slot.handedIn.caller);
+        });
+    cocoa::Application* application = cocoa::Application::sharedApplication();
+    Windows windows = panelAndBarWindows(panels);
+    for (cocoa::Window* window : application->windows())
+    {
+        if (listed(windows, window))
+            continue;
+        if (ClosedCode::holdsClassOf(window))
+        {
+            // Never called again: out of the application's lists, kept as it is.
+            application->__windowDying(window);
+            ClosedCode::keep(nullptr, {*reinterpret_cast<const void* const*>(window)}, "a window");
+            ++kept;
+            continue;
+        }
+        windows.emplace_back(window, nullptr);
+    }
+    for (const auto& window : windows)
+        kept += keepClosedIn(window.first, window.second);
+    kept += application->removeMonitorsWhere(
+        [](const std::function<cocoa::Event*(cocoa::Event*)>&, const cocoa::Provenance& handedIn)
+        {
+            if (!ClosedCode::holds(handedIn.caller))
+                return false;
+            ClosedCode::keep(nullptr, {handedIn.caller}, "a local event monitor");
+            return true;
+        });
+    kept += cocoa::HIDManager::forgetCallbacksWhere(
+        [](cocoa::IOHIDValueCallback callback, const cocoa::Provenance& handedIn)
+        {
+            const void* function = reinterpret_cast<const void*>(callback);
+            if (!ClosedCode::holds(function) && !ClosedCode::holds(handedIn.caller))
+                return false;
+            ClosedCode::keep(nullptr, {function, handedIn.caller}, "a keyboard's input callback");
+            return true;
+        });
+    kept += cocoa::RunLoop::mainRunLoop()->keepWorkWhere(
+        [](const cocoa::RunLoop::PendingWork& work)
+        {
+            if (work.holding != nullptr)
+                for (const cocoa::Object* held : *work.holding)
+                    if (ClosedCode::holdsClassOf(held))
+                        return true;
+            return ClosedCode::holds(work.handedIn.caller) || ClosedCode::holds(work.calledFrom) ||
+                   ClosedCode::holds(work.blockType) || ClosedCode::holds(work.blockFunction) ||
+                   ClosedCode::holds(work.selectorFunction) ||
+                   ClosedCode::holdsClassOf(work.target) ||
+                   ClosedCode::holdsClassOf(work.argument) ||
+                   (work.timer != nullptr && ClosedCode::holds(work.timer->handedIn().caller));
+        });
+    for (cocoa::Object* object : cocoa::AutoreleasePool::takeOutWhere(
+             [](const cocoa::Object* object) { return ClosedCode::holdsClassOf(object); }))
+    {
+        ClosedCode::keepObject(object);
+        ++kept;
+    }
+    return kept;
 }
 
 } // namespace host

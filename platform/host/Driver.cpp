@@ -1,6 +1,7 @@
 #include "platform/host/Driver.h"
 
 #include "platform/cocoa/Application.h"
+#include "platform/cocoa/ClosedCode.h"
 #include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/Window.h"
@@ -12,8 +13,8 @@
 #include "platform/sdk/AIAnnotator.h"
 #include "platform/sdk/AIFilePath.h"
 #include "platform/sdk/AILiveEffect.h"
-#include "platform/sdk/AIMessageRecords.h"
 #include "platform/sdk/AIMenu.h"
+#include "platform/sdk/AIMessageRecords.h"
 #include "platform/sdk/AINotifier.h"
 #include "platform/sdk/AITimer.h"
 #include "platform/sdk/AITool.h"
@@ -67,25 +68,42 @@ void Driver::unload(PluginRecord* plugin)
     // of.
     __host.beginDelivery(plugin);
     const BundleCode closing = __host.plugins().codeClosingWith(plugin);
+    std::vector<std::pair<uintptr_t, uintptr_t>> unmapped;
     {
         // From here until the close, what the bundle's code hands in (its own threads, its
         // static destructors, what goes as the host lets go) is refused as it comes.
         cocoa::HandInRefusal refusal([&closing](const cocoa::Provenance& handedIn)
                                      { return closing.handedIn(handedIn); });
-        const std::vector<std::string> inUse =
+        std::vector<std::string> inUse =
             BundleLeftovers(closing, __host.panels(), refusal).letGo(ref);
         if (inUse.empty())
         {
+            // The close is measured: what was mapped before it and is not after it is the
+            // code it closed, libraries the bundle opened and closed itself included.
+            const std::vector<BundleCode::Mapped> before = BundleCode::mappedModules();
             // Its static destructors run as it closes: what they hand in goes at once.
             refusal.letGoAtOnce();
             plugin->closeLibrary();
+            unmapped = BundleCode::unmappedSince(before);
+            // A close that leaves the module mapped is no close: the bundle stays open.
+            if (closing.moduleMapped())
+            {
+                inUse.push_back(closing.whyKept());
+                plugin->reopenKeptLibrary();
+            }
         }
-        else
-        {
-            for (const std::string& reason : inUse)
-                cocoa::NSLog(plugin->name() + " stays loaded: " + reason);
+        for (const std::string& reason : inUse)
+            cocoa::NSLog(plugin->name() + " stays loaded: " + reason);
+        if (!inUse.empty())
             __host.plugins().keepOpen(plugin, inUse);
-        }
+    }
+    // Nothing is mapped where the closed code was while the process lives, and what that code
+    // left is found by its addresses alone and kept, never run.
+    if (!unmapped.empty())
+    {
+        BundleCode::reserve(unmapped);
+        cocoa::ClosedCode::add(unmapped, plugin->name());
+        BundleLeftovers::keepWhatClosedCodeLeft(__host.panels());
     }
     __host.endDelivery();
     __host.notifiers().removeIf([ref](const NotifierRecord& r) { return r.plugin == ref; });

@@ -1,6 +1,7 @@
 #include "platform/host/PluginRecord.h"
 
 #include "platform/cocoa/Provenance.h"
+#include "platform/host/Bundle.h"
 
 #include <dlfcn.h>
 #include <utility>
@@ -31,6 +32,11 @@ void PluginRecord::closeLibrary()
         dlclose(__library);
     }
     __library = nullptr;
+}
+
+void PluginRecord::reopenKeptLibrary()
+{
+    __library = dlopen(Bundle::executableOf(__bundlePath).c_str(), RTLD_NOW | RTLD_NOLOAD);
 }
 
 void PluginRecord::keepLibraryOpen()

@@ -53,6 +53,9 @@ public:
     // Lets go of the bundle without closing it: its code stays loaded for the rest of the
     // process, as something of it is still in use. The entry point goes.
     void keepLibraryOpen();
+    // The bundle it closed is still loaded (the system loader kept it): the record holds it
+    // open again, so that it stays for the rest of the process whatever lets the loader go.
+    void reopenKeptLibrary();
 
     void* globals = nullptr;
     int32_t options = 0;

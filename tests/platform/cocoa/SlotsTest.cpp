@@ -131,18 +131,24 @@ const std::vector<SlotCase>& slotCases()
         {"control target",
          [](Held* held, Window*)
          {
+             // The slot names the action's code with the target.
              Button* button = new Button(NSMakeRect(0, 0, 80, 20));
+             button->setAction(selector(&Held::act));
              button->setTarget(held);
-             return objectSlot(button, static_cast<Object*>(held), *held,
-                               [button] { return button->target() == nullptr; });
+             Filled filled = objectSlot(button, static_cast<Object*>(held), *held,
+                                        [button] { return button->target() == nullptr; });
+             filled.function = selectorCode(selector(&Held::act));
+             return filled;
          }},
         {"recognizer target",
          [](Held* held, Window*)
          {
              ClickGestureRecognizer* recognizer =
                  new ClickGestureRecognizer(held, selector(&Held::act));
-             return objectSlot(recognizer, static_cast<Object*>(held), *held,
-                               [recognizer] { return recognizer->target() == nullptr; });
+             Filled filled = objectSlot(recognizer, static_cast<Object*>(held), *held,
+                                        [recognizer] { return recognizer->target() == nullptr; });
+             filled.function = selectorCode(selector(&Held::act));
+             return filled;
          }},
         {"tracking area owner",
          [](Held* held, Window*)
