@@ -169,6 +169,25 @@ std::vector<View*> OutlineView::__keptViews() const
     return kept;
 }
 
+size_t OutlineView::__letGoOfObjectsWhere(const std::function<bool(const Object*)>& picked)
+{
+    size_t found = 0;
+    for (const Row& row : __rows)
+        found += picked(row.item) ? 1 : 0;
+    for (Object* item : __known)
+        found += picked(item) ? 1 : 0;
+    for (Object* item : __expanded)
+        found += picked(item) ? 1 : 0;
+    for (Object* item : __selected)
+        found += picked(item) ? 1 : 0;
+    if (found == 0)
+        return 0;
+    __dropRows();
+    // The data source is asked again when the rows are next needed.
+    __rowsLoaded = false;
+    return found;
+}
+
 void OutlineView::__letGoOfKeptView(View* view)
 {
     auto it = std::find(__reusable.begin(), __reusable.end(), view);
@@ -415,6 +434,8 @@ bool OutlineView::isItemExpanded(Object* item)
 
 void OutlineView::expandItem(Object* item)
 {
+    if (item != nullptr && refusedHere(__builtin_return_address(0)))
+        return;
     if (!__rowsLoaded)
         __ensureRows();
     if (item == nullptr || __expanded.count(item) != 0 || !isExpandable(item))

@@ -93,6 +93,8 @@ public:
     // The header when no scroll view shows it, and the views waiting for reuse.
     std::vector<View*> __keptViews() const override;
     void __letGoOfKeptView(View* view) override;
+    // The items of its rows: when one is picked, the rows go and are asked for again.
+    size_t __letGoOfObjectsWhere(const std::function<bool(const Object*)>& picked) override;
 
     // Columns (retained, each in a slot: Slot.h), in order; the outline column holds the
     // triangles and the indentation. A column handed in while a refusal picks the caller is
@@ -143,7 +145,8 @@ public:
     Object* parentForItem(Object* item);
     bool isExpandable(Object* item);
     bool isItemExpanded(Object* item);
-    void expandItem(Object* item);
+    // An item handed in while a refusal picks the caller is refused (nothing changes).
+    [[gnu::noinline]] void expandItem(Object* item);
     void collapseItem(Object* item);
     void reloadData();
     // Asks the data source again (every row, whatever the item).

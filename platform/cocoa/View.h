@@ -207,6 +207,10 @@ public:
     virtual std::vector<View*> __keptViews() const { return {}; }
     // Lets go of one of them (whose code is going), as it would of its own accord.
     virtual void __letGoOfKeptView(View*) {}
+    // Lets go of the objects other than views that it keeps of its users (an outline view's
+    // items), when the predicate picks one of them (whose code is going), as it would of its own
+    // accord; answers how many went. The predicate is shown each object without a call to it.
+    virtual size_t __letGoOfObjectsWhere(const std::function<bool(const Object*)>&) { return 0; }
     // Takes the subview, recognizer or tracking area out without calling it or giving back the
     // reference this view held: what its code's library closed is kept, never run (ClosedCode).
     void __abandonSubview(View* view);

@@ -145,6 +145,8 @@ size_t keepClosedUnder(cocoa::View* root)
                 view->__abandonTrackingArea(area);
                 ++kept;
             }
+        kept += view->__letGoOfObjectsWhere([](const cocoa::Object* object)
+                                            { return ClosedCode::holdsClassOf(object); });
         const cocoa::SlotContent next = view->__nextResponderAsSet();
         if (ClosedCode::holds(next.heldClass))
         {
@@ -188,7 +190,10 @@ size_t keepClosedIn(cocoa::Window* window, cocoa::View* platformView)
     kept += keepClosedUnder(platformView);
     kept += keepClosedUnder(window->fieldEditor(false, nullptr));
     if (platformView != nullptr && platformView->window() != window && window->contentView())
+    {
+        cocoa::OwnerScope host(nullptr);
         window->contentView()->addSubview(platformView);
+    }
     return kept;
 }
 
@@ -371,9 +376,10 @@ void BundleLeftovers::__takeViewsOutOf(cocoa::Window* window, cocoa::View* platf
     __takeViewsOutOf(platformView);
     __takeViewsOutOf(window->fieldEditor(false, nullptr));
     // The host holds the platform view whatever the plug-in did with it; it goes back into
-    // the panel.
+    // the panel, in the host's own name, whoever's code is unloading.
     if (platformView != nullptr && platformView->window() != window)
     {
+        cocoa::OwnerScope host(nullptr);
         window->contentView()->addSubview(platformView);
         if (platformView->window() == window)
             ++__letGoOf;
@@ -431,6 +437,8 @@ void BundleLeftovers::__takeViewsOutOf(cocoa::View* view)
             }
             else
                 pending.push_back(held);
+        __letGoOf += at->__letGoOfObjectsWhere([this](const cocoa::Object* object)
+                                               { return __code.holdsObject(object); });
     }
 }
 

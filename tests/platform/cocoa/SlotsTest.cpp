@@ -26,6 +26,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -732,6 +733,160 @@ public:
         return true;
     }
 };
+
+// Begins a drag of its own from a drag of the mouse, and notes every call of the drag, as source
+// and as destination.
+class DragProbe : public Probe
+{
+public:
+    using Probe::Probe;
+    void mouseDragged(Event* event) override
+    {
+        note("mouseDragged");
+        DraggingItem* item = new DraggingItem(String::stringWithUTF8String("carried"));
+        item->setDraggingFrame(bounds());
+        beginDraggingSession({item}, event, this);
+        item->release();
+    }
+    unsigned long draggingSessionSourceOperationMask(DraggingSession*, long) override
+    {
+        note("sourceOperationMask");
+        return DragOperationCopy;
+    }
+    void draggingSessionEnded(DraggingSession*, NSPoint, unsigned long) override
+    {
+        note("sessionEnded");
+    }
+    unsigned long draggingUpdated(DraggingInfo*) override
+    {
+        note("draggingUpdated");
+        return DragOperationCopy;
+    }
+    void draggingExited(DraggingInfo*) override { note("draggingExited"); }
+    bool prepareForDragOperation(DraggingInfo*) override
+    {
+        note("prepareForDragOperation");
+        return true;
+    }
+    void concludeDragOperation(DraggingInfo*) override { note("concludeDragOperation"); }
+    bool performKeyEquivalent(Event*) override
+    {
+        note("performKeyEquivalent");
+        return false;
+    }
+};
+
+// A window whose own dispatch notes each event.
+class ProbeWindow : public Window
+{
+public:
+    using Window::Window;
+    void sendEvent(Event* event) override
+    {
+        note("sendEvent");
+        Window::sendEvent(event);
+    }
+};
+
+// Every call the frameworks make into code of another owner's runs in that owner's name: the
+// dispatch of a window of its, key equivalents of its content view, a drag's calls into its
+// source and its destination; and the field editor of its window is made in its name, whoever
+// first asks for it.
+TEST_F(CocoaSlots, EveryCallIntoAnotherOwnersCodeRunsInItsName)
+{
+    UserDriver user;
+    ProbeWindow* window = nullptr;
+    DragProbe* source = nullptr;
+    DragProbe* destination = nullptr;
+    {
+        OwnerScope made(maker);
+        window = new ProbeWindow(NSMakeRect(100, 100, 400, 300), WindowStyleMaskTitled, 2, false);
+        source = new DragProbe(NSMakeRect(10, 10, 80, 40));
+        destination = new DragProbe(NSMakeRect(200, 10, 80, 40));
+    }
+    window->setReleasedWhenClosed(false);
+    window->makeKeyAndOrderFront(nullptr);
+    destination->registerForDraggedTypes({PasteboardTypeString});
+    window->contentView()->addSubview(source);
+    window->contentView()->addSubview(destination);
+    EXPECT_EQ(window->fieldEditor(true, nullptr)->madeBy(), maker);
+
+    struct Row
+    {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> heard; // among what is heard, in order
+    };
+    const std::vector<Row> rows = {
+        {"a click in a window of its", [&] { user.click(destination); }, {"sendEvent"}},
+        // The host's window, whose content view is of another owner's.
+        {"a key equivalent",
+         [&]
+         {
+             Window* host =
+                 new Window(NSMakeRect(600, 100, 200, 100), WindowStyleMaskTitled, 2, false);
+             host->setReleasedWhenClosed(false);
+             DragProbe* content = nullptr;
+             {
+                 OwnerScope made(maker);
+                 content = new DragProbe(NSMakeRect(0, 0, 200, 100));
+             }
+             host->setContentView(content);
+             content->release();
+             host->makeKeyAndOrderFront(nullptr);
+             user.pressKey("e", EventModifierFlagCommand);
+             host->orderOut(nullptr);
+             host->release();
+             window->makeKeyAndOrderFront(nullptr);
+         },
+         {"performKeyEquivalent"}},
+        {"a drag between views of its",
+         [&] { user.dragAndDrop(source, destination); },
+         {"mouseDragged", "sourceOperationMask", "draggingEntered", "draggingUpdated",
+          "prepareForDragOperation", "performDragOperation", "concludeDragOperation",
+          "sessionEnded"}},
+        {"a drag that leaves a view of its",
+         [&]
+         {
+             user.pressAt(source, NSMakePoint(5, 5));
+             user.dragTo(source, NSMakePoint(9, 9));
+             DraggingSession* drag = DraggingSession::current();
+             ASSERT_NE(drag, nullptr);
+             drag->moveTo(window, destination->convertPointToBase(NSMakePoint(5, 5)));
+             drag->moveTo(nullptr, NSMakePoint(-100000, -100000));
+             drag->drop();
+         },
+         {"draggingEntered", "draggingExited", "sessionEnded"}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        seen().clear();
+        row.act();
+        std::vector<std::string> heard;
+        for (const Seen& one : seen())
+        {
+            EXPECT_EQ(one.owner, maker) << one.what;
+            EXPECT_EQ(one.made, maker) << one.what;
+            heard.push_back(one.what);
+        }
+        // Each expected call, in order, among what was heard.
+        auto at = heard.begin();
+        for (const std::string& expected : row.heard)
+        {
+            at = std::find(at, heard.end(), expected);
+            EXPECT_NE(at, heard.end()) << expected << " not heard in order";
+        }
+        EXPECT_EQ(currentOwner(), nullptr);
+    }
+    window->orderOut(nullptr);
+    for (View* view : std::vector<View*>{source, destination})
+    {
+        view->removeFromSuperview();
+        view->release();
+    }
+    window->release();
+}
 
 TEST_F(CocoaSlots, AnEventRunsInTheNameOfWhoeverMadeTheViewOrTargetItReaches)
 {

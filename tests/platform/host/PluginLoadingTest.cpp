@@ -3,12 +3,14 @@
 #include "support/TestFiles.h"
 
 #include "platform/cocoa/Application.h"
+#include "platform/cocoa/Button.h"
 #include "platform/cocoa/Cursor.h"
 #include "platform/cocoa/Drag.h"
 #include "platform/cocoa/HIDManager.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/UserDriver.h"
 #include "platform/cocoa/View.h"
+#include "platform/cocoa/WebView.h"
 #include "platform/cocoa/Window.h"
 #include "platform/host/Bundle.h"
 #include "platform/host/Panels.h"
@@ -50,6 +52,16 @@ std::vector<std::string> report(Driver& driver, PluginRecord& plugin)
     for (std::string line; std::getline(text, line);)
         lines.push_back(line);
     return lines;
+}
+
+// The view and every view under it.
+std::vector<cocoa::View*> viewsIn(cocoa::View* view)
+{
+    std::vector<cocoa::View*> views{view};
+    for (cocoa::View* subview : view->subviews())
+        for (cocoa::View* under : viewsIn(subview))
+            views.push_back(under);
+    return views;
 }
 
 bool contains(const std::vector<std::string>& lines, const std::string& line)
@@ -352,9 +364,10 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
     enum Before
     {
         Nothing,
-        ClickIt,    // clicks the host's view, over which the plug-in put a view of its own
-        BeginADrag, // begins a drag there and holds it
-        LeftAtLoad, // the bundle's load-time code left it: no start-up, no message
+        ClickIt,       // clicks the host's view, over which the plug-in put a view of its own
+        BeginADrag,    // begins a drag there and holds it
+        LeftAtLoad,    // the bundle's load-time code left it: no start-up, no message
+        AskTheWebView, // the host asks the web view the plug-in put into its view for its title
     };
     struct Row
     {
@@ -366,6 +379,8 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
         Before before = Nothing;
         // Rows whose end depends on threads are run again and again.
         int times = 1;
+        // What the host found of the closed code after the close, as the log tells it.
+        std::vector<std::string> leftAsItClosed = {};
     };
     const Row rows[] = {
         {"recognizer", OwnPanel, true, {"recognizer gone", "closing"}, {}},
@@ -439,6 +454,50 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
         {"web view", HostPanel, false, {"closing", "web view gone"}, {}, LeftAtLoad},
         {"drag in progress", HostPanel, true, {"event view gone", "closing"}, {}, BeginADrag},
         {"no content view", HostPanel, true, {"closing"}, {}},
+        // What the code hands a library object as it closes is refused, whether its static
+        // destructor hands it in or a thread of its own that the close stops.
+        {"window delegate from a static destructor",
+         HostPanel,
+         true,
+         {"closing", "window delegate gone"},
+         {}},
+        {"window delegate from a thread",
+         HostPanel,
+         true,
+         {"closing", "window delegate gone"},
+         {},
+         Nothing,
+         20},
+        // Nothing of the plug-in's is out of the host's sight: the field editor, the pictures
+        // a window's last drawing keeps, a control's cell, a web view's pending answer.
+        {"recognizer on the field editor", HostPanel, true, {"recognizer gone", "closing"}, {}},
+        {"picture in a library image view", HostPanel, true, {"picture gone", "closing"}, {}},
+        {"cell of a host control", HostPanel, true, {"cell gone", "closing"}, {}},
+        // (Never shut down: no message lets the answer come before the unload.)
+        {"web view asked by the host",
+         HostPanel,
+         false,
+         {"web view gone", "closing"},
+         {},
+         AskTheWebView},
+        // A library the bundle opened itself and closes as it closes: the host knows its code
+        // only by what the close unmapped, and finds what it left after the close.
+        {"panel procedure of its own library",
+         HostPanel,
+         true,
+         {"closing"},
+         {},
+         Nothing,
+         1,
+         {"RawPlugin left a panel's procedure as its bundle closed"}},
+        // A close that leaves the module mapped is no close.
+        {"thread-local touched",
+         HostPanel,
+         true,
+         {},
+         {"the system loader keeps the module: a thread-local destructor is pending"}},
+        // Work handed in naming nobody is known by the code that handed it in.
+        {"frameworks' block with no provenance", HostPanel, true, {"closing"}, {}},
         // A view that only the plug-in's own panel holds is named by a host view's chain:
         // names are looked at before any view of the plug-in's goes.
         {"own view in the host's chain", HostPanel, true, {"named view gone", "closing"}, {}},
@@ -494,6 +553,12 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
             driver.showPanel(hostPanel->handle(), true);
             ControlBarRecord* hostBar =
                 host.panels().createControlBar(plugin->ref(), AISize{200, 30}, 100, 400, nullptr);
+            // A control of the host's own in its panel.
+            cocoa::Button* hostButton = new cocoa::Button(cocoa::NSMakeRect(80, 50, 30, 20));
+            hostPanel->view->addSubview(hostButton);
+            hostButton->release();
+            const size_t logLinesBefore =
+                cocoa::Application::sharedApplication()->logLines().size();
             std::remove(logPath.c_str());
             setenv(kStartupLogVariable, logPath.c_str(), 1);
             if (row.before == LeftAtLoad)
@@ -510,6 +575,7 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
                 message.panel = row.where == HostPanel ? hostPanel->handle() : nullptr;
                 message.bar = row.where == HostBar ? hostBar->handle() : nullptr;
                 message.hostTimerFunction = hostTimerFired;
+                message.hostControl = hostButton;
                 ASSERT_EQ(driver.send(*raw, kRawTestCaller, kRawLeaveSelector, &message),
                           kSPNoError);
                 ASSERT_FALSE(
@@ -527,11 +593,23 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
                     EXPECT_TRUE(person.dragTo(hostPanel->view, cocoa::NSMakePoint(30, 30)));
                     EXPECT_NE(cocoa::DraggingSession::current(), nullptr);
                 }
+                else if (row.before == AskTheWebView)
+                    for (cocoa::View* view : hostPanel->view->subviews())
+                        if (auto* web = dynamic_cast<cocoa::WebView*>(view))
+                            web->evaluateJavaScript("document.title",
+                                                    [](cocoa::Object*, cocoa::Error*) {});
             }
+            const void* owner = raw->owner();
             if (row.shutDown)
                 driver.shutdown(*raw);
             driver.unload(raw);
             unsetenv(kStartupLogVariable);
+            // A drag the plug-in's view began ended as its source was forgotten, and nothing
+            // the plug-in's code made, in whatever name, is left in the host's view.
+            EXPECT_EQ(cocoa::DraggingSession::current(), nullptr);
+            EXPECT_EQ(hostPanel->view->subviews(), std::vector<cocoa::View*>{hostButton});
+            for (cocoa::View* view : viewsIn(hostPanel->view))
+                EXPECT_NE(view->madeBy(), owner) << view->className() << " of the plug-in's";
 
             // A person uses the host's panel, and time passes.
             {
@@ -552,6 +630,13 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
             host.panels().destroyControlBar(hostBar->handle());
 
             EXPECT_EQ(endsIn(logPath), row.ends);
+            std::vector<std::string> left;
+            const std::vector<std::string>& lines =
+                cocoa::Application::sharedApplication()->logLines();
+            for (size_t i = logLinesBefore; i < lines.size(); ++i)
+                if (lines[i].find(" as its bundle closed") != std::string::npos)
+                    left.push_back(lines[i]);
+            EXPECT_EQ(left, row.leftAsItClosed);
             void* stillLoaded = dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD);
             EXPECT_EQ(stillLoaded != nullptr, !row.keptOpenBecause.empty());
             if (stillLoaded != nullptr)

@@ -12,9 +12,12 @@
 #include "platform/cocoa/Drag.h"
 #include "platform/cocoa/GestureRecognizer.h"
 #include "platform/cocoa/HIDManager.h"
+#include "platform/cocoa/Image.h"
+#include "platform/cocoa/ImageView.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/String.h"
 #include "platform/cocoa/TextField.h"
+#include "platform/cocoa/TextView.h"
 #include "platform/cocoa/Timer.h"
 #include "platform/cocoa/View.h"
 #include "platform/cocoa/WebView.h"
@@ -35,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +47,12 @@
 #include <vector>
 
 #define RAW_EXPORT extern "C" __attribute__((visibility("default")))
+
+// Where the library the plug-in opens itself lies (the copy built into the host's tests opens
+// none).
+#ifndef RAW_LIBRARY_PATH
+#define RAW_LIBRARY_PATH ""
+#endif
 
 namespace
 {
@@ -598,6 +608,57 @@ struct WaitingPoster
     }
 };
 
+// A window delegate that lives as long as the bundle's code: its static objects go as it
+// closes.
+RawWindowDelegate& staticDelegate(cocoa::Window* window)
+{
+    static RawWindowDelegate delegate(window);
+    return delegate;
+}
+
+// A thread of the plug-in's that keeps making itself the host window's delegate until a static
+// destructor stops it.
+struct DelegateSetter
+{
+    std::atomic<bool> stop{false};
+    std::thread thread;
+    static void start(cocoa::Window* window)
+    {
+        RawWindowDelegate* delegate = &staticDelegate(window);
+        DelegateSetter* setter = new DelegateSetter;
+        setter->thread = std::thread(
+            [setter, window, delegate]
+            {
+                while (!setter->stop)
+                {
+                    window->setDelegate(delegate);
+                    usleep(100);
+                }
+            });
+        keptUntilClose().push_back(
+            [setter]
+            {
+                setter->stop = true;
+                setter->thread.join();
+                delete setter;
+            });
+    }
+};
+
+class RawCell : public cocoa::Cell
+{
+public:
+    ~RawCell() override { logEnd("cell", false); }
+    void drawWithFrame(cocoa::NSRect, cocoa::View*) override { log("cell drew"); }
+};
+
+// An object whose destructor touches it only once it was used on the thread.
+struct ThreadEnd
+{
+    ~ThreadEnd() { log("thread-local gone"); }
+    int uses = 0;
+};
+
 void panelVisibility(AIPanelRef, AIBoolean shown)
 {
     log(shown ? "host panel shown" : "host panel hidden");
@@ -715,6 +776,62 @@ void leaveInPanel(const std::string& kind, SPPluginRef self, AIPanelRef panel, c
         leave(static_cast<cocoa::View*>(ownView), named);
         view->setNextResponder(named);
     }
+    else if (kind == "window delegate from a static destructor")
+    {
+        // The delegate, a static object of the bundle's, is made first, so that it goes after
+        // the static destructor that hands it in.
+        RawWindowDelegate* delegate = &staticDelegate(window);
+        keptUntilClose().push_back([window, delegate] { window->setDelegate(delegate); });
+    }
+    else if (kind == "window delegate from a thread")
+        DelegateSetter::start(window);
+    else if (kind == "recognizer on the field editor")
+    {
+        RawRecognizer* recognizer = new RawRecognizer;
+        window->fieldEditor(true, nullptr)->addGestureRecognizer(recognizer);
+        recognizer->release();
+    }
+    else if (kind == "picture in a library image view")
+    {
+        // A picture whose shared owner this code made, shown by a library image view.
+        std::shared_ptr<cocoa::Bitmap> picture(new cocoa::Bitmap(8, 8),
+                                               [](cocoa::Bitmap* gone)
+                                               {
+                                                   logEnd("picture", false);
+                                                   delete gone;
+                                               });
+        cocoa::Image* image = cocoa::Image::createWithBitmap(picture, cocoa::NSMakeSize(8, 8));
+        picture.reset();
+        cocoa::ImageView* shown = new cocoa::ImageView(cocoa::NSMakeRect(0, 0, 8, 8));
+        shown->setImage(image);
+        image->release();
+        view->addSubview(shown);
+        shown->release();
+        window->display();
+    }
+    else if (kind == "web view asked by the host")
+    {
+        RawWebView* web = new RawWebView;
+        view->addSubview(web);
+        web->release();
+    }
+    else if (kind == "panel procedure of its own library")
+    {
+        // The library goes as the bundle closes; its procedure stays with the host's panel.
+        void* library = dlopen(RAW_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+        using Procedure = AIPanelVisibilityChangedNotifyProc (*)();
+        auto procedure =
+            library != nullptr
+                ? reinterpret_cast<Procedure>(dlsym(library, "orvRawLibraryPanelProcedure"))
+                : nullptr;
+        if (procedure == nullptr)
+        {
+            log("no library");
+            return;
+        }
+        panels->SetVisibilityChangedNotifyProc(panel, procedure());
+        keptUntilClose().push_back([library] { dlclose(library); });
+    }
     else if (kind == "platform view taken out")
         view->removeFromSuperview();
     else if (kind == "no content view")
@@ -765,6 +882,21 @@ bool leaveWithApplication(const std::string& kind, const RawLeaveMessage* messag
         Poster::start(kind == "posting thread stopped late");
     else if (kind == "waiting hops from a posting thread")
         WaitingPoster::start();
+    else if (kind == "cell of a host control" && message->hostControl != nullptr)
+    {
+        RawCell* cell = new RawCell;
+        message->hostControl->setCell(cell);
+        cell->release();
+    }
+    else if (kind == "thread-local touched")
+    {
+        thread_local ThreadEnd end;
+        ++end.uses;
+    }
+    else if (kind == "frameworks' block with no provenance")
+        // Handed in as the frameworks hand in their own, naming nobody: a host function in a
+        // block made here, whose invoker is this code's.
+        loop->performBlockFor(cocoa::Provenance(), std::function<void()>(&cocoa::NSBeep), 1.0);
     else if (kind == "endless timer rescheduling")
         TimerRescheduler::schedule();
     else if (kind == "timer from a static destructor")

@@ -9,8 +9,9 @@
 
 namespace cocoa
 {
+class Control;
 class Timer;
-}
+} // namespace cocoa
 
 constexpr const char* const kRawTestCaller = "ORV Raw Test";
 // Copies the log, one line per entry, into the record's buffer and clears it.
@@ -47,6 +48,8 @@ struct RawLeaveMessage
     AIControlBarRef bar;
     // A function of the host's that a timer of the plug-in runs ("host timer").
     void (*hostTimerFunction)(cocoa::Timer*);
+    // A control of the host's in the host's panel ("cell of a host control").
+    cocoa::Control* hostControl;
 };
 
 struct RawReportMessage
