@@ -215,8 +215,8 @@ const Way kWays[] = {
      false,
      20},
     // A library it opens itself and closes as it closes: the look after the close finds it.
-    {"LibraryAction",
-     "library action",
+    {"LibraryThreadsAction",
+     "library thread's action",
      InAMessage,
      Nothing,
      true,

@@ -512,7 +512,7 @@ bool leave(const HostileLeaveMessage* message)
                             });
                     });
     }
-    else if (way == "library action")
+    else if (way == "library thread's action")
     {
         auto set = libraryFunction<HostileLibrarySetAction>(kHostileLibrarySetAction);
         if (set == nullptr)
