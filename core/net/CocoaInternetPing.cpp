@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <netdb.h>
 #include <random>
 #include <unistd.h>
@@ -441,19 +442,33 @@ void __orvcoreCocoaInternetPing::__handOver(bool success)
         }
         retain();
         carrier->retain();
-        cocoa::RunLoop::performOnMainThread(
-            [this, carrier]
+        // Signals and gives back the carrier and the probe whatever happens to the block: run,
+        // or dropped unrun (the main loop reset, the plug-in's code let go of as it unloads),
+        // so that nothing is kept and this thread is never left waiting.
+        struct Done
+        {
+            Done(__orvcoreCocoaInternetPing* probe, k9m33mCocoaCallback* carrier)
+                : probe(probe), carrier(carrier)
             {
-                carrier->execute(nullptr);
+            }
+            Done(const Done&) = delete;
+            Done& operator=(const Done&) = delete;
+            __orvcoreCocoaInternetPing* probe;
+            k9m33mCocoaCallback* carrier;
+            ~Done()
+            {
                 carrier->release();
                 {
-                    std::lock_guard<std::mutex> lock(__mutex);
-                    ++__handOversDone;
-                    __handOverDone.notify_all();
+                    std::lock_guard<std::mutex> lock(probe->__mutex);
+                    ++probe->__handOversDone;
+                    probe->__handOverDone.notify_all();
                 }
-                release();
-            },
-            false);
+                probe->release();
+            }
+        };
+        auto done = std::make_shared<Done>(this, carrier);
+        cocoa::RunLoop::performOnMainThread([done] { done->carrier->execute(nullptr); }, false);
+        done.reset();
         // Waits for the main thread, unless the probe is freed meanwhile.
         std::unique_lock<std::mutex> lock(__mutex);
         __handOverDone.wait(lock, [&] { return __handOversDone >= ticket || __cancelledRun; });

@@ -582,6 +582,28 @@ TEST_F(InternetPingTest, ProbeFreedInsideItsCallbackOrWhileItsThreadRuns)
     EXPECT_EQ(freed.calls(), 0);
 }
 
+// A hand-over the main loop drops unrun (a reset; the host letting go of a plug-in's work as it
+// unloads) gives back what it held and lets the probe's thread go on.
+TEST_F(InternetPingTest, AHandOverDroppedUnrunGivesBackWhatItHeld)
+{
+    Listener listener;
+    std::unique_ptr<InternetPing> probe(
+        InternetPing::Async("127.0.0.1", listener.onSuccess(), listener.onFailure()));
+    listener.probe = probe.get();
+    probe->run();
+    size_t dropped = 0;
+    for (int i = 0; i < 500 && dropped == 0; ++i)
+    {
+        usleep(10000);
+        dropped =
+            RunLoop::mainRunLoop()->dropWork([](const RunLoop::PendingWork&) { return true; });
+    }
+    ASSERT_EQ(dropped, 1u) << "no hand-over came";
+    EXPECT_TRUE(RunLoop::mainRunLoop()->runUntil([&] { return !probe->running(); }, 10.0))
+        << "the probe's thread still waits for a hand-over that was dropped";
+    EXPECT_EQ(listener.calls(), 0);
+}
+
 TEST_F(InternetPingTest, ShutDownCancelsRunsThatWaitForTheMainThread)
 {
     Listener listener;

@@ -4,16 +4,35 @@
 // another thread is decided under the holder's own lock, so that it is either refused or there
 // for the program to find.
 #include "platform/cocoa/Application.h"
+#include "platform/cocoa/Button.h"
+#include "platform/cocoa/Cursor.h"
+#include "platform/cocoa/Drag.h"
+#include "platform/cocoa/Event.h"
+#include "platform/cocoa/GestureRecognizer.h"
 #include "platform/cocoa/HIDManager.h"
+#include "platform/cocoa/OutlineView.h"
+#include "platform/cocoa/Pasteboard.h"
+#include "platform/cocoa/PopUpButton.h"
 #include "platform/cocoa/Provenance.h"
 #include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/ScrollView.h"
+#include "platform/cocoa/Slot.h"
+#include "platform/cocoa/String.h"
+#include "platform/cocoa/TableColumn.h"
+#include "platform/cocoa/TextField.h"
+#include "platform/cocoa/TextView.h"
 #include "platform/cocoa/Timer.h"
+#include "platform/cocoa/View.h"
+#include "platform/cocoa/WebView.h"
+#include "platform/cocoa/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -58,6 +77,358 @@ protected:
         RunLoop::setVirtualTime(false);
     }
 };
+
+// A responder that takes the first responder status; a delegate of each kind; a data source of
+// one expandable item.
+class Taker : public cocoa::Responder
+{
+public:
+    bool acceptsFirstResponder() const override { return true; }
+    void act(cocoa::Object*) {}
+};
+class AWindowDelegate : public cocoa::WindowDelegate
+{
+};
+class AFieldDelegate : public cocoa::TextFieldDelegate
+{
+};
+class ATextDelegate : public cocoa::TextViewDelegate
+{
+};
+class AnOutlineDelegate : public cocoa::OutlineViewDelegate
+{
+};
+class OneItem : public cocoa::OutlineViewDataSource
+{
+public:
+    OneItem() : item(new cocoa::Object) {}
+    ~OneItem() override { item->release(); }
+    long outlineViewNumberOfChildrenOfItem(cocoa::OutlineView*, cocoa::Object* of) override
+    {
+        return of == nullptr ? 1 : 0;
+    }
+    cocoa::Object* outlineViewChildOfItem(cocoa::OutlineView*, long, cocoa::Object*) override
+    {
+        return item;
+    }
+    bool outlineViewIsItemExpandable(cocoa::OutlineView*, cocoa::Object*) override { return true; }
+    cocoa::Object* item;
+};
+
+// Whether a slot of that kind holds something now.
+bool listed(const char* what)
+{
+    for (const cocoa::SlotContent& slot : cocoa::filledSlots())
+        if (slot.what != nullptr && std::strcmp(slot.what, what) == 0)
+            return true;
+    return false;
+}
+
+// Every public call that gives a library object a new reference of its caller's leaves the
+// object as it was while a refusal picks the caller, and takes it once none does. Each row makes
+// the library objects it needs, hands one thing in and answers whether it was taken.
+TEST_F(HandInRefusalTest, EveryHandInToALibraryObjectIsRefusedWhileARefusalPicksItsCaller)
+{
+    using namespace cocoa;
+    const NSRect frame = NSMakeRect(0, 0, 100, 50);
+    auto window = []
+    {
+        Window* made = new Window(NSMakeRect(100, 100, 200, 100), WindowStyleMaskTitled, 2, false);
+        made->setReleasedWhenClosed(false);
+        return made;
+    };
+    struct Row
+    {
+        const char* what;
+        std::function<bool()> handIn;
+    };
+    const std::vector<Row> rows = {
+        {"a subview",
+         [&]
+         {
+             View* parent = new View(frame);
+             View* child = new View(frame);
+             parent->addSubview(child);
+             const bool taken = child->superview() == parent;
+             child->release();
+             parent->release();
+             return taken;
+         }},
+        {"a click recognizer",
+         [&]
+         {
+             View* view = new View(frame);
+             ClickGestureRecognizer* recognizer = new ClickGestureRecognizer(nullptr, nullptr);
+             view->addGestureRecognizer(recognizer);
+             const bool taken = !view->gestureRecognizers().empty();
+             recognizer->release();
+             view->release();
+             return taken;
+         }},
+        {"a tracking area",
+         [&]
+         {
+             View* view = new View(frame);
+             TrackingArea* area = new TrackingArea(frame, TrackingActiveAlways, nullptr);
+             view->addTrackingArea(area);
+             const bool taken = !view->trackingAreas().empty();
+             area->release();
+             view->release();
+             return taken;
+         }},
+        {"a tracking area's owner",
+         [&]
+         {
+             View* owner = new View(frame);
+             TrackingArea* area = new TrackingArea(frame, TrackingActiveAlways, owner);
+             const bool taken = area->owner() == owner;
+             area->release();
+             owner->release();
+             return taken;
+         }},
+        {"a click recognizer's target",
+         [&]
+         {
+             Object* target = new Object;
+             ClickGestureRecognizer* recognizer = new ClickGestureRecognizer(target, nullptr);
+             const bool taken = recognizer->target() == target;
+             recognizer->release();
+             target->release();
+             return taken;
+         }},
+        {"a next responder",
+         [&]
+         {
+             View* view = new View(frame);
+             Taker* next = new Taker;
+             view->setNextResponder(next);
+             const bool taken = view->nextResponder() == next;
+             view->release();
+             next->release();
+             return taken;
+         }},
+        {"a content view",
+         [&]
+         {
+             Window* made = window();
+             View* content = new View(frame);
+             made->setContentView(content);
+             const bool taken = made->contentView() == content;
+             content->release();
+             made->release();
+             return taken;
+         }},
+        {"a first responder",
+         [&]
+         {
+             Window* made = window();
+             Taker* first = new Taker;
+             const bool taken = made->makeFirstResponder(first) && made->firstResponder() == first;
+             made->release();
+             first->release();
+             return taken;
+         }},
+        {"a window's delegate",
+         [&]
+         {
+             Window* made = window();
+             AWindowDelegate delegate;
+             made->setDelegate(&delegate);
+             const bool taken = made->delegate() == &delegate;
+             made->release();
+             return taken;
+         }},
+        {"a window",
+         [&]
+         {
+             Window* made = window();
+             const std::vector<Window*> all = Application::sharedApplication()->windows();
+             const bool taken = std::find(all.begin(), all.end(), made) != all.end();
+             made->release();
+             return taken;
+         }},
+        {"a control's target and action",
+         [&]
+         {
+             Button* button = new Button(frame);
+             Object* target = new Object;
+             button->setTarget(target);
+             button->setAction(selector(&Taker::act));
+             const bool taken = button->target() == target && button->action() != nullptr;
+             button->release();
+             target->release();
+             return taken;
+         }},
+        {"a control's cell, and its control",
+         [&]
+         {
+             Button* button = new Button(frame);
+             Button* other = new Button(frame);
+             Cell* cell = new Cell;
+             button->setCell(cell);
+             cell->setControlView(other);
+             const bool taken = button->cell() == cell && cell->controlView() == other;
+             cell->release();
+             other->release();
+             button->release();
+             return taken;
+         }},
+        {"text delegates",
+         [&]
+         {
+             TextField* field = new TextField(frame);
+             TextView* text = new TextView(frame);
+             AFieldDelegate fieldDelegate;
+             ATextDelegate textDelegate;
+             field->setDelegate(&fieldDelegate);
+             text->setTextDelegate(&textDelegate);
+             const bool taken =
+                 field->delegate() == &fieldDelegate && text->textDelegate() == &textDelegate;
+             text->release();
+             field->release();
+             return taken;
+         }},
+        {"an outline view's data source, delegate, column, header and item",
+         [&]
+         {
+             OutlineView* outline = new OutlineView(frame);
+             outline->setHeaderView(nullptr);
+             OneItem source;
+             AnOutlineDelegate delegate;
+             TableColumn* column = new TableColumn("name");
+             TableHeaderView* header = new TableHeaderView(frame);
+             outline->setDataSource(&source);
+             outline->setDelegate(&delegate);
+             outline->addTableColumn(column);
+             outline->setHeaderView(header);
+             outline->expandItem(source.item);
+             const bool taken =
+                 outline->dataSource() == &source && outline->delegate() == &delegate &&
+                 outline->tableColumns().size() == 1 && outline->headerView() == header &&
+                 outline->isItemExpanded(source.item);
+             header->release();
+             column->release();
+             outline->release();
+             return taken;
+         }},
+        {"a menu item",
+         [&]
+         {
+             PopUpButton* popUp = new PopUpButton(frame, false);
+             MenuItem* item = new MenuItem("item");
+             popUp->addItem(item);
+             const bool taken = popUp->numberOfItems() == 1;
+             item->release();
+             popUp->release();
+             return taken;
+         }},
+        {"a document view",
+         [&]
+         {
+             ScrollView* scroll = new ScrollView(frame);
+             View* document = new View(frame);
+             scroll->setDocumentView(document);
+             const bool taken = scroll->documentView() == document;
+             document->release();
+             scroll->release();
+             return taken;
+         }},
+        {"a pasteboard item",
+         [&]
+         {
+             Pasteboard* pasteboard = Pasteboard::generalPasteboard();
+             pasteboard->clearContents();
+             PasteboardItem* item = new PasteboardItem;
+             const bool taken =
+                 pasteboard->writeObjects({item}) && pasteboard->pasteboardItems().size() == 1;
+             item->release();
+             pasteboard->clearContents();
+             return taken;
+         }},
+        {"the current event and a queued one",
+         [&]
+         {
+             Application* application = Application::sharedApplication();
+             Event* event =
+                 Event::keyEvent(EventTypeKeyDown, NSMakePoint(0, 0), 0, 0, 0, "k", "k", 0);
+             application->setCurrentEvent(event);
+             application->postEvent(event, false);
+             const bool taken =
+                 application->currentEvent() == event && application->queuedEventCount() == 1;
+             application->setCurrentEvent(nullptr);
+             application->__unqueue(event);
+             RunLoop::mainRunLoop()->reset();
+             return taken;
+         }},
+        {"the modal stepper",
+         []
+         {
+             Application::sharedApplication()->setModalStepper([](Window*, long) { return false; });
+             const bool taken = listed("the application's modal stepper");
+             Application::sharedApplication()->setModalStepper(nullptr);
+             return taken;
+         }},
+        {"the current cursor",
+         []
+         {
+             Cursor* cursor = new Cursor(nullptr, NSMakePoint(0, 0));
+             cursor->set();
+             const bool taken = Cursor::currentCursor() == cursor;
+             Cursor::reset();
+             cursor->release();
+             return taken;
+         }},
+        {"a drag",
+         [&]
+         {
+             View* source = new View(frame);
+             DraggingItem* item = new DraggingItem(String::stringWithUTF8String("carried"));
+             item->setImageComponentsProvider([]
+                                              { return std::vector<DraggingImageComponent*>(); });
+             source->beginDraggingSession({item}, nullptr, source);
+             DraggingSession* drag = DraggingSession::current();
+             const bool taken = drag != nullptr && drag->draggingSource() == source &&
+                                listed("a dragging item's image components provider");
+             if (drag != nullptr)
+                 drag->moveTo(nullptr, NSMakePoint(-100000, -100000)), drag->drop();
+             item->release();
+             source->release();
+             return taken;
+         }},
+        {"a web view's script engine",
+         [&]
+         {
+             WebView* web = new WebView(frame);
+             web->setJavaScriptEngine([](const std::string&, Object*&, Error*&) {});
+             const bool taken = listed("a web view's script engine");
+             web->release();
+             return taken;
+         }},
+        {"a timer",
+         []
+         {
+             Timer* timer = Timer::timerWithTimeInterval(1.0, false, [](Timer*) {});
+             const bool taken = timer->isValid();
+             timer->invalidate();
+             return taken;
+         }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        {
+            HandInRefusal refusal(picksClosing);
+            OwnerScope closing(&kClosing);
+            EXPECT_FALSE(row.handIn()) << "taken while the refusal picked its caller";
+            refusal.letGoOfHeld();
+        }
+        {
+            OwnerScope other(&kOther);
+            EXPECT_TRUE(row.handIn()) << "refused with no refusal";
+        }
+        AutoreleasePool::drainImplicitPool();
+    }
+}
 
 // What a refused hand-in held goes at the refusal's word, and what that hands in as it goes is
 // refused in turn: once the code's end runs, at once, in one chain that is cut after 64 links
@@ -258,7 +629,17 @@ TEST_F(HandInRefusalTest, AHandInFromAnotherThreadIsDecidedUnderItsHoldersLock)
         std::function<size_t()> look;
     };
     cocoa::IOHIDManagerRef manager = cocoa::IOHIDManagerCreate(nullptr, 0);
+    cocoa::Window* window = new cocoa::Window(cocoa::NSMakeRect(100, 100, 200, 100),
+                                              cocoa::WindowStyleMaskTitled, 2, false);
+    window->setReleasedWhenClosed(false);
+    AWindowDelegate delegate;
     const Holder holders[] = {
+        {"the slots", [window, &delegate] { window->setDelegate(&delegate); },
+         []
+         {
+             return cocoa::forgetSlotsWhere([](const cocoa::SlotContent& slot)
+                                            { return slot.handedIn.owner == &kOther; });
+         }},
         {"the main run loop", [] { RunLoop::mainRunLoop()->performBlock([] {}, 1.0); },
          []
          {
@@ -266,7 +647,8 @@ TEST_F(HandInRefusalTest, AHandInFromAnotherThreadIsDecidedUnderItsHoldersLock)
                                                      { return work.handedIn.owner == &kOther; });
          }},
         {"the keyboards",
-         [manager] {
+         [manager]
+         {
              cocoa::IOHIDManagerRegisterInputValueCallback(
                  manager, [](void*, int, void*, cocoa::IOHIDValueRef) {}, nullptr);
          },
@@ -318,6 +700,7 @@ TEST_F(HandInRefusalTest, AHandInFromAnotherThreadIsDecidedUnderItsHoldersLock)
         EXPECT_EQ(holder.look(), 0u) << "the hand-in got in after the look";
     }
     manager->release();
+    window->release();
 }
 
 } // namespace

@@ -504,7 +504,10 @@ TEST_P(HostileUnload, ClosedCodeNeverRuns)
         if (way.keptOpen)
         {
             EXPECT_EQ(kept.back().name, "HostilePlugin");
-            EXPECT_FALSE(kept.back().reasons.empty());
+            // The only way kept open: its module marked never to be unloaded at run time.
+            EXPECT_EQ(kept.back().reasons,
+                      std::vector<std::string>{
+                          "the system loader keeps the module: something else holds it open"});
             EXPECT_EQ(logLinesFrom(logLinesBefore, "HostilePlugin stays loaded: ", "").size(),
                       kept.back().reasons.size());
         }

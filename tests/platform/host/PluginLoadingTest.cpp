@@ -656,6 +656,29 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
     std::filesystem::remove_all(folder);
 }
 
+// A module marked never to be unloaded stays mapped whatever closes it: the close is no close,
+// and the bundle stays open with the reason.
+TEST_F(HostPluginLoadingTest, AModuleMarkedNeverToBeUnloadedStaysOpenWithTheReason)
+{
+    const std::string bundle = Bundle::buildFolder() + "/RawPluginNoDelete.aip";
+    PluginRecord* raw = loadRaw(bundle);
+    ASSERT_NE(raw, nullptr);
+    const std::string module = Bundle::executableOf(raw->bundlePath());
+    driver.startup(*raw);
+    driver.shutdown(*raw);
+    driver.unload(raw);
+    const std::string reason = "the system loader keeps the module: it is marked never to be "
+                               "unloaded";
+    ASSERT_EQ(host.plugins().keptOpen().size(), 1u);
+    EXPECT_EQ(host.plugins().keptOpen().back().reasons, std::vector<std::string>{reason});
+    EXPECT_TRUE(contains(cocoa::Application::sharedApplication()->logLines(),
+                         "RawPluginNoDelete stays loaded: " + reason));
+    void* stillLoaded = dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(stillLoaded, nullptr);
+    if (stillLoaded != nullptr)
+        dlclose(stillLoaded);
+}
+
 // A bundle's code is its module, every module its opening brought in and the modules of other
 // bundles' code that it needs; its work is what was handed in in its name or from inside that
 // code, and its objects are those of its classes or made in its name.
