@@ -34,10 +34,9 @@ struct Registration
     uintptr_t module;
 };
 
-void runRegistered(void* data)
+// A registration that is no longer pending: its destructor ran, or was never handed on.
+void forget(Registration* registration)
 {
-    Registration* registration = static_cast<Registration*>(data);
-    registration->destructor(registration->object);
     {
         Pending& all = registry();
         std::lock_guard<std::mutex> lock(all.mutex);
@@ -46,6 +45,13 @@ void runRegistered(void* data)
             all.byModule.erase(it);
     }
     delete registration;
+}
+
+void runRegistered(void* data)
+{
+    Registration* registration = static_cast<Registration*>(data);
+    registration->destructor(registration->object);
+    forget(registration);
 }
 
 using Register = int (*)(void (*)(void*), void*, void*);
@@ -96,15 +102,6 @@ __cxa_thread_atexit_impl(void (*destructor)(void*), void* object, void* module)
     }
     const int result = own(&runRegistered, registration, module);
     if (result != 0)
-    {
-        {
-            Pending& all = registry();
-            std::lock_guard<std::mutex> lock(all.mutex);
-            auto it = all.byModule.find(registration->module);
-            if (it != all.byModule.end() && --it->second == 0)
-                all.byModule.erase(it);
-        }
-        delete registration;
-    }
+        forget(registration);
     return result;
 }

@@ -25,6 +25,7 @@
 #include "platform/cocoa/View.h"
 #include "platform/cocoa/WebView.h"
 #include "platform/cocoa/Window.h"
+#include "support/OpenKeyboards.h"
 
 #include <gtest/gtest.h>
 
@@ -565,19 +566,7 @@ TEST_F(HandInRefusalTest, SourcesMonitorsAndKeyboardCallbacksAreRefused)
     ASSERT_EQ(::pipe(pipe), 0);
     cocoa::Application* application = cocoa::Application::sharedApplication();
     const size_t monitorsBefore = application->monitorCount();
-    cocoa::IOHIDManagerRef manager = cocoa::IOHIDManagerCreate(nullptr, 0);
-    cocoa::Dictionary* keyboards = cocoa::Dictionary::create();
-    cocoa::Number* usage = cocoa::Number::create(6);
-    keyboards->setValue(cocoa::kIOHIDPrimaryUsageKey, usage);
-    usage->release();
-    cocoa::Array* matching = cocoa::Array::create();
-    matching->append(keyboards);
-    keyboards->release();
-    cocoa::IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
-    matching->release();
-    cocoa::IOHIDManagerScheduleWithRunLoop(manager, RunLoop::mainRunLoop(),
-                                           cocoa::DefaultRunLoopMode);
-    cocoa::IOHIDManagerOpen(manager, 0);
+    cocoa::IOHIDManagerRef manager = orv::test::openKeyboards(RunLoop::mainRunLoop());
     static int heard = 0;
     heard = 0;
     {

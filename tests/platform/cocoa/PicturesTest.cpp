@@ -13,6 +13,7 @@
 #include "platform/cocoa/Screen.h"
 #include "platform/cocoa/WebView.h"
 #include "platform/cocoa/Window.h"
+#include "support/OpenKeyboards.h"
 
 #include <gtest/gtest.h>
 
@@ -184,25 +185,6 @@ TEST(CocoaPictures, TheWebViewDrawsAPageOfOneSVGOnTheNextPass)
     web->release();
 }
 
-// A new manager of the keyboards, open and scheduled on the loop, calling the callback.
-IOHIDManagerRef openKeyboards(RunLoop* loop, IOHIDValueCallback callback, void* context)
-{
-    IOHIDManagerRef manager = IOHIDManagerCreate(nullptr, 0);
-    Dictionary* keyboards = Dictionary::create();
-    Number* six = Number::create(6);
-    keyboards->setValue(kIOHIDPrimaryUsageKey, six);
-    six->release();
-    Array* matching = Array::create();
-    matching->append(keyboards);
-    keyboards->release();
-    IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
-    matching->release();
-    IOHIDManagerScheduleWithRunLoop(manager, loop, DefaultRunLoopMode);
-    IOHIDManagerOpen(manager, 0);
-    IOHIDManagerRegisterInputValueCallback(manager, callback, context);
-    return manager;
-}
-
 TEST(CocoaKeyboards, InjectedKeysReachTheManagersThreadInOrder)
 {
     struct Listener
@@ -227,7 +209,7 @@ TEST(CocoaKeyboards, InjectedKeysReachTheManagersThreadInOrder)
         {
             listener.thread = std::this_thread::get_id();
             IOHIDManagerRef manager =
-                openKeyboards(RunLoop::currentRunLoop(), &Listener::callback, &listener);
+                orv::test::openKeyboards(RunLoop::currentRunLoop(), &Listener::callback, &listener);
             listener.ready = true;
             RunLoop::currentRunLoop()->runInMode(DefaultRunLoopMode, 10, false);
             IOHIDManagerClose(manager, 0);
@@ -258,7 +240,8 @@ TEST(CocoaKeyboards, AForgottenCallbackHearsNothingMore)
         }
     };
     int heard = 0;
-    IOHIDManagerRef manager = openKeyboards(RunLoop::mainRunLoop(), &Counter::callback, &heard);
+    IOHIDManagerRef manager =
+        orv::test::openKeyboards(RunLoop::mainRunLoop(), &Counter::callback, &heard);
     HIDManager::injectKey(4, 1);
     RunLoop::mainRunLoop()->runInMode(DefaultRunLoopMode, 0, false);
     EXPECT_EQ(heard, 1);

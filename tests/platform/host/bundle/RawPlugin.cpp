@@ -33,6 +33,7 @@
 #include "platform/sdk/AIUndo.h"
 #include "platform/sdk/AIUnicodeString.h"
 #include "platform/sdk/SPPlugins.h"
+#include "tests/support/OpenKeyboards.h"
 
 #include <atomic>
 #include <cstdio>
@@ -954,19 +955,7 @@ bool leaveWithApplication(const std::string& kind, const RawLeaveMessage* messag
     else if (kind == "key callback")
     {
         // Never closed nor released; the machine's list of managers keeps it in reach.
-        cocoa::IOHIDManagerRef manager = cocoa::IOHIDManagerCreate(nullptr, 0);
-        cocoa::Dictionary* keyboards = cocoa::Dictionary::create();
-        cocoa::Number* usage = cocoa::Number::create(6);
-        keyboards->setValue(cocoa::kIOHIDPrimaryUsageKey, usage);
-        usage->release();
-        cocoa::Array* matching = cocoa::Array::create();
-        matching->append(keyboards);
-        keyboards->release();
-        cocoa::IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
-        matching->release();
-        cocoa::IOHIDManagerScheduleWithRunLoop(manager, loop, cocoa::DefaultRunLoopMode);
-        cocoa::IOHIDManagerOpen(manager, 0);
-        cocoa::IOHIDManagerRegisterInputValueCallback(manager, keyHeard, nullptr);
+        orv::test::openKeyboards(loop, keyHeard);
     }
     else
         return false;

@@ -7,6 +7,7 @@
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/TextField.h"
 #include "platform/host/StartupLog.h"
+#include "tests/support/OpenKeyboards.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -75,25 +76,6 @@ HOSTILE_EXPORT void orvHostileLibrarySetDelegateFromThread(cocoa::TextField* fie
 
 HOSTILE_EXPORT void orvHostileLibraryListenFromThread()
 {
-    std::thread worker(
-        []
-        {
-            cocoa::IOHIDManagerRef manager = cocoa::IOHIDManagerCreate(nullptr, 0);
-            if (manager == nullptr)
-                return;
-            cocoa::Dictionary* keyboards = cocoa::Dictionary::create();
-            cocoa::Number* usage = cocoa::Number::create(6);
-            keyboards->setValue(cocoa::kIOHIDPrimaryUsageKey, usage);
-            usage->release();
-            cocoa::Array* matching = cocoa::Array::create();
-            matching->append(keyboards);
-            keyboards->release();
-            cocoa::IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
-            matching->release();
-            cocoa::IOHIDManagerScheduleWithRunLoop(manager, cocoa::RunLoop::mainRunLoop(),
-                                                   cocoa::DefaultRunLoopMode);
-            cocoa::IOHIDManagerOpen(manager, 0);
-            cocoa::IOHIDManagerRegisterInputValueCallback(manager, keyHeard, nullptr);
-        });
+    std::thread worker([] { orv::test::openKeyboards(cocoa::RunLoop::mainRunLoop(), keyHeard); });
     worker.join();
 }
