@@ -36,18 +36,24 @@ std::shared_ptr<Bitmap> Bitmap::make(int width, int height)
     return bitmap;
 }
 
-std::shared_ptr<const Bitmap>
-Bitmap::keptByTheFrameworks(const std::shared_ptr<const Bitmap>& bitmap)
+std::shared_ptr<Bitmap> Bitmap::keptByTheFrameworks(const std::shared_ptr<Bitmap>& bitmap)
 {
     if (!bitmap)
         return nullptr;
     if (bitmap->__frameworksOwn)
         // Their own shared owner, whoever's pointer it came in.
-        if (std::shared_ptr<const Bitmap> own = bitmap->weak_from_this().lock())
+        if (std::shared_ptr<Bitmap> own = bitmap->weak_from_this().lock())
             return own;
     std::shared_ptr<Bitmap> copy = std::make_shared<Bitmap>(*bitmap);
     copy->__frameworksOwn = true;
     return copy;
+}
+
+std::shared_ptr<const Bitmap>
+Bitmap::keptByTheFrameworks(const std::shared_ptr<const Bitmap>& bitmap)
+{
+    // Only read: the pointer is not kept, and a copy is made of any other owner's picture.
+    return keptByTheFrameworks(std::const_pointer_cast<Bitmap>(bitmap));
 }
 
 Pixel Bitmap::pixel(int x, int y) const

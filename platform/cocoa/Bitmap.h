@@ -45,6 +45,8 @@ public:
     // stays null.
     static std::shared_ptr<const Bitmap>
     keptByTheFrameworks(const std::shared_ptr<const Bitmap>& bitmap);
+    // The same, for a picture the frameworks draw into.
+    static std::shared_ptr<Bitmap> keptByTheFrameworks(const std::shared_ptr<Bitmap>& bitmap);
 
     int width() const { return __width; }
     int height() const { return __height; }

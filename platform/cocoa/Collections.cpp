@@ -1,5 +1,6 @@
 #include "platform/cocoa/Collections.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -103,5 +104,34 @@ void Array::append(Object* value)
 Number::~Number() = default;
 
 Null::~Null() = default;
+
+bool anyHeldWhere(const Object* object, const std::function<bool(const Object*)>& picks)
+{
+    std::vector<const Object*> toLook{object};
+    std::vector<const Object*> lookedInto;
+    while (!toLook.empty())
+    {
+        const Object* one = toLook.back();
+        toLook.pop_back();
+        if (one == nullptr)
+            continue;
+        if (picks(one))
+            return true;
+        const Array* array = dynamic_cast<const Array*>(one);
+        const Dictionary* dictionary =
+            array == nullptr ? dynamic_cast<const Dictionary*>(one) : nullptr;
+        if (array == nullptr && dictionary == nullptr)
+            continue;
+        if (std::find(lookedInto.begin(), lookedInto.end(), one) != lookedInto.end())
+            continue;
+        lookedInto.push_back(one);
+        if (array != nullptr)
+            toLook.insert(toLook.end(), array->__values.begin(), array->__values.end());
+        else
+            for (const auto& entry : dictionary->__values)
+                toLook.push_back(entry.second);
+    }
+    return false;
+}
 
 } // namespace cocoa

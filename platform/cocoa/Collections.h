@@ -9,6 +9,7 @@
 #include "platform/cocoa/Object.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -69,6 +70,7 @@ public:
     std::string description() const override;
 
 private:
+    friend bool anyHeldWhere(const Object*, const std::function<bool(const Object*)>&);
     Dictionary() = default;
     std::map<std::string, Object*> __values;
 };
@@ -85,8 +87,15 @@ public:
     std::string description() const override;
 
 private:
+    friend bool anyHeldWhere(const Object*, const std::function<bool(const Object*)>&);
     Array() = default;
     std::vector<Object*> __values;
 };
+
+// Whether the object, or a value that an array or a dictionary holds at any depth, is picked.
+// An object is asked before it is looked into, so one the pick turns down may be read (an object
+// of closed code is turned down by its table alone). Each collection is looked into once: one
+// that holds itself ends the look.
+bool anyHeldWhere(const Object* object, const std::function<bool(const Object*)>& picks);
 
 } // namespace cocoa

@@ -1,5 +1,7 @@
 #include "platform/cocoa/Control.h"
 
+#include "platform/cocoa/ClosedCode.h"
+
 namespace cocoa
 {
 
@@ -108,7 +110,9 @@ void Control::setAction(Selector action)
 
 bool Control::sendAction(Selector action, Object* target)
 {
-    if (action == nullptr || target == nullptr)
+    // An action set with no target is in no slot until a target comes: closed code's is never
+    // sent.
+    if (action == nullptr || target == nullptr || ClosedCode::holds(selectorCode(action)))
         return false;
     OwnerScope maker(target->madeBy());
     (target->*action)(this);

@@ -148,9 +148,11 @@ void DraggingSession::moveTo(Window* window, NSPoint pointInWindow)
 {
     if (inProgress() != this)
         return;
-    // Where the drag is and what it is over is the drag's own doing, nobody's hand-in.
+    // The window is handed in by whoever moves the drag (the person's mouse, through the
+    // frameworks); what the drag is over is the drag's own finding.
+    if (!__window.set(window, Provenance::here(__builtin_return_address(0))))
+        return;
     const Provenance mover{};
-    __window.set(window, mover);
     __location = pointInWindow;
     // Another application allows everything; the source says what it allows here.
     if (View* source = __source.get())

@@ -145,8 +145,8 @@ public:
     unsigned long operation() const { return __operation; }
 
     // Moves the drag to the point of the window's base coordinates (null window: out of the
-    // application).
-    void moveTo(Window* window, NSPoint pointInWindow);
+    // application); nothing moves when the window's hand-in is refused.
+    [[gnu::noinline]] void moveTo(Window* window, NSPoint pointInWindow);
     // Lets go; answers the operation performed (none when nothing took the drop). The session
     // is over afterwards.
     unsigned long drop();

@@ -30,6 +30,11 @@ BitmapImageRep::BitmapImageRep(int pixelsWide, int pixelsHigh, NSSize size)
 {
 }
 
+void BitmapImageRep::setBitmap(const std::shared_ptr<Bitmap>& bitmap)
+{
+    __bitmap = Bitmap::keptByTheFrameworks(bitmap);
+}
+
 Image* Image::createWithRepresentation(BitmapImageRep* rep, NSSize size)
 {
     if (rep == nullptr)

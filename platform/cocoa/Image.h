@@ -21,7 +21,8 @@ public:
     // Owned by the caller; a transparent bitmap of that many pixels.
     BitmapImageRep(int pixelsWide, int pixelsHigh, NSSize size);
     std::shared_ptr<Bitmap> bitmap() const { return __bitmap; }
-    void setBitmap(std::shared_ptr<Bitmap> bitmap) { __bitmap = std::move(bitmap); }
+    // Keeps the picture as the frameworks keep it: a copy, unless they made it themselves.
+    void setBitmap(const std::shared_ptr<Bitmap>& bitmap);
     NSSize size() const { return __size; }
     void setSize(NSSize size) { __size = size; }
     long pixelsWide() const { return __bitmap->width(); }

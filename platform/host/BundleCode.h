@@ -16,6 +16,7 @@
 // (`closingBeside`).
 #pragma once
 
+#include "platform/cocoa/Collections.h"
 #include "platform/cocoa/Object.h"
 #include "platform/cocoa/Provenance.h"
 
@@ -92,15 +93,16 @@ public:
         return object != nullptr && holds(&typeid(*object));
     }
 
-    // Whether the object is the bundle's: of a class of its code, or made in its name.
+    // Whether the object is the bundle's (of a class of its code, or made in its name), or an
+    // array or a dictionary holds one at any depth.
     template <class T> bool holdsObject(const T* object) const
     {
-        if (holdsClassOf(object))
-            return true;
         if constexpr (std::is_base_of_v<cocoa::Object, T>)
-            return object != nullptr && __owner != nullptr && object->madeBy() == __owner;
+            return cocoa::anyHeldWhere(
+                object, [this](const cocoa::Object* one)
+                { return holdsClassOf(one) || (__owner != nullptr && one->madeBy() == __owner); });
         else
-            return false;
+            return holdsClassOf(object);
     }
 
     // Whether the bundle's code handed the work in: in the bundle's name, or from inside it.

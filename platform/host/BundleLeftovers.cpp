@@ -534,18 +534,22 @@ size_t BundleLeftovers::keepWhatClosedCodeLeft(Panels& panels)
             ClosedCode::keep(nullptr, {function, handedIn.caller}, "a keyboard's input callback");
             return true;
         });
+    // Work runs the host's code with what it holds, which may look into an array or a
+    // dictionary of it. (What the pools release needs no such look: a closed object that a
+    // collection releases is kept.)
+    const auto closedOrHoldsClosed = [](const cocoa::Object* object)
+    { return cocoa::anyHeldWhere(object, ClosedCode::holdsClassOf<cocoa::Object>); };
     kept += cocoa::RunLoop::mainRunLoop()->keepWorkWhere(
-        [](const cocoa::RunLoop::PendingWork& work)
+        [&closedOrHoldsClosed](const cocoa::RunLoop::PendingWork& work)
         {
             if (work.holding != nullptr)
                 for (const cocoa::Object* held : *work.holding)
-                    if (ClosedCode::holdsClassOf(held))
+                    if (closedOrHoldsClosed(held))
                         return true;
             return ClosedCode::holds(work.handedIn.caller) || ClosedCode::holds(work.calledFrom) ||
                    ClosedCode::holds(work.blockType) || ClosedCode::holds(work.blockFunction) ||
                    ClosedCode::holds(work.selectorFunction) ||
-                   ClosedCode::holdsClassOf(work.target) ||
-                   ClosedCode::holdsClassOf(work.argument) ||
+                   ClosedCode::holdsClassOf(work.target) || closedOrHoldsClosed(work.argument) ||
                    (work.timer != nullptr && ClosedCode::holds(work.timer->handedIn().caller));
         });
     for (cocoa::Object* object : cocoa::AutoreleasePool::takeOutWhere(

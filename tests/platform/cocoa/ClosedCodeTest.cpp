@@ -5,6 +5,7 @@
 // their own as closed code, which is how a closed library's classes are told.
 #include "platform/cocoa/ClosedCode.h"
 #include "platform/cocoa/Application.h"
+#include "platform/cocoa/Button.h"
 #include "platform/cocoa/OutlineView.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/Slot.h"
@@ -91,6 +92,32 @@ TEST_F(ClosedCodeTest, AnObjectOfClosedCodeIsKeptWhoeverGivesBackItsLastReferenc
     cocoa::View* open = new cocoa::View(cocoa::NSMakeRect(0, 0, 1, 1));
     EXPECT_FALSE(ClosedCode::holdsClassOf(open));
     open->release();
+}
+
+// An action handed in with no target is in no slot: once its code is closed, it is never sent,
+// whoever gives the control a target afterwards.
+TEST_F(ClosedCodeTest, AControlNeverSendsAnActionOfClosedCode)
+{
+    struct Actor : public cocoa::Object
+    {
+        void open(cocoa::Object*) { asked().push_back("open"); }
+        void closed(cocoa::Object*) { asked().push_back("closed"); }
+    };
+    const void* code = cocoa::selectorCode(cocoa::selector(&Actor::closed));
+    const uintptr_t address = reinterpret_cast<uintptr_t>(code);
+    ClosedCode::add({{address, address + 1}}, "Closed");
+    Actor* actor = new Actor;
+    cocoa::Button* button = new cocoa::Button(cocoa::NSMakeRect(0, 0, 20, 20));
+    for (cocoa::Selector action : {cocoa::selector(&Actor::open), cocoa::selector(&Actor::closed)})
+    {
+        button->setTarget(nullptr);
+        button->setAction(action);
+        button->setTarget(actor);
+        button->performClick(nullptr);
+    }
+    EXPECT_EQ(asked(), std::vector<std::string>{"open"});
+    button->release();
+    actor->release();
 }
 
 // Found by what was taken as it was handed in, nothing of closed code is called or given back:

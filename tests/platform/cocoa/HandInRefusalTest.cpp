@@ -396,6 +396,30 @@ TEST_F(HandInRefusalTest, EveryHandInToALibraryObjectIsRefusedWhileARefusalPicks
              source->release();
              return taken;
          }},
+        {"the window a drag is moved over",
+         [&]
+         {
+             View* source = new View(frame);
+             DraggingItem* item = nullptr;
+             DraggingSession* drag = nullptr;
+             {
+                 // Begun by another's code; only the move is the row's.
+                 OwnerScope other(&kOther);
+                 item = new DraggingItem(String::stringWithUTF8String("carried"));
+                 source->beginDraggingSession({item}, nullptr, source);
+                 drag = DraggingSession::current();
+             }
+             Window* over = window();
+             if (drag != nullptr)
+                 drag->moveTo(over, NSMakePoint(10, 10));
+             const bool taken = drag != nullptr && drag->draggingDestinationWindow() == over;
+             if (drag != nullptr)
+                 drag->moveTo(nullptr, NSMakePoint(-100000, -100000)), drag->drop();
+             over->release();
+             item->release();
+             source->release();
+             return taken;
+         }},
         {"a web view's script engine",
          [&]
          {

@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
@@ -156,6 +157,56 @@ TEST(CocoaPictures, ImagesFromPNGAndSVGAreDrawnWhereTheyAreAsked)
     EXPECT_EQ(svg->pixel(0, 0), (Pixel{0, 0, 0, 255}));
     EXPECT_EQ(svg->pixel(5, 1), (Pixel{0, 0, 0, 255}));
     EXPECT_FALSE(Renderer::rasterizeSVG("<html/>", 8, 4, RGBA{}));
+}
+
+// A picture handed to an image or a representation is kept as the frameworks' own: a copy of
+// one whose shared owner another's code made (its code may be closed while the picture is
+// held), the same picture when the frameworks made it.
+TEST(CocoaPictures, APictureHandedInIsKeptAsTheFrameworksOwn)
+{
+    struct Holder
+    {
+        const char* name;
+        std::function<std::shared_ptr<const Bitmap>(std::shared_ptr<Bitmap>)> keep;
+    };
+    const Holder holders[] = {
+        {"image",
+         [](std::shared_ptr<Bitmap> bitmap)
+         {
+             Image* image = Image::createWithBitmap(bitmap, NSMakeSize(2, 2));
+             image->autorelease();
+             return image->bitmap();
+         }},
+        {"representation",
+         [](std::shared_ptr<Bitmap> bitmap)
+         {
+             BitmapImageRep* rep = new BitmapImageRep(1, 1, NSMakeSize(1, 1));
+             rep->setBitmap(bitmap);
+             rep->autorelease();
+             return std::shared_ptr<const Bitmap>(rep->bitmap());
+         }},
+    };
+    for (const Holder& holder : holders)
+    {
+        SCOPED_TRACE(holder.name);
+        bool gone = false;
+        std::shared_ptr<Bitmap> users(new Bitmap(2, 2),
+                                      [&gone](Bitmap* bitmap)
+                                      {
+                                          gone = true;
+                                          delete bitmap;
+                                      });
+        users->setPixel(1, 0, Pixel{0, 255, 0, 255});
+        std::shared_ptr<const Bitmap> kept = holder.keep(users);
+        users.reset();
+        EXPECT_TRUE(gone) << "the user's owner was kept";
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->pixel(1, 0), (Pixel{0, 255, 0, 255}));
+
+        std::shared_ptr<Bitmap> own = Bitmap::make(2, 2);
+        EXPECT_EQ(holder.keep(own).get(), own.get()) << "their own picture is not copied";
+    }
+    AutoreleasePool::drainImplicitPool();
 }
 
 TEST(CocoaPictures, TheWebViewDrawsAPageOfOneSVGOnTheNextPass)

@@ -4,6 +4,8 @@
 
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Button.h"
+#include "platform/cocoa/ClosedCode.h"
+#include "platform/cocoa/Collections.h"
 #include "platform/cocoa/Cursor.h"
 #include "platform/cocoa/Drag.h"
 #include "platform/cocoa/HIDManager.h"
@@ -13,6 +15,7 @@
 #include "platform/cocoa/WebView.h"
 #include "platform/cocoa/Window.h"
 #include "platform/host/Bundle.h"
+#include "platform/host/BundleLeftovers.h"
 #include "platform/host/Panels.h"
 #include "platform/host/StartupLog.h"
 #include "platform/sdk/AINotifier.h"
@@ -738,8 +741,70 @@ TEST(HostBundleCode, IsTheModuleWithWhatItsOpeningBroughtIn)
     EXPECT_TRUE(alone.holdsObject(theirs));
     EXPECT_FALSE(alone.holdsObject(ours));
     EXPECT_FALSE(BundleCode().holdsObject(ours));
+
+    // An array or a dictionary of anybody's that holds one of the bundle's, at any depth, holds
+    // the bundle's; collections that hold each other end the look. This program stands for the
+    // bundle here, the frameworks' collections and numbers for the rest.
+    static const int programs = 0;
+    const BundleCode programCode =
+        BundleCode::opened(&programs, elsewhere, BundleCode::loadedModules());
+    cocoa::Number* anybodys = cocoa::Number::create(1);
+    cocoa::Number* programsNumber = nullptr;
+    {
+        cocoa::OwnerScope scope(&programs);
+        programsNumber = cocoa::Number::create(2);
+    }
+    cocoa::Array* outer = cocoa::Array::create();
+    cocoa::Dictionary* inner = cocoa::Dictionary::create();
+    outer->append(anybodys);
+    outer->append(inner);
+    inner->setValue("back", outer);
+    EXPECT_FALSE(programCode.holdsObject(outer));
+    inner->setValue("the program's", programsNumber);
+    EXPECT_TRUE(programCode.holdsObject(outer));
+    EXPECT_TRUE(programCode.holdsObject(inner));
+    EXPECT_FALSE(programCode.holdsObject(anybodys));
+    inner->setValue("back", anybodys);
+    inner->release();
+    outer->release();
+    anybodys->release();
+    programsNumber->release();
     theirs->release();
     ours->release();
+}
+
+// After a close, work of anybody's that carries an object of closed code inside an array or a
+// dictionary is kept unrun: the host's code it would run may look into what it carries.
+TEST_F(HostPluginLoadingTest, AfterACloseWorkCarryingClosedCodeInACollectionIsKeptUnrun)
+{
+    struct Leftover : public cocoa::Object
+    {
+    };
+    struct Receiver : public cocoa::Object
+    {
+        void take(cocoa::Object*) { ++taken; }
+        int taken = 0;
+    };
+    Leftover* leftover = new Leftover;
+    const uintptr_t table = *reinterpret_cast<const uintptr_t*>(leftover);
+    cocoa::ClosedCode::add({{table, table + 1}}, "Closed");
+    cocoa::Dictionary* inside = cocoa::Dictionary::create();
+    inside->setValue("left", leftover);
+    leftover->release();
+    cocoa::Array* carried = cocoa::Array::create();
+    carried->append(inside);
+    inside->release();
+    Receiver* receiver = new Receiver;
+    cocoa::RunLoop::mainRunLoop()->performSelector(receiver, cocoa::selector(&Receiver::take),
+                                                   carried, 0);
+    carried->release();
+    EXPECT_EQ(BundleLeftovers::keepWhatClosedCodeLeft(host.panels()), 1u);
+    driver.advance(2);
+    EXPECT_EQ(receiver->taken, 0);
+    // Whose it was lies inside what the work carries, which the log line does not look into.
+    EXPECT_TRUE(contains(cocoa::Application::sharedApplication()->logLines(),
+                         "closed code left work on the main run loop as its bundle closed"));
+    receiver->release();
 }
 
 // A module two plug-ins loaded goes with the second: what the first leaves of its code stays
