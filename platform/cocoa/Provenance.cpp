@@ -61,7 +61,7 @@ HandInRefusal::HandInRefusal(std::function<bool(const Provenance&)> picked)
 
 HandInRefusal::~HandInRefusal()
 {
-    std::vector<std::shared_ptr<void>> held;
+    std::vector<std::pair<std::shared_ptr<void>, bool>> held;
     {
         std::lock_guard<std::mutex> lock(refusalsMutex);
         refusals.erase(std::find(refusals.begin(), refusals.end(), this));
@@ -93,7 +93,8 @@ void HandInRefusal::letGoOf(const Provenance& handedIn, std::shared_ptr<void> he
         for (HandInRefusal* refusal : refusals)
             if (!refusal->__atOnce && refusal->__picked(handedIn))
             {
-                refusal->__held.push_back(std::move(held));
+                refusal->__held.emplace_back(std::move(held),
+                                             std::this_thread::get_id() == refusal->__ownThread);
                 return;
             }
     }
@@ -102,15 +103,18 @@ void HandInRefusal::letGoOf(const Provenance& handedIn, std::shared_ptr<void> he
 
 size_t HandInRefusal::letGoOfHeld()
 {
-    std::vector<std::shared_ptr<void>> held;
+    std::vector<std::pair<std::shared_ptr<void>, bool>> held;
     {
         std::lock_guard<std::mutex> lock(refusalsMutex);
         held.swap(__held);
     }
-    const size_t count = held.size();
+    size_t count = 0;
     // One at a time, in the order they came.
-    for (std::shared_ptr<void>& each : held)
+    for (auto& [each, onOwnThread] : held)
+    {
         each.reset();
+        count += onOwnThread ? 1 : 0;
+    }
     return count;
 }
 

@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace cocoa
@@ -76,7 +78,10 @@ public:
     // thread.
     static void letGoOf(const Provenance& handedIn, std::shared_ptr<void> held);
 
-    // Lets go of what it holds; answers how many things went.
+    // Lets go of what it holds; answers how many of the things that went were refused on the
+    // refusal's own thread, where what the program lets go of runs as it goes. What other
+    // threads hand in goes too, uncounted: a thread that keeps trying is no sign that letting
+    // go leaves more, and must not keep the program looking.
     size_t letGoOfHeld();
     // From now on what it refuses goes at once (after letting go of what it holds).
     void letGoAtOnce();
@@ -86,8 +91,10 @@ private:
     static void __letGoNow(std::shared_ptr<void> held);
 
     std::function<bool(const Provenance&)> __picked;
+    const std::thread::id __ownThread = std::this_thread::get_id();
     bool __atOnce = false;
-    std::vector<std::shared_ptr<void>> __held;
+    // What it refused, each with whether the refusal's own thread handed it in.
+    std::vector<std::pair<std::shared_ptr<void>, bool>> __held;
 };
 
 } // namespace cocoa

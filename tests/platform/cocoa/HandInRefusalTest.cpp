@@ -455,6 +455,34 @@ TEST_F(HandInRefusalTest, EveryHandInToALibraryObjectIsRefusedWhileARefusalPicks
     }
 }
 
+// What another thread keeps handing in goes at each look, uncounted: only what the refusal's
+// own thread hands in as things go tells the program that letting go leaves more.
+TEST_F(HandInRefusalTest, WhatAnotherThreadHandsInGoesAtTheLookUncounted)
+{
+    struct Mark
+    {
+        explicit Mark(std::atomic<int>* gone) : gone(gone) {}
+        ~Mark() { ++*gone; }
+        std::atomic<int>* gone;
+    };
+    std::atomic<int> gone{0};
+    auto handIn = [&gone]
+    {
+        OwnerScope closing(&kClosing);
+        auto mark = std::make_shared<Mark>(&gone);
+        RunLoop::mainRunLoop()->performBlock([mark] {});
+    };
+    HandInRefusal refusal(picksClosing);
+    std::thread(handIn).join();
+    EXPECT_EQ(gone, 0) << "held for the program's look";
+    EXPECT_EQ(refusal.letGoOfHeld(), 0u);
+    EXPECT_EQ(gone, 1);
+    handIn();
+    std::thread(handIn).join();
+    EXPECT_EQ(refusal.letGoOfHeld(), 1u);
+    EXPECT_EQ(gone, 3);
+}
+
 // What a refused hand-in held goes at the refusal's word, and what that hands in as it goes is
 // refused in turn: once the code's end runs, at once, in one chain that is cut after 64 links
 // (the rest kept unrun for good), however the chain hands in its next link.
