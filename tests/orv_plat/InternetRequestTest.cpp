@@ -407,6 +407,28 @@ TEST_F(InternetRequest, AsyncCallbacksRunOnTheMainThreadWhileTheWorkerWaits)
     EXPECT_EQ(postRequest.errorCode(), 0);
 }
 
+// A hand-over the main loop drops unrun (a reset; the host letting go of a plug-in's work as it
+// unloads) gives back the worker it held and lets the request's thread go on.
+TEST_F(InternetRequest, AHandOverDroppedUnrunGivesBackWhatItHeld)
+{
+    Recorder<InternetGET> get;
+    InternetGET getRequest(server.url("/data"), get.callback(get.success),
+                           get.callback(get.failure), true);
+    get.request = &getRequest;
+    getRequest.run();
+    size_t dropped = 0;
+    for (int i = 0; i < 500 && dropped == 0; ++i)
+    {
+        usleep(10000);
+        dropped =
+            RunLoop::mainRunLoop()->dropWork([](const RunLoop::PendingWork&) { return true; });
+    }
+    ASSERT_EQ(dropped, 1u) << "no hand-over came";
+    EXPECT_TRUE(pumpMainUntil([&] { return !getRequest.running(); }))
+        << "the request's thread still waits for a hand-over that was dropped";
+    EXPECT_EQ(get.runs(), 0);
+}
+
 TEST_F(InternetRequest, FreeingARequestInFlightRunsNoCallback)
 {
     enum Stage

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -263,27 +264,29 @@ void __q9m33mtCocoaInternetRequest::__deliver(const Outcome& outcome, uint64_t r
         ticket = ++__handOversSent;
     }
     retain();
-    cocoa::RunLoop::performOnMainThread(
-        [this, outcome, run]
+    // Signals and lets go of the worker whatever happens to the block: run, or dropped unrun
+    // (the main loop reset, the plug-in's code let go of as it unloads), so that nothing is kept
+    // and this thread is never left waiting.
+    struct Done
+    {
+        explicit Done(__q9m33mtCocoaInternetRequest* worker) : worker(worker) {}
+        Done(const Done&) = delete;
+        Done& operator=(const Done&) = delete;
+        __q9m33mtCocoaInternetRequest* worker;
+        ~Done()
         {
-            // Signals and lets go of the worker whatever happens, so that the sending thread
-            // is never left waiting.
-            struct Done
             {
-                __q9m33mtCocoaInternetRequest* worker;
-                ~Done()
-                {
-                    {
-                        std::lock_guard<std::mutex> lock(worker->__mutex);
-                        ++worker->__handOversDone;
-                        worker->__handOverDone.notify_all();
-                    }
-                    worker->release();
-                }
-            } done{this};
-            __handOverOnMainThread(outcome, run);
-        },
-        false);
+                std::lock_guard<std::mutex> lock(worker->__mutex);
+                ++worker->__handOversDone;
+                worker->__handOverDone.notify_all();
+            }
+            worker->release();
+        }
+    };
+    auto done = std::make_shared<Done>(this);
+    cocoa::RunLoop::performOnMainThread(
+        [done, outcome, run] { done->worker->__handOverOnMainThread(outcome, run); }, false);
+    done.reset();
     std::unique_lock<std::mutex> lock(__mutex);
     __handOverDone.wait(lock, [&] { return __handOversDone >= ticket || __runCancelled; });
 }
