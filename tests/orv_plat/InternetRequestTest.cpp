@@ -1,4 +1,3 @@
-#include "support/LoopbackHttpServer.h"
 #include "orv_plat/Sources/InternetErrors.h"
 #include "orv_plat/Sources/InternetForm.h"
 #include "orv_plat/Sources/InternetGET.h"
@@ -8,6 +7,8 @@
 #include "orv_plat/Sources/URLRequest.h"
 #include "orv_plat/Sources/cocoa/q9m33mtCocoaInternetRequest.h"
 #include "platform/cocoa/RunLoop.h"
+#include "support/DropMainLoopWork.h"
+#include "support/LoopbackHttpServer.h"
 #include "json/Json.h"
 
 #include <curl/curl.h>
@@ -416,14 +417,7 @@ TEST_F(InternetRequest, AHandOverDroppedUnrunGivesBackWhatItHeld)
                            get.callback(get.failure), true);
     get.request = &getRequest;
     getRequest.run();
-    size_t dropped = 0;
-    for (int i = 0; i < 500 && dropped == 0; ++i)
-    {
-        usleep(10000);
-        dropped =
-            RunLoop::mainRunLoop()->dropWork([](const RunLoop::PendingWork&) { return true; });
-    }
-    ASSERT_EQ(dropped, 1u) << "no hand-over came";
+    ASSERT_EQ(orv::test::dropMainLoopWorkWhenItComes(), 1u) << "no hand-over came";
     EXPECT_TRUE(pumpMainUntil([&] { return !getRequest.running(); }))
         << "the request's thread still waits for a hand-over that was dropped";
     EXPECT_EQ(get.runs(), 0);

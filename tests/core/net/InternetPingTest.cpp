@@ -8,6 +8,7 @@
 #include "platform/cocoa/RunLoop.h"
 #include "platform/host/Driver.h"
 #include "platform/host/Host.h"
+#include "support/DropMainLoopWork.h"
 
 #include <gtest/gtest.h>
 
@@ -591,14 +592,7 @@ TEST_F(InternetPingTest, AHandOverDroppedUnrunGivesBackWhatItHeld)
         InternetPing::Async("127.0.0.1", listener.onSuccess(), listener.onFailure()));
     listener.probe = probe.get();
     probe->run();
-    size_t dropped = 0;
-    for (int i = 0; i < 500 && dropped == 0; ++i)
-    {
-        usleep(10000);
-        dropped =
-            RunLoop::mainRunLoop()->dropWork([](const RunLoop::PendingWork&) { return true; });
-    }
-    ASSERT_EQ(dropped, 1u) << "no hand-over came";
+    ASSERT_EQ(orv::test::dropMainLoopWorkWhenItComes(), 1u) << "no hand-over came";
     EXPECT_TRUE(RunLoop::mainRunLoop()->runUntil([&] { return !probe->running(); }, 10.0))
         << "the probe's thread still waits for a hand-over that was dropped";
     EXPECT_EQ(listener.calls(), 0);
