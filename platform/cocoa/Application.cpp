@@ -1,5 +1,7 @@
 #include "platform/cocoa/Application.h"
 
+#include "platform/cocoa/Census.h"
+
 #include "platform/cocoa/Event.h"
 #include "platform/cocoa/HelpManager.h"
 #include "platform/cocoa/RunLoop.h"
@@ -39,7 +41,81 @@ struct Application::Monitor : public Object
     CallableSlot<Event*(Event*)> handler{this, "a local event monitor"};
     bool removed = false;
     Provenance handedIn;
+
+    void __holdings(Holdings& holdings) const override
+    {
+        Object::__holdings(holdings);
+        holdings.slot(handler, "Application::Monitor::handler");
+    }
 };
+
+void Application::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    holdings.slot(__currentEvent, "Application::__currentEvent");
+    holdings.namesEach(__windows, "Application::__windows");
+    holdings.namesEach(__ordered, "Application::__ordered");
+    holdings.names(__keyWindow, "Application::__keyWindow");
+    holdings.names(__mainWindow, "Application::__mainWindow");
+    holdings.names(__keyBeforeDeactivation, "Application::__keyBeforeDeactivation");
+    holdings.retainsEach(__monitors, "Application::__monitors");
+    for (const std::unique_ptr<RetainedSlot<Event>>& queued : __queue)
+        holdings.slot(*queued, "Application::__queue");
+    holdings.retainsEach(__posted, "Application::__posted");
+    for (const Session* session : __sessions)
+        holdings.names(session->window, "Application::__sessions");
+    holdings.slot(__stepper, "Application::__stepper");
+    for (const Inside& inside : __inside)
+    {
+        holdings.names(inside.area, "Application::__inside");
+        holdings.names(inside.view, "Application::__inside");
+    }
+}
+
+size_t Application::__letGoOf(const Going& going)
+{
+    size_t let = Object::__letGoOf(going);
+    for (Window* window : std::vector<Window*>(__windows))
+        if (going.goes(window))
+        {
+            // Never called again by the application; a closed window is not even told.
+            if (going.mayCall())
+                __unlistWindow(window);
+            else
+                __windowDying(window);
+            ++let;
+        }
+    for (Monitor* monitor : std::vector<Monitor*>(__monitors))
+    {
+        Holding handler;
+        handler.kind = Holding::Keeps;
+        const SlotContent content = monitor->handler.content();
+        handler.callableType = content.callableType;
+        handler.function = content.function;
+        handler.handedIn = monitor->handedIn;
+        if (going.goes(monitor) || going.holding(handler))
+        {
+            removeMonitor(monitor);
+            ++let;
+        }
+    }
+    for (auto it = __posted.begin(); it != __posted.end();)
+        if (going.goes(*it))
+        {
+            Event* posted = *it;
+            it = __posted.erase(it);
+            posted->release();
+            ++let;
+        }
+        else
+            ++it;
+    const size_t inside = __inside.size();
+    __inside.erase(std::remove_if(__inside.begin(), __inside.end(),
+                                  [&going](const Inside& each)
+                                  { return going.goes(each.area) || going.goes(each.view); }),
+                   __inside.end());
+    return let + (inside - __inside.size());
+}
 
 Application::Application()
     : __currentEvent(this, "the application's current event"), __orderStamp(0),
@@ -53,8 +129,13 @@ Application::~Application() = default;
 
 Application* Application::sharedApplication()
 {
-    // One per process, never freed, as the real shared application.
-    static Application* application = new Application;
+    // One per process, never freed, as the real shared application; the frameworks' own,
+    // whoever asks first.
+    static Application* application = []
+    {
+        OwnerScope frameworks(nullptr);
+        return new Application;
+    }();
     return application;
 }
 

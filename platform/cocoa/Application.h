@@ -146,6 +146,9 @@ public:
     // The window is no longer the application's: out of its lists, hidden, never shown or made
     // key again and never called by it (a window of code that is going).
     void __unlistWindow(Window* window);
+    // Lets go of the windows, monitors, posted copies and the mouse's areas that go (Census.h);
+    // the current event, the queue and the stepper are slots.
+    size_t __letGoOf(const Going& going) override;
 
 private:
     struct Monitor;
@@ -189,6 +192,9 @@ private:
     long __beeps;
     std::vector<std::string> __logLines;
     std::vector<Inside> __inside;
+
+public:
+    void __holdings(Holdings& holdings) const override;
 };
 
 // AppKit's free functions.

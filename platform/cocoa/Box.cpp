@@ -16,6 +16,23 @@ Font* fontOrSystem(Font* font)
 
 } // namespace
 
+void BoxTitleCell::__holdings(Holdings& holdings) const
+{
+    Cell::__holdings(holdings);
+    holdings.names(__title.font, "BoxTitleCell::__title");
+}
+
+size_t BoxTitleCell::__letGoOf(const Going& going)
+{
+    size_t let = Cell::__letGoOf(going);
+    if (going.goes(__title.font))
+    {
+        __title.font = nullptr;
+        ++let;
+    }
+    return let;
+}
+
 void BoxTitleCell::drawInteriorWithFrame(NSRect frame, View* view)
 {
     GraphicsContext* context = GraphicsContext::currentContext();
@@ -35,7 +52,40 @@ NSSize BoxTitleCell::cellSizeForBounds(NSRect) const
     return NSMakeSize(font->widthOfString(__title.string), font->lineHeight());
 }
 
+void Box::__holdings(Holdings& holdings) const
+{
+    View::__holdings(holdings);
+    holdings.retains(__titleCell, "Box::__titleCell");
+}
+
 Box::Box(NSRect frame) : View(frame), __boxType(0), __titleCell(new BoxTitleCell) {}
+
+size_t Box::__letGoOf(const Going& going)
+{
+    size_t let = View::__letGoOf(going);
+    if (going.goes(__titleCell))
+    {
+        // The new cell, made in the box's maker's name, shows the box's title; the old one's
+        // attributes are read only while it may be called.
+        BoxTitleCell* made;
+        {
+            OwnerScope maker(madeBy());
+            made = new BoxTitleCell;
+        }
+        AttributedString title;
+        if (going.mayCall())
+            title = __titleCell->attributedStringValue();
+        title.string = __title;
+        if (going.goes(title.font))
+            title.font = nullptr;
+        made->setAttributedStringValue(title);
+        releaseOrKeep(__titleCell);
+        __titleCell = made;
+        setNeedsDisplay(true);
+        ++let;
+    }
+    return let;
+}
 
 Box::~Box()
 {
@@ -55,6 +105,7 @@ void Box::drawRect(NSRect)
 {
     Color::colorWithDeviceWhite(0.6, 1)->set();
     NSFrameRect(bounds());
+    OwnerScope maker(__titleCell->madeBy());
     __titleCell->drawInteriorWithFrame(NSInsetRect(bounds(), 8, 0), this);
 }
 

@@ -22,8 +22,16 @@ public:
     // The width and height of the title on one line.
     NSSize cellSizeForBounds(NSRect bounds) const override;
 
+    // A font of the title that goes is no longer named: the system font draws it (Census.h).
+    size_t __letGoOf(const Going& going) override;
+
 private:
+    // Names its font (not retained); the rest is text and numbers.
     AttributedString __title;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 class Box : public View
@@ -40,12 +48,21 @@ public:
     void setBoxType(long type) { __boxType = type; }
     BoxTitleCell* titleCell() const { return __titleCell; }
 
+    // Draws its frame, then its title through the title cell, in the cell's maker's name.
     void drawRect(NSRect dirtyRect) override;
+
+    // A title cell that goes gives way to a new one of the box's own (Census.h).
+    size_t __letGoOf(const Going& going) override;
 
 private:
     std::string __title;
     long __boxType;
+    // The box's own, made with it.
     BoxTitleCell* __titleCell;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

@@ -169,6 +169,12 @@ AttributedString ButtonCell::attributedTitle() const
     return out;
 }
 
+void Button::__holdings(Holdings& holdings) const
+{
+    Control::__holdings(holdings);
+    holdings.retains(__image, "Button::__image");
+}
+
 Button::Button(NSRect frame)
     : Control(frame), __keyMask(0), __type(ButtonTypeMomentaryLight), __bezelStyle(1),
       __bordered(true), __image(nullptr), __imagePosition(NoImage), __state(0),
@@ -189,6 +195,18 @@ void Button::setImage(Image* image)
     releaseAndClear(__image);
     __image = image;
     setNeedsDisplay(true);
+}
+
+size_t Button::__letGoOf(const Going& going)
+{
+    size_t let = Control::__letGoOf(going);
+    // The image is the frameworks' class: released, a closed one is kept.
+    if (releaseIfGoing(going, __image))
+    {
+        setNeedsDisplay(true);
+        ++let;
+    }
+    return let;
 }
 
 void Button::setButtonType(ButtonType type)

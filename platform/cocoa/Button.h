@@ -85,6 +85,7 @@ public:
     void setShowsStateBy(long mask) { __showsStateBy = mask; }
 
 private:
+    // A mask: nothing of anyone's.
     long __showsStateBy = 0;
 };
 
@@ -129,6 +130,9 @@ public:
     void mouseUp(Event* event) override;
     Cell* cellClass() const override;
 
+    // An image that goes is dropped (Census.h).
+    size_t __letGoOf(const Going& going) override;
+
 private:
     void __finishTracking(Event* up);
 
@@ -143,6 +147,10 @@ private:
     bool __allowsMixed;
     bool __highlighted;
     bool __tracking;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

@@ -1,9 +1,13 @@
 #include "platform/cocoa/Collections.h"
 
+#include "platform/cocoa/Census.h"
+#include "platform/cocoa/Provenance.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace cocoa
 {
@@ -40,30 +44,58 @@ std::string Number::stringValue() const
 
 Null* Null::null()
 {
-    static Null* one = new Null;
+    static Null* one = []
+    {
+        // The frameworks' own, whoever asks first.
+        OwnerScope frameworks(nullptr);
+        return new Null;
+    }();
     return one;
 }
 
-std::string Dictionary::description() const
+namespace
 {
-    std::string out = "{\n";
-    for (const auto& entry : __values)
-        out += "    " + entry.first + " = " + entry.second->description() + ";\n";
-    return out + "}";
+
+// What "%@" writes for a value: its own description, in its maker's name.
+std::string describe(const Object* value)
+{
+    OwnerScope maker(value->madeBy());
+    return value->description();
 }
 
-std::string Array::description() const
+} // namespace
+
+void Dictionary::__holdings(Holdings& holdings) const
 {
-    std::string out = "(\n";
-    for (size_t i = 0; i < __values.size(); ++i)
-        out += "    " + __values[i]->description() + (i + 1 < __values.size() ? ",\n" : "\n");
-    return out + ")";
+    Object::__holdings(holdings);
+    std::lock_guard<CollectionLock> lock(__lock);
+    for (const auto& entry : __values)
+        holdings.retains(entry.second, "Dictionary::__values");
 }
 
 Dictionary::~Dictionary()
 {
     for (auto& entry : __values)
-        entry.second->release();
+        releaseOrKeep(entry.second);
+}
+
+std::string Dictionary::description() const
+{
+    // Each value is held while it describes itself: the call may change the dictionary.
+    std::vector<std::string> keys;
+    HeldObjects values;
+    {
+        std::lock_guard<CollectionLock> lock(__lock);
+        for (const auto& entry : __values)
+        {
+            keys.push_back(entry.first);
+            values.add(entry.second);
+        }
+    }
+    std::string out = "{\n";
+    for (size_t i = 0; i < keys.size(); ++i)
+        out += "    " + keys[i] + " = " + describe(values.objects()[i]) + ";\n";
+    return out + "}";
 }
 
 void Dictionary::setValue(const std::string& key, Object* value)
@@ -71,26 +103,104 @@ void Dictionary::setValue(const std::string& key, Object* value)
     if (value == nullptr)
         return;
     value->retain();
-    auto it = __values.find(key);
-    if (it != __values.end())
+    Object* before = nullptr;
     {
-        it->second->release();
-        it->second = value;
+        std::lock_guard<CollectionLock> lock(__lock);
+        Object*& held = __values[key];
+        before = held;
+        held = value;
     }
-    else
-        __values[key] = value;
+    releaseOrKeep(before);
+}
+
+bool Dictionary::removeValue(const std::string& key)
+{
+    Object* removed = nullptr;
+    {
+        std::lock_guard<CollectionLock> lock(__lock);
+        auto it = __values.find(key);
+        if (it == __values.end())
+            return false;
+        removed = it->second;
+        __values.erase(it);
+    }
+    // Released outside the lock: what it runs as it goes may use the dictionary.
+    releaseOrKeep(removed);
+    return true;
 }
 
 Object* Dictionary::value(const std::string& key) const
 {
+    std::lock_guard<CollectionLock> lock(__lock);
     auto it = __values.find(key);
     return it != __values.end() ? it->second : nullptr;
+}
+
+size_t Dictionary::count() const
+{
+    std::lock_guard<CollectionLock> lock(__lock);
+    return __values.size();
+}
+
+size_t Dictionary::__letGoOf(const Going& going)
+{
+    size_t let = Object::__letGoOf(going);
+    // The values that go, held while they are taken out: a release may end anything, this
+    // dictionary's values included.
+    std::vector<std::pair<std::string, Object*>> goingValues;
+    HeldObjects held;
+    {
+        std::lock_guard<CollectionLock> lock(__lock);
+        for (const auto& entry : __values)
+            if (going.goes(entry.second))
+            {
+                goingValues.emplace_back(entry.first, entry.second);
+                held.add(entry.second);
+            }
+    }
+    // Releasing calls nothing of a value but its release, so both ways are the same.
+    for (const auto& value : goingValues)
+    {
+        Object* removed = nullptr;
+        {
+            std::lock_guard<CollectionLock> lock(__lock);
+            auto it = __values.find(value.first);
+            if (it == __values.end() || it->second != value.second)
+                continue;
+            removed = it->second;
+            __values.erase(it);
+        }
+        releaseOrKeep(removed);
+        ++let;
+    }
+    return let;
+}
+
+void Array::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    std::lock_guard<CollectionLock> lock(__lock);
+    holdings.retainsEach(__values, "Array::__values");
 }
 
 Array::~Array()
 {
     for (Object* value : __values)
-        value->release();
+        releaseOrKeep(value);
+}
+
+std::string Array::description() const
+{
+    HeldObjects values;
+    {
+        std::lock_guard<CollectionLock> lock(__lock);
+        for (Object* value : __values)
+            values.add(value);
+    }
+    std::string out = "(\n";
+    for (size_t i = 0; i < values.size(); ++i)
+        out += "    " + describe(values.objects()[i]) + (i + 1 < values.size() ? ",\n" : "\n");
+    return out + ")";
 }
 
 void Array::append(Object* value)
@@ -98,40 +208,62 @@ void Array::append(Object* value)
     if (value == nullptr)
         return;
     value->retain();
+    std::lock_guard<CollectionLock> lock(__lock);
     __values.push_back(value);
+}
+
+size_t Array::removeObjectIdenticalTo(const Object* value)
+{
+    std::vector<Object*> removed;
+    {
+        std::lock_guard<CollectionLock> lock(__lock);
+        auto kept = std::stable_partition(__values.begin(), __values.end(),
+                                          [value](Object* each) { return each != value; });
+        removed.assign(kept, __values.end());
+        __values.erase(kept, __values.end());
+    }
+    // Released outside the lock: what they run as they go may use the array.
+    for (Object* each : removed)
+        releaseOrKeep(each);
+    return removed.size();
+}
+
+size_t Array::count() const
+{
+    std::lock_guard<CollectionLock> lock(__lock);
+    return __values.size();
+}
+
+Object* Array::at(size_t index) const
+{
+    std::lock_guard<CollectionLock> lock(__lock);
+    return index < __values.size() ? __values[index] : nullptr;
+}
+
+size_t Array::__letGoOf(const Going& going)
+{
+    size_t let = Object::__letGoOf(going);
+    // The values that go (each once), held while they are taken out.
+    std::vector<Object*> goingValues;
+    HeldObjects held;
+    {
+        std::lock_guard<CollectionLock> lock(__lock);
+        for (Object* value : __values)
+            if (going.goes(value) &&
+                std::find(goingValues.begin(), goingValues.end(), value) == goingValues.end())
+            {
+                goingValues.push_back(value);
+                held.add(value);
+            }
+    }
+    // Releasing calls nothing of a value but its release, so both ways are the same.
+    for (Object* value : goingValues)
+        let += removeObjectIdenticalTo(value);
+    return let;
 }
 
 Number::~Number() = default;
 
 Null::~Null() = default;
-
-bool anyHeldWhere(const Object* object, const std::function<bool(const Object*)>& picks)
-{
-    std::vector<const Object*> toLook{object};
-    std::vector<const Object*> lookedInto;
-    while (!toLook.empty())
-    {
-        const Object* one = toLook.back();
-        toLook.pop_back();
-        if (one == nullptr)
-            continue;
-        if (picks(one))
-            return true;
-        const Array* array = dynamic_cast<const Array*>(one);
-        const Dictionary* dictionary =
-            array == nullptr ? dynamic_cast<const Dictionary*>(one) : nullptr;
-        if (array == nullptr && dictionary == nullptr)
-            continue;
-        if (std::find(lookedInto.begin(), lookedInto.end(), one) != lookedInto.end())
-            continue;
-        lookedInto.push_back(one);
-        if (array != nullptr)
-            toLook.insert(toLook.end(), array->__values.begin(), array->__values.end());
-        else
-            for (const auto& entry : dictionary->__values)
-                toLook.push_back(entry.second);
-    }
-    return false;
-}
 
 } // namespace cocoa

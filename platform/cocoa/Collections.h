@@ -1,5 +1,6 @@
 // Foundation's numbers, null, dictionaries and arrays in the headless stand-in, as far as
-// device matching and script results need them. Containers retain what they hold.
+// device matching and script results need them. Containers retain what they hold, and take
+// out what goes (Census.h) as they would by removal: the collection stays its holder's.
 //
 // A number holds an integer, a double or a boolean; its string value is what Foundation
 // writes: integers and whole doubles without a fraction, other doubles in shortest form,
@@ -8,10 +9,11 @@
 
 #include "platform/cocoa/Object.h"
 
+#include <atomic>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace cocoa
@@ -56,23 +58,50 @@ private:
     Null() = default;
 };
 
+// The lock of a collection's values, a byte: a collection may be filled or read on any thread
+// while the main thread lets go of what goes. Held only to read or change the list, never while
+// anything of a value runs (a release, a description).
+class CollectionLock
+{
+public:
+    void lock()
+    {
+        while (__held.exchange(true, std::memory_order_acquire))
+            std::this_thread::yield();
+    }
+    void unlock() { __held.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> __held{false};
+};
+
 class Dictionary : public Object
 {
 public:
     static Dictionary* create() { return new Dictionary; }
     ~Dictionary() override;
-    // Retains the value (replacing and releasing one held under the key).
+    // Retains the value (replacing and releasing one held under the key); null: nothing.
     void setValue(const std::string& key, Object* value);
+    // Takes the value under the key out and releases it; false when there is none.
+    bool removeValue(const std::string& key);
     // Not owned by the caller; null when absent.
     Object* value(const std::string& key) const;
-    size_t count() const { return __values.size(); }
+    size_t count() const;
     // { key = value; … } with the keys in order.
     std::string description() const override;
 
+    // Takes out every value that goes, as removeValue does (Census.h).
+    size_t __letGoOf(const Going& going) override;
+
 private:
-    friend bool anyHeldWhere(const Object*, const std::function<bool(const Object*)>&);
     Dictionary() = default;
+    mutable CollectionLock __lock;
+    // Each retained.
     std::map<std::string, Object*> __values;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 class Array : public Object
@@ -80,22 +109,29 @@ class Array : public Object
 public:
     static Array* create() { return new Array; }
     ~Array() override;
+    // Retains the value and appends it; null: nothing.
     void append(Object* value);
-    size_t count() const { return __values.size(); }
-    Object* at(size_t index) const { return index < __values.size() ? __values[index] : nullptr; }
+    // Takes every occurrence of the object out (by identity) and releases each; answers how
+    // many went.
+    size_t removeObjectIdenticalTo(const Object* value);
+    size_t count() const;
+    // Not owned by the caller; null beyond the end.
+    Object* at(size_t index) const;
     // ( value, … ), one value a line, as Foundation writes it.
     std::string description() const override;
 
-private:
-    friend bool anyHeldWhere(const Object*, const std::function<bool(const Object*)>&);
-    Array() = default;
-    std::vector<Object*> __values;
-};
+    // Takes out every value that goes, as removeObjectIdenticalTo does (Census.h).
+    size_t __letGoOf(const Going& going) override;
 
-// Whether the object, or a value that an array or a dictionary holds at any depth, is picked.
-// An object is asked before it is looked into, so one the pick turns down may be read (an object
-// of closed code is turned down by its table alone). Each collection is looked into once: one
-// that holds itself ends the look.
-bool anyHeldWhere(const Object* object, const std::function<bool(const Object*)>& picks);
+private:
+    Array() = default;
+    mutable CollectionLock __lock;
+    // Each retained (once per occurrence).
+    std::vector<Object*> __values;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
+};
 
 } // namespace cocoa

@@ -1,11 +1,36 @@
 #include "platform/cocoa/Color.h"
 
+#include "platform/cocoa/Census.h"
+
 #include <cmath>
 
 #include <algorithm>
 
 namespace cocoa
 {
+
+namespace
+{
+
+// Puts a retained reference to the shared space (or its Core Graphics space) in place of one
+// that goes, which is released: that calls nothing of it, so both ways of going are the same.
+template <class Space> size_t replaceGoingSpace(Space*& space, Space* shared, const Going& going)
+{
+    if (!going.goes(space) || space == shared)
+        return 0;
+    Space* gone = space;
+    space = retained(shared);
+    releaseOrKeep(gone);
+    return 1;
+}
+
+} // namespace
+
+void CGColor::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    holdings.retains(__space, "CGColor::__space");
+}
 
 CGColor::CGColor(CGColorSpace* space, const double* components) : __space(retained(space))
 {
@@ -15,6 +40,12 @@ CGColor::CGColor(CGColorSpace* space, const double* components) : __space(retain
 CGColor::~CGColor()
 {
     __space->release();
+}
+
+size_t CGColor::__letGoOf(const Going& going)
+{
+    return Object::__letGoOf(going) +
+           replaceGoingSpace(__space, ColorSpace::deviceRGBColorSpace()->cgColorSpace(), going);
 }
 
 CGColorSpace* CGColorSpaceCreateDeviceRGB()
@@ -61,6 +92,12 @@ void CGColorRelease(CGColor* color)
         color->release();
 }
 
+void ColorSpace::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    holdings.retains(__cgSpace, "ColorSpace::__cgSpace");
+}
+
 ColorSpace::ColorSpace(CGColorSpace* space) : __cgSpace(retained(space)) {}
 
 ColorSpace::~ColorSpace()
@@ -72,6 +109,8 @@ ColorSpace* ColorSpace::deviceRGBColorSpace()
 {
     static ColorSpace* const shared = []
     {
+        // The frameworks' own, whoever asks first.
+        OwnerScope frameworks(nullptr);
         CGColorSpace* space = CGColorSpaceCreateDeviceRGB();
         ColorSpace* result = new ColorSpace(space);
         space->release();
@@ -90,6 +129,18 @@ long ColorSpace::numberOfColorComponents() const
     return static_cast<long>(__cgSpace->numberOfComponents());
 }
 
+size_t ColorSpace::__letGoOf(const Going& going)
+{
+    return Object::__letGoOf(going) +
+           replaceGoingSpace(__cgSpace, deviceRGBColorSpace()->cgColorSpace(), going);
+}
+
+void Color::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    holdings.retains(__space, "Color::__space");
+}
+
 Color::Color(ColorSpace* space, const double* components) : __space(retained(space))
 {
     std::copy(components, components + numberOfComponents(), __components);
@@ -98,6 +149,12 @@ Color::Color(ColorSpace* space, const double* components) : __space(retained(spa
 Color::~Color()
 {
     __space->release();
+}
+
+size_t Color::__letGoOf(const Going& going)
+{
+    return Object::__letGoOf(going) +
+           replaceGoingSpace(__space, ColorSpace::deviceRGBColorSpace(), going);
 }
 
 Color* Color::colorWithDeviceRed(double red, double green, double blue, double alpha)

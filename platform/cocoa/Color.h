@@ -10,7 +10,10 @@
 //   return an object the caller owns (release it with the matching Release function or
 //   release()); the Get functions, colorSpace() and cgColorSpace() return objects owned by
 //   the receiver; colorWithDeviceRed and colorWithColorSpace return autoreleased colours;
-//   deviceRGBColorSpace() is one shared space that lives as long as the process.
+//   deviceRGBColorSpace() is one shared space that lives as long as the process, the
+//   frameworks' own.
+// - A colour or colour space whose space goes (Census.h) takes the shared device-RGB space
+//   (its Core Graphics space) in its place: every space is the same RGB space.
 // - A null argument gives a null result (or 0 components); the Release functions accept
 //   null.
 #pragma once
@@ -24,7 +27,7 @@ namespace cocoa
 {
 
 // A Core Graphics colour space (RGB).
-// An opaque type of Core Graphics: nobody derives from it.
+// An opaque type of Core Graphics: nobody derives from it. Holds nothing.
 class CGColorSpace final : public Object
 {
 public:
@@ -45,12 +48,20 @@ public:
     size_t numberOfComponents() const { return __space->numberOfComponents() + 1; }
     const double* components() const { return __components; }
 
+    // Takes the shared space in place of one that goes (Census.h).
+    size_t __letGoOf(const Going& going) override;
+
 private:
     friend CGColor* CGColorCreate(CGColorSpace* space, const double* components);
     CGColor(CGColorSpace* space, const double* components);
 
+    // Retained; never null.
     CGColorSpace* __space;
     double __components[4];
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 CGColorSpace* CGColorSpaceCreateDeviceRGB();
@@ -79,10 +90,18 @@ public:
     CGColorSpace* cgColorSpace() const { return __cgSpace; }
     long numberOfColorComponents() const;
 
+    // Takes the shared Core Graphics space in place of one that goes (Census.h).
+    size_t __letGoOf(const Going& going) override;
+
 private:
     explicit ColorSpace(CGColorSpace* space);
 
+    // Retained; never null.
     CGColorSpace* __cgSpace;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 // An AppKit colour in an RGB colour space.
@@ -132,11 +151,19 @@ public:
     void getComponents(double* components) const;
     ColorSpace* colorSpace() const { return __space; }
 
+    // Takes the shared space in place of one that goes (Census.h).
+    size_t __letGoOf(const Going& going) override;
+
 private:
     Color(ColorSpace* space, const double* components);
 
+    // Retained; never null.
     ColorSpace* __space;
     double __components[4];
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

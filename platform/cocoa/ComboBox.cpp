@@ -83,8 +83,11 @@ void ComboBox::mouseDown(Event* event)
         return;
     retain();
     selectItemAtIndex(choice);
-    if (delegate() != nullptr)
-        delegate()->comboBoxSelectionDidChange(this);
+    if (TextFieldDelegate* told = delegate())
+    {
+        OwnerScope maker(__delegateOwner());
+        told->comboBoxSelectionDidChange(this);
+    }
     release();
 }
 

@@ -56,6 +56,7 @@ public:
     Cell* cellClass() const override;
 
 private:
+    // Texts and numbers only: nothing of anyone's besides what a text field holds.
     std::vector<std::string> __items;
     long __selected;
     long __pendingChoice;

@@ -1,9 +1,20 @@
 #include "platform/cocoa/Control.h"
 
-#include "platform/cocoa/ClosedCode.h"
+#include "platform/cocoa/Census.h"
 
 namespace cocoa
 {
+
+const void* ownerOfHeld(const Slot& slot)
+{
+    return slot.ownerOfHeld();
+}
+
+void Cell::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    holdings.slot(__control, "Cell::__control");
+}
 
 Cell::Cell() : __control(this, "a cell's control") {}
 
@@ -34,7 +45,10 @@ Font* Cell::font() const
 std::string Cell::title() const
 {
     Control* control = __control.get();
-    return control != nullptr ? control->stringValue() : std::string();
+    if (control == nullptr)
+        return std::string();
+    OwnerScope maker(control->madeBy());
+    return control->stringValue();
 }
 
 void Cell::drawWithFrame(NSRect frame, View* view)
@@ -47,6 +61,15 @@ void Cell::drawInteriorWithFrame(NSRect, View*) {}
 NSSize Cell::cellSizeForBounds(NSRect bounds) const
 {
     return bounds.size;
+}
+
+void Control::__holdings(Holdings& holdings) const
+{
+    View::__holdings(holdings);
+    holdings.retains(__font, "Control::__font");
+    holdings.slot(__target, "Control::__target");
+    holdings.runs(selectorCode(__action), __actionHandedIn, "Control::__action");
+    holdings.slot(__cell, "Control::__cell");
 }
 
 Control::Control(NSRect frame)
@@ -104,15 +127,15 @@ void Control::setAction(Selector action)
     if (action != nullptr && HandInRefusal::refuses(handedIn))
         return;
     __action = action;
+    __actionHandedIn = action != nullptr ? handedIn : Provenance{};
     if (Object* target = __target.get())
         __target.set(target, handedIn, selectorCode(action));
 }
 
 bool Control::sendAction(Selector action, Object* target)
 {
-    // An action set with no target is in no slot until a target comes: closed code's is never
-    // sent.
-    if (action == nullptr || target == nullptr || ClosedCode::holds(selectorCode(action)))
+    // A target of closed code is never called.
+    if (action == nullptr || target == nullptr || Census::isClosed(target))
         return false;
     OwnerScope maker(target->madeBy());
     (target->*action)(this);
@@ -129,7 +152,12 @@ Cell* Control::cell()
 {
     if (__cell.get() == nullptr)
     {
-        Cell* made = cellClass();
+        // The control's own cell, made by its class (a subclass's code) in its maker's name.
+        Cell* made;
+        {
+            OwnerScope maker(madeBy());
+            made = cellClass();
+        }
         made->__setControl(this);
         __cell.set(made, Provenance());
         made->release();
@@ -164,7 +192,31 @@ Cell* Control::cellClass() const
 
 void Control::drawRect(NSRect)
 {
-    cell()->drawWithFrame(bounds(), this);
+    Cell* drawing = cell();
+    OwnerScope maker(drawing->madeBy());
+    drawing->drawWithFrame(bounds(), this);
+}
+
+size_t Control::__letGoOf(const Going& going)
+{
+    size_t let = View::__letGoOf(going);
+    if (__action != nullptr &&
+        going.other(Holding::code(selectorCode(__action), __actionHandedIn)))
+    {
+        // As setting no action: a target that stays is named without the action's code.
+        __action = nullptr;
+        __actionHandedIn = Provenance{};
+        if (Object* target = __target.get())
+            __target.set(target, __target.content().handedIn);
+        ++let;
+    }
+    // The font is the frameworks' class: released, a closed one is kept.
+    if (releaseIfGoing(going, __font))
+    {
+        setNeedsDisplay(true);
+        ++let;
+    }
+    return let;
 }
 
 } // namespace cocoa

@@ -62,6 +62,10 @@ public:
 
 private:
     ObjectSlot<Control> __control;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 class Control : public View
@@ -108,8 +112,12 @@ public:
     // A new cell of the control's cell class (+cellClass).
     virtual Cell* cellClass() const;
 
-    // The control draws through its cell.
+    // The control draws through its cell, in the cell's maker's name.
     void drawRect(NSRect dirtyRect) override;
+
+    // Lets go of a font, or an action (with no target, or one whose target went), that goes
+    // (Census.h); the target and the cell are slots.
+    size_t __letGoOf(const Going& going) override;
 
 private:
     bool __enabled;
@@ -117,10 +125,20 @@ private:
     TextAlignment __alignment;
     std::string __stringValue;
     ObjectSlot<Object> __target;
+    // Runs with the target; handed in as the provenance says, with a target or without one.
     Selector __action;
+    Provenance __actionHandedIn;
     long __tag;
     long __focusRingType;
     RetainedSlot<Cell> __cell;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
+
+// The owner in whose name a call into what the slot holds runs: a library object's maker, or
+// whoever handed in a delegate of a plain interface (Provenance.h).
+const void* ownerOfHeld(const Slot& slot);
 
 } // namespace cocoa

@@ -1,5 +1,6 @@
 #include "platform/cocoa/Cursor.h"
 
+#include "platform/cocoa/Census.h"
 #include "platform/cocoa/Event.h"
 #include "platform/cocoa/Image.h"
 #include "platform/cocoa/Provenance.h"
@@ -13,7 +14,8 @@ namespace cocoa
 
 namespace
 {
-// The current cursor, retained; empty: the arrow.
+// The current cursor, retained; empty: the arrow. A slot of no object's: the census looks at
+// it among every filled slot (Census::check), and it is forgotten as every slot is.
 RetainedSlot<Cursor>& current()
 {
     static RetainedSlot<Cursor>* slot = new RetainedSlot<Cursor>(nullptr, "the current cursor");
@@ -24,11 +26,23 @@ std::mutex postedMutex;
 std::vector<PostedCGEvent> posted;
 } // namespace
 
+void Cursor::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    holdings.retains(__image, "Cursor::__image");
+}
+
 Cursor::Cursor(Image* image, NSPoint hotSpot) : __image(retained(image)), __hotSpot(hotSpot) {}
 
 Cursor::~Cursor()
 {
     releaseAndClear(__image);
+}
+
+size_t Cursor::__letGoOf(const Going& going)
+{
+    // Only released, which calls nothing of it: both ways are the same.
+    return Object::__letGoOf(going) + releaseIfGoing(going, __image);
 }
 
 void Cursor::set()

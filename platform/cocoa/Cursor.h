@@ -21,6 +21,7 @@ public:
     Cursor(Image* image, NSPoint hotSpot);
     ~Cursor() override;
 
+    // Null once its image went (Census.h): the cursor shows none.
     Image* image() const { return __image; }
     NSPoint hotSpot() const { return __hotSpot; }
 
@@ -38,9 +39,18 @@ public:
     // Tests: the arrow becomes current again and the count goes back to 0.
     static void reset();
 
+    // Lets go of an image that goes (Census.h).
+    size_t __letGoOf(const Going& going) override;
+
 private:
+    // Retained.
     Image* __image;
     NSPoint __hotSpot;
+
+public:
+    // Lists every member above that holds or names another's (Census.h). The current cursor is
+    // a slot of no holder's, listed as such (Slot.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 // Core Graphics events. Locations are in global display coordinates: origin at the top left
@@ -65,7 +75,7 @@ enum CGMouseButton : uint32_t
 };
 constexpr uint64_t kCGEventFlagMaskNonCoalesced = 0x100;
 
-// An opaque type of Core Graphics: nobody derives from it.
+// An opaque type of Core Graphics: nobody derives from it. Values only.
 class CGEvent final : public Object
 {
 public:

@@ -1,5 +1,6 @@
 #include "platform/cocoa/Drag.h"
 
+#include "platform/cocoa/Census.h"
 #include "platform/cocoa/Image.h"
 #include "platform/cocoa/Pasteboard.h"
 #include "platform/cocoa/String.h"
@@ -22,6 +23,13 @@ DraggingSession*& inProgress()
     return session;
 }
 
+// Whether the frameworks may call the view: not when its code closed (ClosedCode.h). A slot's
+// holder hears of a forgotten slot without knowing whether the code that goes is still there.
+bool mayCall(const View* view)
+{
+    return view != nullptr && !Census::isClosed(view);
+}
+
 bool takes(const View* view, const std::vector<std::string>& types)
 {
     for (const std::string& type : view->registeredDraggedTypes())
@@ -31,6 +39,12 @@ bool takes(const View* view, const std::vector<std::string>& types)
 }
 
 } // namespace
+
+void DraggingImageComponent::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    holdings.retains(__contents, "DraggingImageComponent::__contents");
+}
 
 DraggingImageComponent::DraggingImageComponent(const std::string& key)
     : __key(key), __contents(nullptr), __frame(NSMakeRect(0, 0, 0, 0))
@@ -47,6 +61,19 @@ void DraggingImageComponent::setContents(Image* image)
     retained(image);
     releaseAndClear(__contents);
     __contents = image;
+}
+
+size_t DraggingImageComponent::__letGoOf(const Going& going)
+{
+    // Only released, which calls nothing of it: both ways are the same.
+    return Object::__letGoOf(going) + releaseIfGoing(going, __contents);
+}
+
+void DraggingItem::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    holdings.slot(__writer, "DraggingItem::__writer");
+    holdings.slot(__provider, "DraggingItem::__provider");
 }
 
 DraggingItem::DraggingItem(Object* pasteboardWriter)
@@ -70,7 +97,10 @@ void DraggingItem::setImageComponentsProvider(ImageComponentsProvider provider)
 
 std::vector<DraggingImageComponent*> DraggingItem::imageComponents() const
 {
-    return __provider ? __provider() : std::vector<DraggingImageComponent*>();
+    if (!__provider)
+        return {};
+    OwnerScope provider(__provider.content().handedIn.owner);
+    return __provider();
 }
 
 DraggingSession* DraggingSession::current()
@@ -92,9 +122,31 @@ DraggingSession* DraggingSession::beginFromOutside(const std::vector<std::string
     return session;
 }
 
+void DraggingSession::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    for (const std::unique_ptr<RetainedSlot<DraggingItem>>& item : __itemSlots)
+        holdings.slot(*item, "DraggingSession::__itemSlots");
+    holdings.slot(__source, "DraggingSession::__source");
+    holdings.slot(__window, "DraggingSession::__window");
+    holdings.slot(__destination, "DraggingSession::__destination");
+}
+
+namespace
+{
+
+// The drag's own pasteboard, whoever began the drag.
+Pasteboard* ownPasteboard()
+{
+    OwnerScope frameworks(nullptr);
+    return Pasteboard::pasteboardWithUniqueName();
+}
+
+} // namespace
+
 DraggingSession::DraggingSession(const std::vector<DraggingItem*>& items, View* source,
                                  const Provenance& handedIn)
-    : __source(this, "a drag's source"), __pasteboard(Pasteboard::pasteboardWithUniqueName()),
+    : __source(this, "a drag's source"), __pasteboard(ownPasteboard()),
       __window(this, "the window a drag is over"), __location(NSMakePoint(0, 0)),
       __mask(DragOperationNone), __destination(this, "the view a drag is over"),
       __entered(DragOperationNone), __operation(DragOperationNone)
@@ -137,8 +189,13 @@ View* DraggingSession::__findDestination(Window* window, NSPoint point) const
     for (PasteboardItem* item : __pasteboard->pasteboardItems())
         for (const std::string& type : item->types())
             types.push_back(type);
-    for (View* view = window->contentView()->hitTest(point); view != nullptr;
-         view = view->superview())
+    View* content = window->contentView();
+    View* hit = nullptr;
+    {
+        OwnerScope maker(content->madeBy());
+        hit = content->hitTest(point);
+    }
+    for (View* view = hit; view != nullptr; view = view->superview())
         if (takes(view, types))
             return view;
     return nullptr;
@@ -220,7 +277,8 @@ void DraggingSession::__end(unsigned long operation)
     if (inProgress() != this)
         return;
     inProgress() = nullptr;
-    if (View* source = __source.get())
+    View* source = __source.get();
+    if (mayCall(source))
     {
         Window* window = __window.get();
         const NSPoint screen =
@@ -237,7 +295,8 @@ void DraggingSession::__forgotten()
     retain();
     if (inProgress() == this)
     {
-        if (View* left = __destination.get())
+        View* left = __destination.get();
+        if (mayCall(left))
         {
             OwnerScope maker(left->madeBy());
             left->draggingExited(this);

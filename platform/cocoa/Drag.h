@@ -19,7 +19,9 @@
 // - The session holds its source, items, destination and window in slots (Slot.h). A session
 //   whose source or one of whose items is forgotten ends as a cancelled drag does (the
 //   destination is told the drag left it, a source still held hears the end with no
-//   operation) and lets go of everything it holds; a forgotten source hears nothing more.
+//   operation) and lets go of everything it holds; a forgotten source hears nothing more, and
+//   nothing of closed code (ClosedCode.h) is told. The drag's pasteboard is its own.
+// - An image component lets go of a picture that goes (Census.h).
 #pragma once
 
 #include "platform/cocoa/Geometry.h"
@@ -71,10 +73,18 @@ public:
     NSRect frame() const { return __frame; }
     void setFrame(NSRect frame) { __frame = frame; }
 
+    // Lets go of contents that go (Census.h).
+    size_t __letGoOf(const Going& going) override;
+
 private:
     std::string __key;
+    // Retained.
     Image* __contents;
     NSRect __frame;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 extern const std::string DraggingImageComponentIconKey;
@@ -91,7 +101,7 @@ public:
     NSRect draggingFrame() const { return __frame; }
     void setDraggingFrame(NSRect frame) { __frame = frame; }
     // Components the provider makes (each with one reference, given to the caller); the
-    // provider is kept in a slot.
+    // provider is kept in a slot, and runs in the name of whoever handed it in.
     [[gnu::noinline]] void setImageComponentsProvider(ImageComponentsProvider provider);
     std::vector<DraggingImageComponent*> imageComponents() const;
 
@@ -102,6 +112,10 @@ private:
     RetainedSlot<Object> __writer;
     NSRect __frame;
     CallableSlot<std::vector<DraggingImageComponent*>()> __provider;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 class DraggingSession;
@@ -166,10 +180,13 @@ private:
     // A source or an item was forgotten: the drag ends, and everything goes.
     void __forgotten();
 
-    // The items as the slots hold them (what items() answers).
+    // The items as the slots below hold them (what items() answers), emptied with them: listed
+    // by the slots.
     std::vector<DraggingItem*> __items;
     std::vector<std::unique_ptr<RetainedSlot<DraggingItem>>> __itemSlots;
     RetainedSlot<View> __source;
+    // Retained; the drag's own, made in nobody's name (what it holds of the items' sits in its
+    // own slots): not listed.
     Pasteboard* __pasteboard;
     RetainedSlot<Window> __window;
     NSPoint __location;
@@ -177,6 +194,10 @@ private:
     RetainedSlot<View> __destination;
     unsigned long __entered;
     unsigned long __operation;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

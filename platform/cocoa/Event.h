@@ -119,6 +119,7 @@ public:
     static void setMouseLocation(NSPoint location);
 
 private:
+    // Values only (its window by number): an event lists nothing.
     EventType __type;
     long __clickCount;
     uint64_t __modifierFlags;

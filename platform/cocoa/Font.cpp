@@ -1,5 +1,7 @@
 #include "platform/cocoa/Font.h"
 
+#include "platform/cocoa/Provenance.h"
+
 #include <algorithm>
 #include <iterator>
 #include <mutex>
@@ -411,7 +413,12 @@ FontDescriptor::FontDescriptor(const std::string& name, CGFloat size, bool bold,
 
 FontManager* FontManager::sharedFontManager()
 {
-    static FontManager* manager = new FontManager;
+    static FontManager* manager = []
+    {
+        // The frameworks' own, whoever asks first.
+        OwnerScope frameworks(nullptr);
+        return new FontManager;
+    }();
     return manager;
 }
 

@@ -4,8 +4,8 @@
 // which sends its action when the mouse comes up inside the view, once per click.
 #pragma once
 
+#include "platform/cocoa/Census.h"
 #include "platform/cocoa/RunLoop.h"
-#include "platform/cocoa/Slot.h"
 
 namespace cocoa
 {
@@ -25,6 +25,8 @@ public:
     // Sends the action to the target with the recognizer as argument, in the name of the
     // target's maker.
     void recognize();
+    // A view that goes leaves the recognizer (Census.h).
+    size_t __letGoOf(const Going& going) override;
 
 protected:
     // The target as handed in by whoever made the recognizer.
@@ -36,8 +38,13 @@ private:
     void __setView(View* view) { __view = view; }
 
     ObjectSlot<Object> __target;
+    // Runs with the target, handed in with it.
     Selector __action;
+    Provenance __actionHandedIn;
     View* __view;
+
+public:
+    void __holdings(Holdings& holdings) const override;
 };
 
 class ClickGestureRecognizer : public GestureRecognizer

@@ -1,6 +1,7 @@
 #include "platform/cocoa/Graphics.h"
 
 #include "platform/cocoa/Font.h"
+#include "platform/cocoa/PerThread.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,9 @@ namespace
 
 std::vector<GraphicsContext*>& contextStack()
 {
-    static thread_local std::vector<GraphicsContext*> stack;
-    return stack;
+    static PerThread<std::vector<GraphicsContext*>>* stacks =
+        new PerThread<std::vector<GraphicsContext*>>;
+    return stacks->get();
 }
 
 NSRect normalized(NSPoint a, NSPoint b)

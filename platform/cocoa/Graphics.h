@@ -4,6 +4,12 @@
 // window's display pass fills one record (Window::display); the renderer turns a record into
 // pixels, and tests read the records directly.
 //
+// What a drawing keeps is the frameworks' own: numbers, strings, paths and colours by value, the
+// face of a font by name and size, and a picture as a bitmap of the frameworks' own
+// (Bitmap::keptByTheFrameworks), never a shared owner, object or callable of a user's. Only
+// the context's own drawing calls add to the record it draws into; code outside the frameworks
+// reads a record and never changes one the frameworks keep (a window's last drawing).
+//
 // AppKit's drawing calls are here as free functions and a path class: NSRectFill,
 // NSFrameRect, NSRectClip, BezierPath; Color::set / setFill / setStroke choose the colours.
 #pragma once
@@ -64,14 +70,16 @@ struct DrawOp
     };
     Kind kind;
     // FillRect, FrameRect, DrawImage: the rectangle; DrawText: the line's box; paths: bounds.
+    // Every member is a value, or (image) a bitmap of the frameworks' own.
     NSRect rect{};
     RGBA color;
     double lineWidth = 1;
     std::vector<PathElement> path;
+    // Of the frameworks' own making, under their own shared owner (Bitmap::keptByTheFrameworks).
     std::shared_ptr<const Bitmap> image;
     // DrawImage: the opacity the image is drawn with (its operation is operation below).
     double fraction = 1;
-    // DrawText: one line of text and its face.
+    // DrawText: one line of text and its face (the font's name and traits, not the font).
     std::string text;
     std::string fontName;
     double fontSize = 0;
@@ -115,7 +123,7 @@ struct DeviceTransform
 class GraphicsContext
 {
 public:
-    // A context that records into the record (not owned).
+    // A context that records into the record (not owned), through its own drawing calls only.
     explicit GraphicsContext(DrawingRecord* record);
 
     // The context of the innermost drawing in progress on the calling thread, or null.
@@ -127,7 +135,8 @@ public:
     static void saveGraphicsState();
     static void restoreGraphicsState();
 
-    DrawingRecord* record() const { return __record; }
+    // What was drawn so far: to read, never to change.
+    const DrawingRecord* record() const { return __record; }
     const DeviceTransform& transform() const { return __state.transform; }
     void setTransform(const DeviceTransform& transform) { __state.transform = transform; }
     // Intersects the clip with the rectangle (view coordinates).

@@ -1,9 +1,12 @@
 #include "platform/cocoa/HIDManager.h"
 
+#include "platform/cocoa/Census.h"
+
 #include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <typeinfo>
 #include <vector>
 
 namespace cocoa
@@ -25,6 +28,12 @@ const unsigned long managerTypeID = 0x4849440002;
 
 } // namespace
 
+void HIDValue::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    holdings.retains(__element, "HIDValue::__element");
+}
+
 HIDValue::HIDValue(HIDElement* element, int64_t value) : __element(retained(element)), __value(value)
 {
 }
@@ -34,9 +43,74 @@ HIDValue::~HIDValue()
     releaseAndClear(__element);
 }
 
+size_t HIDValue::__letGoOf(const Going& going)
+{
+    // Only released, which calls nothing of it: both ways are the same.
+    return Object::__letGoOf(going) + releaseIfGoing(going, __element);
+}
+
+HIDManager::__CallbackSlot::__CallbackSlot(const Object* holder)
+    : Slot(holder, "a keyboard manager's input callback")
+{
+}
+
+HIDManager::__CallbackSlot::~__CallbackSlot()
+{
+    clear();
+}
+
+bool HIDManager::__CallbackSlot::set(IOHIDValueCallback callback, void* context,
+                                     const Provenance& handedIn)
+{
+    std::unique_lock<std::mutex> lock = __lock();
+    if (callback != nullptr && __refused(handedIn))
+        return false;
+    __callback = callback;
+    __context = callback != nullptr ? context : nullptr;
+    __handedIn = callback != nullptr ? handedIn : Provenance{};
+    ++__filling;
+    if (callback == nullptr)
+    {
+        __unfill();
+        return true;
+    }
+    SlotContent content;
+    content.holder = holder();
+    // A plain function: its type is the frameworks' own, the function the registrant's.
+    content.callableType = &typeid(IOHIDValueCallback);
+    content.function = reinterpret_cast<const void*>(callback);
+    content.handedIn = handedIn;
+    content.what = what();
+    __fill(content);
+    return true;
+}
+
+HIDManager::__CallbackSlot::Now HIDManager::__CallbackSlot::now() const
+{
+    std::unique_lock<std::mutex> lock = __lock();
+    return Now{__callback, __context, __handedIn, __filling};
+}
+
+Slot::Kept HIDManager::__CallbackSlot::__takeOut()
+{
+    // A function and a context: nothing to give back.
+    __callback = nullptr;
+    __context = nullptr;
+    __handedIn = Provenance{};
+    ++__filling;
+    return nullptr;
+}
+
+void HIDManager::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    std::lock_guard<std::mutex> lock(managersMutex);
+    holdings.retains(__loop, "HIDManager::__loop");
+    holdings.slot(__callback, "HIDManager::__callback");
+}
+
 HIDManager::HIDManager()
-    : __matchesKeyboards(false), __loop(nullptr), __open(false), __callback(nullptr),
-      __context(nullptr)
+    : __matchesKeyboards(false), __loop(nullptr), __open(false), __callback(this)
 {
     std::lock_guard<std::mutex> lock(managersMutex);
     liveList().push_back(this);
@@ -49,6 +123,25 @@ HIDManager::~HIDManager()
         liveList().erase(std::remove(liveList().begin(), liveList().end(), this), liveList().end());
     }
     releaseAndClear(__loop);
+}
+
+size_t HIDManager::__letGoOf(const Going& going)
+{
+    size_t let = Object::__letGoOf(going);
+    // A loop that goes is left, as unscheduling does; it is only released, which calls nothing
+    // of it, so both ways are the same. Released outside the lock: its end may use managers.
+    RunLoop* left = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(managersMutex);
+        if (going.goes(__loop))
+            std::swap(left, __loop);
+    }
+    if (left != nullptr)
+    {
+        releaseOrKeep(left);
+        ++let;
+    }
+    return let;
 }
 
 bool HIDManager::__matchKeyboards(const Array* matching)
@@ -73,10 +166,13 @@ void HIDManager::injectKey(uint32_t usage, int64_t value)
 
 void HIDManager::injectValue(uint32_t usagePage, uint32_t usage, int64_t value)
 {
+    // What is made here is the frameworks' own, whoever plays the key.
+    OwnerScope frameworks(nullptr);
     std::lock_guard<std::mutex> lock(managersMutex);
     for (HIDManager* manager : liveList())
     {
-        if (!manager->__open || manager->__loop == nullptr || manager->__callback == nullptr ||
+        const HIDManager::__CallbackSlot::Now callback = manager->__callback.now();
+        if (!manager->__open || manager->__loop == nullptr || callback.callback == nullptr ||
             !manager->__matchesKeyboards)
             continue;
         // The block may be dropped unrun when the manager's thread ends; the holder gives the
@@ -93,26 +189,29 @@ void HIDManager::injectValue(uint32_t usagePage, uint32_t usage, int64_t value)
         };
         manager->retain();
         HIDElement* element = new HIDElement(usagePage, usage);
-        std::shared_ptr<Held> held(new Held{manager, new HIDValue(element, value)});
+        HIDValue* made = new HIDValue(element, value);
         element->release();
+        std::shared_ptr<Held> held(new Held{manager, made});
+        // On its way to this registration of the callback only: one forgotten (or replaced)
+        // meanwhile hears nothing of it.
+        const uint64_t filling = callback.filling;
         manager->__loop->performBlockFor(
-            manager->__callbackHandedIn,
-            [held] {
+            callback.handedIn,
+            [held, filling]
+            {
                 HIDManager* target = held->manager;
-                IOHIDValueCallback callback = nullptr;
-                void* context = nullptr;
+                HIDManager::__CallbackSlot::Now now;
                 {
                     std::lock_guard<std::mutex> lock(managersMutex);
                     if (target->__open)
-                    {
-                        callback = target->__callback;
-                        context = target->__context;
-                    }
+                        now = target->__callback.now();
                 }
-                if (callback != nullptr)
-                    callback(context, kIOReturnSuccess, target, held->value);
+                if (now.callback == nullptr || now.filling != filling)
+                    return;
+                OwnerScope registrant(now.handedIn.owner);
+                now.callback(now.context, kIOReturnSuccess, target, held->value);
             },
-            0.0, {manager->__mode});
+            0.0, {manager->__mode}, {manager, made});
     }
 }
 
@@ -140,13 +239,14 @@ size_t HIDManager::forgetCallbacksWhere(
     std::lock_guard<std::mutex> lock(managersMutex);
     size_t forgotten = 0;
     for (HIDManager* manager : liveList())
-        if (manager->__callback != nullptr &&
-            picked(manager->__callback, manager->__callbackHandedIn))
+    {
+        const HIDManager::__CallbackSlot::Now now = manager->__callback.now();
+        if (now.callback != nullptr && picked(now.callback, now.handedIn))
         {
-            manager->__callback = nullptr;
-            manager->__context = nullptr;
+            manager->__callback.clear();
             ++forgotten;
         }
+    }
     return forgotten;
 }
 
@@ -211,13 +311,9 @@ void IOHIDManagerRegisterInputValueCallback(IOHIDManagerRef manager, IOHIDValueC
         return;
     const Provenance handedIn = Provenance::here(__builtin_return_address(0));
     // Asked under the lock, so that a callback is either refused here or registered before
-    // whoever refuses it looks at the managers.
+    // whoever refuses it looks at the managers. A refused one leaves the one before.
     std::lock_guard<std::mutex> lock(managersMutex);
-    if (HandInRefusal::refuses(handedIn))
-        return;
-    manager->__callback = callback;
-    manager->__context = context;
-    manager->__callbackHandedIn = handedIn;
+    manager->__callback.set(callback, context, handedIn);
 }
 
 int64_t IOHIDValueGetIntegerValue(IOHIDValueRef value)

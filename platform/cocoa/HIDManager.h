@@ -9,10 +9,16 @@
 //   0 up) and the call returns at once.
 // - A manager closed or released hears nothing more. failNextCreate makes the next
 //   IOHIDManagerCreate answer null.
+// - The input-value callback sits in a slot (Slot.h), with its context: a registration that a
+//   refusal picks is refused (the callback before stays), and a callback forgotten (with
+//   whoever registered it, wherever its manager is held) hears nothing more, not even the
+//   values already on their way to it. The callback runs in the name of whoever registered it.
+// - The values and their elements that injectKey makes are the frameworks' own.
 #pragma once
 
 #include "platform/cocoa/Collections.h"
 #include "platform/cocoa/RunLoop.h"
+#include "platform/cocoa/Slot.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,12 +50,21 @@ class HIDValue final : public Object
 public:
     HIDValue(HIDElement* element, int64_t value);
     ~HIDValue() override;
+    // Null once the element went (Census.h).
     HIDElement* element() const { return __element; }
     int64_t integerValue() const { return __value; }
 
+    // Lets go of an element that goes (Census.h).
+    size_t __letGoOf(const Going& going) override;
+
 private:
+    // Retained.
     HIDElement* __element;
     int64_t __value;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 class HIDManager;
@@ -72,11 +87,14 @@ public:
     static int liveManagers();
     static void failNextCreate();
     // Forgets the input-value callback of every live manager whose callback (or who
-    // registered it) the predicate picks, as registering none would. Values on their way to a
-    // callback are work handed in by whoever registered it (see RunLoop::dropWork). The
-    // predicate must not call the HID functions. Answers how many were forgotten.
+    // registered it) the predicate picks, as registering none would: the values on their way
+    // to it are dropped as they come. The predicate must not call the HID functions. Answers
+    // how many were forgotten.
     static size_t forgetCallbacksWhere(
         const std::function<bool(IOHIDValueCallback, const Provenance&)>& picked);
+
+    // Lets go of a run loop that goes (Census.h); the callback is forgotten as every slot is.
+    size_t __letGoOf(const Going& going) override;
 
 private:
     friend IOHIDManagerRef IOHIDManagerCreate(void*, uint32_t);
@@ -87,17 +105,53 @@ private:
     friend int IOHIDManagerClose(IOHIDManagerRef, uint32_t);
     friend void IOHIDManagerRegisterInputValueCallback(IOHIDManagerRef, IOHIDValueCallback, void*);
 
+    // The input-value callback with its context: a slot of the manager's, filled and read under
+    // the managers' lock, emptied under the slots' own (forgetSlotsWhere) too.
+    class __CallbackSlot final : public Slot
+    {
+    public:
+        explicit __CallbackSlot(const Object* holder);
+        ~__CallbackSlot() override;
+
+        // Keeps the callback and its context (a null callback empties the slot), handed in
+        // so; false, with the slot as it was, when the hand-in is refused.
+        bool set(IOHIDValueCallback callback, void* context, const Provenance& handedIn);
+        void clear() { set(nullptr, nullptr, Provenance{}); }
+
+        // What it holds now, and which filling that is: each has its own number.
+        struct Now
+        {
+            IOHIDValueCallback callback = nullptr;
+            void* context = nullptr;
+            Provenance handedIn;
+            uint64_t filling = 0;
+        };
+        Now now() const;
+
+    private:
+        Kept __takeOut() override;
+
+        IOHIDValueCallback __callback = nullptr;
+        void* __context = nullptr;
+        Provenance __handedIn;
+        uint64_t __filling = 0;
+    };
+
     HIDManager();
     // Whether the matching dictionaries ask for keyboards (usage 6) or keypads (7).
     static bool __matchKeyboards(const Array* matching);
 
+    // What the matching dictionaries asked for, read as they were set: none of them is kept.
     bool __matchesKeyboards;
+    // Retained: a thread's loop may be its user's.
     RunLoop* __loop;
     RunLoopMode __mode;
     bool __open;
-    IOHIDValueCallback __callback;
-    void* __context;
-    Provenance __callbackHandedIn;
+    __CallbackSlot __callback;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 IOHIDManagerRef IOHIDManagerCreate(void* allocator, uint32_t options);

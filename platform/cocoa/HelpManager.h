@@ -1,6 +1,7 @@
 // The system's context help of the headless stand-in: help texts registered for objects, and
 // the one help tag on screen. A tag shown with showContextHelpForObject stays until the next
-// mouse-down anywhere (the application closes it before dispatching the click).
+// mouse-down anywhere (the application closes it before dispatching the click). An object that
+// goes (Census.h) loses its help text; a tag shown stays until it is closed.
 #pragma once
 
 #include "platform/cocoa/Geometry.h"
@@ -34,14 +35,23 @@ public:
     // The application closes the tag on every mouse-down.
     void __closeTag() { __shown = false; }
 
+    // Forgets the help of the objects that go, as removeContextHelpForObject does (Census.h).
+    size_t __letGoOf(const Going& going) override;
+
 private:
     HelpManager() = default;
 
+    // By object, each named (never called nor retained).
     std::map<Object*, std::string> __help;
     bool __shown = false;
+    // A copy of the text shown.
     std::string __text;
     NSPoint __location{0, 0};
     long __count = 0;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

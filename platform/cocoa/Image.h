@@ -29,6 +29,7 @@ public:
     long pixelsHigh() const { return __bitmap->height(); }
 
 private:
+    // The frameworks' own (Bitmap::keptByTheFrameworks): nothing of anyone's, so not listed.
     std::shared_ptr<Bitmap> __bitmap;
     NSSize __size;
 };
@@ -70,6 +71,7 @@ public:
 private:
     Image(std::shared_ptr<const Bitmap> bitmap, NSSize size);
 
+    // The frameworks' own (Bitmap::keptByTheFrameworks): nothing of anyone's, so not listed.
     std::shared_ptr<const Bitmap> __bitmap;
     NSSize __size;
 };

@@ -8,6 +8,12 @@
 namespace cocoa
 {
 
+void ImageView::__holdings(Holdings& holdings) const
+{
+    Control::__holdings(holdings);
+    holdings.retains(__image, "ImageView::__image");
+}
+
 ImageView::ImageView(NSRect frame)
     : Control(frame), __image(nullptr), __scaling(ImageScaleProportionallyDown)
 {
@@ -26,6 +32,18 @@ void ImageView::setImage(Image* image)
     releaseAndClear(__image);
     __image = image;
     setNeedsDisplay(true);
+}
+
+size_t ImageView::__letGoOf(const Going& going)
+{
+    size_t let = Control::__letGoOf(going);
+    // The image is the frameworks' class: released, a closed one is kept.
+    if (releaseIfGoing(going, __image))
+    {
+        setNeedsDisplay(true);
+        ++let;
+    }
+    return let;
 }
 
 NSRect ImageView::imageRect() const

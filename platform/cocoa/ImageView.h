@@ -35,9 +35,16 @@ public:
     NSRect imageRect() const;
     void drawRect(NSRect dirtyRect) override;
 
+    // An image that goes is dropped (Census.h).
+    size_t __letGoOf(const Going& going) override;
+
 private:
     Image* __image;
     ImageScaling __scaling;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

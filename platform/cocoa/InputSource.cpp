@@ -1,5 +1,6 @@
 #include "platform/cocoa/InputSource.h"
 
+#include "platform/cocoa/Provenance.h"
 #include "platform/cocoa/String.h"
 
 #include <mutex>
@@ -16,9 +17,11 @@ std::string currentSourceID = "com.apple.keylayout.US";
 
 } // namespace
 
-InputSource::InputSource(const std::string& sourceID)
-    : __sourceID(retained(String::stringWithUTF8String(sourceID.c_str())))
+InputSource::InputSource(const std::string& sourceID) : __sourceID(nullptr)
 {
+    // The source's own string, whoever asked for the source.
+    OwnerScope frameworks(nullptr);
+    __sourceID = retained(String::stringWithUTF8String(sourceID.c_str()));
 }
 
 InputSource::~InputSource()

@@ -30,6 +30,7 @@ private:
     explicit InputSource(const std::string& sourceID);
     ~InputSource() override;
 
+    // Retained; the source's own, made in nobody's name: nothing of anyone's, so not listed.
     String* __sourceID;
 };
 

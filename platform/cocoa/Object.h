@@ -4,7 +4,9 @@
 //
 // Rules:
 // - A new object has a retain count of 1, owned by whoever created it.
-// - release() at count 1 deletes the object.
+// - release() at count 1 deletes the object, unless it is of code that was closed (Census.h):
+//   such an object is kept, never destroyed.
+// - Every object is in the census (Census.h) while it lives.
 // - autorelease() hands one reference to the innermost AutoreleasePool of the calling
 //   thread; without an explicit pool, to the thread's implicit pool, which the run loop
 //   drains after each pass and which is drained when the thread ends.
@@ -13,10 +15,15 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cocoa
 {
+
+class Going;
+class Holdings;
+struct CensusRecord;
 
 class Object
 {
@@ -41,9 +48,25 @@ public:
     // (Provenance.h).
     const void* madeBy() const { return __madeBy; }
 
+    // What the object holds and links to, member by member, as its class lists them next to
+    // its members (Census.h); nothing of its own at this root.
+    virtual void __holdings(Holdings& holdings) const;
+    // Lets go of what it holds of what goes, as it would of its own accord (a view removes a
+    // subview that goes, a window forgets a view that goes); answers how many things went.
+    // Nothing of its own at this root.
+    virtual size_t __letGoOf(const Going& going);
+
+    // Takes one more reference unless the object is being destroyed (no reference left):
+    // answers whether it did. For a walk that holds what it visits.
+    bool __retainIfAlive();
+    const CensusRecord* __censusRecord() const { return __record; }
+
 private:
+    friend class Census;
+
     std::atomic<long> __retainCount;
     const void* const __madeBy;
+    CensusRecord* const __record;
 };
 
 // Retains and returns the object as its own type; null stays null.
@@ -85,9 +108,11 @@ public:
     static long implicitPoolSize();
 
     // Takes out of the calling thread's pools (its implicit one and every pool in scope) the
-    // objects the predicate picks, unreleased: each is one reference the pools held, now the
-    // caller's. The predicate is shown each object without a call to it.
-    static std::vector<Object*> takeOutWhere(const std::function<bool(const Object*)>& picked);
+    // references autoreleased in the owner's name (Provenance.h), unreleased: each is now the
+    // caller's. The references others autoreleased stay where they are.
+    static std::vector<Object*> takeOutAutoreleasedBy(const void* owner);
+    // Every reference the calling thread's pools hold, with the owner it was autoreleased in.
+    static std::vector<std::pair<const Object*, const void*>> heldReferences();
 };
 
 } // namespace cocoa

@@ -1,6 +1,6 @@
 #include "platform/cocoa/OutlineView.h"
 
-#include "platform/cocoa/ClosedCode.h"
+#include "platform/cocoa/Census.h"
 
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Color.h"
@@ -54,6 +54,37 @@ template <class Objects> void releaseAll(Objects& objects)
 
 } // namespace
 
+void OutlineView::__holdings(Holdings& holdings) const
+{
+    Control::__holdings(holdings);
+    holdings.slot(__dataSource, "OutlineView::__dataSource");
+    holdings.slot(__delegate, "OutlineView::__delegate");
+    for (const std::unique_ptr<RetainedSlot<TableColumn>>& slot : __columnSlots)
+        holdings.slot(*slot, "OutlineView::__columnSlots");
+    holdings.namesEach(__columns, "OutlineView::__columns");
+    holdings.names(__outlineColumn, "OutlineView::__outlineColumn");
+    holdings.retains(__backgroundColor, "OutlineView::__backgroundColor");
+    holdings.slot(__headerView, "OutlineView::__headerView");
+    for (const Row& row : __rows)
+        holdings.names(row.item, "OutlineView::__rows");
+    for (const auto& row : __rowOfItem)
+        holdings.names(row.first, "OutlineView::__rowOfItem");
+    holdings.retainsEach(__known, "OutlineView::__known");
+    for (const auto& child : __parents)
+    {
+        holdings.names(child.first, "OutlineView::__parents");
+        holdings.names(child.second, "OutlineView::__parents");
+    }
+    holdings.retainsEach(__expanded, "OutlineView::__expanded");
+    holdings.retainsEach(__selected, "OutlineView::__selected");
+    for (const auto& row : __cells)
+    {
+        holdings.names(row.first, "OutlineView::__cells");
+        holdings.retainsEach(row.second, "OutlineView::__cells");
+    }
+    holdings.retainsEach(__reusable, "OutlineView::__reusable");
+}
+
 OutlineView::OutlineView(NSRect frame)
     : Control(frame), __dataSource(this, "an outline view's data source"),
       __delegate(this, "an outline view's delegate"), __outlineColumn(nullptr),
@@ -70,18 +101,28 @@ OutlineView::OutlineView(NSRect frame)
     header->__setTableView(this);
     __headerView.set(header, Provenance());
     header->release();
+    // An outline view of closed code hears nothing of its slots: it is never called again.
     // A forgotten header leaves the scroll view that shows it.
     __headerView.whenForgotten(
         [this]
         {
+            if (Census::isClosed(this))
+                return;
             if (ScrollView* scroll = ScrollView::enclosingScrollView(this))
                 scroll->tile();
         });
-    __dataSource.whenForgotten([this] { __dropRows(); });
+    __dataSource.whenForgotten(
+        [this]
+        {
+            if (!Census::isClosed(this))
+                __dropRows();
+        });
     // The views a forgotten delegate made go with it, those waiting for reuse too.
     __delegate.whenForgotten(
         [this]
         {
+            if (Census::isClosed(this))
+                return;
             __removeCells();
             releaseAll(__reusable);
         });
@@ -140,7 +181,12 @@ void OutlineView::addTableColumn(TableColumn* column)
     auto slot = std::make_unique<RetainedSlot<TableColumn>>(this, "an outline view's column");
     if (!slot->set(column, Provenance::here(__builtin_return_address(0))))
         return;
-    slot->whenForgotten([this] { __columnsAsHeld(); });
+    slot->whenForgotten(
+        [this]
+        {
+            if (!Census::isClosed(this))
+                __columnsAsHeld();
+        });
     __columnSlots.push_back(std::move(slot));
     column->__setTableView(this);
     __columns.push_back(column);
@@ -153,51 +199,110 @@ void OutlineView::__columnsAsHeld()
                                        [](const std::unique_ptr<RetainedSlot<TableColumn>>& slot)
                                        { return slot->get() == nullptr; }),
                         __columnSlots.end());
-    __columns.clear();
+    std::vector<TableColumn*> before;
+    before.swap(__columns);
     for (const std::unique_ptr<RetainedSlot<TableColumn>>& slot : __columnSlots)
         __columns.push_back(slot->get());
+    // A column forgotten (still alive: its slot gives it back after this) no longer names the
+    // view, unless it is of closed code, which is not touched.
+    for (TableColumn* column : before)
+        if (std::find(__columns.begin(), __columns.end(), column) == __columns.end() &&
+            !Census::isClosed(column))
+            column->__setTableView(nullptr);
     if (std::find(__columns.begin(), __columns.end(), __outlineColumn) == __columns.end())
         __outlineColumn = nullptr;
     __columnsChanged();
 }
 
-std::vector<View*> OutlineView::__keptViews() const
+bool OutlineView::__anyItemGoes(const Going& going) const
 {
-    std::vector<View*> kept(__reusable);
-    if (TableHeaderView* header = __headerView.get())
-        kept.push_back(header);
-    return kept;
-}
-
-size_t OutlineView::__letGoOfObjectsWhere(const std::function<bool(const Object*)>& picked)
-{
-    size_t found = 0;
     for (const Row& row : __rows)
-        found += picked(row.item) ? 1 : 0;
-    for (Object* item : __known)
-        found += picked(item) ? 1 : 0;
-    for (Object* item : __expanded)
-        found += picked(item) ? 1 : 0;
-    for (Object* item : __selected)
-        found += picked(item) ? 1 : 0;
-    if (found == 0)
-        return 0;
-    __dropRows();
-    // The data source is asked again when the rows are next needed.
-    __rowsLoaded = false;
-    return found;
+        if (going.goes(row.item))
+            return true;
+    for (const auto& row : __rowOfItem)
+        if (going.goes(row.first))
+            return true;
+    for (const Object* item : __known)
+        if (going.goes(item))
+            return true;
+    for (const auto& child : __parents)
+        if (going.goes(child.first) || going.goes(child.second))
+            return true;
+    for (const Object* item : __expanded)
+        if (going.goes(item))
+            return true;
+    for (const Object* item : __selected)
+        if (going.goes(item))
+            return true;
+    for (const auto& row : __cells)
+        if (going.goes(row.first))
+            return true;
+    return false;
 }
 
-void OutlineView::__letGoOfKeptView(View* view)
+size_t OutlineView::__letGoOf(const Going& going)
 {
-    auto it = std::find(__reusable.begin(), __reusable.end(), view);
-    if (it != __reusable.end())
+    // The subviews that go leave first: a cell view that may be called is given up through
+    // willRemoveSubview, one of closed code is taken out unasked and stays listed below.
+    size_t let = Control::__letGoOf(going);
+    const bool mayCall = going.mayCall();
+    // Each view is held while it is let go of: what goes may take anything out as it goes.
+    std::vector<View*> goingCells;
+    for (const auto& row : __cells)
+        for (View* view : row.second)
+            if (going.goes(view))
+                goingCells.push_back(view);
+    HeldObjects heldCells(goingCells);
+    for (View* view : goingCells)
     {
+        View** place = nullptr;
+        for (auto& row : __cells)
+            for (View*& cell : row.second)
+                if (cell == view)
+                    place = &cell;
+        if (place == nullptr)
+            continue;
+        // The row shows no view there, as when someone else takes a cell view out.
+        *place = nullptr;
+        __giveUp(view, mayCall);
+        ++let;
+    }
+    // After the cells: a view given up above that waits for reuse goes here.
+    std::vector<View*> goingReusable;
+    for (View* view : __reusable)
+        if (going.goes(view))
+            goingReusable.push_back(view);
+    HeldObjects heldReusable(goingReusable);
+    for (View* view : goingReusable)
+    {
+        auto it = std::find(__reusable.begin(), __reusable.end(), view);
+        if (it == __reusable.end())
+            continue;
         __reusable.erase(it);
         releaseOrKeep(view);
+        ++let;
     }
-    if (view == __headerView.get())
-        setHeaderView(nullptr);
+    if (__anyItemGoes(going))
+    {
+        // Items are never called: the rows, their cells and what they stood for go, and the
+        // data source is asked again when the rows are next needed.
+        __dropRows();
+        __rowsLoaded = false;
+        setNeedsDisplay(true);
+        ++let;
+    }
+    if (going.goes(__outlineColumn))
+    {
+        // Compared only, never called.
+        setOutlineTableColumn(nullptr);
+        ++let;
+    }
+    if (releaseIfGoing(going, __backgroundColor))
+    {
+        setNeedsDisplay(true);
+        ++let;
+    }
+    return let;
 }
 
 void OutlineView::setOutlineTableColumn(TableColumn* column)
@@ -273,10 +378,18 @@ void OutlineView::__appendChildren(Object* parent, long level, std::vector<Row>&
                                    std::unordered_map<Object*, Object*>& parents,
                                    std::unordered_set<Object*>& path)
 {
-    const long count = __dataSource.get()->outlineViewNumberOfChildrenOfItem(this, parent);
+    long count = 0;
+    {
+        OwnerScope maker(ownerOfHeld(__dataSource));
+        count = __dataSource.get()->outlineViewNumberOfChildrenOfItem(this, parent);
+    }
     for (long i = 0; i < count; ++i)
     {
-        Object* child = __dataSource.get()->outlineViewChildOfItem(this, i, parent);
+        Object* child = nullptr;
+        {
+            OwnerScope maker(ownerOfHeld(__dataSource));
+            child = __dataSource.get()->outlineViewChildOfItem(this, i, parent);
+        }
         if (child == nullptr)
             continue;
         if (known.insert(child).second)
@@ -284,8 +397,7 @@ void OutlineView::__appendChildren(Object* parent, long level, std::vector<Row>&
         parents[child] = parent;
         rows.push_back(Row{child, level});
         // An item never shows below itself.
-        if (__expanded.count(child) != 0 && path.count(child) == 0 &&
-            __dataSource.get()->outlineViewIsItemExpandable(this, child))
+        if (__expanded.count(child) != 0 && path.count(child) == 0 && isExpandable(child))
         {
             path.insert(child);
             __appendChildren(child, level + 1, rows, known, parents, path);
@@ -362,9 +474,12 @@ void OutlineView::__loadRows(bool full)
     double top = 0;
     for (const Row& row : __rows)
     {
-        double height = __delegate.get() != nullptr
-                            ? __delegate.get()->outlineViewHeightOfRowByItem(this, row.item)
-                            : 0;
+        double height = 0;
+        if (OutlineViewDelegate* delegate = __delegate.get())
+        {
+            OwnerScope maker(ownerOfHeld(__delegate));
+            height = delegate->outlineViewHeightOfRowByItem(this, row.item);
+        }
         if (height < 1)
             height = __rowHeight;
         height += __intercellSpacing.height;
@@ -420,8 +535,11 @@ Object* OutlineView::parentForItem(Object* item)
 
 bool OutlineView::isExpandable(Object* item)
 {
-    return item != nullptr && __dataSource.get() != nullptr &&
-           __dataSource.get()->outlineViewIsItemExpandable(this, item);
+    OutlineViewDataSource* dataSource = __dataSource.get();
+    if (item == nullptr || dataSource == nullptr)
+        return false;
+    OwnerScope maker(ownerOfHeld(__dataSource));
+    return dataSource->outlineViewIsItemExpandable(this, item);
 }
 
 bool OutlineView::isItemExpanded(Object* item)
@@ -494,23 +612,31 @@ void OutlineView::reloadItem(Object*, bool)
 
 void OutlineView::__tellExpansion(const char* name, Object* item)
 {
-    if (__delegate.get() == nullptr)
+    OutlineViewDelegate* delegate = __delegate.get();
+    if (delegate == nullptr)
         return;
     Notification* note = new Notification(name, this, {{"NSObject", item}});
-    if (std::string(name) == OutlineViewItemDidExpandNotification)
-        __delegate.get()->outlineViewItemDidExpand(note);
-    else
-        __delegate.get()->outlineViewItemDidCollapse(note);
+    {
+        OwnerScope maker(ownerOfHeld(__delegate));
+        if (std::string(name) == OutlineViewItemDidExpandNotification)
+            delegate->outlineViewItemDidExpand(note);
+        else
+            delegate->outlineViewItemDidCollapse(note);
+    }
     note->release();
 }
 
 void OutlineView::__tellSelectionChanged()
 {
     setNeedsDisplay(true);
-    if (__delegate.get() == nullptr)
+    OutlineViewDelegate* delegate = __delegate.get();
+    if (delegate == nullptr)
         return;
     Notification* note = new Notification(OutlineViewSelectionDidChangeNotification, this, {});
-    __delegate.get()->outlineViewSelectionDidChange(note);
+    {
+        OwnerScope maker(ownerOfHeld(__delegate));
+        delegate->outlineViewSelectionDidChange(note);
+    }
     note->release();
 }
 
@@ -716,20 +842,25 @@ void OutlineView::viewDidMoveToWindow()
     }
 }
 
-void OutlineView::__giveUp(View* view)
+void OutlineView::__giveUp(View* view, bool mayCall)
 {
     if (view == nullptr)
         return;
     const bool givingUp = __givingUp;
     __givingUp = true;
-    if (ClosedCode::holdsClassOf(view))
+    if (!mayCall || Census::isClosed(view))
     {
-        // A view of closed code is not called, nor reused: kept.
+        // Not called, nor reused: out unasked, and both references go back (a closed view's
+        // last one keeps it).
         __abandonSubview(view);
         __givingUp = givingUp;
+        releaseOrKeep(view);
         return;
     }
-    view->removeFromSuperview();
+    {
+        OwnerScope maker(view->madeBy());
+        view->removeFromSuperview();
+    }
     __givingUp = givingUp;
     // The reference the delegate handed over stays with the queue while the view waits.
     if (view->identifier().empty())
@@ -788,8 +919,11 @@ void OutlineView::__layoutCells()
             std::vector<View*> views(__columns.size(), nullptr);
             for (size_t c = 0; c < __columns.size(); ++c)
             {
-                views[c] =
-                    __delegate.get()->outlineViewViewForTableColumn(this, __columns[c], item);
+                {
+                    OwnerScope maker(ownerOfHeld(__delegate));
+                    views[c] =
+                        __delegate.get()->outlineViewViewForTableColumn(this, __columns[c], item);
+                }
                 if (views[c] != nullptr)
                     __addSubview(views[c]);
             }
@@ -798,7 +932,11 @@ void OutlineView::__layoutCells()
         }
         for (size_t c = 0; c < found->second.size(); ++c)
             if (View* view = found->second[c])
-                view->setFrame(frameOfCellAtColumnRow(long(c), r));
+            {
+                const NSRect cell = frameOfCellAtColumnRow(long(c), r);
+                OwnerScope maker(view->madeBy());
+                view->setFrame(cell);
+            }
     }
     setNeedsDisplay(true);
 }
@@ -956,7 +1094,13 @@ void OutlineView::mouseDown(Event* event)
     }
     __clickedRow = row;
     __clickedColumn = columnAtPoint(point);
-    if (__delegate.get() == nullptr || __delegate.get()->selectionShouldChangeInOutlineView(this))
+    bool mayChange = true;
+    if (OutlineViewDelegate* delegate = __delegate.get())
+    {
+        OwnerScope maker(ownerOfHeld(__delegate));
+        mayChange = delegate->selectionShouldChangeInOutlineView(this);
+    }
+    if (mayChange)
     {
         if (row >= 0)
             selectRowIndexes({row}, false);

@@ -90,11 +90,11 @@ public:
     OutlineViewDelegate* delegate() const { return __delegate.get(); }
     [[gnu::noinline]] void setDelegate(OutlineViewDelegate* delegate);
 
-    // The header when no scroll view shows it, and the views waiting for reuse.
-    std::vector<View*> __keptViews() const override;
-    void __letGoOfKeptView(View* view) override;
-    // The items of its rows: when one is picked, the rows go and are asked for again.
-    size_t __letGoOfObjectsWhere(const std::function<bool(const Object*)>& picked) override;
+    // Lets go of what goes (Census.h): cell views shown or waiting for reuse leave (unasked when
+    // they may not be called); an item of the rows takes the rows with it, which are asked for
+    // again when next needed; an outline column or background colour that goes is dropped. The
+    // data source, delegate, columns and header are slots.
+    size_t __letGoOf(const Going& going) override;
 
     // Columns (retained, each in a slot: Slot.h), in order; the outline column holds the
     // triangles and the indentation. A column handed in while a refusal picks the caller is
@@ -233,7 +233,11 @@ private:
     void __removeCells();
     // No data source: the rows, the cells and what they stood for go.
     void __dropRows();
-    void __giveUp(View* view);
+    // A cell view leaves the outline view: with an identifier it waits for reuse. One that may
+    // not be called (of closed code) leaves unasked and is not reused.
+    void __giveUp(View* view, bool mayCall = true);
+    // Whether the item goes, wherever the rows name it.
+    bool __anyItemGoes(const Going& going) const;
     void __selectItems(const std::vector<Object*>& items);
     void __tellSelectionChanged();
     void __tellExpansion(const char* name, Object* item);
@@ -246,7 +250,9 @@ private:
     ObjectSlot<OutlineViewDataSource> __dataSource;
     ObjectSlot<OutlineViewDelegate> __delegate;
     std::vector<std::unique_ptr<RetainedSlot<TableColumn>>> __columnSlots;
+    // What the column slots hold, in order (no reference of its own).
     std::vector<TableColumn*> __columns;
+    // Named, never retained nor called: only compared with the columns.
     TableColumn* __outlineColumn;
     bool __autoresizesOutlineColumn;
     bool __allowsColumnResizing;
@@ -285,6 +291,10 @@ private:
     bool __givingUp = false;
     long __clickedRow;
     long __clickedColumn;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

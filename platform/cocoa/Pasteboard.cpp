@@ -1,5 +1,6 @@
 #include "platform/cocoa/Pasteboard.h"
 
+#include "platform/cocoa/Census.h"
 #include "platform/cocoa/String.h"
 
 #include <algorithm>
@@ -66,13 +67,26 @@ bool PasteboardItem::setStringForType(String* string, const std::string& type)
     return bytes != nullptr && setDataForType(bytes, type);
 }
 
+void Pasteboard::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    std::lock_guard<std::mutex> lock(__mutex);
+    for (const std::unique_ptr<RetainedSlot<PasteboardItem>>& item : __items)
+        holdings.slot(*item, "Pasteboard::__items");
+}
+
 Pasteboard::Pasteboard() : __changeCount(0) {}
 
 Pasteboard::~Pasteboard() = default;
 
 Pasteboard* Pasteboard::generalPasteboard()
 {
-    static Pasteboard* general = new Pasteboard;
+    static Pasteboard* general = []
+    {
+        // The frameworks' own, whoever asks first.
+        OwnerScope frameworks(nullptr);
+        return new Pasteboard;
+    }();
     return generalAvailable.load() ? general : nullptr;
 }
 

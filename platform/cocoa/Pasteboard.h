@@ -1,7 +1,8 @@
 // The general pasteboard of the headless stand-in: an ordered list of items, each holding
 // data under one or more type names. Text is kept as UTF-8 under PasteboardTypeString. The
 // pasteboard is process-wide (there is no other application to share it with); a test can
-// take it away to see how code copes without one.
+// take it away to see how code copes without one. The general pasteboard is the frameworks'
+// own, whoever asks for it first; each item on a pasteboard sits in a slot (Slot.h).
 #pragma once
 
 #include "platform/cocoa/Object.h"
@@ -40,6 +41,7 @@ public:
 private:
     friend class Pasteboard;
 
+    // Copies of the bytes by type: nothing of anyone's, so the item lists nothing.
     std::vector<std::pair<std::string, std::string>> __data;
     bool __written;
 };
@@ -76,8 +78,13 @@ private:
     bool __write(const std::vector<Object*>& objects, const Provenance& handedIn);
 
     mutable std::mutex __mutex;
+    // An item each (a forgotten one stays empty in its place).
     std::vector<std::unique_ptr<RetainedSlot<PasteboardItem>>> __items;
     long __changeCount;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

@@ -1,5 +1,6 @@
 #include "platform/cocoa/PopUpButton.h"
 
+#include "platform/cocoa/Census.h"
 #include "platform/cocoa/Color.h"
 
 namespace cocoa
@@ -46,6 +47,13 @@ NSRect PopUpButtonCell::drawTitle(const AttributedString& title, NSRect frame, V
 NSRect PopUpButtonCell::titleRectForBounds(NSRect bounds) const
 {
     return NSMakeRect(bounds.origin.x + 6, bounds.origin.y, bounds.size.width - 26, bounds.size.height);
+}
+
+void PopUpButton::__holdings(Holdings& holdings) const
+{
+    Button::__holdings(holdings);
+    for (const std::unique_ptr<ItemSlot>& item : __items)
+        holdings.slot(*item, "PopUpButton::__items");
 }
 
 PopUpButton::PopUpButton(NSRect frame, bool pullsDown)
@@ -102,10 +110,12 @@ bool PopUpButton::__append(MenuItem* item, const Provenance& handedIn)
     auto slot = std::make_unique<ItemSlot>(this, "an item of a pop-up button");
     if (!slot->set(item, handedIn))
         return false;
-    // A forgotten item leaves the menu at once.
+    // A forgotten item leaves the menu at once; a pop-up of closed code is not called again.
     slot->whenForgotten(
         [this]
         {
+            if (Census::isClosed(this))
+                return;
             __dropEmptyPlaces();
             setNeedsDisplay(true);
         });

@@ -34,6 +34,7 @@ public:
     bool isSeparatorItem() const { return __separator; }
 
 private:
+    // A title and flags: nothing of anyone's.
     std::string __title;
     bool __enabled = true;
     bool __separator = false;
@@ -94,7 +95,7 @@ private:
     using ItemSlot = RetainedSlot<MenuItem>;
     // Appends the item as handed in; false when it is refused.
     bool __append(MenuItem* item, const Provenance& handedIn);
-    // Drops the places that items forgotten unrun left empty, as a forgotten item leaves.
+    // Drops the places that forgotten items left empty (a forgotten item leaves the menu).
     void __dropEmptyPlaces() const;
 
     bool __pullsDown;
@@ -103,6 +104,10 @@ private:
     long __selected;
     long __pendingChoice;
     long __openings;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <dlfcn.h>
 #include <mutex>
+#include <pthread.h>
 #include <vector>
 
 namespace cocoa
@@ -12,7 +14,9 @@ namespace cocoa
 namespace
 {
 
-thread_local const void* threadOwner = nullptr;
+// The library is loaded as its program starts (the host and every bundle link it), so its
+// thread-local values sit in the static block, reached without a call.
+[[gnu::tls_model("initial-exec")]] thread_local const void* threadOwner = nullptr;
 
 std::mutex refusalsMutex;
 std::vector<HandInRefusal*> refusals;
@@ -32,7 +36,79 @@ void keepForGood(std::deque<std::shared_ptr<void>>& pending)
     pending.clear();
 }
 
+// What a new thread runs, and the owner whose code started it.
+struct ThreadStart
+{
+    void* (*routine)(void*);
+    void* argument;
+    const void* owner;
+};
+
+using PthreadCreate = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+
+// The thread library's own, found as the library loads, before any code of a user's can start
+// a thread (asked for later, the loader's lock would be taken where a closing library may hold
+// it).
+PthreadCreate threadLibraryCreate()
+{
+    static const PthreadCreate create =
+        reinterpret_cast<PthreadCreate>(dlsym(RTLD_NEXT, "pthread_create"));
+    return create;
+}
+[[gnu::constructor]] void findThreadLibraryCreate()
+{
+    threadLibraryCreate();
+}
+
+// The start goes with the thread's end, through a key of the thread library: a sanitizer's own
+// start, which this one runs before, may not have readied the thread for its allocator yet.
+pthread_key_t threadStartKey()
+{
+    static const pthread_key_t key = []
+    {
+        pthread_key_t made;
+        pthread_key_create(&made, [](void* start) { delete static_cast<ThreadStart*>(start); });
+        return made;
+    }();
+    return key;
+}
+[[gnu::constructor]] void makeThreadStartKey()
+{
+    threadStartKey();
+}
+
+[[gnu::no_sanitize("thread")]] void* startInOwnersName(void* argument)
+{
+    const ThreadStart* start = static_cast<ThreadStart*>(argument);
+    pthread_setspecific(threadStartKey(), argument);
+    threadOwner = start->owner;
+    return start->routine(start->argument);
+}
+
 } // namespace
+
+} // namespace cocoa
+
+// A thread works for the owner whose code started it: what it makes and hands in is that
+// owner's, whatever its code is and whatever the compiler made of its calls. Every thread of
+// the process starts here (this library comes before the C library in the order symbols are
+// looked up), and goes on in the thread library's own start.
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes,
+                              void* (*routine)(void*), void* argument)
+{
+    const cocoa::PthreadCreate create = cocoa::threadLibraryCreate();
+    const void* owner = cocoa::threadOwner;
+    if (owner == nullptr)
+        return create(thread, attributes, routine, argument);
+    cocoa::ThreadStart* start = new cocoa::ThreadStart{routine, argument, owner};
+    const int result = create(thread, attributes, &cocoa::startInOwnersName, start);
+    if (result != 0)
+        delete start;
+    return result;
+}
+
+namespace cocoa
+{
 
 Provenance Provenance::here(const void* caller)
 {

@@ -1,5 +1,7 @@
 #include "platform/cocoa/Responder.h"
 
+#include "platform/cocoa/PerThread.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -12,22 +14,39 @@ namespace
 // The responders passing an event along on this thread, innermost last. A chain that comes
 // back to one of them ends there: a loop of next responders cannot pass an event round for
 // ever.
-thread_local std::vector<const Responder*> passing;
+std::vector<const Responder*>& passingOnThisThread()
+{
+    static PerThread<std::vector<const Responder*>>* passing =
+        new PerThread<std::vector<const Responder*>>;
+    return passing->get();
+}
 
 template <class Pass> void passAlong(const Responder* from, Responder* next, Pass pass)
 {
+    std::vector<const Responder*>& passing = passingOnThisThread();
     if (next == nullptr || next == from ||
         std::find(passing.begin(), passing.end(), next) != passing.end())
         return;
     struct Step
     {
-        explicit Step(const Responder* responder) { passing.push_back(responder); }
+        Step(std::vector<const Responder*>& passing, const Responder* responder)
+            : passing(passing)
+        {
+            passing.push_back(responder);
+        }
         ~Step() { passing.pop_back(); }
-    } step(from);
+        std::vector<const Responder*>& passing;
+    } step(passing, from);
     pass(next);
 }
 
 } // namespace
+
+void Responder::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    holdings.slot(__nextResponder, "Responder::__nextResponder");
+}
 
 Responder::Responder() : __nextResponder(this, "the next responder of a responder") {}
 

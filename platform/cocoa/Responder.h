@@ -3,8 +3,7 @@
 // content view's is its window).
 #pragma once
 
-#include "platform/cocoa/Object.h"
-#include "platform/cocoa/Slot.h"
+#include "platform/cocoa/Census.h"
 
 #include <functional>
 #include <string>
@@ -65,6 +64,11 @@ public:
 
 private:
     ObjectSlot<Responder> __nextResponder;
+
+public:
+    // What it holds and links to (Census.h). A link the frameworks make themselves (a view's
+    // superview, a content view's window) is listed by the view that has it.
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

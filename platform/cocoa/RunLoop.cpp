@@ -1,6 +1,8 @@
 #include "platform/cocoa/RunLoop.h"
 
-#include "platform/cocoa/ClosedCode.h"
+#include "platform/cocoa/Census.h"
+
+#include "platform/cocoa/PerThread.h"
 #include "platform/cocoa/Timer.h"
 
 #include <algorithm>
@@ -183,7 +185,11 @@ struct ThreadLoop
     }
 };
 
-thread_local ThreadLoop threadLoop;
+ThreadLoop& threadLoop()
+{
+    static PerThread<ThreadLoop>* loops = new PerThread<ThreadLoop>;
+    return loops->get();
+}
 
 long currentThreadId()
 {
@@ -243,8 +249,13 @@ RunLoop::~RunLoop()
 
 RunLoop* RunLoop::mainRunLoop()
 {
-    // Never freed: other threads may hop to the main thread while the process ends.
-    static RunLoop* main = new RunLoop(true);
+    // Never freed: other threads may hop to the main thread while the process ends. The
+    // frameworks' own, whoever asks first.
+    static RunLoop* main = []
+    {
+        OwnerScope frameworks(nullptr);
+        return new RunLoop(true);
+    }();
     return main;
 }
 
@@ -252,9 +263,10 @@ RunLoop* RunLoop::currentRunLoop()
 {
     if (isMainThread())
         return mainRunLoop();
-    if (threadLoop.loop == nullptr)
-        threadLoop.loop = new RunLoop(false);
-    return threadLoop.loop;
+    ThreadLoop& own = threadLoop();
+    if (own.loop == nullptr)
+        own.loop = new RunLoop(false);
+    return own.loop;
 }
 
 bool RunLoop::isMainThread()
@@ -367,9 +379,11 @@ void RunLoop::__schedule(std::unique_ptr<Entry> entry)
         std::lock_guard<std::mutex> lock(__mutex);
         // Asked under the lock, so that work is either refused here or pending for whoever
         // refuses it to drop.
+        // Work the frameworks do for someone is also known by the code that called for it and
+        // the owner that code worked for, whatever provenance it gave.
         if (!HandInRefusal::refuses(entry->handedIn) &&
             (entry->calledFrom == nullptr ||
-             !HandInRefusal::refuses(Provenance{nullptr, entry->calledFrom})))
+             !HandInRefusal::refuses(Provenance{currentOwner(), entry->calledFrom})))
         {
             entry->seq = __nextSeq++;
             __entries.push_back(std::move(entry));
@@ -926,34 +940,79 @@ size_t RunLoop::dropWork(const std::function<bool(const PendingWork&)>& picked)
     return entries.size() + sources.size();
 }
 
-size_t RunLoop::keepWorkWhere(const std::function<bool(const PendingWork&)>& picked)
+namespace
 {
-    __requireOwnThread("keepWorkWhere");
-    std::vector<std::unique_ptr<Entry>> entries;
-    std::vector<std::unique_ptr<Source>> sources;
-    __takeWork(picked, entries, sources);
-    for (std::unique_ptr<Entry>& entry : entries)
+
+// What a piece of work shows, holding by holding, for the census.
+template <class Show> void eachHolding(const RunLoop::PendingWork& work, Show show)
+{
+    Holding holding;
+    holding.member = "RunLoop::__entries";
+    holding.kind = Holding::Retains;
+    for (const Object* object : {static_cast<const Object*>(work.target),
+                                 static_cast<const Object*>(work.argument),
+                                 static_cast<const Object*>(work.timer)})
+        if (object != nullptr)
+        {
+            holding.object = object;
+            show(holding);
+        }
+    if (work.holding != nullptr)
+        for (const Object* object : *work.holding)
+        {
+            holding.object = object;
+            show(holding);
+        }
+    Holding code;
+    code.member = "RunLoop::__entries";
+    code.kind = Holding::Keeps;
+    code.callableType = work.blockType;
+    code.function = work.selectorFunction != nullptr ? work.selectorFunction : work.blockFunction;
+    code.calledFrom = work.calledFrom;
+    code.handedIn = work.handedIn;
+    show(code);
+    if (work.timer != nullptr)
     {
-        // A timer is the frameworks' own: it is done, and its block goes with the slot that
-        // holds it; nothing else of the entry is touched.
-        if (entry->timer != nullptr)
-            entry->timer->__valid = false;
-        const Entry& kept = *entry;
-        const void* target =
-            kept.target != nullptr ? *reinterpret_cast<const void* const*>(kept.target) : nullptr;
-        const std::initializer_list<const void*> addresses = {
-            kept.handedIn.caller, kept.calledFrom, kept.blockFunction, kept.blockType, target};
-        ClosedCode::keep(std::shared_ptr<Entry>(entry.release(), [](Entry*) {}), addresses,
-                         "work on the main run loop");
+        Holding made;
+        made.member = "RunLoop::__entries";
+        made.kind = Holding::Keeps;
+        made.handedIn = work.timer->handedIn();
+        show(made);
     }
-    for (std::unique_ptr<Source>& source : sources)
-    {
-        const std::initializer_list<const void*> addresses = {
-            source->handedIn.caller, source->handlerFunction, source->handlerType};
-        ClosedCode::keep(std::shared_ptr<Source>(source.release(), [](Source*) {}), addresses,
-                         "a source on the main run loop");
-    }
-    return entries.size() + sources.size();
+}
+
+} // namespace
+
+void RunLoop::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    std::lock_guard<std::mutex> lock(__mutex);
+    for (const std::unique_ptr<Entry>& entry : __entries)
+        if (!entry->dead())
+            eachHolding(entry->shown(), [&](const Holding& holding) { holdings.hold(holding); });
+    for (const std::unique_ptr<Source>& source : __sources)
+        eachHolding(source->shown(),
+                    [&](Holding holding)
+                    {
+                        holding.member = "RunLoop::__sources";
+                        holdings.hold(holding);
+                    });
+}
+
+size_t RunLoop::__letGoOf(const Going& going)
+{
+    size_t let = Object::__letGoOf(going);
+    if (currentThreadId() != __ownThread)
+        return let;
+    return let + dropWork(
+                     [&going](const PendingWork& work)
+                     {
+                         bool goes = false;
+                         eachHolding(work,
+                                     [&](const Holding& holding)
+                                     { goes = goes || going.holding(holding); });
+                         return goes;
+                     });
 }
 
 void RunLoop::reset()

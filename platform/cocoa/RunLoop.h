@@ -174,11 +174,12 @@ public:
     // a thread waiting for a dropped hop returns. The predicate is asked under the loop's lock
     // and must not call the loop. Answers how many were dropped. Owner-thread only.
     size_t dropWork(const std::function<bool(const PendingWork&)>& picked);
-    // Takes the performs, timers and sources that the predicate picks out of the loop unrun and
-    // keeps them for good (ClosedCode): nothing they hold is released or called, and a taken
-    // timer is done. For what a closed library left. Answers how many. Owner-thread only.
-    size_t keepWorkWhere(const std::function<bool(const PendingWork&)>& picked);
 
+    // Every piece of pending work, as the holdings it shows (Census.h).
+    void __holdings(Holdings& holdings) const override;
+    // Drops the work that goes, or that holds what goes, as dropWork does; only on the loop's
+    // own thread (another thread's loop is its thread's to run and drain).
+    size_t __letGoOf(const Going& going) override;
     ~RunLoop() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/cocoa/Screen.h"
 
+#include "platform/cocoa/Provenance.h"
+
 #include <mutex>
 
 namespace cocoa
@@ -29,6 +31,8 @@ std::vector<Screen*> Screen::screens()
     std::lock_guard<std::mutex> lock(screensMutex);
     if (!screensMade)
     {
+        // The machine's, whoever asks first.
+        OwnerScope frameworks(nullptr);
         machineScreens().push_back(new Screen(CGRectMake(0, 0, 1920, 1080), 1.0));
         screensMade = true;
     }
@@ -57,6 +61,8 @@ void Screen::setScreens(const std::vector<CGRect>& frames, const std::vector<dou
     for (Screen* screen : machineScreens())
         screen->release();
     machineScreens().clear();
+    // The machine's, whoever sets them.
+    OwnerScope frameworks(nullptr);
     for (size_t i = 0; i < frames.size(); ++i)
         machineScreens().push_back(new Screen(frames[i], i < scales.size() ? scales[i] : 1.0));
     screensMade = true;

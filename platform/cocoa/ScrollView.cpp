@@ -1,5 +1,6 @@
 #include "platform/cocoa/ScrollView.h"
 
+#include "platform/cocoa/Census.h"
 #include "platform/cocoa/Color.h"
 #include "platform/cocoa/OutlineView.h"
 #include "platform/cocoa/TableHeaderView.h"
@@ -8,6 +9,12 @@
 
 namespace cocoa
 {
+
+void Scroller::__holdings(Holdings& holdings) const
+{
+    Control::__holdings(holdings);
+    holdings.names(__scrollView, "Scroller::__scrollView");
+}
 
 Scroller::Scroller(NSRect frame)
     : Control(frame), __value(0), __proportion(1), __scrollView(nullptr)
@@ -27,6 +34,18 @@ void Scroller::setDoubleValue(double value)
                                                     __scrollView->contentView()->frame().size.height
                                               : 0;
     __scrollView->scrollDocumentToPoint(NSMakePoint(0, std::max(0.0, travel) * __value));
+}
+
+size_t Scroller::__letGoOf(const Going& going)
+{
+    size_t let = Control::__letGoOf(going);
+    if (going.goes(__scrollView))
+    {
+        // The scroll view holds the scroller and is not told: it goes.
+        __scrollView = nullptr;
+        ++let;
+    }
+    return let;
 }
 
 void Scroller::setKnobProportion(double proportion)
@@ -53,7 +72,24 @@ ClipView::ClipView(NSRect frame) : View(frame), __offset(NSMakePoint(0, 0)) {}
 
 View* ClipView::documentView() const
 {
-    return subviews().empty() ? nullptr : subviews().front();
+    View* document = subviews().empty() ? nullptr : subviews().front();
+    return Census::isClosed(document) ? nullptr : document;
+}
+
+size_t ClipView::__letGoOf(const Going& going)
+{
+    const View* document = subviews().empty() ? nullptr : subviews().front();
+    size_t let = View::__letGoOf(going);
+    const View* now = subviews().empty() ? nullptr : subviews().front();
+    if (now != document)
+    {
+        // As a scroll view whose document is taken away: the offset and the scroller follow.
+        __clampAndPlace();
+        if (superview() != nullptr && !Census::isClosed(superview()))
+            if (ScrollView* scroll = dynamic_cast<ScrollView*>(superview()))
+                scroll->tile();
+    }
+    return let;
 }
 
 void ClipView::scrollToPoint(NSPoint point)
@@ -74,8 +110,18 @@ void ClipView::__clampAndPlace()
     const double maxX = std::max(0.0, document->frame().size.width - frame().size.width);
     __offset.y = std::min(maxY, std::max(0.0, __offset.y));
     __offset.x = std::min(maxX, std::max(0.0, __offset.x));
-    document->setFrameOrigin(NSMakePoint(-__offset.x, -__offset.y));
+    {
+        OwnerScope maker(document->madeBy());
+        document->setFrameOrigin(NSMakePoint(-__offset.x, -__offset.y));
+    }
     setNeedsDisplay(true);
+}
+
+void ScrollView::__holdings(Holdings& holdings) const
+{
+    View::__holdings(holdings);
+    holdings.retains(__clipView, "ScrollView::__clipView");
+    holdings.retains(__scroller, "ScrollView::__scroller");
 }
 
 ScrollView::ScrollView(NSRect frame)
@@ -133,17 +179,61 @@ void ScrollView::setDocumentView(View* view)
 {
     if (view != nullptr && refusedHere(__builtin_return_address(0)))
         return;
-    if (View* old = __clipView->documentView())
-        old->removeFromSuperview();
+    if (!__clipView->subviews().empty())
+    {
+        View* old = __clipView->subviews().front();
+        if (Census::isClosed(old))
+        {
+            // A document of closed code is not called: taken out unasked (ClosedCode).
+            __clipView->__abandonSubview(old);
+        }
+        else
+        {
+            OwnerScope maker(old->madeBy());
+            old->removeFromSuperview();
+        }
+    }
     if (view != nullptr)
         __clipView->__addSubview(view);
     __clipView->scrollToPoint(NSMakePoint(0, 0));
     tile();
 }
 
-std::vector<View*> ScrollView::__keptViews() const
+size_t ScrollView::__letGoOf(const Going& going)
 {
-    return {__clipView, __scroller};
+    // A clip view, scroller or header that goes leaves the subviews first.
+    size_t let = View::__letGoOf(going);
+    bool changed = false;
+    if (going.goes(__clipView))
+    {
+        // The document went with it (its superview went); the new one shows none.
+        ClipView* gone = __clipView;
+        {
+            OwnerScope maker(madeBy());
+            __clipView = new ClipView(NSMakeRect(0, 0, frame().size.width, frame().size.height));
+        }
+        __addSubview(__clipView);
+        releaseOrKeep(gone);
+        changed = true;
+        ++let;
+    }
+    if (going.goes(__scroller))
+    {
+        Scroller* gone = __scroller;
+        {
+            OwnerScope maker(madeBy());
+            __scroller = new Scroller(NSMakeRect(0, 0, Scroller::width, frame().size.height));
+        }
+        __scroller->__setScrollView(this);
+        if (going.mayCall())
+            gone->__setScrollView(nullptr);
+        releaseOrKeep(gone);
+        changed = true;
+        ++let;
+    }
+    if (changed)
+        tile();
+    return let;
 }
 
 NSRect ScrollView::documentVisibleRect() const
@@ -190,6 +280,11 @@ void ScrollView::__layOut()
     OutlineView* outline = dynamic_cast<OutlineView*>(documentView());
     TableHeaderView* header = outline != nullptr ? outline->headerView() : nullptr;
     const double headerHeight = header != nullptr ? TableHeaderView::height : 0;
+    // The header of a document no longer shown (replaced, or gone) leaves with it.
+    for (View* view : std::vector<View*>(subviews()))
+        if (view != header && view != __clipView && view != __scroller && !Census::isClosed(view) &&
+            dynamic_cast<TableHeaderView*>(view) != nullptr && view->superview() == this)
+            view->removeFromSuperview();
     const double width = std::max(0.0, size.width - 2 * border - scroller);
     const double height = std::max(0.0, size.height - 2 * border - headerHeight);
     __clipView->setFrame(NSMakeRect(border, border, width, height));
@@ -197,6 +292,7 @@ void ScrollView::__layOut()
     {
         if (header->superview() != this)
             __addSubview(header);
+        OwnerScope maker(header->madeBy());
         header->setFrame(
             NSMakeRect(border, size.height - border - headerHeight, width, headerHeight));
     }
@@ -229,10 +325,15 @@ void ScrollView::drawRect(NSRect)
 
 ScrollView* ScrollView::enclosingScrollView(const View* view)
 {
-    if (view == nullptr)
+    // A superview of closed code is not looked into (its class may be gone).
+    View* superview = view != nullptr ? view->superview() : nullptr;
+    if (superview == nullptr || Census::isClosed(superview))
         return nullptr;
-    ClipView* clip = dynamic_cast<ClipView*>(view->superview());
-    return clip != nullptr ? dynamic_cast<ScrollView*>(clip->superview()) : nullptr;
+    ClipView* clip = dynamic_cast<ClipView*>(superview);
+    View* scroll = clip != nullptr ? clip->superview() : nullptr;
+    if (scroll == nullptr || Census::isClosed(scroll))
+        return nullptr;
+    return dynamic_cast<ScrollView*>(scroll);
 }
 
 ClipView::~ClipView() = default;

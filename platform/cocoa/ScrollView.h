@@ -36,6 +36,9 @@ public:
 
     void __setValue(double value) { __value = value; }
 
+    // A scroll view that goes is no longer named (Census.h).
+    size_t __letGoOf(const Going& going) override;
+
 private:
     friend class ScrollView;
     // Set by the scroll view that holds the scroller.
@@ -43,7 +46,12 @@ private:
 
     double __value;
     double __proportion;
+    // The scroll view that holds the scroller, named: a link the scroll view sets.
     ScrollView* __scrollView;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 class ClipView : public View
@@ -54,6 +62,7 @@ public:
     const char* className() const override { return "NSClipView"; }
     bool isFlipped() const override { return true; }
 
+    // Its one subview; null also while that is of closed code (never called again).
     View* documentView() const;
     // The top-left point of the document shown, clamped to the document.
     NSPoint scrollOffset() const { return __offset; }
@@ -61,7 +70,12 @@ public:
     // Places the document at the offset again (after it or the clip view changed size).
     void __clampAndPlace();
 
+    // A document that goes leaves as its subview (View::__letGoOf); the scroll view then lays
+    // itself out without it (Census.h).
+    size_t __letGoOf(const Going& going) override;
+
 private:
+    // Holds nothing of anyone's besides its subviews (View): the document is the first.
     NSPoint __offset;
 };
 
@@ -105,10 +119,14 @@ public:
 
     void setFrame(NSRect frame) override;
     void drawRect(NSRect dirtyRect) override;
-    // The clip view and the scroller, whether shown or not.
-    std::vector<View*> __keptViews() const override;
 
-    // The scroll view whose clip view holds the view as its document, or null.
+    // A clip view or scroller that goes gives way to a new one of the scroll view's own, made
+    // in its maker's name; a header or the scroller shown that goes leaves as a subview
+    // (View::__letGoOf) (Census.h).
+    size_t __letGoOf(const Going& going) override;
+
+    // The scroll view whose clip view holds the view as its document, or null (also for one of
+    // closed code).
     static ScrollView* enclosingScrollView(const View* view);
 
 private:
@@ -122,8 +140,14 @@ private:
     bool __showsVertical;
     bool __tiling;
     bool __hasHorizontal;
+    // The scroll view's own, made with it; the clip view always a subview, the scroller while
+    // shown, and an outline view's header, are its subviews too (View).
     ClipView* __clipView;
     Scroller* __scroller;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

@@ -47,6 +47,7 @@ public:
 private:
     void __track(Event* event);
 
+    // Numbers only: nothing of anyone's besides what a control holds.
     double __min;
     double __max;
     double __value;

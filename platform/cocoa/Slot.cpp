@@ -1,6 +1,6 @@
 #include "platform/cocoa/Slot.h"
 
-#include "platform/cocoa/ClosedCode.h"
+#include "platform/cocoa/Census.h"
 
 #include <map>
 
@@ -16,9 +16,6 @@ struct Registry
 {
     std::mutex mutex;
     std::map<uint64_t, Slot*> filled;
-    // Slots kept unrun whose holders are yet to hear of it, by the number they were filled
-    // under; a slot destroyed meanwhile leaves.
-    std::map<uint64_t, Slot*> hooksDue;
     uint64_t next = 1;
 };
 
@@ -50,8 +47,6 @@ Slot::~Slot()
 {
     std::unique_lock<std::mutex> lock = __lock();
     __unfill();
-    if (__hookDue != 0)
-        registry().hooksDue.erase(__hookDue);
 }
 
 void Slot::__fill(SlotContent content)
@@ -61,6 +56,9 @@ void Slot::__fill(SlotContent content)
         slots.filled.erase(__serial);
     __serial = slots.next++;
     __content = content;
+    __content.slot = this;
+    __ownerOfHeld.store(content.heldObject != nullptr ? content.heldOwner : content.handedIn.owner,
+                        std::memory_order_release);
     slots.filled.emplace(__serial, this);
 }
 
@@ -71,6 +69,7 @@ void Slot::__unfill()
     registry().filled.erase(__serial);
     __serial = 0;
     __content = SlotContent{};
+    __ownerOfHeld.store(nullptr, std::memory_order_release);
 }
 
 std::vector<SlotContent> filledSlots()
@@ -99,59 +98,13 @@ std::vector<Slot::Seen> Slot::__chosen(const std::function<bool(const SlotConten
         for (const auto& entry : registry().filled)
             seen.push_back(Seen{entry.first, entry.second, entry.second->__content});
     }
-    // The predicate may call anything, slots included: it is asked outside the lock.
+    // The predicate may call anything, slots included: it is asked outside the lock. A slot of
+    // a closed holder is never forgotten: its holder would hear of it, and its code is gone.
     std::vector<Seen> chosen;
     for (const Seen& slot : seen)
-        if (picked(slot.content))
+        if (!Census::isClosed(slot.content.holder) && picked(slot.content))
             chosen.push_back(slot);
     return chosen;
-}
-
-size_t keepSlotsWhere(const std::function<bool(const SlotContent&)>& picked)
-{
-    size_t kept = 0;
-    for (const Slot::Seen& choice : Slot::__chosen(picked))
-    {
-        Slot::Kept held;
-        {
-            std::unique_lock<std::mutex> lock = Slot::__lock();
-            auto it = registry().filled.find(choice.serial);
-            if (it == registry().filled.end() || it->second != choice.slot)
-                continue;
-            Slot* slot = it->second;
-            held = slot->__takeOut();
-            slot->__unfill();
-            if (slot->__whenForgotten)
-            {
-                slot->__hookDue = choice.serial;
-                registry().hooksDue.emplace(choice.serial, slot);
-            }
-        }
-        ++kept;
-        ClosedCode::keep(std::move(held),
-                         {choice.content.heldClass, choice.content.callableType,
-                          choice.content.function, choice.content.handedIn.caller},
-                         choice.content.what != nullptr ? choice.content.what
-                                                        : "what a library object held");
-    }
-    // Only once every slot is empty do the holders hear of it, one at a time, so that none lets
-    // go of what another slot kept; a holder that an earlier one destroyed hears nothing.
-    for (;;)
-    {
-        std::function<void()> hook;
-        {
-            std::unique_lock<std::mutex> lock = Slot::__lock();
-            auto& due = registry().hooksDue;
-            if (due.empty())
-                break;
-            Slot* slot = due.begin()->second;
-            due.erase(due.begin());
-            slot->__hookDue = 0;
-            hook = slot->__whenForgotten;
-        }
-        hook();
-    }
-    return kept;
 }
 
 size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked)

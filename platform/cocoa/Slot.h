@@ -18,10 +18,8 @@
 //   that a slot filled from another thread is either refused or listed for whoever looks.
 // - forgetSlotsWhere empties every slot the predicate picks, as setting null would, and then
 //   tells the holder, whose own rule says what else goes with it (a drag whose source is
-//   forgotten ends). keepSlotsWhere empties them unrun: what each kept is kept for good
-//   (ClosedCode) and nothing of it is released or called; only then are the holders told, so
-//   that none lets go of what another slot kept. Slots may be filled and emptied on any thread;
-//   forgetting belongs to the main thread, as do holders that want to hear of it.
+//   forgotten ends); no holder's rule calls what its slot held. Slots may be filled and emptied
+//   on any thread; forgetting belongs to the main thread, as do holders that want to hear of it.
 #pragma once
 
 #include "platform/cocoa/Object.h"
@@ -52,6 +50,10 @@ struct SlotContent
     const std::type_info* heldClass = nullptr;
     // Object::madeBy() of the held object when it is an Object, else null.
     const void* heldOwner = nullptr;
+    // The held object as a library object, when it is one (identity only), else null.
+    const Object* heldObject = nullptr;
+    // Whether the slot keeps a reference to it.
+    bool retained = false;
     // A held callable's type (std::function::target_type), else null.
     const std::type_info* callableType = nullptr;
     // The plain function a held callable wraps, or the code the holder runs with the held
@@ -61,6 +63,8 @@ struct SlotContent
     Provenance handedIn;
     // What the slot is, for a person reading a log ("a window's delegate").
     const char* what = nullptr;
+    // The slot itself (identity only).
+    const class Slot* slot = nullptr;
 };
 
 // Main thread. Forgets every slot that holds something and that the predicate picks: the slot
@@ -68,12 +72,6 @@ struct SlotContent
 // what every slot held when this call began, outside any lock; a slot emptied or filled anew
 // since is left alone. Answers how many were forgotten.
 size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked);
-
-// Main thread. Empties, unrun, every slot that holds something and that the predicate picks:
-// what each kept is kept for good (ClosedCode::keep, logged as the slot's `what`), and nothing
-// of it is released or called; then each holder that wants to hear of it is told, one at a
-// time. Answers how many.
-size_t keepSlotsWhere(const std::function<bool(const SlotContent&)>& picked);
 
 // What every slot that holds something holds, in the order they were filled.
 std::vector<SlotContent> filledSlots();
@@ -87,6 +85,9 @@ public:
 
     const Object* holder() const { return __holder; }
     const char* what() const { return __what; }
+    // The owner a call into what the slot holds runs in: the maker of a library object, else
+    // whoever handed it in; null when it holds nothing. Read without the registry's lock.
+    const void* ownerOfHeld() const { return __ownerOfHeld.load(std::memory_order_acquire); }
     // What the slot holds, as it saw it when it was filled (empty when it holds nothing).
     SlotContent content() const;
 
@@ -118,16 +119,14 @@ protected:
 
 private:
     friend size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked);
-    friend size_t keepSlotsWhere(const std::function<bool(const SlotContent&)>& picked);
     friend std::vector<SlotContent> filledSlots();
 
     const Object* const __holder;
     const char* const __what;
     // Its number among the filled slots; 0 while it holds nothing.
     uint64_t __serial = 0;
-    // Its number among the kept slots whose holder is yet to hear of it; 0 when none.
-    uint64_t __hookDue = 0;
     SlotContent __content;
+    std::atomic<const void*> __ownerOfHeld{nullptr};
     std::function<void()> __whenForgotten;
 };
 
@@ -144,9 +143,11 @@ SlotContent describe(const Object* holder, const char* what, T* object, const Pr
     content.held = object;
     content.heldClass = &typeid(*object);
     if constexpr (std::is_base_of_v<Object, T>)
-        content.heldOwner = object->madeBy();
-    else if (const Object* asObject = dynamic_cast<const Object*>(object))
-        content.heldOwner = asObject->madeBy();
+        content.heldObject = object;
+    else
+        content.heldObject = dynamic_cast<const Object*>(object);
+    if (content.heldObject != nullptr)
+        content.heldOwner = content.heldObject->madeBy();
     content.handedIn = handedIn;
     content.what = what;
     return content;
@@ -232,7 +233,9 @@ public:
             {
                 object->retain();
                 __object.store(object, std::memory_order_release);
-                __fill(slot_detail::describe(holder(), what(), object, handedIn));
+                SlotContent content = slot_detail::describe(holder(), what(), object, handedIn);
+                content.retained = true;
+                __fill(content);
             }
             else
                 __unfill();

@@ -1,5 +1,7 @@
 #include "platform/cocoa/String.h"
 
+#include "platform/cocoa/Provenance.h"
+
 #include <stdexcept>
 
 namespace cocoa
@@ -214,8 +216,13 @@ StringEncoding String::defaultCStringEncoding()
 
 String* String::emptyString()
 {
-    // Deliberately never released: the constant outlives every caller.
-    static String* const empty = new String(std::u16string());
+    // Deliberately never released: the constant outlives every caller. The frameworks' own,
+    // whoever asks first.
+    static String* const empty = []
+    {
+        OwnerScope frameworks(nullptr);
+        return new String(std::u16string());
+    }();
     return empty;
 }
 

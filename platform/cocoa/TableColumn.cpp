@@ -7,6 +7,14 @@
 namespace cocoa
 {
 
+void TableColumn::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    holdings.names(__tableView, "TableColumn::__tableView");
+    holdings.retains(__headerCell, "TableColumn::__headerCell");
+    holdings.retains(__dataCell, "TableColumn::__dataCell");
+}
+
 TableColumn::TableColumn(const std::string& identifier)
     : __identifier(identifier), __tableView(nullptr), __headerCell(new TableHeaderCell),
       __dataCell(new TableDataCell), __width(100), __editable(true)
@@ -27,6 +35,46 @@ void TableColumn::setWidth(double width)
     __width = width;
     if (__tableView != nullptr)
         __tableView->__columnsChanged();
+}
+
+size_t TableColumn::__letGoOf(const Going& going)
+{
+    size_t let = Object::__letGoOf(going);
+    if (going.goes(__tableView))
+    {
+        // The outline view holds the column and is not told: it goes.
+        __tableView = nullptr;
+        ++let;
+    }
+    // A cell of the column's that goes (its maker's code is going) gives way to a new one made
+    // in the column's maker's name; its title and flag are read only while it may be called.
+    if (going.goes(__headerCell))
+    {
+        TableHeaderCell* made;
+        {
+            OwnerScope maker(madeBy());
+            made = new TableHeaderCell;
+        }
+        if (going.mayCall())
+            made->setStringValue(__headerCell->stringValue());
+        releaseOrKeep(__headerCell);
+        __headerCell = made;
+        ++let;
+    }
+    if (going.goes(__dataCell))
+    {
+        TableDataCell* made;
+        {
+            OwnerScope maker(madeBy());
+            made = new TableDataCell;
+        }
+        if (going.mayCall())
+            made->setEditable(__dataCell->isEditable());
+        releaseOrKeep(__dataCell);
+        __dataCell = made;
+        ++let;
+    }
+    return let;
 }
 
 TableHeaderCell::~TableHeaderCell() = default;

@@ -59,11 +59,20 @@ private:
     void __setTableView(OutlineView* view) { __tableView = view; }
 
     std::string __identifier;
+    // The outline view that holds the column, named: a link the outline view sets.
     OutlineView* __tableView;
+    // The column's own cells, made as it is made.
     TableHeaderCell* __headerCell;
     TableDataCell* __dataCell;
     double __width;
     bool __editable;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
+    // An outline view that goes is no longer named; a cell that goes gives way to a new one of
+    // the column's own (Census.h).
+    size_t __letGoOf(const Going& going) override;
 };
 
 } // namespace cocoa

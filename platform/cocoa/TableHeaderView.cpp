@@ -8,7 +8,26 @@
 namespace cocoa
 {
 
+void TableHeaderView::__holdings(Holdings& holdings) const
+{
+    View::__holdings(holdings);
+    holdings.names(__tableView, "TableHeaderView::__tableView");
+}
+
 TableHeaderView::TableHeaderView(NSRect frame) : View(frame), __tableView(nullptr) {}
+
+size_t TableHeaderView::__letGoOf(const Going& going)
+{
+    size_t let = View::__letGoOf(going);
+    if (going.goes(__tableView))
+    {
+        // The outline view holds the header and is not told: it goes.
+        __tableView = nullptr;
+        setNeedsDisplay(true);
+        ++let;
+    }
+    return let;
+}
 
 void TableHeaderView::drawRect(NSRect)
 {

@@ -26,7 +26,14 @@ private:
     // Set by the outline view whose header it is.
     void __setTableView(OutlineView* view) { __tableView = view; }
 
+    // The outline view whose header it is, named: a link the outline view sets.
     OutlineView* __tableView;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
+    // An outline view that goes is no longer named (the header then draws no titles).
+    size_t __letGoOf(const Going& going) override;
 };
 
 } // namespace cocoa

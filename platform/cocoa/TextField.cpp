@@ -97,6 +97,14 @@ NSSize TextFieldCell::cellSizeForBounds(NSRect bounds) const
     return NSMakeSize(text.width + 4, text.height);
 }
 
+void TextField::__holdings(Holdings& holdings) const
+{
+    Control::__holdings(holdings);
+    holdings.retains(__textColor, "TextField::__textColor");
+    holdings.retains(__backgroundColor, "TextField::__backgroundColor");
+    holdings.slot(__delegate, "TextField::__delegate");
+}
+
 TextField::TextField(NSRect frame)
     : Control(frame), __editable(true), __selectable(true), __bordered(false), __bezeled(true),
       __drawsBackground(true), __underlined(false), __textColor(nullptr),
@@ -116,6 +124,17 @@ TextField::~TextField()
     }
     releaseAndClear(__textColor);
     releaseAndClear(__backgroundColor);
+}
+
+size_t TextField::__letGoOf(const Going& going)
+{
+    size_t let = Control::__letGoOf(going);
+    // Colours are the frameworks' class: released, a closed one is kept.
+    const size_t drawn =
+        releaseIfGoing(going, __textColor) + releaseIfGoing(going, __backgroundColor);
+    if (drawn != 0)
+        setNeedsDisplay(true);
+    return let + drawn;
 }
 
 void TextField::setTextColor(Color* color)
@@ -200,7 +219,10 @@ void TextField::setDelegate(TextFieldDelegate* delegate)
 void TextField::textDidChange(TextView*)
 {
     if (TextFieldDelegate* delegate = __delegate.get())
+    {
+        OwnerScope maker(ownerOfHeld(__delegate));
         delegate->controlTextDidChange(this);
+    }
 }
 
 void TextField::textDidEndEditing(TextView* editor)
@@ -212,7 +234,10 @@ void TextField::textDidEndEditing(TextView* editor)
     if (editor != nullptr)
         Control::setStringValue(editor->string());
     if (TextFieldDelegate* delegate = __delegate.get())
+    {
+        OwnerScope maker(ownerOfHeld(__delegate));
         delegate->controlTextDidEndEditing(this);
+    }
     if (movement == 0x10)
         performClick(this);
 }
@@ -220,8 +245,10 @@ void TextField::textDidEndEditing(TextView* editor)
 bool TextField::textViewDoCommandBySelector(TextView* editor, const std::string& selector)
 {
     TextFieldDelegate* delegate = __delegate.get();
-    return delegate != nullptr &&
-           delegate->controlTextViewDoCommandBySelector(this, editor, selector);
+    if (delegate == nullptr)
+        return false;
+    OwnerScope maker(ownerOfHeld(__delegate));
+    return delegate->controlTextViewDoCommandBySelector(this, editor, selector);
 }
 
 } // namespace cocoa

@@ -83,9 +83,12 @@ public:
     std::string stringValue() const override;
     void setStringValue(const std::string& value) override;
 
-    // Not retained (a slot: Slot.h).
+    // Not retained (a slot: Slot.h). Called in the name of its maker when it is an object, else
+    // of whoever handed it in.
     TextFieldDelegate* delegate() const { return __delegate.get(); }
     [[gnu::noinline]] void setDelegate(TextFieldDelegate* delegate);
+    // The owner a call into the delegate runs in (ownerOfHeld).
+    const void* __delegateOwner() const { return ownerOfHeld(__delegate); }
 
     // The field editor of the window while it edits this field, else null.
     TextView* currentEditor() const;
@@ -105,6 +108,9 @@ public:
     long textMovement() const { return __endedMovement; }
     void __setTextMovement(long movement) { __movement = movement; }
 
+    // A text or background colour that goes is dropped (Census.h); the delegate is a slot.
+    size_t __letGoOf(const Going& going) override;
+
 private:
     bool __editable;
     bool __selectable;
@@ -117,6 +123,10 @@ private:
     ObjectSlot<TextFieldDelegate> __delegate;
     long __movement;
     long __endedMovement;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

@@ -99,6 +99,16 @@ bool TextViewDelegate::textViewShouldChangeTextInRange(TextView*, NSRange, const
     return true;
 }
 
+void TextView::__holdings(Holdings& holdings) const
+{
+    View::__holdings(holdings);
+    holdings.slot(__delegate, "TextView::__delegate");
+    holdings.slot(__textDelegate, "TextView::__textDelegate");
+    holdings.retains(__font, "TextView::__font");
+    holdings.retains(__textColor, "TextView::__textColor");
+    holdings.retains(__backgroundColor, "TextView::__backgroundColor");
+}
+
 TextView::TextView(NSRect frame)
     : View(frame), __selection{0, 0}, __fieldEditor(false), __inset{0, 0},
       __delegate(this, "the field a field editor edits"),
@@ -115,6 +125,17 @@ TextView::~TextView()
     releaseAndClear(__font);
     releaseAndClear(__textColor);
     releaseAndClear(__backgroundColor);
+}
+
+size_t TextView::__letGoOf(const Going& going)
+{
+    size_t let = View::__letGoOf(going);
+    // Fonts and colours are the frameworks' classes: released, a closed one is kept.
+    const size_t drawn = releaseIfGoing(going, __font) + releaseIfGoing(going, __textColor) +
+                         releaseIfGoing(going, __backgroundColor);
+    if (drawn != 0)
+        setNeedsDisplay(true);
+    return let + drawn;
 }
 
 void TextView::setFont(Font* font)
@@ -165,9 +186,12 @@ void TextView::__typeText(const std::string& text)
 {
     if (!__editable)
         return;
-    TextViewDelegate* delegate = __textDelegate.get();
-    if (delegate != nullptr && !delegate->textViewShouldChangeTextInRange(this, __selection, text))
-        return;
+    if (TextViewDelegate* delegate = __textDelegate.get())
+    {
+        OwnerScope maker(ownerOfHeld(__textDelegate));
+        if (!delegate->textViewShouldChangeTextInRange(this, __selection, text))
+            return;
+    }
     __editing = true;
     insertText(text);
 }
@@ -288,9 +312,15 @@ void TextView::__changed()
 {
     setNeedsDisplay(true);
     if (TextField* field = __delegate.get())
+    {
+        OwnerScope maker(field->madeBy());
         field->textDidChange(this);
+    }
     else if (TextViewDelegate* delegate = __fieldEditor ? nullptr : __textDelegate.get())
+    {
+        OwnerScope maker(ownerOfHeld(__textDelegate));
         delegate->textDidChange(this);
+    }
 }
 
 bool TextView::resignFirstResponder()
@@ -299,14 +329,21 @@ bool TextView::resignFirstResponder()
     {
         __editing = false;
         if (TextViewDelegate* delegate = __textDelegate.get())
+        {
+            OwnerScope maker(ownerOfHeld(__textDelegate));
             delegate->textDidEndEditing(this);
+        }
     }
     if (__fieldEditor && __delegate.get() != nullptr)
     {
         TextField* field = __delegate.get();
-        field->textDidEndEditing(this);
+        {
+            OwnerScope maker(field->madeBy());
+            field->textDidEndEditing(this);
+        }
         __delegate.clear();
         removeFromSuperview();
+        OwnerScope maker(field->madeBy());
         field->setNeedsDisplay(true);
     }
     return true;
@@ -352,15 +389,25 @@ void TextView::keyDown(Event* event)
 void TextView::doCommandBySelector(const std::string& selector)
 {
     TextField* field = __delegate.get();
-    if (field != nullptr && field->textViewDoCommandBySelector(this, selector))
-        return;
+    if (field != nullptr)
+    {
+        OwnerScope maker(field->madeBy());
+        if (field->textViewDoCommandBySelector(this, selector))
+            return;
+    }
     if (selector == "deleteBackward:")
     {
+        bool mayDelete = __fieldEditor || __editable;
+        if (!__fieldEditor && __editable)
+            if (TextViewDelegate* delegate = __textDelegate.get())
+            {
+                OwnerScope maker(ownerOfHeld(__textDelegate));
+                mayDelete =
+                    delegate->textViewShouldChangeTextInRange(this, __selection, std::string());
+            }
         if (__fieldEditor)
             deleteBackward();
-        else if (__editable && (__textDelegate.get() == nullptr ||
-                                __textDelegate.get()->textViewShouldChangeTextInRange(
-                                    this, __selection, std::string())))
+        else if (mayDelete)
         {
             __editing = true;
             deleteBackward();
@@ -370,9 +417,13 @@ void TextView::doCommandBySelector(const std::string& selector)
     {
         // The field takes the text and ends its editing; then it is edited again, all selected.
         field->__setTextMovement(0x10);
-        field->textDidEndEditing(this);
+        {
+            OwnerScope maker(field->madeBy());
+            field->textDidEndEditing(this);
+        }
         if (__delegate.get() == field)
         {
+            OwnerScope maker(field->madeBy());
             __text = utf8ToUtf16(field->stringValue());
             __selection = NSMakeRange(0, __text.size());
         }

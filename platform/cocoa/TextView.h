@@ -125,7 +125,13 @@ public:
     // A text view of its own draws its background and its text wrapped at its width.
     void drawRect(NSRect dirtyRect) override;
 
+    // A font or colour that goes is dropped (Census.h); the edited field and the delegate are
+    // slots.
+    size_t __letGoOf(const Going& going) override;
+
 private:
+    // Tells the edited field, or the delegate, in its maker's name (a delegate that is no
+    // object: in the name of whoever handed it in).
     void __changed();
     // The typing of a text view of its own: asks the delegate, replaces, tells it.
     void __typeText(const std::string& text);
@@ -150,6 +156,10 @@ private:
     unsigned long __autoresizingMask;
     NSSize __containerSize;
     bool __widthTracks;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 std::u16string utf8ToUtf16(const std::string& text);

@@ -1,17 +1,45 @@
 #include "platform/cocoa/Timer.h"
 
+#include "platform/cocoa/Census.h"
 #include "platform/cocoa/RunLoop.h"
 
 namespace cocoa
 {
+
+namespace
+{
+
+// A valid timer's maker, as a holding: work handed in by it.
+Holding made(const Provenance& handedIn)
+{
+    Holding holding;
+    holding.member = "Timer::__handedIn";
+    holding.kind = Holding::Keeps;
+    holding.handedIn = handedIn;
+    return holding;
+}
+
+} // namespace
+
+void Timer::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    holdings.slot(__block, "Timer::__block");
+    // An invalidated timer fires no more: it keeps nothing of its maker's.
+    if (isValid())
+        holdings.hold(made(__handedIn));
+}
 
 Timer::Timer(double interval, bool repeats, Block block, const void* caller)
     : __interval(interval > 0.0 ? interval : 0.0001), __repeats(repeats),
       __block(this, "a timer's block"), __valid(true), __handedIn(Provenance::here(caller)),
       __fireTime(RunLoop::nowNanoseconds() + RunLoop::nanoseconds(__interval))
 {
-    // A timer whose block is refused is done at once: no loop takes it.
+    // A timer whose block is refused is done at once: no loop takes it, and it keeps nothing
+    // of its maker's.
     __valid = __block.set(std::move(block), __handedIn);
+    if (!__valid)
+        __handedIn = Provenance{};
 }
 
 double Timer::fireDate() const
@@ -49,16 +77,29 @@ void Timer::__run()
         ~Running()
         {
             timer->__running = false;
-            if (!timer->__valid)
+            if (!timer->isValid())
                 timer->__letGoOfBlock();
         }
     } running(this);
     __block(this);
 }
 
+size_t Timer::__letGoOf(const Going& going)
+{
+    size_t let = Object::__letGoOf(going);
+    // Invalidating calls nothing of the maker's (its block is destroyed, while its code is
+    // loaded or, closed, by the refusal's rules before), so both ways are the same.
+    if (isValid() && going.holding(made(__handedIn)))
+    {
+        invalidate();
+        ++let;
+    }
+    return let;
+}
+
 void Timer::fire()
 {
-    if (!__valid)
+    if (!isValid())
         return;
     retain();
     __run();
@@ -80,12 +121,15 @@ Timer::Block Timer::__invalidateKeepingBlock()
     __valid = false;
     if (__running)
         return nullptr;
+    __handedIn = Provenance{};
     return __block.take();
 }
 
 void Timer::__letGoOfBlock()
 {
     __block.clear();
+    // Done, it keeps nothing of its maker's, not even whose code made it.
+    __handedIn = Provenance{};
 }
 
 Timer::~Timer() = default;

@@ -1,13 +1,15 @@
 // A timer of the headless run loop: fires its block once, or repeatedly at its interval, while
 // a loop it was added to runs in one of the timer's modes. The loop retains it until it is
 // invalidated; a repeating timer that fell behind (real time) fires once and then keeps to
-// its original cadence, skipping the missed fires.
+// its original cadence, skipping the missed fires. A valid timer keeps work of its maker's
+// (it fires in that owner's name): one whose maker goes (Census.h) is invalidated.
 #pragma once
 
 #include "platform/cocoa/Object.h"
 #include "platform/cocoa/Provenance.h"
 #include "platform/cocoa/Slot.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -32,7 +34,7 @@ public:
     // soon as the block returns when it runs now), so that an invalidated timer holds nothing
     // of anyone's code. Call from the thread of its loop.
     void invalidate();
-    bool isValid() const { return __valid; }
+    bool isValid() const { return __valid.load(std::memory_order_acquire); }
     bool repeats() const { return __repeats; }
     double timeInterval() const { return __interval; }
     // Clock time (RunLoop::now) of the next fire.
@@ -42,6 +44,10 @@ public:
     // in that owner's name).
     const Block& block() const { return __block.get(); }
     const Provenance& handedIn() const { return __handedIn; }
+
+    // A valid timer whose maker goes is invalidated (Census.h); its block is a slot, forgotten
+    // as every slot is.
+    size_t __letGoOf(const Going& going) override;
 
 private:
     friend class RunLoop;
@@ -59,11 +65,17 @@ private:
     double __interval;
     bool __repeats;
     CallableSlot<void(Timer*)> __block;
-    bool __valid;
+    // Set on the thread of its loop; the main thread may invalidate it as its maker goes.
+    std::atomic<bool> __valid;
     bool __running = false;
+    // Who made it: the timer keeps work of that owner's while it is valid (listed then only).
     Provenance __handedIn;
     // In RunLoop::nowNanoseconds.
     int64_t __fireTime;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

@@ -1,5 +1,7 @@
 #include "platform/cocoa/URL.h"
 
+#include "platform/cocoa/Provenance.h"
+
 #include <cctype>
 #include <cstring>
 
@@ -41,7 +43,14 @@ bool URL::isEqual(const Object* other) const
     return url != nullptr && url->__text == __text;
 }
 
-URLRequest::URLRequest(URL* url) : __url(retained(url)) {}
+URLRequest::URLRequest(URL* url) : __url(nullptr)
+{
+    if (url == nullptr)
+        return;
+    // A URL is a value: the request keeps one of its own, whoever made the one handed in.
+    OwnerScope frameworks(nullptr);
+    __url = new URL(url->__text);
+}
 
 URLRequest::~URLRequest()
 {

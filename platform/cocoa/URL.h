@@ -24,6 +24,7 @@ public:
     std::string description() const override { return __text; }
 
 private:
+    friend class URLRequest;
     explicit URL(const std::string& text) : __text(text) {}
     std::string __text;
 };
@@ -31,13 +32,14 @@ private:
 class URLRequest : public Object
 {
 public:
-    // Autoreleased; the URL is retained.
+    // Autoreleased; the request keeps a copy of the URL (an equal one, of its own).
     static URLRequest* requestWithURL(URL* url);
     ~URLRequest() override;
     URL* url() const { return __url; }
 
 private:
     explicit URLRequest(URL* url);
+    // The request's own copy, made in nobody's name: nothing of anyone's, so not listed.
     URL* __url;
 };
 

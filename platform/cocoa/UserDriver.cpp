@@ -394,9 +394,38 @@ void UserDriver::advance(double seconds)
     RunLoop::advance(seconds);
 }
 
+bool UserDriver::Script::forgotten() const
+{
+    return kept && std::none_of(steps.begin(), steps.end(),
+                                [](const std::unique_ptr<CallableSlot<void()>>& step)
+                                { return bool(*step); });
+}
+
 void UserDriver::onNextModal(std::vector<Step> steps)
 {
-    __scripts.push_back(std::move(steps));
+    const Provenance handedIn = Provenance::here(__builtin_return_address(0));
+    Script script;
+    bool refused = false;
+    for (Step& step : steps)
+    {
+        const bool filled = bool(step);
+        script.steps.push_back(
+            std::make_unique<CallableSlot<void()>>(app(), "a scripted step of the user"));
+        if (!script.steps.back()->set(std::move(step), handedIn))
+            refused = true;
+        else if (filled)
+            script.kept = true;
+    }
+    // A refused script is none: the next session is left to the script after it.
+    if (refused && !script.kept)
+        return;
+    __scripts.push_back(std::move(script));
+}
+
+size_t UserDriver::scriptsWaiting() const
+{
+    return size_t(std::count_if(__scripts.begin(), __scripts.end(),
+                                [](const Script& script) { return !script.forgotten(); }));
 }
 
 bool UserDriver::__step(Window*, long session)
@@ -404,17 +433,25 @@ bool UserDriver::__step(Window*, long session)
     auto it = __running.find(session);
     if (it == __running.end())
     {
+        // A script whose steps were all forgotten belongs to no session.
+        while (!__scripts.empty() && __scripts.front().forgotten())
+            __scripts.pop_front();
         if (__scripts.empty())
             return false;
-        it = __running.emplace(session, std::make_pair(std::move(__scripts.front()), size_t(0)))
-                 .first;
+        it = __running.emplace(session, std::move(__scripts.front())).first;
         __scripts.pop_front();
     }
-    std::vector<Step>& steps = it->second.first;
-    size_t& next = it->second.second;
-    if (next >= steps.size())
+    Script& script = it->second;
+    // A forgotten step is never taken.
+    while (script.next < script.steps.size() && !*script.steps[script.next])
+        ++script.next;
+    if (script.next >= script.steps.size())
         return false;
-    Step step = steps[next++];
+    const CallableSlot<void()>& slot = *script.steps[script.next++];
+    // The step runs from a copy, in the name of whoever handed it in: what it does may
+    // forget it, or queue and take other scripts.
+    const Step step = slot.get();
+    OwnerScope owner(slot.content().handedIn.owner);
     ++__steps;
     step();
     return true;

@@ -13,15 +13,21 @@
 //   responder. Shift-Tab types U+0019 (Backtab), Return "\r", Enter U+0003, Escape U+001B.
 // - Each queued script belongs to the next modal session that has none; one step is taken on
 //   each turn of that session's loop; in virtual time 0.05 s pass after each step.
+// - Each step is kept in a slot of the application's (Slot.h), handed in by whoever queued it:
+//   a script that a refusal picks is not queued, a forgotten step is never taken (a script
+//   whose every step was forgotten belongs to no session), and a step runs in the name of
+//   whoever handed it in.
 #pragma once
 
 #include "platform/cocoa/Event.h"
 #include "platform/cocoa/Geometry.h"
+#include "platform/cocoa/Slot.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,9 +134,10 @@ public:
     // Virtual time passes (main run loop, default mode).
     void advance(double seconds);
 
-    // The scripted user: the steps of the next modal session.
-    void onNextModal(std::vector<Step> steps);
-    size_t scriptsWaiting() const { return __scripts.size(); }
+    // The scripted user: the steps of the next modal session, handed in by the caller.
+    [[gnu::noinline]] void onNextModal(std::vector<Step> steps);
+    // The scripts queued that no session took yet and that still have a step.
+    size_t scriptsWaiting() const;
     long stepsTaken() const { return __steps; }
 
     // Finding what a person sees: the first view of the window (in drawing order) that
@@ -143,12 +150,24 @@ public:
     }
 
 private:
+    // A script: its steps, each in a slot, and the next one to take.
+    struct Script
+    {
+        std::vector<std::unique_ptr<CallableSlot<void()>>> steps;
+        size_t next = 0;
+        // Whether any step was kept as it was handed in.
+        bool kept = false;
+
+        // Whether its steps were all forgotten.
+        bool forgotten() const;
+    };
+
     bool __step(Window* window, long session);
     bool __clickOutlinePoint(OutlineView* view, NSPoint point, long clickCount);
 
-    std::deque<std::vector<Step>> __scripts;
-    // Scripts taken by sessions, by session serial, with the next step's index.
-    std::map<long, std::pair<std::vector<Step>, size_t>> __running;
+    std::deque<Script> __scripts;
+    // Scripts taken by sessions, by session serial.
+    std::map<long, Script> __running;
     long __steps;
     long __clickCount;
 };

@@ -16,10 +16,26 @@
 namespace cocoa
 {
 
+void TrackingArea::__holdings(Holdings& holdings) const
+{
+    Object::__holdings(holdings);
+    holdings.slot(__owner, "TrackingArea::__owner");
+}
+
 TrackingArea::TrackingArea(NSRect rect, unsigned long options, View* owner)
     : __rect(rect), __options(options), __owner(this, "a tracking area's owner")
 {
     __owner.set(owner, Provenance::here(__builtin_return_address(0)));
+}
+
+void View::__holdings(Holdings& holdings) const
+{
+    Responder::__holdings(holdings);
+    holdings.retainsEach(__subviews, "View::__subviews");
+    holdings.names(__superview, "View::__superview");
+    holdings.names(__window, "View::__window");
+    holdings.retainsEach(__trackingAreas, "View::__trackingAreas");
+    holdings.retainsEach(__gestureRecognizers, "View::__gestureRecognizers");
 }
 
 View::View(NSRect frame)
@@ -422,7 +438,11 @@ void View::__drawTree(GraphicsContext& context)
     context.setTransform(deviceTransform());
     context.clipToRect(bounds());
     context.setDrawer(className());
-    drawRect(bounds());
+    {
+        // A view's drawing is its maker's code.
+        OwnerScope maker(madeBy());
+        drawRect(bounds());
+    }
     __needsDisplay = false;
     const std::vector<View*> subviews = __subviews;
     for (View* view : subviews)
@@ -451,40 +471,105 @@ void View::__abandonSubview(View* view)
     auto it = std::find(__subviews.begin(), __subviews.end(), view);
     if (it == __subviews.end())
         return;
-    willRemoveSubview(view);
-    it = std::find(__subviews.begin(), __subviews.end(), view);
-    if (it == __subviews.end())
-        return;
     __subviews.erase(it);
     // Only this view's own bookkeeping and that of its window and the application, which name
-    // it or a view inside it; the view itself is not called, nor read, and keeps what it holds.
+    // it or a view inside it; the view itself is not called.
     if (__window != nullptr)
         __window->__lostViews();
     Application::sharedApplication()->__forgetView(view);
     setNeedsDisplayInRect(bounds());
-    ClosedCode::keep(std::shared_ptr<void>(static_cast<void*>(view), [](void*) {}),
-                     {*reinterpret_cast<const void* const*>(view)}, "a view");
+    view->release();
 }
 
-void View::__abandonGestureRecognizer(GestureRecognizer* recognizer)
+size_t View::__letGoOf(const Going& going)
 {
-    auto it = std::find(__gestureRecognizers.begin(), __gestureRecognizers.end(), recognizer);
-    if (it == __gestureRecognizers.end())
-        return;
-    __gestureRecognizers.erase(it);
-    ClosedCode::keep(std::shared_ptr<void>(static_cast<void*>(recognizer), [](void*) {}),
-                     {*reinterpret_cast<const void* const*>(recognizer)}, "a click recognizer");
+    size_t let = Responder::__letGoOf(going);
+    const bool mayCall = going.mayCall();
+    // Each is held while it is let go of: what goes may take anything out as it goes.
+    std::vector<View*> goingSubviews;
+    for (View* view : __subviews)
+        if (going.goes(view))
+            goingSubviews.push_back(view);
+    HeldObjects heldSubviews(goingSubviews);
+    for (View* view : goingSubviews)
+        if (view->__superview == this)
+        {
+            if (mayCall)
+                view->removeFromSuperview();
+            else
+                __abandonSubview(view);
+            ++let;
+        }
+    std::vector<GestureRecognizer*> goingRecognizers;
+    for (GestureRecognizer* recognizer : __gestureRecognizers)
+        if (going.goes(recognizer) || going.goes(recognizer->target()))
+            goingRecognizers.push_back(recognizer);
+    HeldObjects heldRecognizers(goingRecognizers);
+    for (GestureRecognizer* recognizer : goingRecognizers)
+    {
+        auto it = std::find(__gestureRecognizers.begin(), __gestureRecognizers.end(), recognizer);
+        if (it == __gestureRecognizers.end())
+            continue;
+        if (mayCall)
+            removeGestureRecognizer(recognizer);
+        else
+        {
+            __gestureRecognizers.erase(it);
+            recognizer->release();
+        }
+        ++let;
+    }
+    std::vector<TrackingArea*> goingAreas;
+    for (TrackingArea* area : __trackingAreas)
+        if (going.goes(area) || going.goes(area->owner()))
+            goingAreas.push_back(area);
+    HeldObjects heldAreas(goingAreas);
+    for (TrackingArea* area : goingAreas)
+    {
+        auto it = std::find(__trackingAreas.begin(), __trackingAreas.end(), area);
+        if (it == __trackingAreas.end())
+            continue;
+        __trackingAreas.erase(it);
+        Application::sharedApplication()->__forgetTrackingArea(area);
+        area->release();
+        ++let;
+    }
+    // A superview or window that goes is left: the view stays, out of what goes.
+    if (going.goes(__superview))
+    {
+        HeldObjects self(std::vector<View*>{this});
+        if (mayCall)
+            removeFromSuperview();
+        else
+        {
+            __superview = nullptr;
+            __linkNextResponder(nullptr);
+            __leaveClosedWindow();
+        }
+        ++let;
+    }
+    else if (__superview == nullptr && going.goes(__window))
+    {
+        // The content view of a window that goes.
+        HeldObjects self(std::vector<View*>{this});
+        if (mayCall)
+            __window->__letGoOfContentView();
+        else
+        {
+            __linkNextResponder(nullptr);
+            __leaveClosedWindow();
+        }
+        ++let;
+    }
+    return let;
 }
 
-void View::__abandonTrackingArea(TrackingArea* area)
+void View::__leaveClosedWindow()
 {
-    auto it = std::find(__trackingAreas.begin(), __trackingAreas.end(), area);
-    if (it == __trackingAreas.end())
-        return;
-    __trackingAreas.erase(it);
-    Application::sharedApplication()->__forgetTrackingArea(area);
-    ClosedCode::keep(std::shared_ptr<void>(static_cast<void*>(area), [](void*) {}),
-                     {*reinterpret_cast<const void* const*>(area)}, "a tracking area");
+    // The window is of closed code: it is not told, and neither is anything inside this view.
+    __window = nullptr;
+    for (View* view : __subviews)
+        view->__leaveClosedWindow();
 }
 
 TrackingArea::~TrackingArea() = default;

@@ -58,6 +58,10 @@ private:
     NSRect __rect;
     unsigned long __options;
     ObjectSlot<View> __owner;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 class View : public Responder
@@ -201,21 +205,12 @@ public:
     // Set by the window (or the superview) for the whole subtree.
     void __setWindow(Window* window);
 
-    // The views this view keeps besides its subviews, which a walk of a view tree looks into
-    // too (a scroll view's hidden scroller, an outline view's views waiting for reuse); none by
-    // default.
-    virtual std::vector<View*> __keptViews() const { return {}; }
-    // Lets go of one of them (whose code is going), as it would of its own accord.
-    virtual void __letGoOfKeptView(View*) {}
-    // Lets go of the objects other than views that it keeps of its users (an outline view's
-    // items), when the predicate picks one of them (whose code is going), as it would of its own
-    // accord; answers how many went. The predicate is shown each object without a call to it.
-    virtual size_t __letGoOfObjectsWhere(const std::function<bool(const Object*)>&) { return 0; }
-    // Takes the subview, recognizer or tracking area out without calling it or giving back the
-    // reference this view held: what its code's library closed is kept, never run (ClosedCode).
+    // Lets go of the subviews, click recognizers and tracking areas that go (with their owners
+    // or targets), and leaves a superview or window that goes (Census.h).
+    size_t __letGoOf(const Going& going) override;
+    // Takes the subview out without calling it (its code is closed); the reference this view
+    // held goes back, which keeps a closed object (ClosedCode).
     void __abandonSubview(View* view);
-    void __abandonGestureRecognizer(GestureRecognizer* recognizer);
-    void __abandonTrackingArea(TrackingArea* area);
 
 protected:
     // Called after the view joined or left a window.
@@ -224,6 +219,8 @@ protected:
     virtual void willRemoveSubview(View*) {}
 
 private:
+    // Its window's code closed: the view and everything inside it leave it unasked.
+    void __leaveClosedWindow();
     // The view's mapping to its window's base coordinates: x + tx, sy · y + ty.
     DeviceTransform __baseTransform() const;
 
@@ -239,7 +236,13 @@ private:
     std::vector<TrackingArea*> __trackingAreas;
     std::vector<GestureRecognizer*> __gestureRecognizers;
     std::vector<std::string> __draggedTypes;
+    // The frameworks' own context between lockFocus and unlockFocus: it names the window's
+    // drawing record, which holds nothing of anyone's.
     GraphicsContext* __focusContext = nullptr;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

@@ -41,6 +41,13 @@ long numberAfter(const std::string& text, const std::string& marker, size_t from
 
 } // namespace
 
+void WebView::__holdings(Holdings& holdings) const
+{
+    View::__holdings(holdings);
+    holdings.retains(__url, "WebView::__url");
+    holdings.slot(__engine, "WebView::__engine");
+}
+
 WebView::WebView(NSRect frame)
     : View(frame), __loading(false), __loads(0), __url(nullptr), __pendingStep(0), __progress(0),
       __engine(this, "a web view's script engine")
@@ -58,14 +65,38 @@ WebView::~WebView()
     releaseAndClear(__url);
 }
 
+size_t WebView::__letGoOf(const Going& going)
+{
+    size_t let = View::__letGoOf(going);
+    if (going.goes(__url))
+    {
+        // Only the text kept beside it is read: the URL itself is not called.
+        URL* copy;
+        {
+            OwnerScope maker(madeBy());
+            copy = retained(URL::URLWithString(__urlText));
+        }
+        releaseAndClear(__url);
+        __url = copy;
+        ++let;
+    }
+    return let;
+}
+
 Object* WebView::__startLoad(const std::string& text, int historyStep)
 {
-    URL* url = URL::URLWithString(text);
+    URL* url;
+    {
+        // The view's own, whoever asked for the load.
+        OwnerScope maker(madeBy());
+        url = URL::URLWithString(text);
+    }
     if (url == nullptr)
         return nullptr;
     retained(url);
     releaseAndClear(__url);
     __url = url;
+    __urlText = text;
     __pendingStep = historyStep;
     __html.clear();
     __loading = true;
@@ -121,7 +152,10 @@ void WebView::evaluateJavaScript(const std::string& script, JavaScriptCompletion
     Object* result = nullptr;
     Error* error = nullptr;
     if (__engine)
+    {
+        OwnerScope handing(__engine.content().handedIn.owner);
         __engine(script, result, error);
+    }
     else
     {
         error = new Error("WKErrorDomain", 4);
@@ -155,6 +189,7 @@ void WebView::setLoadsStall(bool value)
 void WebView::loadHTMLString(const std::string& html, const std::string&)
 {
     releaseAndClear(__url);
+    __urlText.clear();
     __html = html;
     __loading = true;
     const long load = ++__loads;

@@ -66,12 +66,18 @@ public:
     // The result (autoreleased, may be null) and error (autoreleased, or null) of a script.
     using JavaScriptEngine = std::function<void(const std::string& script, Object*& result, Error*& error)>;
     using JavaScriptCompletion = std::function<void(Object* result, Error* error)>;
-    // Kept in a slot (Slot.h).
+    // Kept in a slot (Slot.h); run in the name of whoever handed it in.
     [[gnu::noinline]] void setJavaScriptEngine(JavaScriptEngine engine);
+    // The completion waits on the main loop, as work handed in by the caller, which names the
+    // view and what the engine answered (RunLoop.h).
     void evaluateJavaScript(const std::string& script, JavaScriptCompletion completion);
     const std::vector<std::string>& evaluatedScripts() const { return __scripts; }
 
     void drawRect(NSRect dirtyRect) override;
+
+    // A URL that goes gives way to a copy of the view's own (Census.h). The script engine is a
+    // slot; loads and answers on their way are work of the main loop, which lets go of them.
+    size_t __letGoOf(const Going& going) override;
 
 private:
     void __finishLoad(long load);
@@ -81,8 +87,11 @@ private:
     std::string __html;
     bool __loading;
     long __loads;
+    // A picture the view drew itself (Bitmap::make): the frameworks' own.
     std::shared_ptr<Bitmap> __page;
+    // Made by the view from the URL's text, in the view's maker's name; the text kept beside it.
     URL* __url;
+    std::string __urlText;
     std::string __current;
     std::vector<std::string> __back;
     std::vector<std::string> __forward;
@@ -90,6 +99,10 @@ private:
     double __progress;
     CallableSlot<void(const std::string&, Object*&, Error*&)> __engine;
     std::vector<std::string> __scripts;
+
+public:
+    // Lists every member above that holds or names another's (Census.h).
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

@@ -1,7 +1,5 @@
 #include "platform/cocoa/Window.h"
 
-#include "platform/cocoa/ClosedCode.h"
-
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Color.h"
 #include "platform/cocoa/Event.h"
@@ -49,6 +47,18 @@ bool WindowDelegate::windowShouldClose(Window*)
 }
 
 void WindowDelegate::windowWillClose(Window*) {}
+
+void Window::__holdings(Holdings& holdings) const
+{
+    Responder::__holdings(holdings);
+    holdings.retains(__contentView, "Window::__contentView");
+    holdings.retains(__background, "Window::__background");
+    holdings.slot(__delegate, "Window::__delegate");
+    holdings.slot(__firstResponder, "Window::__firstResponder");
+    holdings.retains(__fieldEditor, "Window::__fieldEditor");
+    holdings.names(__mouseView, "Window::__mouseView");
+    holdings.retains(__gestureView, "Window::__gestureView");
+}
 
 Window::Window(NSRect contentRect, unsigned long styleMask, unsigned long, bool)
     : __number(nextWindowNumber++), __styleMask(styleMask), __frame{}, __contentView(nullptr),
@@ -171,18 +181,61 @@ void Window::__setContentView(View* view)
     }
 }
 
-void Window::__abandonContentView(View* replacement)
+void Window::__letGoOfContentView()
 {
-    View* gone = __contentView;
-    __contentView = nullptr;
-    if (gone != nullptr)
+    // The frameworks' own, whoever's code is going.
+    OwnerScope frameworks(nullptr);
+    const NSRect area = contentRectForFrameRect(__frame);
+    View* empty = new View(NSMakeRect(0, 0, area.size.width, area.size.height));
+    __setContentView(empty);
+    empty->release();
+}
+
+size_t Window::__letGoOf(const Going& going)
+{
+    size_t let = Responder::__letGoOf(going);
+    const bool mayCall = going.mayCall();
+    HeldObjects self(std::vector<Window*>{this});
+    Responder* first = __firstResponder.get();
+    if (going.goes(first))
     {
-        __lostViews();
-        Application::sharedApplication()->__forgetView(gone);
-        ClosedCode::keep(std::shared_ptr<void>(static_cast<void*>(gone), [](void*) {}),
-                         {*reinterpret_cast<const void* const*>(gone)}, "a window's content view");
+        if (!mayCall)
+            __firstResponder.clear();
+        else if (!__makeFirstResponder(this))
+            going.cannotLetGo(this, first, "keeps a first responder that will not resign");
+        ++let;
     }
-    __setContentView(replacement);
+    if (going.goes(__contentView))
+    {
+        if (mayCall)
+            __letGoOfContentView();
+        else
+        {
+            View* gone = __contentView;
+            __contentView = nullptr;
+            __lostViews();
+            Application::sharedApplication()->__forgetView(gone);
+            gone->release();
+            __letGoOfContentView();
+        }
+        ++let;
+    }
+    if (going.goes(__mouseView))
+    {
+        __mouseView = nullptr;
+        ++let;
+    }
+    let += releaseIfGoing(going, __gestureView);
+    if (going.goes(__fieldEditor))
+    {
+        if (mayCall)
+            __abandonFieldEditor();
+        else if (firstResponder() == __fieldEditor)
+            __firstResponder.clear();
+        releaseAndClear(__fieldEditor);
+        ++let;
+    }
+    return let + releaseIfGoing(going, __background);
 }
 
 void Window::setLevel(long level)
@@ -328,17 +381,12 @@ bool Window::__makeFirstResponder(Responder* responder)
     return accepted;
 }
 
-void Window::__abandonFirstResponder()
-{
-    __firstResponder.clear();
-}
-
 void Window::__lostViews()
 {
     // Which views were inside the lost ones is not asked of them: everything named here goes.
     __mouseView = nullptr;
     releaseAndClear(__gestureView);
-    __abandonFirstResponder();
+    __firstResponder.clear();
 }
 
 TextView* Window::fieldEditor(bool create, Object*)
@@ -604,9 +652,9 @@ void Window::__viewLeaving(View* view)
     if (__gestureView != nullptr && __gestureView->isDescendantOf(view))
         releaseAndClear(__gestureView);
     // A first responder of closed code is not asked anything.
-    if (ClosedCode::holds(__firstResponder.content().heldClass))
+    if (Census::isClosed(__firstResponder.get()))
     {
-        __abandonFirstResponder();
+        __firstResponder.clear();
         return;
     }
     View* first = dynamic_cast<View*>(firstResponder());

@@ -177,13 +177,13 @@ public:
     void __viewDying(View* view);
     // A text field that dies while edited lets its editor go without ending the editing.
     void __abandonFieldEditor();
-    // What the chain's first link was when it was set: its class and maker, read then.
-    SlotContent __firstResponderAsSet() const { return __firstResponder.content(); }
-    // The content view or first responder of closed code goes without being called, the view
-    // kept for good (ClosedCode), the replacement (the host's own) in its place; the window
-    // becomes its own first responder.
-    void __abandonContentView(View* replacement);
-    void __abandonFirstResponder();
+    // Lets go of a content view, first responder, mouse or pressed view, field editor or
+    // background that goes (Census.h): a content view gives way to an empty one of the
+    // frameworks' own; a first responder is asked to resign (one that will not is reported
+    // to the going, and its slot is forgotten with the rest).
+    size_t __letGoOf(const Going& going) override;
+    // Its content view goes: an empty one of the frameworks' own takes its place.
+    void __letGoOfContentView();
     // Views of closed code left the window without being called: it names none of them, nor
     // any view inside them, any more (the mouse's view, the pressed view, the first
     // responder), without asking any of them anything.
@@ -227,6 +227,10 @@ private:
     long __stamp;
 
     friend class Application;
+
+public:
+    // The last drawing holds nothing of anyone's: its pictures are the frameworks' own.
+    void __holdings(Holdings& holdings) const override;
 };
 
 } // namespace cocoa

@@ -7,7 +7,6 @@
 #include <deque>
 #include <link.h>
 #include <mutex>
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace orv
@@ -245,6 +244,7 @@ BundleCode BundleCode::closingBeside(const std::vector<const BundleCode*>& stayi
         });
     BundleCode closing;
     closing.__owner = __owner;
+    closing.__adopted = __adopted;
     for (const Module& module : __modules)
     {
         bool stays = false;
@@ -271,41 +271,22 @@ std::vector<BundleCode::Mapped> BundleCode::mappedModules()
     return mapped;
 }
 
-std::vector<std::pair<uintptr_t, uintptr_t>>
-BundleCode::unmappedSince(const std::vector<Mapped>& before)
+bool BundleCode::Mapped::holds(const void* address) const
 {
-    const std::vector<Mapped> now = mappedModules();
-    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
-    std::vector<std::pair<uintptr_t, uintptr_t>> ranges;
-    for (const Mapped& module : before)
-    {
-        bool stays = false;
-        for (const Mapped& still : now)
-            stays = stays || (still.start == module.start && still.path == module.path);
-        if (stays || module.segments.empty())
-            continue;
-        uintptr_t first = module.segments.front().first;
-        uintptr_t last = module.segments.front().second;
-        for (const auto& segment : module.segments)
-        {
-            first = std::min(first, segment.first);
-            last = std::max(last, segment.second);
-        }
-        ranges.emplace_back(first / page * page, (last + page - 1) / page * page);
-    }
-    return ranges;
+    const uintptr_t value = reinterpret_cast<uintptr_t>(address);
+    for (const auto& segment : segments)
+        if (value >= segment.first && value < segment.second)
+            return true;
+    return false;
 }
 
-void BundleCode::reserve(const std::vector<std::pair<uintptr_t, uintptr_t>>& ranges)
+const BundleCode::Mapped* BundleCode::moduleHolding(const std::vector<Mapped>& modules,
+                                                   const void* address)
 {
-    for (const auto& range : ranges)
-    {
-        // Nothing is mapped over what is there: a range something took meanwhile stays its.
-        void* at = mmap(reinterpret_cast<void*>(range.first), range.second - range.first, PROT_NONE,
-                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED_NOREPLACE, -1, 0);
-        if (at != MAP_FAILED && at != reinterpret_cast<void*>(range.first))
-            munmap(at, range.second - range.first);
-    }
+    for (const Mapped& module : modules)
+        if (module.holds(address))
+            return &module;
+    return nullptr;
 }
 
 bool BundleCode::moduleMapped() const
@@ -334,6 +315,30 @@ std::string BundleCode::whyKept() const
     if (neverUnloaded)
         return kept + "it is marked never to be unloaded";
     return kept + "something else holds it open";
+}
+
+std::vector<const void*> BundleCode::owners() const
+{
+    std::vector<const void*> all;
+    if (__owner != nullptr)
+        all.push_back(__owner);
+    all.insert(all.end(), __adopted.begin(), __adopted.end());
+    return all;
+}
+
+void BundleCode::adopt(const BundleCode& closed)
+{
+    for (const void* owner : closed.owners())
+        if (!ownedBy(owner))
+            __adopted.push_back(owner);
+}
+
+bool BundleCode::shares(const BundleCode& other) const
+{
+    for (const Module& module : other.__modules)
+        if (__holdsModule(module.start))
+            return true;
+    return false;
 }
 
 bool BundleCode::__holdsModule(uintptr_t start) const

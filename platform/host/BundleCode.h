@@ -4,9 +4,9 @@
 // brought in (the host's own libraries, loaded before any bundle, are never a bundle's), with
 // whatever else its opening brought in. By them, and by the bundle's owner token (the name the
 // host gives the bundle's work while its code runs: cocoa/Provenance.h), the host tells what a
-// closing bundle left with it:
-// - an object by its class's type information, which the module that holds the class's code
-//   (its virtual functions, its destructor) defines, or by the owner it was made for;
+// closing bundle left with it, while its code is still loaded:
+// - an object by its class's virtual table, which lies in the module that holds the class's
+//   code (its virtual functions, its destructor), or by the owner it was made for;
 // - a piece of work (a block, a timer, a monitor, a callback …) by who handed it in: the
 //   bundle's owner, or a caller inside the bundle's code (what its own threads hand in), so
 //   that a block made in the bundle is the bundle's whatever function it wraps, as its
@@ -16,7 +16,6 @@
 // (`closingBeside`).
 #pragma once
 
-#include "platform/cocoa/Collections.h"
 #include "platform/cocoa/Object.h"
 #include "platform/cocoa/Provenance.h"
 
@@ -24,7 +23,6 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -61,25 +59,45 @@ public:
 
     // The token the bundle's work is named by while its code runs; null for no code.
     const void* owner() const { return __owner; }
+    // Whether the work or object of the owner is this code's: its own token, or one of a bundle
+    // that closed while code it shared with this one stayed (`adopt`). Null is nobody's.
+    bool ownedBy(const void* owner) const
+    {
+        if (owner == nullptr)
+            return false;
+        if (owner == __owner)
+            return true;
+        for (const void* adopted : __adopted)
+            if (adopted == owner)
+                return true;
+        return false;
+    }
+    // Every token it goes by.
+    std::vector<const void*> owners() const;
+    // A bundle closed while code it shared with this one (a library both need) stayed loaded:
+    // what that bundle's threads go on doing in its name runs this code, and closes with it.
+    void adopt(const BundleCode& closed);
+    // Whether this code holds any module of the other.
+    bool shares(const BundleCode& other) const;
     bool holds(const void* address) const;
 
     // The modules mapped now, each by where it begins and its path, with its loaded segments,
-    // so that a close can be measured: what was mapped before it and is not after it is what it
-    // unmapped.
+    // so that what a close unmapped can be told by what was known before it.
     struct Mapped
     {
         uintptr_t start = 0;
         std::string path;
         std::vector<std::pair<uintptr_t, uintptr_t>> segments;
+
+        bool holds(const void* address) const;
+        bool operator==(const Mapped& other) const
+        {
+            return start == other.start && path == other.path;
+        }
     };
     static std::vector<Mapped> mappedModules();
-    // The address ranges, whole pages from a module's first segment to its last, of the
-    // modules mapped before that are mapped no more.
-    static std::vector<std::pair<uintptr_t, uintptr_t>>
-    unmappedSince(const std::vector<Mapped>& before);
-    // Reserves the ranges (nothing readable, writable or runnable) where nothing is mapped,
-    // so that no later module is mapped there while the process lives.
-    static void reserve(const std::vector<std::pair<uintptr_t, uintptr_t>>& ranges);
+    // The module of the list that holds the address, or null.
+    static const Mapped* moduleHolding(const std::vector<Mapped>& modules, const void* address);
     // Whether the module that holds the entry point (this code's first) is mapped now.
     bool moduleMapped() const;
     // Why the system loader keeps the module mapped once it was closed (it is): a
@@ -87,28 +105,24 @@ public:
     // else holding it.
     std::string whyKept() const;
 
-    // Whether the object's class is the bundle's; null is nobody's.
+    // Whether the object is the bundle's: made in its name, or of a class of its code (told by
+    // the object's virtual table, while the code is loaded). Null is nobody's.
+    bool holdsObject(const cocoa::Object* object) const
+    {
+        return object != nullptr &&
+               (ownedBy(object->madeBy()) ||
+                holds(*reinterpret_cast<const void* const*>(object)));
+    }
+    // Whether a plain interface's object is the bundle's: of a class of its code.
     template <class T> bool holdsClassOf(const T* object) const
     {
         return object != nullptr && holds(&typeid(*object));
     }
 
-    // Whether the object is the bundle's (of a class of its code, or made in its name), or an
-    // array or a dictionary holds one at any depth.
-    template <class T> bool holdsObject(const T* object) const
-    {
-        if constexpr (std::is_base_of_v<cocoa::Object, T>)
-            return cocoa::anyHeldWhere(
-                object, [this](const cocoa::Object* one)
-                { return holdsClassOf(one) || (__owner != nullptr && one->madeBy() == __owner); });
-        else
-            return holdsClassOf(object);
-    }
-
     // Whether the bundle's code handed the work in: in the bundle's name, or from inside it.
     bool handedIn(const cocoa::Provenance& provenance) const
     {
-        return (__owner != nullptr && provenance.owner == __owner) || holds(provenance.caller);
+        return ownedBy(provenance.owner) || holds(provenance.caller);
     }
 
     template <class R, class... A> bool holdsFunction(R (*function)(A...)) const
@@ -144,6 +158,7 @@ private:
     static bool __answersTo(const Module& module, const std::string& name);
 
     const void* __owner = nullptr;
+    std::vector<const void*> __adopted;
     std::vector<Module> __modules;
 };
 

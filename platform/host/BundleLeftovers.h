@@ -1,40 +1,32 @@
 // What a closing bundle's code left with the host, the application and the Cocoa stand-in, and
-// the host letting go of it: before the close, while that code is still loaded, what the host
-// holds goes (retained things are released, their destructors running from the loaded code;
-// what is only named is forgotten), so that nothing kept or removed afterwards runs the closed
-// code; and once more after the close, by address alone, for what the close itself left (what
-// lies in closed code is forgotten unrun and kept for good: cocoa::ClosedCode). What is the
-// bundle's is told by BundleCode: objects of its classes or made in its name, and whatever its
-// code handed in. What is looked at (platform/host/README.md, The driver, Unloading):
-// - every window the application lists, whoever made it: a window of the bundle's leaves the
-//   application's lists; in any other its first responder and responder chain, and every view
-//   at every depth (the views a view keeps besides its subviews, the field editor and a
-//   panel's platform view, wherever it is, included): their subviews, click recognizers,
-//   tracking areas and responder chains; the procedures of the panels and bars;
-// - every slot of a library object, wherever it is: delegates, data sources, targets with
-//   their actions, owners, cells, columns, headers, menu and pasteboard items, drag sources
-//   and items, the current and the queued events, the current cursor, callables;
-// - the views the closing plug-in put into its own panels and bars, whatever their code;
-// - the application's event monitors, the keyboards' input callbacks, the performs, timers and
-//   sources pending on the main run loop, what the main thread's autorelease pools hold, and
-//   what the code handed in meanwhile, refused.
-// Before the close all of it is looked at again and again until a whole pass lets go of
-// nothing, since what goes may leave more as it goes. Every walk of a tree or chain is safe from
-// loops. What the host cannot let go of is answered as a reason for the bundle to stay open.
+// the host letting go of it before the close, while that code is still loaded: every live
+// library object that is not the bundle's own lets go of what it holds of the bundle (the
+// census: cocoa/Census.h), retained things going at once, their destructors running from the
+// loaded code, and named ones forgotten; so that nothing kept or removed afterwards runs the
+// closed code. What is the bundle's is told by BundleCode: objects of its classes or made in its
+// name, and whatever its code handed in. Besides the census, the host lets go of what it holds
+// itself (platform/host/README.md, The driver, Unloading):
+// - the procedures of panels and control bars that are the bundle's functions;
+// - the views the closing plug-in put into its own panels and bars, whatever their code, and
+//   every name that a library object of another window keeps of a responder in those panels
+//   and bars (they go with the plug-in once the bundle has closed);
+// - what the plug-in's code autoreleased on the main thread, and what it handed in meanwhile,
+//   refused.
+// All of it is let go of again and again until a whole pass lets go of nothing, since what goes
+// may leave more as it goes. What the host cannot let go of is answered as a reason for the
+// bundle to stay open.
 #pragma once
 
+#include "platform/cocoa/Census.h"
 #include "platform/host/BundleCode.h"
 #include "platform/sdk/SPMessageData.h"
 
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace cocoa
 {
-class Responder;
-class View;
 class Window;
 } // namespace cocoa
 
@@ -57,49 +49,48 @@ public:
     // open (nothing: it may close).
     std::vector<std::string> letGo(SPPluginRef plugin);
 
-    // After the close: everything looked at before, and what the close could have left there,
-    // judged only by the addresses of closed code (cocoa::ClosedCode): what lies there is
-    // forgotten without being called or read and kept for good, each thing logged as
-    // "<plug-in> left <what> as its bundle closed". Answers how many things were kept.
-    static size_t keepWhatClosedCodeLeft(Panels& panels);
+    // What of the code a library object still holds, one line each ("<holder class> <member>:
+    // <what>"): nothing once letGo let go of everything. Loaded code only.
+    std::vector<std::string> stillHeld() const;
+
+    // What goes: the bundle's objects and code.
+    const cocoa::Going& going() const { return __going; }
 
 private:
+    // The bundle's objects and code, as the census asks.
+    class Going : public cocoa::Going
+    {
+    public:
+        explicit Going(const BundleCode& code) : __code(code) {}
+        bool object(const cocoa::Object* object) const override;
+        bool other(const cocoa::Holding& holding) const override;
+        bool mayCall() const override { return true; }
+        void cannotLetGo(const cocoa::Object* holder, const cocoa::Object* held,
+                         const std::string& why) const override;
+        // What would not let go, each holder with the class of what it held, in order.
+        mutable std::vector<std::pair<const cocoa::Object*, std::string>> stubborn;
+
+    private:
+        const BundleCode& __code;
+    };
+
     // Lets go once of all that is looked at; answers how many things went.
     size_t __onePass();
-    // Every window the application lists, with the platform view a panel or bar of the host
-    // keeps in it (null for other windows), in a fixed order: the panels', the bars', then the
-    // application's. A window of the bundle's leaves the lists.
-    std::vector<std::pair<cocoa::Window*, cocoa::View*>> __windows();
-    // What only names an object (a responder, an area's owner, a recognizer's target) is looked
-    // at while every object the plug-in made is still alive.
-    void __forgetNames();
-    void __forgetNamesIn(cocoa::Window* window, cocoa::View* platformView);
-    void __forgetNamesIn(cocoa::View* view);
-    // Takes the responders that go out of the chain that starts at `from`, wherever they are in
-    // it; a chain that then leads only round them goes on at the fallback.
-    void __spliceOutOfChain(cocoa::Responder* from, cocoa::Responder* fallback);
-    // Whether the responder goes: the code's, or in a window of the plug-in's own panels and
-    // bars, which the host destroys once the bundle has closed.
-    bool __goes(const cocoa::Responder* responder) const;
-    // Views of the code leave the window at every depth, a content view of the code (or none,
-    // for a panel's or bar's window) gives way to one of the host's, a platform view is back
-    // in the window.
-    void __takeViewsOutOf(cocoa::Window* window, cocoa::View* platformView);
-    void __takeViewsOutOf(cocoa::View* view);
-    // A first responder of the code is asked to resign; one that will not keeps the bundle
-    // open (the window then takes the status back from it as its slot is forgotten).
-    void __keepsFirstResponder(cocoa::Window* window);
-    void __letGoWithApplication();
+    // What a library object of another window names of a responder in the plug-in's own panels
+    // and bars is forgotten; answers how many names.
+    size_t __forgetNamesOfGoingWindows();
+    // The host's platform view of each panel and bar is back in its window's content.
+    size_t __putPlatformViewsBack();
+    // The window's name for a person: the panel's title, "a control bar", or its title.
+    std::string __nameOf(const cocoa::Window* window) const;
 
     const BundleCode& __code;
     Panels& __panels;
     cocoa::HandInRefusal& __refused;
+    Going __going;
     std::vector<std::string> __inUse;
     std::set<const cocoa::Window*> __goingWindows;
-    // Windows whose first responder of the code would not resign.
-    std::set<const cocoa::Window*> __stubborn;
-    // What the pass under way let go of.
-    size_t __letGoOf = 0;
+    std::set<const cocoa::Object*> __reported;
 };
 
 } // namespace host

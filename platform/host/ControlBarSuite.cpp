@@ -134,6 +134,7 @@ AIErr SetVisibilityChangedNotifyProc(AIControlBarRef ref, AIControlBarVisibility
     if (enterBar("SetVisibilityChangedNotifyProc", ref, bar, err) == nullptr)
         return err;
     bar->visibilityProc = proc;
+    bar->visibilityProcSetBy = cocoa::currentOwner();
     return kNoErr;
 }
 
@@ -144,6 +145,7 @@ AIErr SetSizeChangedNotifyProc(AIControlBarRef ref, AIControlBarSizeChangedNotif
     if (enterBar("SetSizeChangedNotifyProc", ref, bar, err) == nullptr)
         return err;
     bar->resizeProc = proc;
+    bar->resizeProcSetBy = cocoa::currentOwner();
     return kNoErr;
 }
 

@@ -8,6 +8,8 @@
 #include "platform/host/AnnotationPicture.h"
 #include "platform/host/Bundle.h"
 #include "platform/host/BundleLeftovers.h"
+#include "platform/host/BundleSurvivors.h"
+#include "platform/host/CloseCheck.h"
 #include "platform/host/DocumentFile.h"
 #include "platform/host/Host.h"
 #include "platform/sdk/AIAnnotator.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -59,51 +62,62 @@ void Driver::unload(PluginRecord* plugin)
     // The bundle's termination code runs first, on the plug-in's account as its messages are:
     // a plug-in that was not shut down gives back there what it still holds. The host then
     // takes away whatever the plug-in left. Before the close, while the bundle's code is still
-    // there to run as it goes, the host lets go of everything of that code it holds (the
-    // plug-in's views in its panels and bars among them), so that nothing it keeps or removes
-    // afterwards runs the closed code; what it cannot let go of keeps the bundle open.
-    // Meanwhile the code can hand nothing more in.
+    // there to run as it goes, every library object lets go of what it holds of that code (the
+    // plug-in's views in its panels and bars among them), so that nothing kept or removed
+    // afterwards runs the closed code; what cannot be let go of keeps the bundle open.
+    // Meanwhile the code can hand nothing more in. What survives the close is closed, kept and
+    // cut loose, and the host checks that nothing holds what closed.
     // Only the code this close unmaps counts: code that stays loaded (linked into the host,
     // loaded by another plug-in too, a library another bundle needs) leaves nothing to let go
     // of.
     __host.beginDelivery(plugin);
     const BundleCode closing = __host.plugins().codeClosingWith(plugin);
-    std::vector<std::pair<uintptr_t, uintptr_t>> unmapped;
+    std::vector<std::string> broken;
     {
-        // From here until the close, what the bundle's code hands in (its own threads, its
-        // static destructors, what goes as the host lets go) is refused as it comes.
-        cocoa::HandInRefusal refusal([&closing](const cocoa::Provenance& handedIn)
-                                     { return closing.handedIn(handedIn); });
-        std::vector<std::string> inUse =
-            BundleLeftovers(closing, __host.panels(), refusal).letGo(ref);
-        if (inUse.empty())
+        BundleSurvivors survivors(closing);
+        bool closed = false;
         {
-            // The close is measured: what was mapped before it and is not after it is the
-            // code it closed, libraries the bundle opened and closed itself included.
-            const std::vector<BundleCode::Mapped> before = BundleCode::mappedModules();
-            // Its static destructors run as it closes: what they hand in goes at once.
-            refusal.letGoAtOnce();
-            plugin->closeLibrary();
-            unmapped = BundleCode::unmappedSince(before);
-            // A close that leaves the module mapped is no close: the bundle stays open.
-            if (closing.moduleMapped())
+            // From here until the close, what the bundle's code hands in (its own threads, its
+            // static destructors, what goes as the host lets go) is refused as it comes.
+            cocoa::HandInRefusal refusal([&closing](const cocoa::Provenance& handedIn)
+                                         { return closing.handedIn(handedIn); });
+            BundleLeftovers leftovers(closing, __host.panels(), refusal);
+            std::vector<std::string> inUse = leftovers.letGo(ref);
+            if (inUse.empty())
+                for (const std::string& held : leftovers.stillHeld())
+                {
+                    broken.push_back("before the close, " + held);
+                    inUse.push_back("a library object still holds the bundle's code: " + held);
+                }
+            if (inUse.empty())
             {
-                inUse.push_back(closing.whyKept());
-                plugin->reopenKeptLibrary();
+                survivors.countBeforeClose();
+                // Its static destructors run as it closes: what they hand in goes at once.
+                refusal.letGoAtOnce();
+                plugin->closeLibrary();
+                // A close that leaves the module mapped is no close: the bundle stays open.
+                if (closing.moduleMapped())
+                {
+                    inUse.push_back(closing.whyKept());
+                    plugin->reopenKeptLibrary();
+                }
+                else
+                    closed = true;
             }
+            for (const std::string& reason : inUse)
+                cocoa::NSLog(plugin->name() + " stays loaded: " + reason);
+            if (!inUse.empty())
+                __host.plugins().keepOpen(plugin, inUse);
         }
-        for (const std::string& reason : inUse)
-            cocoa::NSLog(plugin->name() + " stays loaded: " + reason);
-        if (!inUse.empty())
-            __host.plugins().keepOpen(plugin, inUse);
-    }
-    // Nothing is mapped where the closed code was while the process lives, and what that code
-    // left is found by its addresses alone and kept, never run.
-    if (!unmapped.empty())
-    {
-        BundleCode::reserve(unmapped);
-        cocoa::ClosedCode::add(unmapped, plugin->name());
-        BundleLeftovers::keepWhatClosedCodeLeft(__host.panels());
+        if (closed)
+        {
+            __host.plugins().passOnOwnersOf(plugin);
+            const std::vector<cocoa::Object*> left = survivors.closeAfter(plugin->name());
+            for (const std::string& held :
+                 CloseCheck(closing, survivors.modulesGone(), left)
+                     .violations(__host.panels()))
+                broken.push_back("after the close, " + held);
+        }
     }
     __host.endDelivery();
     __host.notifiers().removeIf([ref](const NotifierRecord& r) { return r.plugin == ref; });
@@ -115,7 +129,21 @@ void Driver::unload(PluginRecord* plugin)
     __host.menus().removeItemsOf(ref);
     __host.tools().removeAllOf(ref);
     __host.panels().removeAllOf(ref);
+    const std::string name = plugin->name();
     __host.plugins().remove(plugin);
+    for (const std::string& line : broken)
+        __brokenPromise(name + " broke the promise of its unload: " + line);
+}
+
+void Driver::__brokenPromise(const std::string& line)
+{
+    if (onBrokenPromise)
+    {
+        onBrokenPromise(line);
+        return;
+    }
+    cocoa::NSLog(line);
+    std::abort();
 }
 
 SPErr Driver::send(PluginRecord& plugin, const char* caller, const char* selector, void* record,

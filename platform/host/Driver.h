@@ -224,6 +224,13 @@ public:
     // Called for every message sent, after the plug-in answered.
     std::function<void(const SentMessage&)> onMessage;
 
+    // The host checks its promise as every unload ends (see the README, Unloading): before a
+    // close that nothing of the bundle's code is left held, and after it that nothing holds or
+    // links to what closed. Each violation is handed to this, one line each ("<plug-in> broke
+    // the promise of its unload: …"); by default the line is logged and the process aborts, so
+    // that a hole fails whatever test or storm cycle found it.
+    std::function<void(const std::string&)> onBrokenPromise;
+
     // One pass of the main run loop in the default mode, running what is due; called after
     // every top-level message. Nothing off the main thread or while a run of the main loop is
     // in progress (that run handles what is due when control returns to it).
@@ -231,6 +238,8 @@ public:
 
 private:
     static bool mayRunTheRunLoop();
+    // A violation of the promise of an unload (onBrokenPromise).
+    void __brokenPromise(const std::string& line);
     // Sends the tool's plug-in the tool message; kSPNoError when the tool has no plug-in.
     SPErr __toolMessage(ToolRecord* tool, const char* selector, const ToolEvent& event);
     // The selected tool's mouse event over the frontmost document.

@@ -1,5 +1,6 @@
 #include "platform/host/Host.h"
 
+#include "platform/cocoa/PerThread.h"
 #include "platform/cocoa/Provenance.h"
 #include "platform/host/Driver.h"
 #include "platform/host/SuiteTables.h"
@@ -87,22 +88,29 @@ SPBasicSuite* Host::basicSuite() const
 namespace
 {
 
-// The owners the delivering thread worked for before each delivery it is in, innermost last.
-thread_local std::vector<const void*> ownersBefore;
+// The owners the delivering thread worked for before each delivery it is in, innermost last
+// (a key of the thread library's, not a thread-local object: cocoa/PerThread.h says why).
+std::vector<const void*>& ownersBefore()
+{
+    static cocoa::PerThread<std::vector<const void*>>* owners =
+        new cocoa::PerThread<std::vector<const void*>>;
+    return owners->get();
+}
 
 } // namespace
 
 void Host::beginDelivery(PluginRecord* plugin)
 {
     __deliveries.push_back(plugin);
-    ownersBefore.push_back(cocoa::exchangeCurrentOwner(plugin->owner()));
+    ownersBefore().push_back(cocoa::exchangeCurrentOwner(plugin->owner()));
 }
 
 void Host::endDelivery()
 {
     __deliveries.pop_back();
-    cocoa::exchangeCurrentOwner(ownersBefore.back());
-    ownersBefore.pop_back();
+    std::vector<const void*>& owners = ownersBefore();
+    cocoa::exchangeCurrentOwner(owners.back());
+    owners.pop_back();
 }
 
 PluginRecord* Host::currentPlugin() const

@@ -261,6 +261,7 @@ AIErr SetFlyoutMenuPreVisibilityProc(AIPanelRef ref, AIPanelFlyoutMenuPreVisibil
     if (enterPanel("SetFlyoutMenuPreVisibilityProc", ref, panel, err) == nullptr)
         return err;
     panel->flyoutShowingProc = proc;
+    panel->flyoutShowingProcSetBy = cocoa::currentOwner();
     return kNoErr;
 }
 
@@ -271,6 +272,7 @@ AIErr SetFlyoutMenuProc(AIPanelRef ref, AIPanelFlyoutMenuProc proc)
     if (enterPanel("SetFlyoutMenuProc", ref, panel, err) == nullptr)
         return err;
     panel->flyoutProc = proc;
+    panel->flyoutProcSetBy = cocoa::currentOwner();
     return kNoErr;
 }
 
@@ -281,6 +283,7 @@ AIErr SetVisibilityChangedNotifyProc(AIPanelRef ref, AIPanelVisibilityChangedNot
     if (enterPanel("SetVisibilityChangedNotifyProc", ref, panel, err) == nullptr)
         return err;
     panel->visibilityProc = proc;
+    panel->visibilityProcSetBy = cocoa::currentOwner();
     return kNoErr;
 }
 
@@ -291,6 +294,7 @@ AIErr SetSizeChangedNotifyProc(AIPanelRef ref, AIPanelSizeChangedNotifyProc proc
     if (enterPanel("SetSizeChangedNotifyProc", ref, panel, err) == nullptr)
         return err;
     panel->resizeProc = proc;
+    panel->resizeProcSetBy = cocoa::currentOwner();
     return kNoErr;
 }
 

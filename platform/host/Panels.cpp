@@ -1,5 +1,6 @@
 #include "platform/host/Panels.h"
 
+#include "platform/cocoa/Census.h"
 #include "platform/cocoa/Provenance.h"
 #include "platform/cocoa/View.h"
 #include "platform/cocoa/Window.h"
@@ -37,13 +38,51 @@ std::vector<cocoa::View*> viewsPutInto(const cocoa::Window* window, const cocoa:
     return views;
 }
 
+// Each is held while they go, and taken out only while it is still where it was: what one
+// removal lets go of may take out, free or move another.
 void takeOut(const std::vector<cocoa::View*>& views)
 {
+    std::vector<std::pair<cocoa::View*, cocoa::View*>> placed;
     for (cocoa::View* view : views)
-        view->removeFromSuperview();
+        placed.emplace_back(view, view->superview());
+    const cocoa::HeldObjects held(views);
+    for (const auto& each : placed)
+        if (each.first->superview() == each.second)
+            each.first->removeFromSuperview();
 }
 
 } // namespace
+
+namespace
+{
+
+template <class Procedure>
+void addSet(std::vector<std::pair<const void*, const void*>>& set, Procedure procedure,
+            const void* setBy)
+{
+    if (procedure != nullptr)
+        set.emplace_back(reinterpret_cast<const void*>(procedure), setBy);
+}
+
+} // namespace
+
+std::vector<std::pair<const void*, const void*>> PanelRecord::procedures() const
+{
+    std::vector<std::pair<const void*, const void*>> set;
+    addSet(set, visibilityProc, visibilityProcSetBy);
+    addSet(set, resizeProc, resizeProcSetBy);
+    addSet(set, flyoutProc, flyoutProcSetBy);
+    addSet(set, flyoutShowingProc, flyoutShowingProcSetBy);
+    return set;
+}
+
+std::vector<std::pair<const void*, const void*>> ControlBarRecord::procedures() const
+{
+    std::vector<std::pair<const void*, const void*>> set;
+    addSet(set, visibilityProc, visibilityProcSetBy);
+    addSet(set, resizeProc, resizeProcSetBy);
+    return set;
+}
 
 std::vector<cocoa::View*> PanelRecord::pluginViews() const
 {

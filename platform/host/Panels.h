@@ -71,6 +71,14 @@ struct PanelRecord
     AIPanelSizeChangedNotifyProc resizeProc = nullptr;
     AIPanelFlyoutMenuProc flyoutProc = nullptr;
     AIPanelFlyoutMenuPreVisibilityProc flyoutShowingProc = nullptr;
+    // Whose code set each procedure (the owner its thread worked for), whatever code the
+    // procedure is: a plug-in may hand in a function of a library it opened itself.
+    const void* visibilityProcSetBy = nullptr;
+    const void* resizeProcSetBy = nullptr;
+    const void* flyoutProcSetBy = nullptr;
+    const void* flyoutShowingProcSetBy = nullptr;
+    // Each procedure set, with whose code set it.
+    std::vector<std::pair<const void*, const void*>> procedures() const;
     // The palette window and the platform view in its content (both owned: the view stays the
     // host's whatever a plug-in does to the window).
     cocoa::Window* window = nullptr;
@@ -97,6 +105,10 @@ struct ControlBarRecord
     AIPoint position{0, 0};
     AIControlBarVisibilityChangedNotifyProc visibilityProc = nullptr;
     AIControlBarSizeChangedNotifyProc resizeProc = nullptr;
+    // As for a panel.
+    const void* visibilityProcSetBy = nullptr;
+    const void* resizeProcSetBy = nullptr;
+    std::vector<std::pair<const void*, const void*>> procedures() const;
     // As for a panel: the borderless strip and the platform view, both owned.
     cocoa::Window* window = nullptr;
     cocoa::View* view = nullptr;

@@ -43,6 +43,8 @@ public:
     void* library() const { return __library; }
     // Where the bundle's code lies; none for an entry point linked into the host.
     const BundleCode& code() const { return __code; }
+    // Another bundle closed while code it shared with this one stayed (BundleCode::adopt).
+    void adoptOwnersOf(const BundleCode& closed) { __code.adopt(closed); }
     // The name the bundle's work goes by while its code runs (its load-time and termination
     // code, its messages); null for an entry point linked into the host, which works in the
     // host's.

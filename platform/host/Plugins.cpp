@@ -64,6 +64,16 @@ BundleCode Plugins::codeClosingWith(const PluginRecord* plugin) const
     return plugin->code().closingBeside(__codes(plugin));
 }
 
+void Plugins::passOnOwnersOf(const PluginRecord* closed)
+{
+    for (PluginRecord* other : __plugins.snapshot())
+        if (other != closed && other->code().shares(closed->code()))
+            other->adoptOwnersOf(closed->code());
+    for (KeptBundle& kept : __kept)
+        if (kept.code.shares(closed->code()))
+            kept.code.adopt(closed->code());
+}
+
 std::vector<const BundleCode*> Plugins::__codes(const PluginRecord* except) const
 {
     std::vector<const BundleCode*> codes;

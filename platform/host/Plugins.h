@@ -57,6 +57,10 @@ public:
     // module stays loaded anyway: linked into the host, loaded by another plug-in too, or kept
     // open before.
     BundleCode codeClosingWith(const PluginRecord* plugin) const;
+    // The plug-in's bundle closed: every other bundle that shares code with it (a library both
+    // need, which stays loaded) adopts its owner tokens, so that what the closed bundle's
+    // threads go on doing in that code goes with the bundle that closes it.
+    void passOnOwnersOf(const PluginRecord* closed);
 
     PluginRecord* find(SPPluginRef plugin) const { return __plugins.find(plugin); }
     PluginRecord* byId(int64_t id) const;

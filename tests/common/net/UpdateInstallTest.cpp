@@ -255,7 +255,7 @@ TEST_F(UpdateInstallTest, QuitDuringTheInstallCancelsItAtOnce)
                 reached = true;
                 privateFolder = folder;
                 changed.notify_all();
-                changed.wait(lock, [&] { return quitting; });
+                changed.wait_for(lock, std::chrono::seconds(30), [&] { return quitting; });
             });
         EXPECT_EQ(check(offerOf(downloadPath), false, {1}, false),
                   std::vector<Shown>{updateOffer("2.0.0")});

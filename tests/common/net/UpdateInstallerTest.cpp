@@ -7,6 +7,7 @@
 #include "common/net/FolderRemover.h"
 #include "common/net/OneNameOnAMac.h"
 #include "support/TestFiles.h"
+#include "support/WaitUntil.h"
 #include "support/ZipWriter.h"
 
 #include <gtest/gtest.h>
@@ -141,8 +142,8 @@ public:
     void stop()
     {
         __swapping = false;
-        while (!__idle)
-            std::this_thread::yield();
+        EXPECT_TRUE(orvtest::waitUntil([this] { return bool(__idle); }))
+            << "an exchange never ended";
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/cocoa/RunLoop.h"
 #include "platform/host/Document.h"
 #include "platform/host/Documents.h"
+#include "platform/host/Driver.h"
 #include "platform/host/Faults.h"
 #include "platform/host/Host.h"
 #include "platform/host/Menus.h"
@@ -342,11 +343,13 @@ HostCheck::HostCheck(host::Host& host)
         __menuItems.insert(item);
     host.faults().onFailure([this](const std::string& suite, const std::string& function)
                             { __noteFailure(suite, function); });
+    host.driver().onBrokenPromise = [this](const std::string& line) { __broken.push_back(line); };
 }
 
 HostCheck::~HostCheck()
 {
     __host.faults().onFailure(nullptr);
+    __host.driver().onBrokenPromise = nullptr;
 }
 
 void HostCheck::beforeLoad()
@@ -505,6 +508,9 @@ std::vector<std::string> HostCheck::afterShutdown(const host::PluginRecord& plug
 std::vector<std::string> HostCheck::afterUnload(int64_t plugin) const
 {
     std::vector<std::string> problems = afterStep();
+    for (const std::string& line : __broken)
+        problems.push_back(line);
+    __broken.clear();
     if (plugin > 0)
         __suitesHeld(plugin, "suite still held after the unload: ", problems);
     // A record no open document reaches is held by whoever took a reference and never gave it

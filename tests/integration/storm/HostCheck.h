@@ -61,10 +61,11 @@ public:
     std::vector<std::string> afterStep() const;
     // Once the plug-in has been sent its shut-down (before it is unloaded).
     std::vector<std::string> afterShutdown(const host::PluginRecord& plugin) const;
-    // Once it is unloaded (plugin: its id): besides the life's baseline, that it holds no suite
-    // and that every dictionary, array, entry and identifier alive is held by an open document,
-    // is one whose release the host refused or is held by one, or was left so as the life
-    // began.
+    // Once it is unloaded (plugin: its id): besides the life's baseline, that the host kept the
+    // promise of the unload (its own check of every close: Driver::onBrokenPromise), that it
+    // holds no suite and that every dictionary, array, entry and identifier alive is held by an
+    // open document, is one whose release the host refused or is held by one, or was left so
+    // as the life began.
     std::vector<std::string> afterUnload(int64_t plugin) const;
 
     // A document's dictionary written out whole (keys, kinds and values, nested containers and
@@ -72,6 +73,8 @@ public:
     static std::string dictionaryText(const host::Document& document);
 
 private:
+    // What the host's check of its unloads found since the last look.
+    mutable std::vector<std::string> __broken;
     struct Counts
     {
         std::map<std::string, int64_t> values;

@@ -1,14 +1,12 @@
-// Code a program closed for good: an object of a class whose code lies there is never destroyed,
-// whoever gives back the last reference; what a slot or a piece of work holds of it is kept
-// unrun; a view of it leaves its superview and window without being asked; and each thing kept
-// is logged under the name of whose code it was. The tests name the virtual table of a class of
-// their own as closed code, which is how a closed library's classes are told.
-#include "platform/cocoa/ClosedCode.h"
+// Objects of code a program closed for good: once closed, an object is never destroyed, whoever
+// gives back its last reference, never gathered for a walk again, never sent an action, and
+// library objects take it out without calling it (a going that may not call). Each is logged
+// under the name of whose code it was.
+#include "CensusSupport.h"
+
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Button.h"
-#include "platform/cocoa/OutlineView.h"
-#include "platform/cocoa/RunLoop.h"
-#include "platform/cocoa/Slot.h"
+#include "platform/cocoa/ClosedCode.h"
 #include "platform/cocoa/View.h"
 #include "platform/cocoa/Window.h"
 
@@ -16,7 +14,6 @@
 
 #include <algorithm>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace
@@ -41,27 +38,18 @@ public:
         asked().push_back("removeFromSuperview");
         cocoa::View::removeFromSuperview();
     }
+    bool resignFirstResponder() override
+    {
+        asked().push_back("resignFirstResponder");
+        return true;
+    }
+    bool acceptsFirstResponder() const override { return true; }
     void act(cocoa::Object*) { asked().push_back("act"); }
 
 protected:
     void viewDidMoveToWindow() override { asked().push_back("viewDidMoveToWindow"); }
+    void willRemoveSubview(cocoa::View*) override { asked().push_back("willRemoveSubview"); }
 };
-
-class GoneDelegate : public cocoa::WindowDelegate
-{
-public:
-    void windowDidBecomeKey(cocoa::Window*) override { asked().push_back("windowDidBecomeKey"); }
-};
-
-// Names the class of the object as closed code of "Closed": the addresses its table and its
-// type information lie at, as both lie in a closed library's code.
-template <class T> void closeTheClassOf(const T* object)
-{
-    const uintptr_t table =
-        reinterpret_cast<uintptr_t>(*reinterpret_cast<const void* const*>(object));
-    const uintptr_t type = reinterpret_cast<uintptr_t>(&typeid(*object));
-    ClosedCode::add({{table, table + 1}, {type, type + 1}}, "Closed");
-}
 
 size_t loggedLeft(const std::string& what)
 {
@@ -70,167 +58,103 @@ size_t loggedLeft(const std::string& what)
         std::count(lines.begin(), lines.end(), "Closed left " + what + " as its bundle closed"));
 }
 
+bool gathered(const cocoa::Object* object)
+{
+    const cocoa::HeldObjects everyone = cocoa::Census::gather();
+    return std::find(everyone.begin(), everyone.end(), object) != everyone.end();
+}
+
 class ClosedCodeTest : public ::testing::Test
 {
 protected:
     void SetUp() override { asked().clear(); }
 };
 
-TEST_F(ClosedCodeTest, AnObjectOfClosedCodeIsKeptWhoeverGivesBackItsLastReference)
+TEST_F(ClosedCodeTest, AClosedObjectIsKeptWhoeverGivesBackItsLastReferenceAndNeverGathered)
 {
     Gone* released = new Gone;
-    Gone* letGoOf = new Gone;
-    closeTheClassOf(released);
-    EXPECT_TRUE(ClosedCode::holdsClassOf(released));
-    const size_t kept = ClosedCode::keptCount();
+    Gone* alsoHeld = new Gone;
+    alsoHeld->retain();
+    const size_t closed = ClosedCode::closedCount();
+    const size_t logged = loggedLeft("a Gone");
+    ClosedCode::close(released, "Closed", "a Gone");
+    ClosedCode::close(alsoHeld, "Closed", "a Gone");
+    EXPECT_TRUE(cocoa::Census::isClosed(released));
+    EXPECT_FALSE(gathered(released));
     released->release();
-    cocoa::releaseOrKeep(letGoOf);
+    cocoa::releaseOrKeep(alsoHeld);
+    cocoa::releaseOrKeep(alsoHeld);
     EXPECT_EQ(asked(), std::vector<std::string>{}) << "a destructor of closed code ran";
-    EXPECT_EQ(ClosedCode::keptCount(), kept + 2);
-    EXPECT_EQ(loggedLeft("an object"), 2u);
-    // A class of the library stays the library's.
-    cocoa::View* open = new cocoa::View(cocoa::NSMakeRect(0, 0, 1, 1));
-    EXPECT_FALSE(ClosedCode::holdsClassOf(open));
+    EXPECT_EQ(ClosedCode::closedCount(), closed + 2);
+    EXPECT_EQ(loggedLeft("a Gone"), logged + 2);
+    // Another object of the class stays the library's to destroy.
+    Gone* open = new Gone;
+    EXPECT_TRUE(gathered(open));
+    EXPECT_FALSE(cocoa::Census::isClosed(open));
     open->release();
+    EXPECT_EQ(asked(), std::vector<std::string>{"destroyed"});
 }
 
-// An action handed in with no target is in no slot: once its code is closed, it is never sent,
-// whoever gives the control a target afterwards.
-TEST_F(ClosedCodeTest, AControlNeverSendsAnActionOfClosedCode)
+TEST_F(ClosedCodeTest, AControlNeverSendsAnActionToAClosedTarget)
 {
-    struct Actor : public cocoa::Object
-    {
-        void open(cocoa::Object*) { asked().push_back("open"); }
-        void closed(cocoa::Object*) { asked().push_back("closed"); }
-    };
-    const void* code = cocoa::selectorCode(cocoa::selector(&Actor::closed));
-    const uintptr_t address = reinterpret_cast<uintptr_t>(code);
-    ClosedCode::add({{address, address + 1}}, "Closed");
-    Actor* actor = new Actor;
+    Gone* target = new Gone;
     cocoa::Button* button = new cocoa::Button(cocoa::NSMakeRect(0, 0, 20, 20));
-    for (cocoa::Selector action : {cocoa::selector(&Actor::open), cocoa::selector(&Actor::closed)})
-    {
-        button->setTarget(nullptr);
-        button->setAction(action);
-        button->setTarget(actor);
-        button->performClick(nullptr);
-    }
-    EXPECT_EQ(asked(), std::vector<std::string>{"open"});
+    button->setTarget(target);
+    button->setAction(cocoa::selector(&Gone::act));
+    button->performClick(nullptr);
+    ClosedCode::close(target, "Closed", "a Gone");
+    button->performClick(nullptr);
+    EXPECT_EQ(asked(), std::vector<std::string>{"act"});
     button->release();
-    actor->release();
+    target->release();
 }
 
-// Found by what was taken as it was handed in, nothing of closed code is called or given back:
-// a slot's object, the target of a perform, a subview, a window's content view.
-TEST_F(ClosedCodeTest, WhatClosedCodeLeftIsKeptUnrunWhereverItIsHeld)
+// After a close, library objects take what closed code left out without calling it: a subview,
+// a content view, a first responder; the references they held go back and keep the objects.
+TEST_F(ClosedCodeTest, LibraryObjectsTakeClosedObjectsOutUnasked)
 {
-    cocoa::RunLoop::setVirtualTime(true);
     cocoa::Window* window = new cocoa::Window(cocoa::NSMakeRect(100, 100, 200, 100),
                                               cocoa::WindowStyleMaskTitled, 2, false);
     window->setReleasedWhenClosed(false);
-    GoneDelegate* delegate = new GoneDelegate;
-    Gone* target = new Gone;
     Gone* subview = new Gone;
     Gone* content = new Gone;
-    window->setDelegate(delegate);
-    cocoa::RunLoop::mainRunLoop()->performSelector(target, cocoa::selector(&Gone::act), nullptr,
-                                                   1.0);
-    cocoa::View* host = new cocoa::View(cocoa::NSMakeRect(0, 0, 200, 100));
+    Gone* inner = new Gone;
+    cocoa::View* host = new cocoa::View(cocoa::NSMakeRect(0, 0, 100, 100));
+    cocoa::View* hostChild = new cocoa::View(cocoa::NSMakeRect(0, 0, 10, 10));
     host->addSubview(subview);
-    window->setContentView(host);
-    host->release();
-    closeTheClassOf(delegate);
-    closeTheClassOf(target);
-    asked().clear();
-
-    EXPECT_EQ(cocoa::keepSlotsWhere([](const cocoa::SlotContent& slot)
-                                    { return ClosedCode::holds(slot.heldClass); }),
-              1u);
-    EXPECT_EQ(window->delegate(), nullptr);
-    EXPECT_EQ(cocoa::RunLoop::mainRunLoop()->keepWorkWhere(
-                  [](const cocoa::RunLoop::PendingWork& work)
-                  { return ClosedCode::holdsClassOf(work.target); }),
-              1u);
-    host->__abandonSubview(subview);
-    EXPECT_TRUE(host->subviews().empty());
+    content->addSubview(host);
+    content->addSubview(inner);
+    inner->addSubview(hostChild);
+    window->setContentView(content);
+    window->makeFirstResponder(subview);
+    ASSERT_EQ(window->firstResponder(), subview);
+    for (Gone* gone : {subview, content, inner})
     {
-        // The content view is of closed code too.
-        cocoa::OwnerScope nobody(nullptr);
-        window->setContentView(content);
+        ClosedCode::close(gone, "Closed", "a Gone");
+        gone->release();
     }
     asked().clear();
-    window->__abandonContentView(nullptr);
-    EXPECT_EQ(window->contentView(), nullptr);
+
+    orvtest::TestGoing closed(nullptr, false);
+    closed.objects = {subview, content, inner};
+    orvtest::letGoOfAll(closed);
+    EXPECT_EQ(asked(), std::vector<std::string>{}) << "closed code ran";
+    EXPECT_TRUE(orvtest::stillHeld(closed).empty()) << orvtest::stillHeld(closed).front();
+    EXPECT_TRUE(host->subviews().empty());
+    EXPECT_EQ(host->superview(), nullptr);
+    EXPECT_EQ(host->window(), nullptr);
+    EXPECT_EQ(hostChild->superview(), nullptr);
+    ASSERT_NE(window->contentView(), nullptr);
+    EXPECT_NE(window->contentView(), content) << "an empty content view of the frameworks' own";
+    EXPECT_EQ(window->firstResponder(), window);
 
     window->makeKeyAndOrderFront(nullptr);
-    cocoa::RunLoop::advance(2.0);
+    window->display();
     window->orderOut(nullptr);
     window->release();
+    host->release();
+    hostChild->release();
     EXPECT_EQ(asked(), std::vector<std::string>{}) << "closed code ran";
-    EXPECT_EQ(target->retainCount(), 2) << "the perform gave its target back";
-    EXPECT_EQ(loggedLeft("a window's delegate"), 1u);
-    EXPECT_EQ(loggedLeft("work on the main run loop"), 1u);
-    EXPECT_EQ(loggedLeft("a view"), 1u);
-    EXPECT_EQ(loggedLeft("a window's content view"), 1u);
-    // Not really gone: the test's own delegate goes as the test ends.
-    delete delegate;
-    cocoa::RunLoop::setVirtualTime(false);
-}
-
-// An outline view lets go of what it keeps besides its subviews when the one who lets go of an
-// owner's code picks it: the rows go with a picked item (and are asked for again), a view
-// waiting for reuse goes.
-class Items : public cocoa::OutlineViewDataSource
-{
-public:
-    Items()
-    {
-        for (int i = 0; i < 3; ++i)
-            items.push_back(new cocoa::Object);
-    }
-    ~Items() override
-    {
-        for (cocoa::Object* item : items)
-            item->release();
-    }
-    long outlineViewNumberOfChildrenOfItem(cocoa::OutlineView*, cocoa::Object* of) override
-    {
-        ++asked;
-        return of == nullptr ? long(items.size()) : 0;
-    }
-    cocoa::Object* outlineViewChildOfItem(cocoa::OutlineView*, long index, cocoa::Object*) override
-    {
-        return items[size_t(index)];
-    }
-    bool outlineViewIsItemExpandable(cocoa::OutlineView*, cocoa::Object*) override { return false; }
-    std::vector<cocoa::Object*> items;
-    int asked = 0;
-};
-
-TEST(ClosedCodeOutline, AnOutlineViewLetsGoOfItemsAndKeptViewsThatArePicked)
-{
-    cocoa::OutlineView* outline = new cocoa::OutlineView(cocoa::NSMakeRect(0, 0, 100, 100));
-    Items source;
-    outline->setDataSource(&source);
-    ASSERT_EQ(outline->numberOfRows(), 3);
-    const long held = source.items[1]->retainCount();
-    EXPECT_EQ(outline->__letGoOfObjectsWhere([](const cocoa::Object*) { return false; }), 0u);
-    cocoa::Object* picked = source.items[1];
-    EXPECT_GE(outline->__letGoOfObjectsWhere([picked](const cocoa::Object* item)
-                                             { return item == picked; }),
-              1u);
-    EXPECT_LT(picked->retainCount(), held) << "the rows let go of the item";
-    const int askedBefore = source.asked;
-    EXPECT_EQ(outline->numberOfRows(), 3) << "asked for again";
-    EXPECT_GT(source.asked, askedBefore);
-
-    cocoa::TableHeaderView* header = outline->headerView();
-    ASSERT_NE(header, nullptr);
-    const std::vector<cocoa::View*> kept = outline->__keptViews();
-    EXPECT_NE(std::find(kept.begin(), kept.end(), header), kept.end());
-    outline->__letGoOfKeptView(header);
-    EXPECT_EQ(outline->headerView(), nullptr);
-    outline->release();
 }
 
 } // namespace

@@ -728,7 +728,15 @@ TEST_F(HandInRefusalTest, AHandInFromAnotherThreadIsDecidedUnderItsHoldersLock)
             });
         {
             std::unique_lock<std::mutex> lock(mutex);
-            changed.wait(lock, [&] { return asking; });
+            const bool asked =
+                changed.wait_for(lock, std::chrono::seconds(10), [&] { return asking; });
+            EXPECT_TRUE(asked) << "the hand-in never asked";
+            if (!asked)
+            {
+                lock.unlock();
+                thread.join();
+                break;
+            }
         }
         const size_t found = holder.look();
         {

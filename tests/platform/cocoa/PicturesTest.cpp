@@ -14,6 +14,7 @@
 #include "platform/cocoa/WebView.h"
 #include "platform/cocoa/Window.h"
 #include "support/OpenKeyboards.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -266,8 +267,7 @@ TEST(CocoaKeyboards, InjectedKeysReachTheManagersThreadInOrder)
             IOHIDManagerClose(manager, 0);
             manager->release();
         });
-    while (!listener.ready)
-        std::this_thread::yield();
+    EXPECT_TRUE(orvtest::waitUntil([&] { return bool(listener.ready); }));
     EXPECT_EQ(HIDManager::openManagers(), 1);
     HIDManager::injectKey(4, 1);
     HIDManager::injectKey(4, 0);

@@ -1,6 +1,7 @@
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/Thread.h"
 #include "platform/cocoa/Timer.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -541,11 +542,9 @@ TEST_F(RunLoopTest, ThreadLoopHandlesSourcesAndEndsWhenTheClockPassesItsLimit)
                       RunLoop::RunHandledSource);
             result = own->runInMode(cocoa::DefaultRunLoopMode, 60.0, false);
         });
-    while (!ready)
-        std::this_thread::yield();
+    EXPECT_TRUE(orvtest::waitUntil([&] { return bool(ready); }));
     ASSERT_EQ(write(pipeEnds[1], "x", 1), 1);
-    while (handled.load() == 0)
-        std::this_thread::yield();
+    EXPECT_TRUE(orvtest::waitUntil([&] { return handled.load() != 0; }));
     // The second run has not timed out: virtual time stands still until advanced.
     usleep(20000);
     EXPECT_EQ(result, 0);

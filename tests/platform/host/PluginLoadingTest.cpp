@@ -483,16 +483,9 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
          {"web view gone", "closing"},
          {},
          AskTheWebView},
-        // A library the bundle opened itself and closes as it closes: the host knows its code
-        // only by what the close unmapped, and finds what it left after the close.
-        {"panel procedure of its own library",
-         HostPanel,
-         true,
-         {"closing"},
-         {},
-         Nothing,
-         1,
-         {"RawPlugin left a panel's procedure as its bundle closed"}},
+        // A library the bundle opened itself and closes as it closes: a procedure the bundle's
+        // code set is forgotten whatever code it is.
+        {"panel procedure of its own library", HostPanel, true, {"closing"}, {}},
         // A close that leaves the module mapped is no close.
         {"thread-local touched",
          HostPanel,
@@ -742,69 +735,8 @@ TEST(HostBundleCode, IsTheModuleWithWhatItsOpeningBroughtIn)
     EXPECT_FALSE(alone.holdsObject(ours));
     EXPECT_FALSE(BundleCode().holdsObject(ours));
 
-    // An array or a dictionary of anybody's that holds one of the bundle's, at any depth, holds
-    // the bundle's; collections that hold each other end the look. This program stands for the
-    // bundle here, the frameworks' collections and numbers for the rest.
-    static const int programs = 0;
-    const BundleCode programCode =
-        BundleCode::opened(&programs, elsewhere, BundleCode::loadedModules());
-    cocoa::Number* anybodys = cocoa::Number::create(1);
-    cocoa::Number* programsNumber = nullptr;
-    {
-        cocoa::OwnerScope scope(&programs);
-        programsNumber = cocoa::Number::create(2);
-    }
-    cocoa::Array* outer = cocoa::Array::create();
-    cocoa::Dictionary* inner = cocoa::Dictionary::create();
-    outer->append(anybodys);
-    outer->append(inner);
-    inner->setValue("back", outer);
-    EXPECT_FALSE(programCode.holdsObject(outer));
-    inner->setValue("the program's", programsNumber);
-    EXPECT_TRUE(programCode.holdsObject(outer));
-    EXPECT_TRUE(programCode.holdsObject(inner));
-    EXPECT_FALSE(programCode.holdsObject(anybodys));
-    inner->setValue("back", anybodys);
-    inner->release();
-    outer->release();
-    anybodys->release();
-    programsNumber->release();
     theirs->release();
     ours->release();
-}
-
-// After a close, work of anybody's that carries an object of closed code inside an array or a
-// dictionary is kept unrun: the host's code it would run may look into what it carries.
-TEST_F(HostPluginLoadingTest, AfterACloseWorkCarryingClosedCodeInACollectionIsKeptUnrun)
-{
-    struct Leftover : public cocoa::Object
-    {
-    };
-    struct Receiver : public cocoa::Object
-    {
-        void take(cocoa::Object*) { ++taken; }
-        int taken = 0;
-    };
-    Leftover* leftover = new Leftover;
-    const uintptr_t table = *reinterpret_cast<const uintptr_t*>(leftover);
-    cocoa::ClosedCode::add({{table, table + 1}}, "Closed");
-    cocoa::Dictionary* inside = cocoa::Dictionary::create();
-    inside->setValue("left", leftover);
-    leftover->release();
-    cocoa::Array* carried = cocoa::Array::create();
-    carried->append(inside);
-    inside->release();
-    Receiver* receiver = new Receiver;
-    cocoa::RunLoop::mainRunLoop()->performSelector(receiver, cocoa::selector(&Receiver::take),
-                                                   carried, 0);
-    carried->release();
-    EXPECT_EQ(BundleLeftovers::keepWhatClosedCodeLeft(host.panels()), 1u);
-    driver.advance(2);
-    EXPECT_EQ(receiver->taken, 0);
-    // Whose it was lies inside what the work carries, which the log line does not look into.
-    EXPECT_TRUE(contains(cocoa::Application::sharedApplication()->logLines(),
-                         "closed code left work on the main run loop as its bundle closed"));
-    receiver->release();
 }
 
 // A module two plug-ins loaded goes with the second: what the first leaves of its code stays

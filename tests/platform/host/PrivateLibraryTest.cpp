@@ -110,7 +110,8 @@ protected:
 // Work the library hands in for a bundle that stays loaded survives the other's close and
 // runs; none of the library's work runs after it closes with the last bundle that needs it,
 // in whichever order the two close. The library hands in from the thread the host delivers on
-// (in the bundle's name) or from a thread of its own (in nobody's).
+// or from a thread of its own that it starts on the bundle's message: either way in that
+// bundle's name.
 TEST_F(HostPrivateLibraryTest, LibraryWorkGoesWithTheLastBundleThatNeedsIt)
 {
     enum Which
@@ -131,8 +132,9 @@ TEST_F(HostPrivateLibraryTest, LibraryWorkGoesWithTheLastBundleThatNeedsIt)
         {First, Second, true, true},
         {Second, First, false, true},
         {Second, First, true, true},
-        {Second, Second, true, true},
-        // Work in the closing bundle's name goes with it, whatever code it runs.
+        // Work in the closing bundle's name goes with it, whatever code it runs: a thread that
+        // the library started on the bundle's message works for that bundle.
+        {Second, Second, true, false},
         {First, First, false, false},
         {Second, Second, false, false},
     };

@@ -856,10 +856,19 @@ void leaveInPanel(const std::string& kind, SPPluginRef self, AIPanelRef panel, c
 }
 
 // Leaves a monitor, work on the main run loop … with the application.
-bool leaveWithApplication(const std::string& kind, const RawLeaveMessage* message)
+void functionForTheHost()
+{
+    log("function for the host ran");
+}
+
+bool leaveWithApplication(const std::string& kind, RawLeaveMessage* message)
 {
     cocoa::RunLoop* loop = cocoa::RunLoop::mainRunLoop();
-    if (kind == "monitor")
+    if (kind == "an object for the host")
+        message->madeForTheHost = new RawTarget;
+    else if (kind == "a function for the host")
+        message->functionForTheHost = &functionForTheHost;
+    else if (kind == "monitor")
         cocoa::Application::sharedApplication()->addLocalMonitorForEventsMatchingMask(
             ~uint64_t(0), [end = endMark(kind)](cocoa::Event* event) { return event; });
     else if (kind == "perform")

@@ -10,6 +10,7 @@
 namespace cocoa
 {
 class Control;
+class Object;
 class Timer;
 } // namespace cocoa
 
@@ -50,6 +51,10 @@ struct RawLeaveMessage
     void (*hostTimerFunction)(cocoa::Timer*);
     // A control of the host's in the host's panel ("cell of a host control").
     cocoa::Control* hostControl;
+    // What the plug-in hands the host ("an object for the host": an object of its own class,
+    // the reference the host's; "a function for the host": a function of its code).
+    cocoa::Object* madeForTheHost;
+    void (*functionForTheHost)();
 };
 
 struct RawReportMessage

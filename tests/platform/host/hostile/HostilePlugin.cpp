@@ -362,7 +362,8 @@ void startThread(const std::string& what, std::function<void()> step)
                 usleep(100);
             }
         });
-    while (!worker->started)
+    // Never for ever: a thread that does not start leaves the row to find what is missing.
+    for (int waited = 0; !worker->started && waited < 100000; ++waited)
         usleep(100);
     atClose().push_back(
         [worker, what]

@@ -1,0 +1,451 @@
+#include "platform/cocoa/Census.h"
+
+#include "platform/cocoa/ClosedCode.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <deque>
+#include <unordered_set>
+#include <mutex>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace cocoa
+{
+
+namespace
+{
+
+// A thread as the census knows it: whether it is the main thread, and whether it has ended.
+// Kept for the process's life (a few bytes a thread), so that a record may always name it.
+struct ThreadRecord
+{
+    bool main = false;
+    std::atomic<bool> ended{false};
+    // How many times the thread library has ended it so far (see threadEnds).
+    int ends = 0;
+};
+
+} // namespace
+
+// One live object: never read through, so that the census can list, keep and forget an object
+// without touching it.
+struct CensusRecord
+{
+    Object* object = nullptr;
+    CensusRecord* previous = nullptr;
+    CensusRecord* next = nullptr;
+    uint64_t serial = 0;
+    const void* madeBy = nullptr;
+    ThreadRecord* madeOn = nullptr;
+    std::atomic<bool> closed{false};
+};
+
+namespace
+{
+
+// The census's lock: held for a few instructions as an object is made or ends, which happens
+// all the time, and for a walk of every record, which is rare; a waiter spins, and after a
+// while lets its processor go.
+class CensusLock
+{
+public:
+    void lock()
+    {
+        while (__held.exchange(true, std::memory_order_acquire))
+            for (int spins = 0; __held.load(std::memory_order_relaxed); ++spins)
+                if (spins > 100)
+                    sched_yield();
+    }
+    void unlock() { __held.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> __held{false};
+};
+
+// The live records in the order made, between two sentinels; records are taken from and given
+// back to a free list, in chunks that are never freed (an object made while the process's
+// statics end still finds its census).
+struct Registry
+{
+    CensusLock mutex;
+    CensusRecord first;
+    CensusRecord last;
+    CensusRecord* free = nullptr;
+    std::deque<std::vector<CensusRecord>> chunks;
+    uint64_t lastSerial = 0;
+    size_t count = 0;
+    std::deque<ThreadRecord> threads;
+
+    Registry()
+    {
+        first.next = &last;
+        last.previous = &first;
+    }
+};
+
+Registry& registry()
+{
+    static Registry* one = new Registry;
+    return *one;
+}
+
+bool onMainThread()
+{
+    return syscall(SYS_gettid) == getpid();
+}
+
+// The thread's record ends with the thread: once the thread library has ended it twice, since a
+// key it ends first may leave objects of the thread's to end in a second round.
+pthread_key_t threadKey()
+{
+    static const pthread_key_t key = []
+    {
+        pthread_key_t made;
+        pthread_key_create(&made,
+                           [](void* value)
+                           {
+                               ThreadRecord* thread = static_cast<ThreadRecord*>(value);
+                               if (thread->ends++ == 0)
+                                   pthread_setspecific(threadKey(), thread);
+                               else
+                                   thread->ended.store(true, std::memory_order_release);
+                           });
+        return made;
+    }();
+    return key;
+}
+
+// The calling thread's record, kept at hand (a plain value: see PerThread.h) once made.
+[[gnu::tls_model("initial-exec")]] thread_local ThreadRecord* thisThread = nullptr;
+
+// Not under the registry's lock.
+ThreadRecord* currentThread(Registry& census)
+{
+    if (thisThread != nullptr)
+        return thisThread;
+    ThreadRecord* thread;
+    {
+        std::lock_guard<CensusLock> lock(census.mutex);
+        census.threads.emplace_back();
+        thread = &census.threads.back();
+    }
+    thread->main = onMainThread();
+    pthread_setspecific(threadKey(), thread);
+    thisThread = thread;
+    return thread;
+}
+
+// What a slot holds, as a holding: what it names by what was taken as it was filled.
+Holding slotHolding(const SlotContent& content, const char* member)
+{
+    Holding holding;
+    holding.member = member;
+    holding.kind = content.callableType != nullptr ? Holding::Keeps
+                   : content.retained              ? Holding::Retains
+                                                   : Holding::Names;
+    holding.named = content.held;
+    holding.namedClass = content.heldClass;
+    holding.namedOwner = content.heldOwner;
+    holding.callableType = content.callableType;
+    holding.function = content.function;
+    holding.handedIn = content.handedIn;
+    return holding;
+}
+
+bool mayLook(const CensusRecord* record, const ThreadRecord* looking)
+{
+    return record->madeOn == looking || record->madeOn->ended.load(std::memory_order_acquire);
+}
+
+} // namespace
+
+CensusRecord* Census::__enter(Object* object, const void* madeBy)
+{
+    Registry& census = registry();
+    ThreadRecord* thread = currentThread(census);
+    std::lock_guard<CensusLock> lock(census.mutex);
+    if (census.free == nullptr)
+    {
+        census.chunks.emplace_back(1024);
+        for (CensusRecord& each : census.chunks.back())
+        {
+            each.next = census.free;
+            census.free = &each;
+        }
+    }
+    CensusRecord* record = census.free;
+    census.free = record->next;
+    record->object = object;
+    record->serial = ++census.lastSerial;
+    record->madeBy = madeBy;
+    record->madeOn = thread;
+    record->closed.store(false, std::memory_order_relaxed);
+    record->previous = census.last.previous;
+    record->next = &census.last;
+    census.last.previous->next = record;
+    census.last.previous = record;
+    ++census.count;
+    return record;
+}
+
+void Census::__leave(CensusRecord* record)
+{
+    Registry& census = registry();
+    std::lock_guard<CensusLock> lock(census.mutex);
+    if (record->object == nullptr)
+        return;
+    record->previous->next = record->next;
+    record->next->previous = record->previous;
+    record->object = nullptr;
+    record->next = census.free;
+    census.free = record;
+    --census.count;
+}
+
+bool Census::__closed(const CensusRecord* record)
+{
+    return record->closed.load(std::memory_order_acquire);
+}
+
+std::vector<Census::Entry> Census::entries()
+{
+    Registry& census = registry();
+    const ThreadRecord* looking = currentThread(census);
+    std::lock_guard<CensusLock> lock(census.mutex);
+    std::vector<Entry> all;
+    all.reserve(census.count);
+    for (CensusRecord* record = census.first.next; record != &census.last; record = record->next)
+        all.push_back(Entry{record->object, record->serial, record->madeBy,
+                            mayLook(record, looking),
+                            record->closed.load(std::memory_order_relaxed)});
+    return all;
+}
+
+std::vector<std::pair<uintptr_t, uintptr_t>> Census::__recordMemory()
+{
+    Registry& census = registry();
+    std::lock_guard<CensusLock> lock(census.mutex);
+    std::vector<std::pair<uintptr_t, uintptr_t>> memory;
+    for (const std::vector<CensusRecord>& chunk : census.chunks)
+        memory.emplace_back(reinterpret_cast<uintptr_t>(chunk.data()),
+                            reinterpret_cast<uintptr_t>(chunk.data() + chunk.size()));
+    return memory;
+}
+
+size_t Census::count()
+{
+    Registry& census = registry();
+    std::lock_guard<CensusLock> lock(census.mutex);
+    return census.count;
+}
+
+uint64_t Census::lastSerial()
+{
+    Registry& census = registry();
+    std::lock_guard<CensusLock> lock(census.mutex);
+    return census.lastSerial;
+}
+
+uint64_t Census::serialOf(const Object* object)
+{
+    Registry& census = registry();
+    std::lock_guard<CensusLock> lock(census.mutex);
+    return object->__censusRecord()->serial;
+}
+
+HeldObjects Census::gather()
+{
+    HeldObjects held;
+    Registry& census = registry();
+    const ThreadRecord* looking = currentThread(census);
+    std::lock_guard<CensusLock> lock(census.mutex);
+    for (CensusRecord* record = census.first.next; record != &census.last; record = record->next)
+        if (!record->closed.load(std::memory_order_relaxed) && mayLook(record, looking) &&
+            record->object->__retainIfAlive())
+            held.adopt(record->object);
+    return held;
+}
+
+void Census::close(Object* object)
+{
+    object->__record->closed.store(true, std::memory_order_release);
+}
+
+bool Census::isClosed(const Object* object)
+{
+    return object != nullptr && __closed(object->__record);
+}
+
+void Census::forget(Object* object)
+{
+    Registry& census = registry();
+    std::lock_guard<CensusLock> lock(census.mutex);
+    for (CensusRecord* record = census.first.next; record != &census.last; record = record->next)
+        if (record->object == object)
+        {
+            record->previous->next = record->next;
+            record->next->previous = record->previous;
+            record->object = nullptr;
+            // Never given out again: the memory the object lay in is gone, and nothing of the
+            // object may find its record again.
+            --census.count;
+            return;
+        }
+}
+
+std::string Census::className(const Object* object)
+{
+    if (Census::isClosed(object))
+        return "a closed object";
+    const char* mangled = typeid(*object).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && readable != nullptr ? readable : mangled;
+    std::free(readable);
+    return name;
+}
+
+size_t Census::letGo(const Going& going)
+{
+    // Everyone is held until the pass ends, so that nothing it names is freed under it.
+    const HeldObjects everyone = gather();
+    size_t let = 0;
+    for (Object* object : everyone)
+        if (!going.goes(object))
+            let += object->__letGoOf(going);
+    // The slots last: a holder may first want to ask what its slot holds (a window asks its
+    // first responder to resign).
+    let += forgetSlotsWhere(
+        [&going](const SlotContent& content)
+        {
+            return going.other(slotHolding(content, nullptr));
+        });
+    return let;
+}
+
+namespace
+{
+
+
+std::string whatIs(const Holding& holding, const Going& going)
+{
+    if (holding.object != nullptr && going.object(holding.object))
+        return "an object that goes (" + Census::className(holding.object) + ")";
+    if (holding.named != nullptr && holding.callableType == nullptr && holding.function == nullptr)
+        return "what a slot names, which goes";
+    if (holding.callableType != nullptr || holding.function != nullptr)
+        return "code that goes";
+    return "what was handed in by code that goes";
+}
+
+} // namespace
+
+std::vector<Census::Violation> Census::check(const Going& going)
+{
+    struct Checking : public Holdings
+    {
+        Checking(const Going& going, std::vector<Violation>& found) : going(going), found(found) {}
+        void hold(const Holding& holding) override
+        {
+            if (going.holding(holding))
+                found.push_back(
+                    Violation{holder, holder != nullptr ? Census::className(holder) : std::string(),
+                              holding.member != nullptr ? holding.member : "",
+                              whatIs(holding, going)});
+        }
+        void listed(const Slot& slot) override { listedSlots.insert(&slot); }
+        const Going& going;
+        std::vector<Violation>& found;
+        const Object* holder = nullptr;
+        std::unordered_set<const Slot*> listedSlots;
+    };
+    std::vector<Violation> found;
+    Checking checking(going, found);
+    const HeldObjects everyone = gather();
+    for (const Object* object : everyone)
+        if (!going.goes(object))
+        {
+            checking.holder = object;
+            object->__holdings(checking);
+        }
+    // Every filled slot that no holder listed (one of a holder another running thread made, one
+    // with no holder, one its holder's class forgot to list) is looked at by what it saw when it
+    // was filled.
+    for (const SlotContent& content : filledSlots())
+    {
+        if (checking.listedSlots.count(content.slot) != 0 ||
+            (content.holder != nullptr && going.goes(content.holder)))
+            continue;
+        const Holding holding = slotHolding(content, content.what);
+        if (going.holding(holding))
+            found.push_back(Violation{content.holder,
+                                      content.holder != nullptr ? Census::className(content.holder)
+                                                                : std::string("no holder"),
+                                      std::string("an unlisted slot, ") +
+                                          (content.what != nullptr ? content.what : ""),
+                                      whatIs(holding, going)});
+    }
+    return found;
+}
+
+void Holdings::retains(const Object* object, const char* member)
+{
+    if (object == nullptr)
+        return;
+    Holding holding;
+    holding.member = member;
+    holding.kind = Holding::Retains;
+    holding.object = object;
+    hold(holding);
+}
+
+void Holdings::names(const Object* object, const char* member)
+{
+    if (object == nullptr)
+        return;
+    Holding holding;
+    holding.member = member;
+    holding.kind = Holding::Names;
+    holding.object = object;
+    hold(holding);
+}
+
+void Holdings::slot(const Slot& slot, const char* member)
+{
+    listed(slot);
+    const SlotContent content = slot.content();
+    if (content.held == nullptr && content.callableType == nullptr)
+        return;
+    hold(slotHolding(content, member));
+}
+
+void Holdings::runs(const void* function, const Provenance& handedIn, const char* member)
+{
+    if (function != nullptr)
+        hold(Holding::code(function, handedIn, member));
+}
+
+void Going::cannotLetGo(const Object*, const Object*, const std::string&) const {}
+
+void HeldObjects::add(Object* object)
+{
+    if (object != nullptr)
+        __objects.push_back(object->retain());
+}
+
+void HeldObjects::adopt(Object* object)
+{
+    __objects.push_back(object);
+}
+
+HeldObjects::~HeldObjects()
+{
+    for (auto it = __objects.rbegin(); it != __objects.rend(); ++it)
+        releaseOrKeep(*it);
+}
+
+} // namespace cocoa

@@ -1,0 +1,69 @@
+// What of a closing bundle may outlive its close, and what becomes of it. Nothing of it is
+// recognised by addresses read after the close, where another thread may already have mapped
+// something new: what survives is known by what the census and the loader said before the close.
+// - Before the close, while its code is loaded (`countBeforeClose`), the census names every live
+//   object of the bundle's: of a class of its code or made in its name, with the module its
+//   class lies in (by its virtual table) and its class's name. The bundle's own statics, which
+//   the close ends, are left out.
+// - After the close (`closeAfter`), the candidates still alive whose module the close unmapped,
+//   and the objects the close itself made in the bundle's name of such a module, survived it.
+//   Each is closed (cocoa/ClosedCode.h): never destroyed, called or looked at again, kept for the
+//   rest of the process and logged as "<plug-in> left <what> as its bundle closed"; then every
+//   live library object drops its links to them without calling them. A static of the bundle
+//   that its close did not end leaves the census unread.
+// The modules the close unmapped are those mapped before it and not after it, by where each
+// began and its path; a module mapped later at the same place is another module.
+#pragma once
+
+#include "platform/cocoa/Object.h"
+#include "platform/host/BundleCode.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orv
+{
+namespace host
+{
+
+class BundleSurvivors
+{
+public:
+    explicit BundleSurvivors(const BundleCode& closing) : __closing(closing) {}
+
+    // Before the close, after the host let go of what the bundle left.
+    void countBeforeClose();
+    // After the close: closes what survived it and drops every link to it; answers the
+    // survivors, in the order they were made.
+    std::vector<cocoa::Object*> closeAfter(const std::string& whose);
+
+    // The modules the close unmapped.
+    const std::vector<BundleCode::Mapped>& modulesGone() const { return __gone; }
+
+private:
+    struct Candidate
+    {
+        cocoa::Object* object = nullptr;
+        uint64_t serial = 0;
+        // The module of its class, from the list taken before the close; -1 while not known
+        // (an object of another thread, which is read once that thread has stopped).
+        long module = -1;
+        // What it is, for the log (its class, read while its code was loaded).
+        std::string what;
+    };
+
+    // The module of the object's class in the list taken before the close (-1: none of them).
+    long __moduleOf(const cocoa::Object* object) const;
+
+    const BundleCode& __closing;
+    std::vector<BundleCode::Mapped> __before;
+    std::vector<Candidate> __candidates;
+    // The bundle's statics: in its own memory, which the close unmaps.
+    std::vector<std::pair<cocoa::Object*, uint64_t>> __statics;
+    uint64_t __lastSerialBefore = 0;
+    std::vector<BundleCode::Mapped> __gone;
+};
+
+} // namespace host
+} // namespace orv

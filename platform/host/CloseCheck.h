@@ -1,0 +1,55 @@
+// The host's check of its own promise after every close: nothing it, the application or the
+// Cocoa stand-in keeps holds or links to an object or code of the closed bundle. Two parts that
+// do not rely on each other:
+// - by the census (cocoa/Census.h): every live library object's own list of what it holds and
+//   links to, and every filled slot, may show no object that survived the close (closed), no
+//   code of a module the close unmapped (a callable's type, a function, an action, who called
+//   for it or handed it in, a named object's class, all as taken when handed in) and nothing
+//   handed in in the bundle's name; the host's panels and bars keep no procedure of that code;
+// - by memory (MemoryScan.h, in the sanitizer build): every live library object's memory, and the
+//   blocks it owns, may hold no address inside a survivor or inside that code, so that a member a
+//   class forgot to list is found too.
+// Each violation names the holder's class and member (or the block's place in the object).
+#pragma once
+
+#include "platform/host/BundleCode.h"
+
+#include <string>
+#include <vector>
+
+namespace cocoa
+{
+class Object;
+} // namespace cocoa
+
+namespace orv
+{
+namespace host
+{
+
+class Panels;
+
+class CloseCheck
+{
+public:
+    // What closed: its code (as known before the close: its owner tokens), the modules the
+    // close unmapped, and what survived it.
+    CloseCheck(const BundleCode& closed, const std::vector<BundleCode::Mapped>& gone,
+               const std::vector<cocoa::Object*>& survivors)
+        : __closed(closed), __gone(gone), __survivors(survivors)
+    {
+    }
+
+    // Every violation, one line each; nothing when the promise holds.
+    std::vector<std::string> violations(Panels& panels) const;
+
+private:
+    bool __inCodeGone(const void* address) const;
+
+    const BundleCode& __closed;
+    const std::vector<BundleCode::Mapped>& __gone;
+    const std::vector<cocoa::Object*>& __survivors;
+};
+
+} // namespace host
+} // namespace orv
