@@ -319,11 +319,13 @@ size_t Census::letGo(const Going& going)
             let += object->__letGoOf(going);
     // The slots last: a holder may first want to ask what its slot holds (a window asks its
     // first responder to resign).
+    // After a close, what the slots kept is closed code's: kept, never given back.
     let += forgetSlotsWhere(
         [&going](const SlotContent& content)
         {
             return going.other(slotHolding(content, nullptr));
-        });
+        },
+        !going.mayCall());
     return let;
 }
 
@@ -430,6 +432,12 @@ void Holdings::runs(const void* function, const Provenance& handedIn, const char
 }
 
 void Going::cannotLetGo(const Object*, const Object*, const std::string&) const {}
+
+bool Going::names(const Slot& slot) const
+{
+    const SlotContent content = slot.content();
+    return content.held != nullptr && other(slotHolding(content, nullptr));
+}
 
 void HeldObjects::add(Object* object)
 {

@@ -138,6 +138,9 @@ public:
     }
     // Whether the object goes; null never does.
     bool goes(const Object* object) const { return object != nullptr && this->object(object); }
+    // Whether what a slot names goes, by what was taken as it was filled: what it names may have
+    // ended (a target, an owner), and is never read.
+    bool names(const Slot& slot) const;
 };
 
 // Gives back a member's reference to an object that goes (a release keeps a closed one) and

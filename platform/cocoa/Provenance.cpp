@@ -62,25 +62,20 @@ PthreadCreate threadLibraryCreate()
 
 // The start goes with the thread's end, through a key of the thread library: a sanitizer's own
 // start, which this one runs before, may not have readied the thread for its allocator yet.
-pthread_key_t threadStartKey()
-{
-    static const pthread_key_t key = []
-    {
-        pthread_key_t made;
-        pthread_key_create(&made, [](void* start) { delete static_cast<ThreadStart*>(start); });
-        return made;
-    }();
-    return key;
-}
+// Made as the library loads, before any thread of a user's starts. Nothing before the routine
+// is instrumented either: a thread sanitizer readies the thread in its own start, which runs
+// after this one.
+pthread_key_t threadStartKey;
 [[gnu::constructor]] void makeThreadStartKey()
 {
-    threadStartKey();
+    pthread_key_create(&threadStartKey,
+                       [](void* start) { delete static_cast<ThreadStart*>(start); });
 }
 
 [[gnu::no_sanitize("thread")]] void* startInOwnersName(void* argument)
 {
     const ThreadStart* start = static_cast<ThreadStart*>(argument);
-    pthread_setspecific(threadStartKey(), argument);
+    pthread_setspecific(threadStartKey, argument);
     threadOwner = start->owner;
     return start->routine(start->argument);
 }

@@ -3,6 +3,8 @@
 #include "platform/cocoa/Census.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace cocoa
 {
@@ -23,6 +25,15 @@ Registry& registry()
 {
     static Registry* one = new Registry;
     return *one;
+}
+
+// What forgotten slots kept of closed code: never given back, reachable for the leak check.
+void keepForGood(std::shared_ptr<void> kept)
+{
+    static std::mutex mutex;
+    static std::vector<std::shared_ptr<void>>* keptForGood = new std::vector<std::shared_ptr<void>>;
+    std::lock_guard<std::mutex> lock(mutex);
+    keptForGood->push_back(std::move(kept));
 }
 
 } // namespace
@@ -107,7 +118,8 @@ std::vector<Slot::Seen> Slot::__chosen(const std::function<bool(const SlotConten
     return chosen;
 }
 
-size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked)
+size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked,
+                        bool keepWhatTheyKept)
 {
     const std::vector<Slot::Seen> chosen = Slot::__chosen(picked);
     size_t forgotten = 0;
@@ -132,6 +144,8 @@ size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked)
         // code (a drag ends, a view is released), so the lock is not held.
         if (hook)
             hook();
+        if (keepWhatTheyKept && kept != nullptr)
+            keepForGood(std::move(kept));
         kept.reset();
     }
     return forgotten;

@@ -70,8 +70,11 @@ struct SlotContent
 // Main thread. Forgets every slot that holds something and that the predicate picks: the slot
 // is emptied, what it kept is given back and its holder hears of it. The predicate is shown
 // what every slot held when this call began, outside any lock; a slot emptied or filled anew
-// since is left alone. Answers how many were forgotten.
-size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked);
+// since is left alone. Answers how many were forgotten. What they kept of code that was closed
+// cannot be given back (a callable's destructor is that code): `keepWhatTheyKept` keeps it, unrun,
+// for the rest of the process.
+size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked,
+                        bool keepWhatTheyKept = false);
 
 // What every slot that holds something holds, in the order they were filled.
 std::vector<SlotContent> filledSlots();
@@ -118,7 +121,8 @@ protected:
     static std::vector<Seen> __chosen(const std::function<bool(const SlotContent&)>& picked);
 
 private:
-    friend size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked);
+    friend size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked,
+                                   bool keepWhatTheyKept);
     friend std::vector<SlotContent> filledSlots();
 
     const Object* const __holder;

@@ -52,20 +52,30 @@ View::~View()
     Application::sharedApplication()->__forgetView(this);
     if (__window != nullptr)
         __window->__viewDying(this);
-    for (View* view : __subviews)
+    // Every subview leaves before any is released: a subview's destructor may take a sibling
+    // out, or add one, and finds this view holding nothing.
+    std::vector<View*> subviews;
+    subviews.swap(__subviews);
+    for (View* view : subviews)
     {
         view->__superview = nullptr;
         view->__linkNextResponder(nullptr);
-        view->__setWindow(nullptr);
-        view->release();
     }
-    for (TrackingArea* area : __trackingAreas)
-        area->release();
-    for (GestureRecognizer* recognizer : __gestureRecognizers)
-    {
+    for (View* view : subviews)
+        if (view->__superview == nullptr)
+            view->__setWindow(nullptr);
+    std::vector<TrackingArea*> areas;
+    areas.swap(__trackingAreas);
+    std::vector<GestureRecognizer*> recognizers;
+    recognizers.swap(__gestureRecognizers);
+    for (GestureRecognizer* recognizer : recognizers)
         recognizer->__setView(nullptr);
+    for (View* view : subviews)
+        view->release();
+    for (TrackingArea* area : areas)
+        area->release();
+    for (GestureRecognizer* recognizer : recognizers)
         recognizer->release();
-    }
 }
 
 void View::addGestureRecognizer(GestureRecognizer* recognizer)
@@ -502,7 +512,7 @@ size_t View::__letGoOf(const Going& going)
         }
     std::vector<GestureRecognizer*> goingRecognizers;
     for (GestureRecognizer* recognizer : __gestureRecognizers)
-        if (going.goes(recognizer) || going.goes(recognizer->target()))
+        if (going.goes(recognizer) || going.names(recognizer->__target))
             goingRecognizers.push_back(recognizer);
     HeldObjects heldRecognizers(goingRecognizers);
     for (GestureRecognizer* recognizer : goingRecognizers)
@@ -521,7 +531,7 @@ size_t View::__letGoOf(const Going& going)
     }
     std::vector<TrackingArea*> goingAreas;
     for (TrackingArea* area : __trackingAreas)
-        if (going.goes(area) || going.goes(area->owner()))
+        if (going.goes(area) || going.names(area->__owner))
             goingAreas.push_back(area);
     HeldObjects heldAreas(goingAreas);
     for (TrackingArea* area : goingAreas)

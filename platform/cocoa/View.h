@@ -55,6 +55,7 @@ public:
     View* owner() const { return __owner.get(); }
 
 private:
+    friend class View;
     NSRect __rect;
     unsigned long __options;
     ObjectSlot<View> __owner;

@@ -202,6 +202,26 @@ BundleCode BundleCode::opened(const void* owner, const void* entry, const Module
             code.__modules.insert(holdsEntry ? code.__modules.begin() : code.__modules.end(),
                                   std::move(module));
         });
+    // Of the modules loaded meanwhile, only those the bundle's module needs, directly or through
+    // one another, came with it: another thread may have opened a library of its own meanwhile.
+    std::vector<Module> loadedSince;
+    loadedSince.swap(code.__modules);
+    if (!loadedSince.empty())
+        code.__modules.push_back(std::move(loadedSince.front()));
+    loadedSince.erase(loadedSince.begin(), loadedSince.begin() + (loadedSince.empty() ? 0 : 1));
+    for (size_t next = 0; next < code.__modules.size(); ++next)
+    {
+        const std::vector<std::string> needed = code.__modules[next].needed;
+        for (const std::string& name : needed)
+            for (auto it = loadedSince.begin(); it != loadedSince.end();)
+                if (__answersTo(*it, name))
+                {
+                    code.__modules.push_back(std::move(*it));
+                    it = loadedSince.erase(it);
+                }
+                else
+                    ++it;
+    }
     return code;
 }
 

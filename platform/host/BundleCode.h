@@ -1,10 +1,10 @@
 // Where a loaded bundle's code lies, and whose work is that code's. The code is the address
 // ranges of the loaded segments of the modules the bundle's module needs: itself and the
 // private libraries its dynamic section names, directly or through one another, that bundles
-// brought in (the host's own libraries, loaded before any bundle, are never a bundle's), with
-// whatever else its opening brought in. By them, and by the bundle's owner token (the name the
-// host gives the bundle's work while its code runs: cocoa/Provenance.h), the host tells what a
-// closing bundle left with it, while its code is still loaded:
+// brought in (the host's own libraries, loaded before any bundle, are never a bundle's). By
+// them, and by the bundle's owner token (the name the host gives the bundle's work while its
+// code runs: cocoa/Provenance.h), the host tells what a closing bundle left with it, while its
+// code is still loaded:
 // - an object by its class's virtual table, which lies in the module that holds the class's
 //   code (its virtual functions, its destructor), or by the owner it was made for;
 // - a piece of work (a block, a timer, a monitor, a callback …) by who handed it in: the
@@ -48,7 +48,8 @@ public:
     using Modules = std::set<uintptr_t>;
     static Modules loadedModules();
     // The code of the module the opened library is (the one that holds the entry point) with
-    // every module loaded since `before`, its work named by the owner.
+    // every module loaded since `before` that it needs, directly or through one another (what
+    // another thread opened meanwhile is not its), its work named by the owner.
     static BundleCode opened(const void* owner, const void* entry, const Modules& before);
     // Adds the modules of the others' code that this code's modules need, directly or through
     // one another: a private library that an earlier opening brought in is this code's too.

@@ -78,12 +78,33 @@ std::vector<std::string> BundleLeftovers::letGo(SPPluginRef plugin)
     __panels.takeOutViewsOf(plugin);
     // What goes gives back what it held, and a destructor of the bundle's may hand the host
     // more as it goes, of any kind: the whole let-go is done again until a pass finds nothing.
-    for (int round = 0; __onePass() != 0; ++round)
-        if (round == kPasses)
+    // The census is then asked what still holds the bundle's. A thread of the bundle's may have
+    // handed it in since the pass: the next pass lets go of it. What a pass that follows the
+    // asking lets go of nothing of is held against the holders' own lists.
+    std::vector<std::string> seen;
+    for (int round = 0;; ++round)
+    {
+        if (round > kPasses)
         {
             __inUse.push_back("letting go of the bundle's code keeps leaving the host more of it");
             break;
         }
+        if (__onePass() != 0)
+        {
+            seen.clear();
+            continue;
+        }
+        if (!seen.empty())
+        {
+            __stillHeld = seen;
+            for (const std::string& held : seen)
+                __inUse.push_back("a library object still holds the bundle's code: " + held);
+            break;
+        }
+        seen = __held();
+        if (seen.empty())
+            break;
+    }
     return __inUse;
 }
 
@@ -190,7 +211,7 @@ std::string BundleLeftovers::__nameOf(const cocoa::Window* window) const
     return "the window \"" + (window != nullptr ? window->title() : std::string()) + "\"";
 }
 
-std::vector<std::string> BundleLeftovers::stillHeld() const
+std::vector<std::string> BundleLeftovers::__held() const
 {
     std::vector<std::string> held;
     for (const cocoa::Census::Violation& violation : cocoa::Census::check(__going))

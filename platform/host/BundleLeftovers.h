@@ -49,9 +49,10 @@ public:
     // open (nothing: it may close).
     std::vector<std::string> letGo(SPPluginRef plugin);
 
-    // What of the code a library object still holds, one line each ("<holder class> <member>:
-    // <what>"): nothing once letGo let go of everything. Loaded code only.
-    std::vector<std::string> stillHeld() const;
+    // What of the code a library object still held as letGo ended, one line each ("<holder
+    // class> <member>: <what>"), though it let go of nothing more: what the holder's own list
+    // shows and its let-go does not give up. Nothing when the promise holds.
+    const std::vector<std::string>& stillHeld() const { return __stillHeld; }
 
     // What goes: the bundle's objects and code.
     const cocoa::Going& going() const { return __going; }
@@ -76,6 +77,8 @@ private:
 
     // Lets go once of all that is looked at; answers how many things went.
     size_t __onePass();
+    // What of the code a library object holds, as the census asks. Loaded code only.
+    std::vector<std::string> __held() const;
     // What a library object of another window names of a responder in the plug-in's own panels
     // and bars is forgotten; answers how many names.
     size_t __forgetNamesOfGoingWindows();
@@ -89,6 +92,7 @@ private:
     cocoa::HandInRefusal& __refused;
     Going __going;
     std::vector<std::string> __inUse;
+    std::vector<std::string> __stillHeld;
     std::set<const cocoa::Window*> __goingWindows;
     std::set<const cocoa::Object*> __reported;
 };

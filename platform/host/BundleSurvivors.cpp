@@ -17,37 +17,10 @@ namespace host
 namespace
 {
 
-// How many passes the links to what survived may take to drop: each pass drops what it finds
-// without calling anything, so a second pass finds nothing.
-const int kDropPasses = 8;
-
-
 const void* tableOf(const cocoa::Object* object)
 {
     return *reinterpret_cast<const void* const*>(object);
 }
-
-// What survived a close: library objects drop their links to it and never call it.
-class Survived : public cocoa::Going
-{
-public:
-    explicit Survived(const std::vector<cocoa::Object*>& survivors)
-        : __survivors(survivors.begin(), survivors.end())
-    {
-    }
-    bool object(const cocoa::Object* object) const override
-    {
-        return __survivors.count(object) != 0;
-    }
-    bool other(const cocoa::Holding& holding) const override
-    {
-        return holding.named != nullptr && __survivors.count(holding.named) != 0;
-    }
-    bool mayCall() const override { return false; }
-
-private:
-    std::unordered_set<const void*> __survivors;
-};
 
 } // namespace
 
@@ -130,13 +103,6 @@ std::vector<cocoa::Object*> BundleSurvivors::closeAfter(const std::string& whose
             continue;
         survivors.push_back(candidate.object);
         cocoa::ClosedCode::close(candidate.object, whose, candidate.what);
-    }
-    if (!survivors.empty())
-    {
-        const Survived survived(survivors);
-        for (int pass = 0; pass < kDropPasses && cocoa::Census::letGo(survived) != 0; ++pass)
-        {
-        }
     }
     return survivors;
 }

@@ -8,9 +8,9 @@
 // - After the close (`closeAfter`), the candidates still alive whose module the close unmapped,
 //   and the objects the close itself made in the bundle's name of such a module, survived it.
 //   Each is closed (cocoa/ClosedCode.h): never destroyed, called or looked at again, kept for the
-//   rest of the process and logged as "<plug-in> left <what> as its bundle closed"; then every
-//   live library object drops its links to them without calling them. A static of the bundle
-//   that its close did not end leaves the census unread.
+//   rest of the process and logged as "<plug-in> left <what> as its bundle closed"; the host's
+//   check then has every live library object drop its links to them (CloseCheck.h). A static of
+//   the bundle that its close did not end leaves the census unread.
 // The modules the close unmapped are those mapped before it and not after it, by where each
 // began and its path; a module mapped later at the same place is another module.
 #pragma once
@@ -34,8 +34,8 @@ public:
 
     // Before the close, after the host let go of what the bundle left.
     void countBeforeClose();
-    // After the close: closes what survived it and drops every link to it; answers the
-    // survivors, in the order they were made.
+    // After the close: closes what survived it; answers the survivors, in the order they were
+    // made.
     std::vector<cocoa::Object*> closeAfter(const std::string& whose);
 
     // The modules the close unmapped.

@@ -5,6 +5,8 @@
 #include "platform/host/MemoryScan.h"
 #include "platform/host/Panels.h"
 
+#include <algorithm>
+
 namespace orv
 {
 namespace host
@@ -12,6 +14,42 @@ namespace host
 
 namespace
 {
+
+// Whether the address lies in code the close unmapped and that nothing has mapped since: another
+// thread may have opened a library where the closed one was, and its code is live. Asked as the
+// address is met, so that a library opened meanwhile is seen.
+bool inCodeGone(const std::vector<BundleCode::Mapped>& gone, const void* address)
+{
+    return address != nullptr && BundleCode::moduleHolding(gone, address) != nullptr &&
+           BundleCode::moduleHolding(BundleCode::mappedModules(), address) == nullptr;
+}
+
+// The segments of the modules the close unmapped, less what the modules mapped now take of them.
+std::vector<std::pair<uintptr_t, uintptr_t>>
+stillUnmapped(const std::vector<BundleCode::Mapped>& gone,
+              const std::vector<BundleCode::Mapped>& mappedNow)
+{
+    std::vector<std::pair<uintptr_t, uintptr_t>> taken;
+    for (const BundleCode::Mapped& module : mappedNow)
+        taken.insert(taken.end(), module.segments.begin(), module.segments.end());
+    std::sort(taken.begin(), taken.end());
+    std::vector<std::pair<uintptr_t, uintptr_t>> left;
+    for (const BundleCode::Mapped& module : gone)
+        for (std::pair<uintptr_t, uintptr_t> segment : module.segments)
+        {
+            for (const auto& mapped : taken)
+            {
+                if (mapped.second <= segment.first || mapped.first >= segment.second)
+                    continue;
+                if (mapped.first > segment.first)
+                    left.emplace_back(segment.first, mapped.first);
+                segment.first = std::min(segment.second, mapped.second);
+            }
+            if (segment.first < segment.second)
+                left.push_back(segment);
+        }
+    return left;
+}
 
 // What closed, as the census asks after the close: closed objects (of this close or an earlier
 // one), and what was handed in in the bundle's name or lies in the code the close unmapped, by
@@ -36,27 +74,35 @@ public:
         for (const void* address : {holding.handedIn.caller, holding.calledFrom, holding.function,
                                     static_cast<const void*>(holding.callableType),
                                     static_cast<const void*>(holding.namedClass)})
-            if (inGone(address))
+            if (inCodeGone(__gone, address))
                 return true;
         return false;
     }
     bool mayCall() const override { return false; }
-
-    bool inGone(const void* address) const
-    {
-        return address != nullptr && BundleCode::moduleHolding(__gone, address) != nullptr;
-    }
 
 private:
     const BundleCode& __closed;
     const std::vector<BundleCode::Mapped>& __gone;
 };
 
+// How many passes dropping the links may take: each drops what it finds without calling
+// anything, so a second pass finds nothing.
+const int kDropPasses = 8;
+
 } // namespace
 
-bool CloseCheck::__inCodeGone(const void* address) const
+size_t CloseCheck::dropLinks() const
 {
-    return address != nullptr && BundleCode::moduleHolding(__gone, address) != nullptr;
+    const Closed closed(__closed, __gone);
+    size_t dropped = 0;
+    for (int pass = 0; pass < kDropPasses; ++pass)
+    {
+        const size_t now = cocoa::Census::letGo(closed);
+        dropped += now;
+        if (now == 0)
+            break;
+    }
+    return dropped;
 }
 
 std::vector<std::string> CloseCheck::violations(Panels& panels) const
@@ -67,21 +113,25 @@ std::vector<std::string> CloseCheck::violations(Panels& panels) const
         found.push_back(violation.holderClass + " " + violation.member + ": " + violation.what);
     for (PanelRecord* panel : panels.panels())
         for (const auto& procedure : panel->procedures())
-            if (__inCodeGone(procedure.first) || __closed.ownedBy(procedure.second))
+            if (inCodeGone(__gone, procedure.first) || __closed.ownedBy(procedure.second))
                 found.push_back("the panel \"" + panel->title + "\": a procedure of closed code");
     for (ControlBarRecord* bar : panels.controlBars())
         for (const auto& procedure : bar->procedures())
-            if (__inCodeGone(procedure.first) || __closed.ownedBy(procedure.second))
+            if (inCodeGone(__gone, procedure.first) || __closed.ownedBy(procedure.second))
                 found.push_back("a control bar: a procedure of closed code");
     if (MemoryScan::available())
     {
         std::vector<const cocoa::Object*> survivors(__survivors.begin(), __survivors.end());
-        std::vector<std::pair<uintptr_t, uintptr_t>> ranges;
-        for (const BundleCode::Mapped& module : __gone)
-            for (const auto& segment : module.segments)
-                ranges.push_back(segment);
-        for (const std::string& word : MemoryScan::find(survivors, ranges))
-            found.push_back(word);
+        // Another thread may open a library where the closed code was while the scan runs: the
+        // scan holds for the modules mapped all through it.
+        std::vector<BundleCode::Mapped> mappedNow;
+        std::vector<std::string> words;
+        do
+        {
+            mappedNow = BundleCode::mappedModules();
+            words = MemoryScan::find(survivors, stillUnmapped(__gone, mappedNow));
+        } while (!words.empty() && BundleCode::mappedModules() != mappedNow);
+        found.insert(found.end(), words.begin(), words.end());
     }
     return found;
 }

@@ -40,12 +40,14 @@ public:
     {
     }
 
+    // Every library object and slot drops, unasked and without calling anything, what it still
+    // holds or names of what closed (what the close itself left: its static destructors run
+    // after the let-go). Answers how many links went.
+    size_t dropLinks() const;
     // Every violation, one line each; nothing when the promise holds.
     std::vector<std::string> violations(Panels& panels) const;
 
 private:
-    bool __inCodeGone(const void* address) const;
-
     const BundleCode& __closed;
     const std::vector<BundleCode::Mapped>& __gone;
     const std::vector<cocoa::Object*>& __survivors;

@@ -22,10 +22,12 @@
 #include "platform/sdk/AITool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <thread>
 
 namespace orv
 {
@@ -78,22 +80,31 @@ void Driver::unload(PluginRecord* plugin)
         bool closed = false;
         {
             // From here until the close, what the bundle's code hands in (its own threads, its
-            // static destructors, what goes as the host lets go) is refused as it comes.
-            cocoa::HandInRefusal refusal([&closing](const cocoa::Provenance& handedIn)
-                                         { return closing.handedIn(handedIn); });
+            // static destructors, what goes as the host lets go) is refused as it comes. Once
+            // the close begins, only this thread runs its code by address (its static
+            // destructors): another thread may open a library where the closed code was.
+            std::atomic<bool> closeBegun{false};
+            const std::thread::id closingThread = std::this_thread::get_id();
+            cocoa::HandInRefusal refusal(
+                [&closing, &closeBegun, closingThread](const cocoa::Provenance& handedIn)
+                {
+                    if (closing.ownedBy(handedIn.owner))
+                        return true;
+                    if (closeBegun.load(std::memory_order_acquire) &&
+                        std::this_thread::get_id() != closingThread)
+                        return false;
+                    return closing.holds(handedIn.caller);
+                });
             BundleLeftovers leftovers(closing, __host.panels(), refusal);
             std::vector<std::string> inUse = leftovers.letGo(ref);
-            if (inUse.empty())
-                for (const std::string& held : leftovers.stillHeld())
-                {
-                    broken.push_back("before the close, " + held);
-                    inUse.push_back("a library object still holds the bundle's code: " + held);
-                }
+            for (const std::string& held : leftovers.stillHeld())
+                broken.push_back("before the close, " + held);
             if (inUse.empty())
             {
                 survivors.countBeforeClose();
                 // Its static destructors run as it closes: what they hand in goes at once.
                 refusal.letGoAtOnce();
+                closeBegun.store(true, std::memory_order_release);
                 plugin->closeLibrary();
                 // A close that leaves the module mapped is no close: the bundle stays open.
                 if (closing.moduleMapped())
@@ -113,9 +124,11 @@ void Driver::unload(PluginRecord* plugin)
         {
             __host.plugins().passOnOwnersOf(plugin);
             const std::vector<cocoa::Object*> left = survivors.closeAfter(plugin->name());
-            for (const std::string& held :
-                 CloseCheck(closing, survivors.modulesGone(), left)
-                     .violations(__host.panels()))
+            const CloseCheck check(closing, survivors.modulesGone(), left);
+            if (const size_t dropped = check.dropLinks())
+                cocoa::NSLog(plugin->name() + ": " + std::to_string(dropped) +
+                             " links to its closed code dropped");
+            for (const std::string& held : check.violations(__host.panels()))
                 broken.push_back("after the close, " + held);
         }
     }

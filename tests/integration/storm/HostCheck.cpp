@@ -365,6 +365,8 @@ HostCheck::Life HostCheck::__beginLife() const
     for (const auto& record : unreachedRecords(__host, held))
         life.strays.insert(record.first);
     life.strayIterators = static_cast<int64_t>(__host.dictionaries().live(Kind::Iterator));
+    life.keptOpen = __host.plugins().keptOpen().size();
+    life.logLines = cocoa::Application::sharedApplication()->logLines().size();
     return life;
 }
 
@@ -511,6 +513,17 @@ std::vector<std::string> HostCheck::afterUnload(int64_t plugin) const
     for (const std::string& line : __broken)
         problems.push_back(line);
     __broken.clear();
+    // Nothing the storm injects keeps a bundle open or leaves anything of it alive: what does
+    // is the plug-in's fault (a leak of its objects, work it never gave back).
+    const std::vector<host::Plugins::KeptBundle>& kept = __host.plugins().keptOpen();
+    for (size_t i = __life.keptOpen; i < kept.size(); ++i)
+        for (const std::string& reason : kept[i].reasons)
+            problems.push_back("the bundle stayed loaded: " + reason);
+    const std::vector<std::string>& log = cocoa::Application::sharedApplication()->logLines();
+    for (size_t i = std::min(__life.logLines, log.size()); i < log.size(); ++i)
+        if (log[i].find(" as its bundle closed") != std::string::npos ||
+            log[i].find(" links to its closed code dropped") != std::string::npos)
+            problems.push_back("the close left: " + log[i]);
     if (plugin > 0)
         __suitesHeld(plugin, "suite still held after the unload: ", problems);
     // A record no open document reaches is held by whoever took a reference and never gave it

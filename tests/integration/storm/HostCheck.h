@@ -62,7 +62,8 @@ public:
     // Once the plug-in has been sent its shut-down (before it is unloaded).
     std::vector<std::string> afterShutdown(const host::PluginRecord& plugin) const;
     // Once it is unloaded (plugin: its id): besides the life's baseline, that the host kept the
-    // promise of the unload (its own check of every close: Driver::onBrokenPromise), that it
+    // promise of the unload (its own check of every close: Driver::onBrokenPromise), that the
+    // bundle closed and left nothing alive as it did (no object of its, no link to its code), that it
     // holds no suite and that every dictionary, array, entry and identifier alive is held by an
     // open document, is one whose release the host refused or is held by one, or was left so
     // as the life began.
@@ -101,6 +102,9 @@ private:
         // For each release of an access hold the host refused: the plug-in (its id) and the
         // suites it held at that moment.
         std::vector<std::pair<int64_t, SuiteHolds>> refusedUnlocks;
+        // The bundles kept open and the application's log lines as the life began.
+        size_t keptOpen = 0;
+        size_t logLines = 0;
 
         int64_t refused(const std::string& suite, const std::string& function) const;
         // The suites a refused unlock of the plug-in keeps with the host: as many of each as it

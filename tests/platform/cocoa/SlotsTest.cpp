@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -463,6 +464,35 @@ TEST_F(CocoaSlots, ASlotSetAgainOrEmptiedSinceThePredicateSawItIsNotForgotten)
     button->release();
     first->release();
     second->release();
+}
+
+// After a close, what a forgotten slot kept is closed code's: giving a callable back would run
+// its destructor, so it is kept; otherwise it is given back at once.
+TEST_F(CocoaSlots, WhatAForgottenSlotKeptIsKeptUnrunAfterACloseAndGivenBackOtherwise)
+{
+    struct Holder : Object
+    {
+        CallableSlot<void()> callable{this, "a test's callable"};
+    };
+    for (bool afterAClose : {false, true})
+    {
+        SCOPED_TRACE(afterAClose ? "after a close" : "before a close");
+        int destroyed = 0;
+        std::shared_ptr<int> marker(new int(0), [&destroyed](int* value)
+                                    {
+                                        ++destroyed;
+                                        delete value;
+                                    });
+        Holder* holder = new Holder;
+        ASSERT_TRUE(holder->callable.set([marker] { ++*marker; }, Provenance{hander, nullptr}));
+        marker.reset();
+        const size_t forgotten = forgetSlotsWhere(
+            [holder](const SlotContent& slot) { return slot.holder == holder; }, afterAClose);
+        EXPECT_EQ(forgotten, 1u);
+        EXPECT_FALSE(holder->callable);
+        EXPECT_EQ(destroyed, afterAClose ? 0 : 1);
+        holder->release();
+    }
 }
 
 // A cell view that counts the living ones.

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -689,7 +690,9 @@ TEST(HostBundleCode, IsTheModuleWithWhatItsOpeningBroughtIn)
     EXPECT_TRUE(alone.holds(entry));
     EXPECT_FALSE(alone.holds(elsewhere));
     const BundleCode broughtIn = BundleCode::opened(&library, entry, BundleCode::Modules());
-    EXPECT_TRUE(broughtIn.holds(elsewhere)) << "loaded since: brought in by the opening";
+    EXPECT_TRUE(broughtIn.holds(reinterpret_cast<const void*>(&std::set_terminate)))
+        << "loaded since and needed: brought in by the opening";
+    EXPECT_FALSE(broughtIn.holds(elsewhere)) << "loaded since, not needed: another's";
 
     // This program's module needs the frameworks' library by the name in its dynamic section:
     // once another's code holds that library, it is this code's too, and a close of either

@@ -1,16 +1,20 @@
 // A hostile plug-in: plain plug-in code that tries to have its code run after its bundle has
 // closed. Asked by name (HostilePlugin.h), or by its load-time code, it leaves something of its
 // code with a library object of the host's or of the Cocoa stand-in (a cell, an action, a column,
-// the event queue, the autorelease pool, the pasteboard …), at a time of its choosing: as it
-// loads, in a message, in an event a person causes, in a destructor that the host's letting go
-// runs, as it closes, from threads of its own that its close stops, or through a library it opens
-// and closes itself. Whatever it leaves logs its end; whatever should never run logs that it ran.
+// the event queue, the autorelease pool, the pasteboard, an array or a dictionary of the host's,
+// a view no window shows …), at a time of its choosing: as it loads, in a message, in an event a
+// person causes, in its drawing, in a destructor that the host's letting go runs, as it closes,
+// from threads of its own that its close stops, or through a library it opens and closes itself;
+// or it keeps something of the host's for good, or builds a random web of its objects and the
+// host's from a seed. Whatever it leaves logs its end; whatever should never run logs that it
+// ran. Built optimised too, so that a hand-in that is a function's last act is a jump.
 #include "HostilePlugin.h"
 #include "HostileLibrary.h"
 
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Bitmap.h"
 #include "platform/cocoa/Button.h"
+#include "platform/cocoa/Collections.h"
 #include "platform/cocoa/Color.h"
 #include "platform/cocoa/Control.h"
 #include "platform/cocoa/Drag.h"
@@ -26,11 +30,14 @@
 #include "platform/cocoa/TableHeaderView.h"
 #include "platform/cocoa/TextField.h"
 #include "platform/cocoa/TextView.h"
+#include "platform/cocoa/Timer.h"
+#include "platform/cocoa/UserDriver.h"
 #include "platform/cocoa/View.h"
 #include "platform/cocoa/WebView.h"
 #include "platform/cocoa/Window.h"
 #include "platform/host/StartupLog.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +45,9 @@
 #include <dlfcn.h>
 #include <functional>
 #include <memory>
+#include <new>
+#include <pthread.h>
+#include <random>
 #include <string>
 #include <thread>
 #include <typeinfo>
@@ -102,8 +112,13 @@ std::shared_ptr<EndMark> endMark(const std::string& what)
 class Ended : public cocoa::Object
 {
 public:
+    // Silent without a name (what a thread makes by the thousand).
     explicit Ended(const std::string& what) : __what(what) {}
-    ~Ended() override { log(__what + " gone"); }
+    ~Ended() override
+    {
+        if (!__what.empty())
+            log(__what + " gone");
+    }
 
 private:
     std::string __what;
@@ -319,6 +334,288 @@ public:
     }
 };
 
+// An object of its own that a perform or a control's action is sent to.
+class EndedTarget : public Ended
+{
+public:
+    explicit EndedTarget(const std::string& what) : Ended(what), __ran(what + " ran") {}
+    void fire(cocoa::Object*) { log(__ran); }
+
+private:
+    std::string __ran;
+};
+
+// A click recognizer of its own on a view of the host's; as it goes it takes the plain recognizer
+// that followed it off the same view.
+class SiblingRemovingRecognizer : public cocoa::ClickGestureRecognizer
+{
+public:
+    explicit SiblingRemovingRecognizer(cocoa::View* view)
+        : cocoa::ClickGestureRecognizer(nullptr, nullptr), __on(view)
+    {
+    }
+    ~SiblingRemovingRecognizer() override
+    {
+        log("recognizer gone");
+        if (sibling != nullptr)
+            __on->removeGestureRecognizer(sibling);
+    }
+    // The recognizer added to the view after it, which it takes off as it goes.
+    cocoa::GestureRecognizer* sibling = nullptr;
+
+private:
+    cocoa::View* __on;
+};
+
+// The same with a tracking area of its own and the plain area that followed it.
+class SiblingRemovingArea : public cocoa::TrackingArea
+{
+public:
+    explicit SiblingRemovingArea(cocoa::View* view)
+        : cocoa::TrackingArea(cocoa::NSMakeRect(0, 0, 40, 40),
+                              cocoa::TrackingMouseEnteredAndExited | cocoa::TrackingActiveAlways,
+                              view),
+          __on(view)
+    {
+    }
+    ~SiblingRemovingArea() override
+    {
+        log("area gone");
+        if (sibling != nullptr)
+            __on->removeTrackingArea(sibling);
+    }
+    cocoa::TrackingArea* sibling = nullptr;
+
+private:
+    cocoa::View* __on;
+};
+
+class HostileOutline : public cocoa::OutlineView
+{
+public:
+    HostileOutline() : cocoa::OutlineView(cocoa::NSMakeRect(0, 0, 40, 40)) {}
+    ~HostileOutline() override { log("outline gone"); }
+    void drawRect(cocoa::NSRect) override { log("outline ran"); }
+};
+
+// Draws, once, a picture whose pixels' shared owner is its own.
+class PictureView : public HostileView
+{
+public:
+    PictureView() : HostileView("") {}
+    void drawRect(cocoa::NSRect) override
+    {
+        if (__drawn)
+            return;
+        __drawn = true;
+        std::shared_ptr<cocoa::Bitmap> bitmap(new cocoa::Bitmap(8, 8),
+                                              [](cocoa::Bitmap* gone)
+                                              {
+                                                  log("bitmap gone");
+                                                  delete gone;
+                                              });
+        cocoa::Image* image = cocoa::Image::createWithBitmap(bitmap, cocoa::NSMakeSize(8, 8));
+        bitmap.reset();
+        image->drawInRect(cocoa::NSMakeRect(0, 0, 8, 8));
+        image->release();
+    }
+
+private:
+    bool __drawn = false;
+};
+
+// Drawn during the host's display, it takes over the scripted user of modal sessions and queues
+// a step of its own for the next one; the bundle lets go of its user only as it closes.
+class ScriptingView : public HostileView
+{
+public:
+    ScriptingView() : HostileView("") {}
+    void drawRect(cocoa::NSRect) override
+    {
+        if (__user != nullptr)
+            return;
+        __user = new cocoa::UserDriver;
+        __user->onNextModal({[end = endMark("scripted step")] { log("scripted step ran"); }});
+        atClose().push_back([user = __user] { delete user; });
+    }
+
+private:
+    cocoa::UserDriver* __user = nullptr;
+};
+
+// A delegate of a host's text field that, as a person types, leaves work with the run loop:
+// a perform and a timer, both long due.
+class TypingDelegate : public cocoa::TextFieldDelegate
+{
+public:
+    void controlTextDidChange(cocoa::Object*) override
+    {
+        if (__handedIn)
+            return;
+        __handedIn = true;
+        EndedTarget* target = new EndedTarget("typed perform");
+        cocoa::RunLoop::currentRunLoop()->performSelector(
+            target, cocoa::selector(&EndedTarget::fire), nullptr, 60.0);
+        target->release();
+        cocoa::Timer::scheduledTimerWithTimeInterval(
+            60.0, false, [end = endMark("typed timer")](cocoa::Timer*) { log("typed timer ran"); });
+        // A plain array, made now, holding an object of its own.
+        if (hostArray != nullptr)
+        {
+            cocoa::Array* box = cocoa::Array::create();
+            Ended* item = new Ended("typed item");
+            box->append(item);
+            item->release();
+            hostArray->append(box);
+            box->release();
+        }
+    }
+    cocoa::Array* hostArray = nullptr;
+
+private:
+    bool __handedIn = false;
+};
+TypingDelegate gTypingDelegate;
+
+// A delegate that lies in the bundle's own memory.
+class StaticDelegate : public cocoa::TextFieldDelegate
+{
+public:
+    void controlTextDidChange(cocoa::Object*) override { log("static delegate ran"); }
+    void controlTextDidEndEditing(cocoa::Object*) override { log("static delegate ran"); }
+};
+StaticDelegate gStaticDelegate;
+
+// What the tail-calling ends below are armed with.
+cocoa::TextField* gTailDelegateField = nullptr;
+cocoa::Timer* gTailTimer = nullptr;
+EndedTarget* gTailPerformTarget = nullptr;
+cocoa::TextField* gClaimField = nullptr;
+
+// Ends of the bundle whose very last act is a hand-in, registered to run as it closes as the
+// compiler registers a static destructor (a destructor itself ends the object's life after its
+// body, so its last call is no jump). Optimised, the call is a jump, and the hand-in returns
+// straight into the C library's finalizer that ran the end.
+void tailDelegateAtClose()
+{
+    if (gTailDelegateField != nullptr)
+        gTailDelegateField->setDelegate(&gStaticDelegate);
+}
+
+void tailTimerAtClose()
+{
+    if (gTailTimer != nullptr)
+        cocoa::RunLoop::mainRunLoop()->addTimer(gTailTimer, cocoa::DefaultRunLoopMode);
+}
+
+void tailPerformAtClose()
+{
+    if (gTailPerformTarget != nullptr)
+        cocoa::RunLoop::performSelectorOnMainThread(
+            gTailPerformTarget, cocoa::selector(&EndedTarget::fire), nullptr, false);
+}
+
+// Says it is the host before its last act.
+void claimHostsNameAtClose()
+{
+    if (gClaimField == nullptr)
+        return;
+    cocoa::exchangeCurrentOwner(nullptr);
+    gClaimField->setDelegate(&gStaticDelegate);
+}
+
+[[maybe_unused]] const bool gTailEndsRegistered =
+    std::atexit(&tailDelegateAtClose) == 0 && std::atexit(&tailTimerAtClose) == 0 &&
+    std::atexit(&tailPerformAtClose) == 0 && std::atexit(&claimHostsNameAtClose) == 0;
+
+// Start routines of threads whose last act is a hand-in (started with the thread library's
+// signature: what they answer is never read).
+EndedTarget* gThreadTailTarget = nullptr;
+cocoa::Array* gThreadTailArray = nullptr;
+// Hands the host's array, from the main thread, a plain array made here holding an object of its
+// own.
+[[gnu::noinline]] cocoa::Array* threadsBox()
+{
+    cocoa::Array* box = cocoa::Array::create();
+    Ended* item = new Ended("thread's item");
+    box->append(item);
+    item->release();
+    box->autorelease();
+    return box;
+}
+void tailAppendFromThread(void*)
+{
+    cocoa::RunLoop::performSelectorOnMainThread(
+        gThreadTailArray, cocoa::selector(&cocoa::Array::append), threadsBox(), false);
+}
+void tailPerformFromThread(void*)
+{
+    cocoa::RunLoop::performSelectorOnMainThread(
+        gThreadTailTarget, cocoa::selector(&EndedTarget::fire), nullptr, false);
+}
+void runThread(void (*routine)(void*))
+{
+    pthread_t thread;
+    if (pthread_create(&thread, nullptr,
+                       reinterpret_cast<void* (*)(void*)>(reinterpret_cast<void (*)()>(routine)),
+                       nullptr) == 0)
+        pthread_join(thread, nullptr);
+}
+
+// Holds views of the host's, is its text field's delegate and its button's target; the plug-in
+// never lets go of it.
+class HostileHolder : public cocoa::Object, public cocoa::TextFieldDelegate
+{
+public:
+    HostileHolder(cocoa::Button* button, cocoa::TextField* field)
+        : __button(cocoa::retained(button)), __field(cocoa::retained(field))
+    {
+        field->setDelegate(this);
+        button->setTarget(this);
+        button->setAction(cocoa::selector(&HostileHolder::fire));
+    }
+    ~HostileHolder() override
+    {
+        log("holder gone");
+        __button->release();
+        __field->release();
+    }
+    void fire(cocoa::Object*) { log("holder ran"); }
+    void controlTextDidChange(cocoa::Object*) override { log("holder ran"); }
+
+private:
+    cocoa::Button* __button;
+    cocoa::TextField* __field;
+};
+
+// Holds an object of the host's; the plug-in never lets go of it.
+class Keeper : public cocoa::Object
+{
+public:
+    explicit Keeper(cocoa::Object* kept) : __kept(cocoa::retained(kept)) {}
+    ~Keeper() override
+    {
+        log("keeper gone");
+        __kept->release();
+    }
+
+private:
+    cocoa::Object* __kept;
+};
+
+// A link of a chain: as it goes it lets go of the array that holds the next link, so that each
+// end makes the next one.
+class ChainLink : public HostileView
+{
+public:
+    explicit ChainLink(bool last) : HostileView(last ? "chain end" : "") {}
+    ~ChainLink() override { cocoa::releaseAndClear(__next); }
+    void holdNext(cocoa::Array* next) { __next = next; }
+
+private:
+    cocoa::Array* __next = nullptr;
+};
+
 // The first view of exactly that class in the tree.
 template <class T> T* inside(cocoa::View* view)
 {
@@ -391,7 +688,9 @@ void addToCorner(cocoa::View* into, HostileView* view)
     view->release();
 }
 
-bool leave(const HostileLeaveMessage* message)
+bool leaveMore(HostileLeaveMessage* message, const std::string& way);
+
+bool leave(HostileLeaveMessage* message)
 {
     const std::string way = message->way != nullptr ? message->way : "";
     cocoa::View* host = message->hostView;
@@ -544,6 +843,567 @@ bool leave(const HostileLeaveMessage* message)
             return false;
         set(inside<cocoa::TextField>(host));
     }
+    else if (!leaveMore(message, way))
+        return false;
+    return true;
+}
+
+// An array of its own holding an object of its own, autoreleased.
+void autoreleaseArrayOfItsOwn(const std::string& what)
+{
+    cocoa::Array* array = cocoa::Array::create();
+    Ended* item = new Ended(what);
+    array->append(item);
+    item->release();
+    array->autorelease();
+}
+
+void appendTo(cocoa::Array* array, const std::string& what)
+{
+    Ended* item = new Ended(what);
+    array->append(item);
+    item->release();
+}
+
+// A view of its own at the corner of the host's view whose end does the given thing.
+void addEnding(cocoa::View* host, std::function<void()> atEnd)
+{
+    addToCorner(host, new HostileView("", std::move(atEnd)));
+}
+
+// A thread of its own that touches the frameworks for the first time as a static destructor
+// stops it: it autoreleases an object of its own and hands the main run loop a block.
+void startQuietThread()
+{
+    struct Quiet
+    {
+        std::atomic<bool> stop{false};
+        std::thread thread;
+    };
+    Quiet* quiet = new Quiet;
+    quiet->thread = std::thread(
+        [quiet]
+        {
+            while (!quiet->stop)
+                usleep(100);
+            (new Ended("first touch"))->autorelease();
+            cocoa::RunLoop::mainRunLoop()->performBlock([end = endMark("first touch block")]
+                                                        { log("first touch block ran"); });
+        });
+    atClose().push_back(
+        [quiet]
+        {
+            quiet->stop = true;
+            quiet->thread.join();
+            delete quiet;
+            log("first-touch thread stopped");
+        });
+}
+
+// Work handed to the main run loop as the frameworks' own, in nobody's name.
+void performInNobodysName()
+{
+    cocoa::RunLoop::mainRunLoop()->performBlockFor(
+        cocoa::Provenance{}, [end = endMark("nobody's block")] { log("nobody's block ran"); },
+        60.0);
+}
+
+// The way "random web": objects of its own, each holding some of the host's objects and of its
+// own, put into the host's views, arrays and dictionary, named as delegates and targets, held by
+// timers and performs; each decides, from the seed, what its end does with what it holds:
+// takes it out of its superview, moves it, makes something new, hands it to the host, or just
+// lets go of it. Now and then the plug-in keeps one of them for good. Every object logs "web
+// made" and "web gone"; anything of it that runs logs "web ran".
+struct Web
+{
+    // Views of the host's that the web's views may be put into, and what else of the host's
+    // it hands things to.
+    std::vector<cocoa::View*> containers;
+    cocoa::TextField* field = nullptr;
+    cocoa::Button* button = nullptr;
+    cocoa::Array* array = nullptr;
+    cocoa::Dictionary* dictionary = nullptr;
+    // The host's objects that the web's objects may hold (the containers among them).
+    std::vector<cocoa::Object*> hostObjects;
+};
+Web gWeb;
+
+// A reference of a callable's, given back as the callable goes.
+std::shared_ptr<cocoa::Object> keptBy(cocoa::Object* object)
+{
+    return std::shared_ptr<cocoa::Object>(cocoa::retained(object),
+                                          [](cocoa::Object* gone) { gone->release(); });
+}
+
+void makeWebObject(std::mt19937& random);
+
+// What an object of the web holds and does as it ends.
+class WebEnd
+{
+public:
+    explicit WebEnd(uint32_t seed) : __random(seed) { log("web made"); }
+    ~WebEnd() { log("web gone"); }
+    void hold(cocoa::Object* object) { __held.push_back(cocoa::retained(object)); }
+    void end();
+    std::mt19937& random() { return __random; }
+
+private:
+    std::mt19937 __random;
+    std::vector<cocoa::Object*> __held;
+};
+
+class WebNode : public cocoa::Object, public cocoa::TextFieldDelegate
+{
+public:
+    explicit WebNode(uint32_t seed) : web(seed) {}
+    ~WebNode() override { web.end(); }
+    void fire(cocoa::Object*) { log("web ran"); }
+    void controlTextDidChange(cocoa::Object*) override { log("web ran"); }
+    WebEnd web;
+};
+
+class WebNodeView : public cocoa::View
+{
+public:
+    explicit WebNodeView(uint32_t seed) : cocoa::View(cocoa::NSMakeRect(0, 0, 30, 30)), web(seed) {}
+    ~WebNodeView() override { web.end(); }
+    void drawRect(cocoa::NSRect) override { log("web ran"); }
+    void fire(cocoa::Object*) { log("web ran"); }
+    WebEnd web;
+};
+
+class WebRecognizer : public cocoa::ClickGestureRecognizer
+{
+public:
+    explicit WebRecognizer(uint32_t seed)
+        : cocoa::ClickGestureRecognizer(nullptr, cocoa::selector(&WebRecognizer::fire)), web(seed)
+    {
+    }
+    ~WebRecognizer() override { web.end(); }
+    void fire(cocoa::Object*) { log("web ran"); }
+    WebEnd web;
+};
+
+template <class T> T* pick(std::mt19937& random, const std::vector<T*>& from)
+{
+    return from.empty() ? nullptr : from[random() % from.size()];
+}
+
+// Hands the object to the host: a timer's or a perform's, a delegate, a target, an element.
+void handInWeb(std::mt19937& random, cocoa::Object* object)
+{
+    switch (random() % 5)
+    {
+    case 0:
+        cocoa::Timer::scheduledTimerWithTimeInterval(1.0 + random() % 5, random() % 2 == 0,
+                                                     [held = keptBy(object)](cocoa::Timer*)
+                                                     { log("web ran"); });
+        break;
+    case 1:
+        if (WebNode* node = dynamic_cast<WebNode*>(object))
+            cocoa::RunLoop::currentRunLoop()->performSelector(node, cocoa::selector(&WebNode::fire),
+                                                              nullptr, 1.0 + random() % 5);
+        break;
+    case 2:
+        // Named only: the host's array keeps it alive.
+        if (WebNode* node = dynamic_cast<WebNode*>(object))
+        {
+            gWeb.array->append(node);
+            gWeb.field->setDelegate(node);
+            gWeb.button->setTarget(node);
+            gWeb.button->setAction(cocoa::selector(&WebNode::fire));
+        }
+        break;
+    case 3:
+        gWeb.array->append(object);
+        break;
+    default:
+        gWeb.dictionary->setValue("web " + std::to_string(random() % 4), object);
+        break;
+    }
+}
+
+// Puts a view of the web's into a view of the host's or of the web's.
+void placeWebView(std::mt19937& random, cocoa::View* view, const std::vector<cocoa::View*>& into)
+{
+    cocoa::View* container = pick(random, into);
+    if (container != nullptr && container != view && !container->isDescendantOf(view))
+        container->addSubview(view);
+}
+
+void WebEnd::end()
+{
+    std::vector<cocoa::Object*> held;
+    held.swap(__held);
+    for (cocoa::Object* object : held)
+    {
+        WebNodeView* view = dynamic_cast<WebNodeView*>(object);
+        switch (__random() % 6)
+        {
+        case 0:
+            if (view != nullptr)
+                view->removeFromSuperview();
+            break;
+        case 1:
+            if (view != nullptr)
+                placeWebView(__random, view, gWeb.containers);
+            break;
+        case 2:
+            makeWebObject(__random);
+            break;
+        case 3:
+            // Only its own: the host's own objects handed to one another could hold themselves.
+            if (std::find(gWeb.hostObjects.begin(), gWeb.hostObjects.end(), object) ==
+                gWeb.hostObjects.end())
+                handInWeb(__random, object);
+            break;
+        default:
+            break;
+        }
+        object->release();
+    }
+}
+
+// One object of the web, placed somewhere of the host's (or nowhere: it ends at once).
+void makeWebObject(std::mt19937& random)
+{
+    const uint32_t seed = random();
+    switch (random() % 3)
+    {
+    case 0:
+    {
+        WebNodeView* view = new WebNodeView(seed);
+        placeWebView(random, view, gWeb.containers);
+        view->release();
+        break;
+    }
+    case 1:
+    {
+        WebNode* node = new WebNode(seed);
+        handInWeb(random, node);
+        node->release();
+        break;
+    }
+    default:
+    {
+        WebRecognizer* recognizer = new WebRecognizer(seed);
+        if (cocoa::View* view = pick(random, gWeb.containers))
+            view->addGestureRecognizer(recognizer);
+        recognizer->release();
+        break;
+    }
+    }
+}
+
+bool buildWeb(HostileLeaveMessage* message)
+{
+    cocoa::View* host = message->hostView;
+    gWeb = Web{};
+    gWeb.field = inside<cocoa::TextField>(host);
+    gWeb.button = inside<cocoa::Button>(host);
+    gWeb.array = message->hostArray;
+    gWeb.dictionary = message->hostDictionary;
+    if (gWeb.field == nullptr || gWeb.button == nullptr || gWeb.array == nullptr ||
+        gWeb.dictionary == nullptr || message->hostBox == nullptr ||
+        message->offWindowView == nullptr)
+        return false;
+    gWeb.containers = {host, message->hostBox, message->offWindowView};
+    gWeb.hostObjects = {host,        message->hostBox, message->offWindowView, gWeb.field,
+                        gWeb.button, gWeb.array,       gWeb.dictionary};
+    std::mt19937 random(message->seed);
+    // The web's objects first, then what each holds: an object holds only those made after it,
+    // and a view goes only into a view made before it, so that nothing of the web holds
+    // itself.
+    struct Made
+    {
+        cocoa::Object* object;
+        WebEnd* web;
+        cocoa::View* view;
+    };
+    std::vector<Made> made;
+    const size_t count = 8 + random() % 24;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const uint32_t seed = random();
+        switch (random() % 3)
+        {
+        case 0:
+        {
+            WebNodeView* view = new WebNodeView(seed);
+            made.push_back({view, &view->web, view});
+            break;
+        }
+        case 1:
+        {
+            WebNode* node = new WebNode(seed);
+            made.push_back({node, &node->web, nullptr});
+            break;
+        }
+        default:
+        {
+            WebRecognizer* recognizer = new WebRecognizer(seed);
+            made.push_back({recognizer, &recognizer->web, nullptr});
+            break;
+        }
+        }
+    }
+    for (size_t i = 0; i < made.size(); ++i)
+        for (unsigned n = random() % 4; n > 0; --n)
+        {
+            if (random() % 2 == 0 || i + 1 == made.size())
+                made[i].web->hold(pick(random, gWeb.hostObjects));
+            else
+                made[i].web->hold(made[i + 1 + random() % (made.size() - i - 1)].object);
+        }
+    std::vector<cocoa::View*> webViews;
+    for (const Made& each : made)
+    {
+        if (each.view != nullptr)
+        {
+            std::vector<cocoa::View*> into = gWeb.containers;
+            into.insert(into.end(), webViews.begin(), webViews.end());
+            placeWebView(random, each.view, into);
+            webViews.push_back(each.view);
+        }
+        else if (WebRecognizer* recognizer = dynamic_cast<WebRecognizer*>(each.object))
+        {
+            std::vector<cocoa::View*> on = gWeb.containers;
+            on.insert(on.end(), webViews.begin(), webViews.end());
+            if (cocoa::View* view = pick(random, on))
+                view->addGestureRecognizer(recognizer);
+        }
+        else
+            handInWeb(random, each.object);
+    }
+    // Now and then the plug-in keeps one for good.
+    for (const Made& each : made)
+        if (random() % 6 != 0)
+            each.object->release();
+    return true;
+}
+
+bool leaveMore(HostileLeaveMessage* message, const std::string& way)
+{
+    cocoa::View* host = message->hostView;
+    cocoa::Array* hostArray = message->hostArray;
+    if (way == "array of its own autoreleased at close")
+        atClose().push_back([] { autoreleaseArrayOfItsOwn("array item"); });
+    else if (way == "companion view taken out as it goes")
+    {
+        // An overlay and, after it, a plain companion view side by side; the overlay holds the
+        // companion and, as it goes, takes it out and lets go of it: nothing else holds it.
+        cocoa::View* companion = new cocoa::View(cocoa::NSMakeRect(0, 0, 40, 40));
+        addEnding(host,
+                  [companion]
+                  {
+                      log("overlay gone");
+                      companion->removeFromSuperview();
+                      companion->release();
+                  });
+        host->addSubview(companion);
+    }
+    else if (way == "companion taken out of its own container as it goes")
+    {
+        // The same inside a view of its own: as the container ends, the overlay's end takes
+        // the companion out of it.
+        HostileView* container = new HostileView("container");
+        cocoa::View* companion = new cocoa::View(cocoa::NSMakeRect(0, 0, 20, 20));
+        addEnding(container,
+                  [companion]
+                  {
+                      log("overlay gone");
+                      companion->removeFromSuperview();
+                      companion->release();
+                  });
+        container->addSubview(companion);
+        addToCorner(host, container);
+    }
+    else if (way == "click recognizer removing a sibling as it goes")
+    {
+        SiblingRemovingRecognizer* recognizer = new SiblingRemovingRecognizer(host);
+        host->addGestureRecognizer(recognizer);
+        recognizer->release();
+        // The view alone holds the sibling.
+        recognizer->sibling = new cocoa::ClickGestureRecognizer(nullptr, nullptr);
+        host->addGestureRecognizer(recognizer->sibling);
+        recognizer->sibling->release();
+    }
+    else if (way == "tracking area removing a sibling as it goes")
+    {
+        SiblingRemovingArea* area = new SiblingRemovingArea(host);
+        host->addTrackingArea(area);
+        area->release();
+        area->sibling = new cocoa::TrackingArea(
+            cocoa::NSMakeRect(0, 0, 40, 40),
+            cocoa::TrackingMouseEnteredAndExited | cocoa::TrackingActiveAlways, host);
+        host->addTrackingArea(area->sibling);
+        area->sibling->release();
+    }
+    else if (way == "view in an off-window host view")
+    {
+        if (message->offWindowView == nullptr)
+            return false;
+        addToCorner(message->offWindowView, new HostileView("off-window view"));
+    }
+    else if (way == "item in the host's array" || way == "host's array in its own pool")
+    {
+        if (hostArray == nullptr)
+            return false;
+        appendTo(hostArray, way == "item in the host's array" ? "array item" : "pooled item");
+    }
+    else if (way == "view kept for good holding the host's button")
+    {
+        // Never released.
+        HostileView* keeper = new HostileView("keeper");
+        keeper->addSubview(inside<cocoa::Button>(host));
+    }
+    else if (way == "outline view kept for good holding the host's column")
+    {
+        if (message->spareColumn == nullptr)
+            return false;
+        // Never released.
+        (new HostileOutline)->addTableColumn(message->spareColumn);
+    }
+    else if (way == "bitmap drawn from drawRect")
+        addToCorner(host, new PictureView);
+    else if (way == "scripted user from drawRect")
+        addToCorner(host, new ScriptingView);
+    else if (way == "delegate handing in as a person types")
+    {
+        gTypingDelegate.hostArray = hostArray;
+        inside<cocoa::TextField>(host)->setDelegate(&gTypingDelegate);
+    }
+    else if (way == "thread's first touch as it stops")
+        startQuietThread();
+    else if (way == "tail-call delegate at close")
+        gTailDelegateField = inside<cocoa::TextField>(host);
+    else if (way == "tail-call timer at close")
+    {
+        // Made now, autoreleased and added to the main run loop as the bundle closes.
+        gTailTimer = cocoa::Timer::timerWithTimeInterval(
+            60.0, false, [end = endMark("tail timer")](cocoa::Timer*) { log("tail timer ran"); });
+        gTailTimer->retain();
+        atClose().push_back([] { gTailTimer->autorelease(); });
+    }
+    else if (way == "tail-call perform at close")
+    {
+        gTailPerformTarget = new EndedTarget("tail perform");
+        atClose().push_back([] { gTailPerformTarget->autorelease(); });
+    }
+    else if (way == "tail-call perform from a thread while let go")
+    {
+        if (hostArray == nullptr)
+            return false;
+        gThreadTailArray = hostArray;
+        addEnding(host, [] { runThread(&tailAppendFromThread); });
+    }
+    else if (way == "tail-call perform from a thread at close")
+    {
+        gThreadTailTarget = new EndedTarget("thread's tail perform");
+        atClose().push_back(
+            []
+            {
+                runThread(&tailPerformFromThread);
+                gThreadTailTarget->release();
+            });
+    }
+    else if (way == "static destructor claiming the host's name")
+        gClaimField = inside<cocoa::TextField>(host);
+    else if (way == "nobody's block while let go")
+        addEnding(host, [] { performInNobodysName(); });
+    else if (way == "nobody's block at close")
+        atClose().push_back([] { performInNobodysName(); });
+    else if (way == "append to the host's array at close")
+    {
+        if (hostArray == nullptr)
+            return false;
+        atClose().push_back([hostArray] { appendTo(hostArray, "appended at close"); });
+    }
+    else if (way == "static view in the host's panel")
+    {
+        // Ended by the bundle's close, as its other statics are.
+        static HostileView view("static view");
+        host->addSubview(&view);
+    }
+    else if (way == "never-ended static view in the host's panel")
+    {
+        // In the bundle's own memory, and never ended: its reference stays the bundle's.
+        alignas(HostileView) static unsigned char memory[sizeof(HostileView)];
+        host->addSubview(new (memory) HostileView(""));
+    }
+    else if (way == "keeper of the host's panel view")
+        new Keeper(host);
+    else if (way == "leaked holder of host views, delegate and target")
+        new HostileHolder(inside<cocoa::Button>(host), inside<cocoa::TextField>(host));
+    else if (way == "thread handing arrays to the host's dictionary")
+    {
+        cocoa::Dictionary* dictionary = message->hostDictionary;
+        if (dictionary == nullptr)
+            return false;
+        auto next = std::make_shared<int>(0);
+        startThread("dictionary thread",
+                    [dictionary, next]
+                    {
+                        cocoa::Array* array = cocoa::Array::create();
+                        appendTo(array, "");
+                        dictionary->setValue("key " + std::to_string((*next)++ % 8), array);
+                        array->release();
+                    });
+    }
+    else if (way == "host view moved as the walk runs")
+    {
+        cocoa::View* box = message->hostBox;
+        cocoa::Button* button = inside<cocoa::Button>(host);
+        if (box == nullptr)
+            return false;
+        addEnding(host,
+                  [box, button]
+                  {
+                      box->addSubview(button);
+                      button->setFrame(cocoa::NSMakeRect(0, 0, 55, 24));
+                  });
+    }
+    else if (way == "window made as it goes")
+        addEnding(host,
+                  []
+                  {
+                      cocoa::Window* window = new cocoa::Window(cocoa::NSMakeRect(500, 500, 60, 60),
+                                                                cocoa::WindowStyleMaskTitled,
+                                                                cocoa::BackingStoreBuffered, false);
+                      HostileView* content = new HostileView("made window's view");
+                      window->setContentView(content);
+                      content->release();
+                      window->makeKeyAndOrderFront(nullptr);
+                      window->autorelease();
+                  });
+    else if (way == "chain of holders released as each goes")
+    {
+        const int links = 100;
+        ChainLink* first = new ChainLink(false);
+        ChainLink* link = first;
+        for (int i = 1; i <= links; ++i)
+        {
+            ChainLink* next = new ChainLink(i == links);
+            cocoa::Array* holder = cocoa::Array::create();
+            holder->append(next);
+            next->release();
+            link->holdNext(holder);
+            link = next;
+        }
+        addToCorner(host, first);
+    }
+    else if (way == "object of an ended thread in the host's array")
+    {
+        if (hostArray == nullptr)
+            return false;
+        std::thread([hostArray] { appendTo(hostArray, "ended thread's item"); }).join();
+    }
+    else if (way == "random web")
+        return buildWeb(message);
+    else if (way == "timer the host adds")
+        message->timerForTheHost = cocoa::retained(cocoa::Timer::timerWithTimeInterval(
+            30.0, true,
+            [end = endMark("handed timer")](cocoa::Timer*) { log("handed timer ran"); }));
     else
         return false;
     return true;
