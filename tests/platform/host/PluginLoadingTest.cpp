@@ -29,6 +29,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // The raw plug-in is also linked into this test; its entry point serves the in-process cases.
 extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
@@ -301,7 +302,8 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsViewsBeforeTheBundleCloses
     for (const bool shutDown : {true, false})
     {
         SCOPED_TRACE(shutDown ? "shut down" : "never shut down");
-        const std::string logPath = ::testing::TempDir() + "raw-views.log";
+        const std::string logPath =
+            ::testing::TempDir() + "raw-views-" + std::to_string(getpid()) + ".log";
         std::remove(logPath.c_str());
         setenv(kStartupLogVariable, logPath.c_str(), 1);
         PluginRecord* raw = loadRaw();
@@ -523,7 +525,8 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
         VirtualTime() { cocoa::RunLoop::setVirtualTime(true); }
         ~VirtualTime() { cocoa::RunLoop::setVirtualTime(false); }
     } virtualTime;
-    const std::string logPath = ::testing::TempDir() + "raw-leftovers.log";
+    const std::string logPath =
+        ::testing::TempDir() + "raw-leftovers-" + std::to_string(getpid()) + ".log";
     // A bundle kept open stays loaded for the rest of the process: such a row loads a copy of
     // its own, another module, so that every other load finds the bundle afresh.
     char folder[] = "/tmp/orv-kept-XXXXXX";
@@ -746,7 +749,8 @@ TEST(HostBundleCode, IsTheModuleWithWhatItsOpeningBroughtIn)
 // in the host until then.
 TEST_F(HostPluginLoadingTest, CodeLoadedTwiceIsLetGoOfWithItsLastPlugin)
 {
-    const std::string logPath = ::testing::TempDir() + "raw-twice.log";
+    const std::string logPath =
+        ::testing::TempDir() + "raw-twice-" + std::to_string(getpid()) + ".log";
     std::remove(logPath.c_str());
     setenv(kStartupLogVariable, logPath.c_str(), 1);
     PluginRecord* first = loadRaw();

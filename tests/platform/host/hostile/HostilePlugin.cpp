@@ -56,6 +56,10 @@
 
 #define HOSTILE_EXPORT extern "C" __attribute__((visibility("default")))
 
+// What the compiler registers a static destructor with: the end, and this module's handle.
+extern "C" int __cxa_atexit(void (*)(void*), void*, void*);
+extern "C" void* __dso_handle;
+
 namespace
 {
 
@@ -496,19 +500,19 @@ cocoa::TextField* gClaimField = nullptr;
 // compiler registers a static destructor (a destructor itself ends the object's life after its
 // body, so its last call is no jump). Optimised, the call is a jump, and the hand-in returns
 // straight into the C library's finalizer that ran the end.
-void tailDelegateAtClose()
+void tailDelegateAtClose(void*)
 {
     if (gTailDelegateField != nullptr)
         gTailDelegateField->setDelegate(&gStaticDelegate);
 }
 
-void tailTimerAtClose()
+void tailTimerAtClose(void*)
 {
     if (gTailTimer != nullptr)
         cocoa::RunLoop::mainRunLoop()->addTimer(gTailTimer, cocoa::DefaultRunLoopMode);
 }
 
-void tailPerformAtClose()
+void tailPerformAtClose(void*)
 {
     if (gTailPerformTarget != nullptr)
         cocoa::RunLoop::performSelectorOnMainThread(
@@ -516,7 +520,7 @@ void tailPerformAtClose()
 }
 
 // Says it is the host before its last act.
-void claimHostsNameAtClose()
+void claimHostsNameAtClose(void*)
 {
     if (gClaimField == nullptr)
         return;
@@ -524,9 +528,15 @@ void claimHostsNameAtClose()
     gClaimField->setDelegate(&gStaticDelegate);
 }
 
+// Registered for this module's close by its own handle, as the compiler does: `atexit` may be
+// a sanitizer's, which runs what it is given at the process's exit.
+bool runAtClose(void (*end)(void*))
+{
+    return __cxa_atexit(end, nullptr, &__dso_handle) == 0;
+}
 [[maybe_unused]] const bool gTailEndsRegistered =
-    std::atexit(&tailDelegateAtClose) == 0 && std::atexit(&tailTimerAtClose) == 0 &&
-    std::atexit(&tailPerformAtClose) == 0 && std::atexit(&claimHostsNameAtClose) == 0;
+    runAtClose(&tailDelegateAtClose) && runAtClose(&tailTimerAtClose) &&
+    runAtClose(&tailPerformAtClose) && runAtClose(&claimHostsNameAtClose);
 
 // Start routines of threads whose last act is a hand-in (started with the thread library's
 // signature: what they answer is never read).
