@@ -420,7 +420,7 @@ void Application::postEvent(Event* event, bool atStart)
         return;
     __posted.push_back(event->copy());
     if (atStart)
-        __queue.push_front(std::move(queued));
+        __queue.insert(__queue.begin(), std::move(queued));
     else
         __queue.push_back(std::move(queued));
     // Every post asks for a pass (one that finds the queue empty does nothing), so that a pass
@@ -442,7 +442,7 @@ void Application::__dispatchQueued()
     {
         // A queued event that was forgotten left its place empty.
         Event* event = retained(__queue.front()->get());
-        __queue.pop_front();
+        __queue.erase(__queue.begin());
         if (event == nullptr)
             continue;
         sendEvent(event);

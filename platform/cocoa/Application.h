@@ -14,7 +14,6 @@
 #include "platform/cocoa/Slot.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -183,7 +182,9 @@ private:
     Window* __keyBeforeDeactivation;
     bool __active;
     std::vector<Monitor*> __monitors;
-    std::deque<std::unique_ptr<RetainedSlot<Event>>> __queue;
+    // A vector, not a deque: a deque's map keeps the addresses of the blocks it gave back, and a
+    // scan of memory (a host's check after a close) would follow them into whatever reuses them.
+    std::vector<std::unique_ptr<RetainedSlot<Event>>> __queue;
     std::vector<Event*> __posted;
     std::vector<Session*> __sessions;
     long __stalled;
