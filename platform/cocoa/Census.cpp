@@ -396,22 +396,21 @@ std::vector<Census::Violation> Census::check(const Going& going)
 
 void Holdings::retains(const Object* object, const char* member)
 {
-    if (object == nullptr)
-        return;
-    Holding holding;
-    holding.member = member;
-    holding.kind = Holding::Retains;
-    holding.object = object;
-    hold(holding);
+    __holdsObject(object, member, Holding::Retains);
 }
 
 void Holdings::names(const Object* object, const char* member)
+{
+    __holdsObject(object, member, Holding::Names);
+}
+
+void Holdings::__holdsObject(const Object* object, const char* member, Holding::Kind kind)
 {
     if (object == nullptr)
         return;
     Holding holding;
     holding.member = member;
-    holding.kind = Holding::Names;
+    holding.kind = kind;
     holding.object = object;
     hold(holding);
 }

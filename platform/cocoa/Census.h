@@ -113,6 +113,10 @@ public:
         holding.handedIn = handedIn;
         hold(holding);
     }
+
+private:
+    // A library object held or named by a member, shown as one holding (null: nothing).
+    void __holdsObject(const Object* object, const char* member, Holding::Kind kind);
 };
 
 // What a program lets go of: objects and code that go, and whether they may still be called
