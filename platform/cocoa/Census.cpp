@@ -2,6 +2,7 @@
 
 #include "platform/cocoa/ClosedCode.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -32,15 +33,16 @@ struct ThreadRecord
 } // namespace
 
 // One live object: never read through, so that the census can list, keep and forget an object
-// without touching it.
-struct CensusRecord
+// without touching it. A record takes a cache line of its own: it is written as its object is
+// made and ends, and read as its last reference goes, and no other record is touched then.
+struct alignas(64) CensusRecord
 {
     Object* object = nullptr;
-    CensusRecord* previous = nullptr;
-    CensusRecord* next = nullptr;
     uint64_t serial = 0;
     const void* madeBy = nullptr;
     ThreadRecord* madeOn = nullptr;
+    // The next free record, while this one is free.
+    CensusRecord* nextFree = nullptr;
     std::atomic<bool> closed{false};
 };
 
@@ -66,24 +68,31 @@ private:
     std::atomic<bool> __held{false};
 };
 
-// The live records in the order made, between two sentinels; records are taken from and given
-// back to a free list, in chunks that are never freed (an object made while the process's
-// statics end still finds its census).
+// The records, in chunks that are never freed (an object made while the process's statics end
+// still finds its census): a live one names its object, a free one is on the free list, last
+// freed first, so that an object made just after another ended finds its record in the cache.
+// A walk finds the live ones in the chunks and sets them in the order made by their serials.
 struct Registry
 {
     CensusLock mutex;
-    CensusRecord first;
-    CensusRecord last;
     CensusRecord* free = nullptr;
     std::deque<std::vector<CensusRecord>> chunks;
     uint64_t lastSerial = 0;
     size_t count = 0;
     std::deque<ThreadRecord> threads;
 
-    Registry()
+    // Every live record, in the order made. Under the lock.
+    std::vector<CensusRecord*> liveInOrderMade()
     {
-        first.next = &last;
-        last.previous = &first;
+        std::vector<CensusRecord*> live;
+        live.reserve(count);
+        for (std::vector<CensusRecord>& chunk : chunks)
+            for (CensusRecord& record : chunk)
+                if (record.object != nullptr)
+                    live.push_back(&record);
+        std::sort(live.begin(), live.end(), [](const CensusRecord* a, const CensusRecord* b)
+                  { return a->serial < b->serial; });
+        return live;
     }
 };
 
@@ -122,11 +131,9 @@ pthread_key_t threadKey()
 // The calling thread's record, kept at hand (a plain value: see PerThread.h) once made.
 [[gnu::tls_model("initial-exec")]] thread_local ThreadRecord* thisThread = nullptr;
 
-// Not under the registry's lock.
-ThreadRecord* currentThread(Registry& census)
+// The calling thread's first record. Not under the registry's lock.
+[[gnu::noinline]] ThreadRecord* newThreadRecord(Registry& census)
 {
-    if (thisThread != nullptr)
-        return thisThread;
     ThreadRecord* thread;
     {
         std::lock_guard<CensusLock> lock(census.mutex);
@@ -137,6 +144,12 @@ ThreadRecord* currentThread(Registry& census)
     pthread_setspecific(threadKey(), thread);
     thisThread = thread;
     return thread;
+}
+
+// Not under the registry's lock. Kept small: every object made asks.
+inline ThreadRecord* currentThread(Registry& census)
+{
+    return thisThread != nullptr ? thisThread : newThreadRecord(census);
 }
 
 // What a slot holds, as a holding: what it names by what was taken as it was filled.
@@ -173,21 +186,19 @@ CensusRecord* Census::__enter(Object* object, const void* madeBy)
         census.chunks.emplace_back(1024);
         for (CensusRecord& each : census.chunks.back())
         {
-            each.next = census.free;
+            each.nextFree = census.free;
             census.free = &each;
         }
     }
     CensusRecord* record = census.free;
-    census.free = record->next;
+    census.free = record->nextFree;
+    // Objects are made in runs: the next one's record is on its way as this one is made.
+    __builtin_prefetch(census.free, 1);
     record->object = object;
     record->serial = ++census.lastSerial;
     record->madeBy = madeBy;
     record->madeOn = thread;
     record->closed.store(false, std::memory_order_relaxed);
-    record->previous = census.last.previous;
-    record->next = &census.last;
-    census.last.previous->next = record;
-    census.last.previous = record;
     ++census.count;
     return record;
 }
@@ -198,10 +209,8 @@ void Census::__leave(CensusRecord* record)
     std::lock_guard<CensusLock> lock(census.mutex);
     if (record->object == nullptr)
         return;
-    record->previous->next = record->next;
-    record->next->previous = record->previous;
     record->object = nullptr;
-    record->next = census.free;
+    record->nextFree = census.free;
     census.free = record;
     --census.count;
 }
@@ -218,7 +227,7 @@ std::vector<Census::Entry> Census::entries()
     std::lock_guard<CensusLock> lock(census.mutex);
     std::vector<Entry> all;
     all.reserve(census.count);
-    for (CensusRecord* record = census.first.next; record != &census.last; record = record->next)
+    for (const CensusRecord* record : census.liveInOrderMade())
         all.push_back(Entry{record->object, record->serial, record->madeBy,
                             mayLook(record, looking),
                             record->closed.load(std::memory_order_relaxed)});
@@ -263,7 +272,7 @@ HeldObjects Census::gather()
     Registry& census = registry();
     const ThreadRecord* looking = currentThread(census);
     std::lock_guard<CensusLock> lock(census.mutex);
-    for (CensusRecord* record = census.first.next; record != &census.last; record = record->next)
+    for (CensusRecord* record : census.liveInOrderMade())
         if (!record->closed.load(std::memory_order_relaxed) && mayLook(record, looking) &&
             record->object->__retainIfAlive())
             held.adopt(record->object);
@@ -284,17 +293,16 @@ void Census::forget(Object* object)
 {
     Registry& census = registry();
     std::lock_guard<CensusLock> lock(census.mutex);
-    for (CensusRecord* record = census.first.next; record != &census.last; record = record->next)
-        if (record->object == object)
-        {
-            record->previous->next = record->next;
-            record->next->previous = record->previous;
-            record->object = nullptr;
-            // Never given out again: the memory the object lay in is gone, and nothing of the
-            // object may find its record again.
-            --census.count;
-            return;
-        }
+    for (std::vector<CensusRecord>& chunk : census.chunks)
+        for (CensusRecord& record : chunk)
+            if (record.object == object)
+            {
+                record.object = nullptr;
+                // Never given out again: the memory the object lay in is gone, and nothing of
+                // the object may find its record again.
+                --census.count;
+                return;
+            }
 }
 
 std::string Census::className(const Object* object)
