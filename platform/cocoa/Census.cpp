@@ -9,8 +9,10 @@
 #include <deque>
 #include <unordered_set>
 #include <mutex>
+#include <new>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -49,6 +51,27 @@ struct alignas(64) CensusRecord
 namespace
 {
 
+// Records lie in pages of their own, away from the heap where the objects and all else lie, so
+// that the census does not spread what a program walks over more pages.
+template <class T> struct OwnPages
+{
+    using value_type = T;
+    OwnPages() = default;
+    template <class U> OwnPages(const OwnPages<U>&) {}
+    T* allocate(size_t n)
+    {
+        void* pages = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED)
+            throw std::bad_alloc();
+        return static_cast<T*>(pages);
+    }
+    void deallocate(T* pages, size_t n) { munmap(pages, n * sizeof(T)); }
+    template <class U> bool operator==(const OwnPages<U>&) const { return true; }
+    template <class U> bool operator!=(const OwnPages<U>&) const { return false; }
+};
+using RecordChunk = std::vector<CensusRecord, OwnPages<CensusRecord>>;
+
 // The census's lock: held for a few instructions as an object is made or ends, which happens
 // all the time, and for a walk of every record, which is rare; a waiter spins, and after a
 // while lets its processor go.
@@ -76,7 +99,7 @@ struct Registry
 {
     CensusLock mutex;
     CensusRecord* free = nullptr;
-    std::deque<std::vector<CensusRecord>> chunks;
+    std::deque<RecordChunk> chunks;
     uint64_t lastSerial = 0;
     size_t count = 0;
     std::deque<ThreadRecord> threads;
@@ -86,7 +109,7 @@ struct Registry
     {
         std::vector<CensusRecord*> live;
         live.reserve(count);
-        for (std::vector<CensusRecord>& chunk : chunks)
+        for (RecordChunk& chunk : chunks)
             for (CensusRecord& record : chunk)
                 if (record.object != nullptr)
                     live.push_back(&record);
@@ -239,7 +262,7 @@ std::vector<std::pair<uintptr_t, uintptr_t>> Census::__recordMemory()
     Registry& census = registry();
     std::lock_guard<CensusLock> lock(census.mutex);
     std::vector<std::pair<uintptr_t, uintptr_t>> memory;
-    for (const std::vector<CensusRecord>& chunk : census.chunks)
+    for (const RecordChunk& chunk : census.chunks)
         memory.emplace_back(reinterpret_cast<uintptr_t>(chunk.data()),
                             reinterpret_cast<uintptr_t>(chunk.data() + chunk.size()));
     return memory;
@@ -293,7 +316,7 @@ void Census::forget(Object* object)
 {
     Registry& census = registry();
     std::lock_guard<CensusLock> lock(census.mutex);
-    for (std::vector<CensusRecord>& chunk : census.chunks)
+    for (RecordChunk& chunk : census.chunks)
         for (CensusRecord& record : chunk)
             if (record.object == object)
             {
