@@ -4,6 +4,7 @@
 
 #include "platform/cocoa/Event.h"
 #include "platform/cocoa/HelpManager.h"
+#include "platform/cocoa/Layout.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/View.h"
 #include "platform/cocoa/Window.h"
@@ -47,6 +48,11 @@ struct Application::Monitor : public Object
         Object::__holdings(holdings);
         holdings.slot(handler, "Application::Monitor::handler");
     }
+    void __layout(Layout& layout) const override
+    {
+        Object::__layout(layout);
+        ORV_LAYOUT(layout, Monitor, mask, handler, removed, handedIn);
+    }
 };
 
 void Application::__holdings(Holdings& holdings) const
@@ -70,6 +76,21 @@ void Application::__holdings(Holdings& holdings) const
         holdings.names(inside.area, "Application::__inside");
         holdings.names(inside.view, "Application::__inside");
     }
+}
+
+void Application::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    // A session lies in the frame of the run that holds it: its window is no word of the
+    // application's, and a walk does not follow the link.
+    ORV_LAYOUT(layout, Application, __currentEvent, __windows, __ordered, __orderStamp, __keyWindow,
+               __mainWindow, __keyBeforeDeactivation, __active, __monitors, __queue, __posted,
+               __sessions, __stalled, __stepper, __sessionSerial, __beeps, __logLines, __inside);
+}
+
+void Application::Inside::__layout(Layout& layout) const
+{
+    ORV_LAYOUT(layout, Inside, area, view);
 }
 
 size_t Application::__letGoOf(const Going& going)
@@ -134,7 +155,9 @@ Application* Application::sharedApplication()
     static Application* application = []
     {
         OwnerScope frameworks(nullptr);
-        return new Application;
+        Application* made = new Application;
+        Census::__shared(made);
+        return made;
     }();
     return application;
 }

@@ -162,6 +162,9 @@ private:
     {
         TrackingArea* area;
         View* view;
+
+        // Every member above, by type (Layout.h).
+        void __layout(Layout& layout) const;
     };
 
     Application();
@@ -196,6 +199,8 @@ private:
 
 public:
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 // AppKit's free functions.

@@ -1,5 +1,7 @@
 #include "platform/cocoa/Bitmap.h"
 
+#include "platform/cocoa/Layout.h"
+
 #include <png.h>
 
 #include <cstdio>
@@ -8,6 +10,15 @@
 
 namespace cocoa
 {
+
+void Bitmap::__layout(Layout& layout) const
+{
+    // The shared owner's weak reference to the picture is read only under a lock of that owner,
+    // which a walk never takes: an identity, as every weak pointer is.
+    using SharedOwner = std::enable_shared_from_this<Bitmap>;
+    ORV_LAYOUT(layout, Bitmap, Layout::identity(static_cast<const SharedOwner&>(*this)), __width,
+               __height, __bytes, __frameworksOwn);
+}
 
 Bitmap::Bitmap(int width, int height)
     : __width(width > 0 && height > 0 ? width : 0), __height(width > 0 && height > 0 ? height : 0),

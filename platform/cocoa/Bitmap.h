@@ -11,6 +11,8 @@
 namespace cocoa
 {
 
+class Layout;
+
 struct Pixel
 {
     uint8_t red;
@@ -62,6 +64,9 @@ public:
     // Encodes the picture as PNG; false when the file cannot be written.
     bool writePNG(const std::string& path) const;
     std::vector<uint8_t> encodePNG() const;
+
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const;
 
 private:
     int __width;

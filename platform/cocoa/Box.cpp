@@ -22,6 +22,12 @@ void BoxTitleCell::__holdings(Holdings& holdings) const
     holdings.names(__title.font, "BoxTitleCell::__title");
 }
 
+void BoxTitleCell::__layout(Layout& layout) const
+{
+    Cell::__layout(layout);
+    ORV_LAYOUT(layout, BoxTitleCell, __title);
+}
+
 size_t BoxTitleCell::__letGoOf(const Going& going)
 {
     size_t let = Cell::__letGoOf(going);
@@ -56,6 +62,12 @@ void Box::__holdings(Holdings& holdings) const
 {
     View::__holdings(holdings);
     holdings.retains(__titleCell, "Box::__titleCell");
+}
+
+void Box::__layout(Layout& layout) const
+{
+    View::__layout(layout);
+    ORV_LAYOUT(layout, Box, __title, __boxType, __titleCell);
 }
 
 Box::Box(NSRect frame) : View(frame), __boxType(0), __titleCell(new BoxTitleCell) {}

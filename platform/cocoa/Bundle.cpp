@@ -1,9 +1,17 @@
 #include "platform/cocoa/Bundle.h"
 
+#include "platform/cocoa/Layout.h"
+
 #include <sys/stat.h>
 
 namespace cocoa
 {
+
+void Bundle::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, Bundle, __path);
+}
 
 Bundle::Bundle(std::string path) : __path(std::move(path)) {}
 

@@ -24,6 +24,10 @@ private:
     explicit Bundle(std::string path);
 
     std::string __path;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

@@ -31,6 +31,12 @@ bool sameKey(const std::string& pressed, const std::string& equivalent)
 
 } // namespace
 
+void ButtonCell::__layout(Layout& layout) const
+{
+    Cell::__layout(layout);
+    ORV_LAYOUT(layout, ButtonCell, __showsStateBy);
+}
+
 bool ButtonCell::isBordered() const
 {
     const Button* button = dynamic_cast<const Button*>(controlView());
@@ -173,6 +179,13 @@ void Button::__holdings(Holdings& holdings) const
 {
     Control::__holdings(holdings);
     holdings.retains(__image, "Button::__image");
+}
+
+void Button::__layout(Layout& layout) const
+{
+    Control::__layout(layout);
+    ORV_LAYOUT(layout, Button, __keyEquivalent, __keyMask, __type, __bezelStyle, __bordered,
+               __image, __imagePosition, __state, __allowsMixed, __highlighted, __tracking);
 }
 
 Button::Button(NSRect frame)

@@ -87,6 +87,10 @@ public:
 private:
     // A mask: nothing of anyone's.
     long __showsStateBy = 0;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class Button : public Control
@@ -151,6 +155,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

@@ -4,17 +4,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <deque>
-#include <unordered_set>
+#include <dlfcn.h>
+#include <limits.h>
 #include <mutex>
 #include <new>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/mman.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <unordered_set>
 
 namespace cocoa
 {
@@ -22,15 +23,72 @@ namespace cocoa
 namespace
 {
 
-// A thread as the census knows it: whether it is the main thread, and whether it has ended.
-// Kept for the process's life (a few bytes a thread), so that a record may always name it.
+// A thread as the census knows it: whether it has ended, for good. Kept for the process's life
+// (a few bytes a thread), so that a record may always name it.
+//
+// A thread has ended only once nothing of it can make an object any more: not when its routine
+// returns, nor after any round of the thread library's key destructors (a later round, or a
+// sanitizer's own ends, may still run code that makes objects), but when the kernel has ended
+// it. The thread holds a robust mutex of its record from its first object on; the kernel marks
+// such a mutex as its owner's end once the thread is gone for good, and a thread that looks
+// finds that mark by trying the mutex.
 struct ThreadRecord
 {
-    bool main = false;
+    ThreadRecord()
+    {
+        pthread_mutexattr_t attributes;
+        pthread_mutexattr_init(&attributes);
+        pthread_mutexattr_setrobust(&attributes, PTHREAD_MUTEX_ROBUST);
+        pthread_mutex_init(&alive, &attributes);
+        pthread_mutexattr_destroy(&attributes);
+    }
+    ThreadRecord(const ThreadRecord&) = delete;
+    ThreadRecord& operator=(const ThreadRecord&) = delete;
+
+    pthread_mutex_t alive;
     std::atomic<bool> ended{false};
-    // How many times the thread library has ended it so far (see threadEnds).
-    int ends = 0;
+    // How many rounds of the thread library's key destructors have reached it: each publishes
+    // what the thread did before it to whoever finds the thread ended.
+    std::atomic<int> rounds{0};
+    // The last walk that found it still running (under the census's lock), so that a walk asks
+    // the kernel once per thread.
+    uint64_t runningInWalk = 0;
 };
+
+// The thread library's own calls for the mutex a thread holds for its life, found as the
+// library loads (asked for later, the loader's lock would be taken where a closing library may
+// hold it): that mutex is never waited for, and a checker of the order of locks (a thread
+// sanitizer's) that saw it held would take every lock the thread takes later for one taken
+// under it.
+struct MutexCalls
+{
+    int (*lock)(pthread_mutex_t*) = &pthread_mutex_lock;
+    int (*trylock)(pthread_mutex_t*) = &pthread_mutex_trylock;
+    int (*unlock)(pthread_mutex_t*) = &pthread_mutex_unlock;
+};
+
+template <class Call> void threadLibraryCall(Call& call, const char* name)
+{
+    if (void* found = dlsym(RTLD_NEXT, name))
+        call = reinterpret_cast<Call>(found);
+}
+
+const MutexCalls& threadLibraryMutex()
+{
+    static const MutexCalls calls = []
+    {
+        MutexCalls found;
+        threadLibraryCall(found.lock, "pthread_mutex_lock");
+        threadLibraryCall(found.trylock, "pthread_mutex_trylock");
+        threadLibraryCall(found.unlock, "pthread_mutex_unlock");
+        return found;
+    }();
+    return calls;
+}
+[[gnu::constructor]] void findThreadLibraryMutex()
+{
+    threadLibraryMutex();
+}
 
 } // namespace
 
@@ -103,10 +161,15 @@ struct Registry
     uint64_t lastSerial = 0;
     size_t count = 0;
     std::deque<ThreadRecord> threads;
+    // Walks so far: each asks afresh which threads have ended.
+    uint64_t walks = 0;
+    // Where objects lay whose memory went (forgotten), until a new object is made there.
+    std::unordered_set<const Object*> gone;
 
-    // Every live record, in the order made. Under the lock.
+    // Every live record, in the order made; a walk of its own. Under the lock.
     std::vector<CensusRecord*> liveInOrderMade()
     {
+        ++walks;
         std::vector<CensusRecord*> live;
         live.reserve(count);
         for (RecordChunk& chunk : chunks)
@@ -125,13 +188,9 @@ Registry& registry()
     return *one;
 }
 
-bool onMainThread()
-{
-    return syscall(SYS_gettid) == getpid();
-}
-
-// The thread's record ends with the thread: once the thread library has ended it twice, since a
-// key it ends first may leave objects of the thread's to end in a second round.
+// The thread's record goes through the rounds of the thread library's key destructors, each
+// publishing what the thread did so far, but the last, which the sanitizers keep for their own
+// ends; that the thread ended is the kernel's word (ThreadRecord).
 pthread_key_t threadKey()
 {
     static const pthread_key_t key = []
@@ -141,10 +200,9 @@ pthread_key_t threadKey()
                            [](void* value)
                            {
                                ThreadRecord* thread = static_cast<ThreadRecord*>(value);
-                               if (thread->ends++ == 0)
+                               if (thread->rounds.fetch_add(1, std::memory_order_release) + 1 <
+                                   PTHREAD_DESTRUCTOR_ITERATIONS - 1)
                                    pthread_setspecific(threadKey(), thread);
-                               else
-                                   thread->ended.store(true, std::memory_order_release);
                            });
         return made;
     }();
@@ -163,7 +221,8 @@ pthread_key_t threadKey()
         census.threads.emplace_back();
         thread = &census.threads.back();
     }
-    thread->main = onMainThread();
+    // Held until the kernel ends the thread.
+    threadLibraryMutex().lock(&thread->alive);
     pthread_setspecific(threadKey(), thread);
     thisThread = thread;
     return thread;
@@ -173,6 +232,29 @@ pthread_key_t threadKey()
 inline ThreadRecord* currentThread(Registry& census)
 {
     return thisThread != nullptr ? thisThread : newThreadRecord(census);
+}
+
+// Whether the thread has ended for good. Under the registry's lock: a walk asks the kernel once
+// for each thread it finds running.
+bool hasEnded(Registry& census, ThreadRecord* thread)
+{
+    if (thread->ended.load(std::memory_order_acquire))
+        return true;
+    if (thread->runningInWalk == census.walks)
+        return false;
+    const int tried = threadLibraryMutex().trylock(&thread->alive);
+    if (tried == EOWNERDEAD)
+    {
+        // Nobody holds it again: given up unmended, it leaves the looking thread's own list.
+        threadLibraryMutex().unlock(&thread->alive);
+        thread->rounds.load(std::memory_order_acquire);
+        thread->ended.store(true, std::memory_order_release);
+        return true;
+    }
+    if (tried == 0)
+        threadLibraryMutex().unlock(&thread->alive);
+    thread->runningInWalk = census.walks;
+    return false;
 }
 
 // What a slot holds, as a holding: what it names by what was taken as it was filled.
@@ -192,9 +274,10 @@ Holding slotHolding(const SlotContent& content, const char* member)
     return holding;
 }
 
-bool mayLook(const CensusRecord* record, const ThreadRecord* looking)
+// Under the registry's lock.
+bool mayLook(Registry& census, const CensusRecord* record, const ThreadRecord* looking)
 {
-    return record->madeOn == looking || record->madeOn->ended.load(std::memory_order_acquire);
+    return record->madeOn == looking || hasEnded(census, record->madeOn);
 }
 
 } // namespace
@@ -217,6 +300,9 @@ CensusRecord* Census::__enter(Object* object, const void* madeBy)
     census.free = record->nextFree;
     // Objects are made in runs: the next one's record is on its way as this one is made.
     __builtin_prefetch(census.free, 1);
+    // A new object where a forgotten one lay: the address is this one's now.
+    if (__anyGone.load(std::memory_order_relaxed))
+        census.gone.erase(object);
     record->object = object;
     record->serial = ++census.lastSerial;
     record->madeBy = madeBy;
@@ -252,8 +338,8 @@ std::vector<Census::Entry> Census::entries()
     all.reserve(census.count);
     for (const CensusRecord* record : census.liveInOrderMade())
         all.push_back(Entry{record->object, record->serial, record->madeBy,
-                            mayLook(record, looking),
-                            record->closed.load(std::memory_order_relaxed)});
+                            mayLook(census, record, looking),
+                            record->closed.load(std::memory_order_relaxed), record});
     return all;
 }
 
@@ -296,10 +382,27 @@ HeldObjects Census::gather()
     const ThreadRecord* looking = currentThread(census);
     std::lock_guard<CensusLock> lock(census.mutex);
     for (CensusRecord* record : census.liveInOrderMade())
-        if (!record->closed.load(std::memory_order_relaxed) && mayLook(record, looking) &&
+        if (!record->closed.load(std::memory_order_relaxed) && mayLook(census, record, looking) &&
             record->object->__retainIfAlive())
             held.adopt(record->object);
     return held;
+}
+
+Object* Census::hold(const Entry& entry)
+{
+    if (entry.record == nullptr)
+        return nullptr;
+    Registry& census = registry();
+    const ThreadRecord* looking = currentThread(census);
+    CensusRecord* record = const_cast<CensusRecord*>(entry.record);
+    std::lock_guard<CensusLock> lock(census.mutex);
+    if (record->object != entry.object || record->serial != entry.serial ||
+        record->closed.load(std::memory_order_relaxed))
+        return nullptr;
+    // One look, not a walk: a thread found running by the last walk counts as running.
+    if (!mayLook(census, record, looking) || !record->object->__retainIfAlive())
+        return nullptr;
+    return record->object;
 }
 
 void Census::close(Object* object)
@@ -307,25 +410,83 @@ void Census::close(Object* object)
     object->__record->closed.store(true, std::memory_order_release);
 }
 
-bool Census::isClosed(const Object* object)
-{
-    return object != nullptr && __closed(object->__record);
-}
+std::atomic<bool> Census::__anyGone{false};
 
-void Census::forget(Object* object)
+bool Census::__goneAt(const Object* object)
 {
     Registry& census = registry();
     std::lock_guard<CensusLock> lock(census.mutex);
-    for (RecordChunk& chunk : census.chunks)
-        for (CensusRecord& record : chunk)
-            if (record.object == object)
-            {
-                record.object = nullptr;
-                // Never given out again: the memory the object lay in is gone, and nothing of
-                // the object may find its record again.
-                --census.count;
-                return;
-            }
+    return census.gone.count(object) != 0;
+}
+
+bool Census::isClosed(const Object* object)
+{
+    return object != nullptr && (__gone(object) || __closed(object->__record));
+}
+
+void Census::forget(const Entry& entry)
+{
+    if (entry.record == nullptr)
+        return;
+    Registry& census = registry();
+    CensusRecord* record = const_cast<CensusRecord*>(entry.record);
+    std::lock_guard<CensusLock> lock(census.mutex);
+    if (record->object != entry.object || record->serial != entry.serial)
+        return;
+    // Never given out again: nothing of the object may find its record again.
+    record->object = nullptr;
+    --census.count;
+    census.gone.insert(entry.object);
+    __anyGone.store(true, std::memory_order_release);
+}
+
+void Census::__shared(Object* object)
+{
+    // A thread of its own that every thread may look at, as at one that ended.
+    static ThreadRecord* const everyone = []
+    {
+        ThreadRecord* thread = new ThreadRecord;
+        thread->ended.store(true, std::memory_order_relaxed);
+        return thread;
+    }();
+    Registry& census = registry();
+    std::lock_guard<CensusLock> lock(census.mutex);
+    object->__record->madeOn = everyone;
+}
+
+std::vector<bool> Census::__mayTouch(const std::vector<const CensusRecord*>& holders)
+{
+    std::vector<bool> may;
+    may.reserve(holders.size());
+    Registry& census = registry();
+    const ThreadRecord* looking = currentThread(census);
+    std::lock_guard<CensusLock> lock(census.mutex);
+    // A look of its own: which threads ended is asked afresh.
+    ++census.walks;
+    for (const CensusRecord* holder : holders)
+        may.push_back(holder == nullptr ||
+                      (holder->object != nullptr &&
+                       !holder->closed.load(std::memory_order_relaxed) &&
+                       mayLook(census, holder, looking)));
+    return may;
+}
+
+const void* Census::__madeBy(const CensusRecord* holder)
+{
+    if (holder == nullptr)
+        return nullptr;
+    Registry& census = registry();
+    std::lock_guard<CensusLock> lock(census.mutex);
+    return holder->madeBy;
+}
+
+bool Census::__closedOrGone(const CensusRecord* holder)
+{
+    if (holder == nullptr)
+        return false;
+    Registry& census = registry();
+    std::lock_guard<CensusLock> lock(census.mutex);
+    return holder->object == nullptr || holder->closed.load(std::memory_order_relaxed);
 }
 
 std::string Census::className(const Object* object)
@@ -407,17 +568,32 @@ std::vector<Census::Violation> Census::check(const Going& going)
         }
     // Every filled slot that no holder listed (one of a holder another running thread made, one
     // with no holder, one its holder's class forgot to list) is looked at by what it saw when it
-    // was filled.
+    // was filled. A holder this thread may not look at is never read: the census says whose it
+    // is, as a slot names what it holds.
+    const std::unordered_set<const Object*> held(everyone.begin(), everyone.end());
     for (const SlotContent& content : filledSlots())
     {
-        if (checking.listedSlots.count(content.slot) != 0 ||
-            (content.holder != nullptr && going.goes(content.holder)))
+        if (checking.listedSlots.count(content.slot) != 0)
             continue;
+        std::string holderClass = "no holder";
+        if (content.holder != nullptr && held.count(content.holder) != 0)
+        {
+            if (going.goes(content.holder))
+                continue;
+            holderClass = Census::className(content.holder);
+        }
+        else if (content.holder != nullptr)
+        {
+            Holding holder;
+            holder.named = content.holder;
+            holder.namedOwner = __madeBy(content.holderRecord);
+            if (__closedOrGone(content.holderRecord) || going.other(holder))
+                continue;
+            holderClass = "an object of another running thread";
+        }
         const Holding holding = slotHolding(content, content.what);
         if (going.holding(holding))
-            found.push_back(Violation{content.holder,
-                                      content.holder != nullptr ? Census::className(content.holder)
-                                                                : std::string("no holder"),
+            found.push_back(Violation{content.holder, holderClass,
                                       std::string("an unlisted slot, ") +
                                           (content.what != nullptr ? content.what : ""),
                                       whatIs(holding, going)});
@@ -471,7 +647,8 @@ bool Going::names(const Slot& slot) const
 
 void HeldObjects::add(Object* object)
 {
-    if (object != nullptr)
+    // What went with its memory is not held: it cannot be freed under anyone.
+    if (object != nullptr && !Census::__gone(object))
         __objects.push_back(object->retain());
 }
 

@@ -16,6 +16,9 @@
 //   the walk. An object being destroyed (no reference left) is not gathered.
 // - An object of code that was closed is marked closed (`close`): the frameworks never destroy,
 //   gather or call it again, and keep it for the rest of the process (ClosedCode.h).
+// - An object whose memory is gone (a static of a library that closed without ending it) is
+//   forgotten by its record (`forget`): from then on nothing of the frameworks reads it, and it
+//   counts as closed until a new object is made where it lay.
 // - Safe from any thread.
 #pragma once
 
@@ -23,6 +26,7 @@
 #include "platform/cocoa/Provenance.h"
 #include "platform/cocoa/Slot.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -199,6 +203,9 @@ public:
         // Whether the calling thread may look at it (made on it, or on a thread that ended).
         bool mayLook = false;
         bool closed = false;
+        // Its record, by which the census finds this object again (`hold`, `forget`) and never
+        // one made later at the same address.
+        const struct CensusRecord* record = nullptr;
     };
 
     // Every live object, in the order made.
@@ -214,6 +221,9 @@ public:
     // The live objects the calling thread may look at, of no closed code, each retained until
     // the gathering ends, in the order made.
     static HeldObjects gather();
+    // The entry's object, retained for the caller, if it is still the one the entry names, alive,
+    // not closed and the calling thread's to look at; else null, and nothing of it is read.
+    static Object* hold(const Entry& entry);
 
     // One pass of letting go, on the main thread: every object gathered that does not go itself
     // lets go of what it holds of what goes (`__letGoOf`), and then every slot that holds what
@@ -239,19 +249,46 @@ public:
     // Marks the object closed: its code is gone. It is never destroyed, gathered or called
     // again; a release of its last reference keeps it (ClosedCode).
     static void close(Object* object);
+    // Whether the object is closed, or was forgotten as its memory went (never read then).
     static bool isClosed(const Object* object);
-    // Takes the object out of the census without reading or calling it: a static object of a
-    // library that closed without ending it lies in memory that is gone.
-    static void forget(Object* object);
+    // Takes the entry's object out of the census without reading or calling it, if the record
+    // still names it: a static object of a library that closed without ending it lies in memory
+    // that is gone. From then on nothing of the frameworks reads or releases what lies at its
+    // address, until a new object is made there.
+    static void forget(const Entry& entry);
 
     // Where the census keeps its records: a look at memory (a host's scan for addresses) never
     // takes them for something an object holds.
     static std::vector<std::pair<uintptr_t, uintptr_t>> __recordMemory();
 
+    // The frameworks' own: a shared object of theirs (the application, the main run loop, the
+    // general pasteboard …), made on first use by whichever thread asks first and handed to
+    // every thread once made, which every thread may look at from then on.
+    static void __shared(Object* object);
+
     // The frameworks' own: the object as it is made and as it ends.
     static struct CensusRecord* __enter(Object* object, const void* madeBy);
     static void __leave(struct CensusRecord* record);
     static bool __closed(const struct CensusRecord* record);
+    // Whether the object's memory is gone (it was forgotten so): then it is never read, retained
+    // or released. A load and a branch in a process where nothing was ever forgotten so. Within
+    // the library only.
+    static bool __gone(const Object* object)
+    {
+        return __anyGone.load(std::memory_order_acquire) && __goneAt(object);
+    }
+    // Whether the calling thread may touch each holder with those records (slots'), asked in one
+    // look: it lives, is not closed, and was made on this thread or on one that ended. Null (no
+    // holder): yes.
+    static std::vector<bool> __mayTouch(const std::vector<const struct CensusRecord*>& holders);
+    // What the census knows of the holder with that record, without reading it: its maker, and
+    // whether it is closed or gone.
+    static const void* __madeBy(const struct CensusRecord* holder);
+    static bool __closedOrGone(const struct CensusRecord* holder);
+
+private:
+    static bool __goneAt(const Object* object);
+    [[gnu::visibility("hidden")]] static std::atomic<bool> __anyGone;
 };
 
 } // namespace cocoa

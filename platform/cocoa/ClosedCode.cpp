@@ -55,6 +55,9 @@ size_t ClosedCode::closedCount()
 
 bool ClosedCode::closedAt(const void* address)
 {
+    // An object whose memory went with its library lay there too, until a new one is made there.
+    if (Census::__gone(static_cast<const Object*>(address)))
+        return true;
     std::lock_guard<std::mutex> lock(kept().mutex);
     return kept().addresses.count(address) != 0;
 }

@@ -28,7 +28,8 @@ public:
     static void keepObject(Object* object);
     // How many objects were closed so far.
     static size_t closedCount();
-    // Whether a closed object lies at the address; never reads what lies there.
+    // Whether a closed object lies at the address, or one whose memory went with its library
+    // (Census::forget); never reads what lies there.
     static bool closedAt(const void* address);
 };
 

@@ -1,6 +1,7 @@
 #include "platform/cocoa/Collections.h"
 
 #include "platform/cocoa/Census.h"
+#include "platform/cocoa/Layout.h"
 #include "platform/cocoa/Provenance.h"
 
 #include <algorithm>
@@ -11,6 +12,12 @@
 
 namespace cocoa
 {
+
+void Number::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, Number, __kind, __double, __integer);
+}
 
 Number* Number::numberWithDouble(double value)
 {
@@ -42,13 +49,21 @@ std::string Number::stringValue() const
     return text;
 }
 
+void Null::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, Null);
+}
+
 Null* Null::null()
 {
     static Null* one = []
     {
         // The frameworks' own, whoever asks first.
         OwnerScope frameworks(nullptr);
-        return new Null;
+        Null* made = new Null;
+        Census::__shared(made);
+        return made;
     }();
     return one;
 }
@@ -71,6 +86,14 @@ void Dictionary::__holdings(Holdings& holdings) const
     std::lock_guard<CollectionLock> lock(__lock);
     for (const auto& entry : __values)
         holdings.retains(entry.second, "Dictionary::__values");
+}
+
+void Dictionary::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    // Another thread may be filling it meanwhile.
+    std::lock_guard<CollectionLock> lock(__lock);
+    ORV_LAYOUT(layout, Dictionary, __lock, __values);
 }
 
 Dictionary::~Dictionary()
@@ -181,6 +204,14 @@ void Array::__holdings(Holdings& holdings) const
     Object::__holdings(holdings);
     std::lock_guard<CollectionLock> lock(__lock);
     holdings.retainsEach(__values, "Array::__values");
+}
+
+void Array::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    // Another thread may be filling it meanwhile.
+    std::lock_guard<CollectionLock> lock(__lock);
+    ORV_LAYOUT(layout, Array, __lock, __values);
 }
 
 Array::~Array()

@@ -44,6 +44,10 @@ private:
     Kind __kind;
     double __double;
     int64_t __integer;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 // The one null object (NSNull), never freed.
@@ -53,6 +57,9 @@ public:
     ~Null() override;
     static Null* null();
     std::string description() const override { return "<null>"; }
+
+    // Its size: it adds no member (Layout.h).
+    void __layout(Layout& layout) const override;
 
 private:
     Null() = default;
@@ -74,6 +81,8 @@ public:
 private:
     std::atomic<bool> __held{false};
 };
+// A flag of its own: nothing a walk reads (Layout.h).
+constexpr bool __plainData(const CollectionLock*) { return true; }
 
 class Dictionary : public Object
 {
@@ -102,6 +111,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class Array : public Object
@@ -132,6 +143,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

@@ -1,6 +1,7 @@
 #include "platform/cocoa/Color.h"
 
 #include "platform/cocoa/Census.h"
+#include "platform/cocoa/Layout.h"
 
 #include <cmath>
 
@@ -32,6 +33,12 @@ void CGColor::__holdings(Holdings& holdings) const
     holdings.retains(__space, "CGColor::__space");
 }
 
+void CGColor::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, CGColor, __space, __components);
+}
+
 CGColor::CGColor(CGColorSpace* space, const double* components) : __space(retained(space))
 {
     std::copy(components, components + numberOfComponents(), __components);
@@ -46,6 +53,12 @@ size_t CGColor::__letGoOf(const Going& going)
 {
     return Object::__letGoOf(going) +
            replaceGoingSpace(__space, ColorSpace::deviceRGBColorSpace()->cgColorSpace(), going);
+}
+
+void CGColorSpace::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, CGColorSpace);
 }
 
 CGColorSpace* CGColorSpaceCreateDeviceRGB()
@@ -98,6 +111,12 @@ void ColorSpace::__holdings(Holdings& holdings) const
     holdings.retains(__cgSpace, "ColorSpace::__cgSpace");
 }
 
+void ColorSpace::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, ColorSpace, __cgSpace);
+}
+
 ColorSpace::ColorSpace(CGColorSpace* space) : __cgSpace(retained(space)) {}
 
 ColorSpace::~ColorSpace()
@@ -114,6 +133,7 @@ ColorSpace* ColorSpace::deviceRGBColorSpace()
         CGColorSpace* space = CGColorSpaceCreateDeviceRGB();
         ColorSpace* result = new ColorSpace(space);
         space->release();
+        Census::__shared(result);
         return result;
     }();
     return shared;
@@ -139,6 +159,12 @@ void Color::__holdings(Holdings& holdings) const
 {
     Object::__holdings(holdings);
     holdings.retains(__space, "Color::__space");
+}
+
+void Color::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, Color, __space, __components);
 }
 
 Color::Color(ColorSpace* space, const double* components) : __space(retained(space))

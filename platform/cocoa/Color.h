@@ -33,6 +33,9 @@ class CGColorSpace final : public Object
 public:
     ~CGColorSpace() override;
     size_t numberOfComponents() const { return 3; }
+
+    // Its size: it adds no member (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class CGColor;
@@ -62,6 +65,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 CGColorSpace* CGColorSpaceCreateDeviceRGB();
@@ -102,6 +107,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 // An AppKit colour in an RGB colour space.
@@ -164,6 +171,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

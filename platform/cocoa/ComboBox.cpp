@@ -6,6 +6,12 @@
 namespace cocoa
 {
 
+void ComboBoxCell::__layout(Layout& layout) const
+{
+    TextFieldCell::__layout(layout);
+    ORV_LAYOUT(layout, ComboBoxCell);
+}
+
 void ComboBoxCell::drawWithFrame(NSRect frame, View* view)
 {
     const NSRect field = NSMakeRect(frame.origin.x, frame.origin.y,
@@ -25,6 +31,12 @@ void ComboBoxCell::drawWithFrame(NSRect frame, View* view)
     arrow.lineToPoint(NSMakePoint(cx + 4, cy - 2));
     Color::colorWithDeviceWhite(0.3, 1)->setStroke();
     arrow.stroke();
+}
+
+void ComboBox::__layout(Layout& layout) const
+{
+    TextField::__layout(layout);
+    ORV_LAYOUT(layout, ComboBox, __items, __selected, __pendingChoice, __openings);
 }
 
 ComboBox::ComboBox(NSRect frame)

@@ -24,6 +24,9 @@ class ComboBoxCell : public TextFieldCell
 public:
     // The stand-in's look: the field, then a button area with a small arrow at the right.
     void drawWithFrame(NSRect frame, View* view) override;
+
+    // Its size: it adds no member (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class ComboBox : public TextField
@@ -61,6 +64,10 @@ private:
     long __selected;
     long __pendingChoice;
     long __openings;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

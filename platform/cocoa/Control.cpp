@@ -16,6 +16,12 @@ void Cell::__holdings(Holdings& holdings) const
     holdings.slot(__control, "Cell::__control");
 }
 
+void Cell::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, Cell, __control);
+}
+
 Cell::Cell() : __control(this, "a cell's control") {}
 
 Cell::~Cell() = default;
@@ -70,6 +76,13 @@ void Control::__holdings(Holdings& holdings) const
     holdings.slot(__target, "Control::__target");
     holdings.runs(selectorCode(__action), __actionHandedIn, "Control::__action");
     holdings.slot(__cell, "Control::__cell");
+}
+
+void Control::__layout(Layout& layout) const
+{
+    View::__layout(layout);
+    ORV_LAYOUT(layout, Control, __enabled, __font, __alignment, __stringValue, __target, __action,
+               __actionHandedIn, __tag, __focusRingType, __cell);
 }
 
 Control::Control(NSRect frame)

@@ -34,6 +34,12 @@ struct AttributedString
     // The paragraph alignment; natural leaves it to the cell (push buttons centre their
     // titles, check boxes and radio buttons put them left).
     TextAlignment alignment = TextAlignmentNatural;
+
+    // Every member above, by type (Layout.h): the font is read as the text is drawn.
+    void __layout(Layout& layout) const
+    {
+        ORV_LAYOUT(layout, AttributedString, string, font, hasColor, color, underline, alignment);
+    }
 };
 
 // The part of a control that draws it and measures its content.
@@ -66,6 +72,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class Control : public View
@@ -135,6 +143,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 // The owner in whose name a call into what the slot holds runs: a library object's maker, or

@@ -3,6 +3,7 @@
 #include "platform/cocoa/Census.h"
 #include "platform/cocoa/Event.h"
 #include "platform/cocoa/Image.h"
+#include "platform/cocoa/Layout.h"
 #include "platform/cocoa/Provenance.h"
 #include "platform/cocoa/Screen.h"
 #include "platform/cocoa/Slot.h"
@@ -30,6 +31,12 @@ void Cursor::__holdings(Holdings& holdings) const
 {
     Object::__holdings(holdings);
     holdings.retains(__image, "Cursor::__image");
+}
+
+void Cursor::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, Cursor, __image, __hotSpot);
 }
 
 Cursor::Cursor(Image* image, NSPoint hotSpot) : __image(retained(image)), __hotSpot(hotSpot) {}
@@ -62,6 +69,7 @@ Cursor* Cursor::arrowCursor()
         Image* image = Image::createWithBitmap(bitmap, NSMakeSize(16, 16));
         Cursor* cursor = new Cursor(image, NSMakePoint(4, 4));
         image->release();
+        Census::__shared(cursor);
         return cursor;
     }();
     return arrow;
@@ -146,5 +154,11 @@ void clearPostedCGEvents()
 }
 
 CGEvent::~CGEvent() = default;
+
+void CGEvent::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, CGEvent, type, location, button, flags);
+}
 
 } // namespace cocoa

@@ -51,6 +51,8 @@ public:
     // Lists every member above that holds or names another's (Census.h). The current cursor is
     // a slot of no holder's, listed as such (Slot.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 // Core Graphics events. Locations are in global display coordinates: origin at the top left
@@ -84,6 +86,9 @@ public:
     CGPoint location{0, 0};
     uint32_t button = 0;
     uint64_t flags = 0;
+
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 // A new event (owned by the caller) at the mouse's position; the source is ignored.

@@ -21,6 +21,10 @@ public:
 private:
     explicit Data(std::string bytes) : __bytes(std::move(bytes)) {}
     std::string __bytes;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

@@ -2,6 +2,7 @@
 
 #include "platform/cocoa/Census.h"
 #include "platform/cocoa/Image.h"
+#include "platform/cocoa/Layout.h"
 #include "platform/cocoa/Pasteboard.h"
 #include "platform/cocoa/String.h"
 #include "platform/cocoa/View.h"
@@ -46,6 +47,12 @@ void DraggingImageComponent::__holdings(Holdings& holdings) const
     holdings.retains(__contents, "DraggingImageComponent::__contents");
 }
 
+void DraggingImageComponent::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, DraggingImageComponent, __key, __contents, __frame);
+}
+
 DraggingImageComponent::DraggingImageComponent(const std::string& key)
     : __key(key), __contents(nullptr), __frame(NSMakeRect(0, 0, 0, 0))
 {
@@ -74,6 +81,12 @@ void DraggingItem::__holdings(Holdings& holdings) const
     Object::__holdings(holdings);
     holdings.slot(__writer, "DraggingItem::__writer");
     holdings.slot(__provider, "DraggingItem::__provider");
+}
+
+void DraggingItem::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, DraggingItem, __writer, __frame, __provider);
 }
 
 DraggingItem::DraggingItem(Object* pasteboardWriter)
@@ -130,6 +143,14 @@ void DraggingSession::__holdings(Holdings& holdings) const
     holdings.slot(__source, "DraggingSession::__source");
     holdings.slot(__window, "DraggingSession::__window");
     holdings.slot(__destination, "DraggingSession::__destination");
+}
+
+void DraggingSession::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    layout.table(static_cast<const DraggingInfo*>(this));
+    ORV_LAYOUT(layout, DraggingSession, __items, __itemSlots, __source, __pasteboard, __window,
+               __location, __mask, __destination, __entered, __operation);
 }
 
 namespace

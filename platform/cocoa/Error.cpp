@@ -1,5 +1,7 @@
 #include "platform/cocoa/Error.h"
 
+#include "platform/cocoa/Layout.h"
+
 #include <cstring>
 #include <netdb.h>
 
@@ -9,6 +11,12 @@ namespace cocoa
 const std::string POSIXErrorDomain = "NSPOSIXErrorDomain";
 const std::string CFNetworkErrorDomain = "kCFErrorDomainCFNetwork";
 const std::string GetAddrInfoFailureKey = "kCFGetAddrInfoFailureKey";
+
+void Error::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, Error, __domain, __code, __userInfo, __description);
+}
 
 Error::Error(const std::string& domain, long code, std::map<std::string, long> userInfo)
     : __domain(domain), __code(code), __userInfo(std::move(userInfo))

@@ -42,6 +42,10 @@ private:
     long __code;
     std::map<std::string, long> __userInfo;
     std::string __description;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

@@ -1,6 +1,7 @@
 #include "platform/cocoa/Event.h"
 
 #include "platform/cocoa/Application.h"
+#include "platform/cocoa/Layout.h"
 
 #include <atomic>
 #include <mutex>
@@ -15,6 +16,13 @@ std::atomic<unsigned long> buttonState{0};
 std::mutex mouseMutex;
 NSPoint mousePoint{0, 0};
 } // namespace
+
+void Event::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, Event, __type, __clickCount, __modifierFlags, __buttonNumber, __location,
+               __windowNumber, __timestamp, __characters, __charactersIgnoringModifiers, __keyCode);
+}
 
 Event::Event(EventType type, long clickCount, uint64_t modifierFlags, long buttonNumber)
     : __type(type), __clickCount(clickCount), __modifierFlags(modifierFlags),

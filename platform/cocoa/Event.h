@@ -130,6 +130,10 @@ private:
     std::string __characters;
     std::string __charactersIgnoringModifiers;
     unsigned short __keyCode;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

@@ -1,5 +1,7 @@
 #include "platform/cocoa/Font.h"
 
+#include "platform/cocoa/Census.h"
+#include "platform/cocoa/Layout.h"
 #include "platform/cocoa/Provenance.h"
 
 #include <algorithm>
@@ -120,6 +122,12 @@ bool endsWith(const std::string& text, const std::string& suffix)
 
 } // namespace
 
+void AffineTransform::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, AffineTransform, __t);
+}
+
 AffineTransform::AffineTransform() : __t{1, 0, 0, 1, 0, 0} {}
 
 AffineTransform* AffineTransform::transform()
@@ -135,6 +143,12 @@ void AffineTransform::scaleBy(CGFloat factor)
     __t.m12 *= factor;
     __t.m21 *= factor;
     __t.m22 *= factor;
+}
+
+void Font::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, Font, __name, __size, __bold, __italic, __slant);
 }
 
 Font::Font(const std::string& name, CGFloat size, bool bold, bool italic, CGFloat slant)
@@ -406,9 +420,21 @@ NSSize Font::sizeOfText(const std::string& text, CGFloat width) const
     return NSMakeSize(widest, lineHeight() * CGFloat(all.size()));
 }
 
+void FontDescriptor::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, FontDescriptor, __name, __size, __bold, __italic);
+}
+
 FontDescriptor::FontDescriptor(const std::string& name, CGFloat size, bool bold, bool italic)
     : __name(name), __size(size), __bold(bold), __italic(italic)
 {
+}
+
+void FontManager::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, FontManager);
 }
 
 FontManager* FontManager::sharedFontManager()
@@ -417,7 +443,9 @@ FontManager* FontManager::sharedFontManager()
     {
         // The frameworks' own, whoever asks first.
         OwnerScope frameworks(nullptr);
-        return new FontManager;
+        FontManager* made = new FontManager;
+        Census::__shared(made);
+        return made;
     }();
     return manager;
 }

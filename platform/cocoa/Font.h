@@ -35,6 +35,8 @@ struct AffineTransformStruct
     CGFloat tX;
     CGFloat tY;
 };
+// Numbers only (Layout.h).
+constexpr bool __plainData(const AffineTransformStruct*) { return true; }
 
 class AffineTransform : public Object
 {
@@ -49,6 +51,10 @@ public:
 private:
     AffineTransform();
     AffineTransformStruct __t;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class FontDescriptor;
@@ -131,6 +137,10 @@ private:
     bool __bold;
     bool __italic;
     CGFloat __slant;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class FontDescriptor : public Object
@@ -149,6 +159,10 @@ private:
     CGFloat __size;
     bool __bold;
     bool __italic;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class FontManager : public Object
@@ -160,6 +174,9 @@ public:
     // machine has it; italic only marks the font (the machine has no italic faces; slants come
     // from text transforms). Other traits change nothing.
     Font* convertFontToHaveTrait(Font* font, unsigned long trait);
+
+    // Its size: it adds no member (Layout.h).
+    void __layout(Layout& layout) const override;
 
 private:
     FontManager() = default;

@@ -32,6 +32,11 @@ typedef CGPoint NSPoint;
 typedef CGSize NSSize;
 typedef CGRect NSRect;
 
+// Numbers only, for a walk of what a library object's memory holds (Layout.h).
+constexpr bool __plainData(const CGPoint*) { return true; }
+constexpr bool __plainData(const CGSize*) { return true; }
+constexpr bool __plainData(const CGRect*) { return true; }
+
 inline CGPoint CGPointMake(CGFloat x, CGFloat y)
 {
     return CGPoint{x, y};
@@ -152,6 +157,7 @@ inline NSRange NSMakeRange(unsigned long location, unsigned long length)
 {
     return NSRange{location, length};
 }
+constexpr bool __plainData(const NSRange*) { return true; }
 constexpr unsigned long NSNotFound = 0x7fffffffffffffffUL;
 
 static_assert(sizeof(CGFloat) == 8, "CGFloat is a 64-bit float");

@@ -34,6 +34,12 @@ void GestureRecognizer::__holdings(Holdings& holdings) const
     holdings.names(__view, "GestureRecognizer::__view");
 }
 
+void GestureRecognizer::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, GestureRecognizer, __target, __action, __actionHandedIn, __view);
+}
+
 size_t GestureRecognizer::__letGoOf(const Going& going)
 {
     size_t let = Object::__letGoOf(going);
@@ -54,6 +60,12 @@ size_t GestureRecognizer::__letGoOf(const Going& going)
         ++let;
     }
     return let;
+}
+
+void ClickGestureRecognizer::__layout(Layout& layout) const
+{
+    GestureRecognizer::__layout(layout);
+    ORV_LAYOUT(layout, ClickGestureRecognizer, __clicks);
 }
 
 ClickGestureRecognizer::ClickGestureRecognizer(Object* target, Selector action)

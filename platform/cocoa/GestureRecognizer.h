@@ -45,6 +45,8 @@ private:
 
 public:
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class ClickGestureRecognizer : public GestureRecognizer
@@ -57,6 +59,10 @@ public:
 
 private:
     long __clicks = 1;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

@@ -1,6 +1,7 @@
 #include "platform/cocoa/Graphics.h"
 
 #include "platform/cocoa/Font.h"
+#include "platform/cocoa/Layout.h"
 #include "platform/cocoa/PerThread.h"
 
 #include <algorithm>
@@ -12,10 +13,18 @@ namespace cocoa
 namespace
 {
 
-std::vector<GraphicsContext*>& contextStack()
+// A push: the context and whose code pushed it. The context is read only while it is current;
+// a program picks pushes to pop by their addresses alone, as what it pops may lie in memory that
+// is gone.
+struct Push
 {
-    static PerThread<std::vector<GraphicsContext*>>* stacks =
-        new PerThread<std::vector<GraphicsContext*>>;
+    GraphicsContext* context;
+    Provenance pushedBy;
+};
+
+std::vector<Push>& contextStack()
+{
+    static PerThread<std::vector<Push>>* stacks = new PerThread<std::vector<Push>>;
     return stacks->get();
 }
 
@@ -29,6 +38,17 @@ NSRect normalized(NSPoint a, NSPoint b)
 const double kappa = 0.5522847498307936;
 
 } // namespace
+
+void DrawOp::__layout(Layout& layout) const
+{
+    ORV_LAYOUT(layout, DrawOp, kind, rect, color, lineWidth, path, image, fraction, text, fontName,
+               fontSize, bold, slant, clipped, clip, drawer, operation);
+}
+
+void DrawingRecord::__layout(Layout& layout) const
+{
+    ORV_LAYOUT(layout, DrawingRecord, size, backingScale, ops);
+}
 
 std::vector<const DrawOp*> DrawingRecord::ofKind(DrawOp::Kind kind) const
 {
@@ -66,18 +86,50 @@ GraphicsContext::GraphicsContext(DrawingRecord* record) : __record(record) {}
 
 GraphicsContext* GraphicsContext::currentContext()
 {
-    return contextStack().empty() ? nullptr : contextStack().back();
+    const std::vector<Push>& stack = contextStack();
+    return stack.empty() ? nullptr : stack.back().context;
 }
 
 void GraphicsContext::pushContext(GraphicsContext* context)
 {
-    contextStack().push_back(context);
+    contextStack().push_back(Push{context, Provenance::here(__builtin_return_address(0))});
 }
 
-void GraphicsContext::popContext()
+void GraphicsContext::popContext(GraphicsContext* context)
 {
-    if (!contextStack().empty())
-        contextStack().pop_back();
+    std::vector<Push>& stack = contextStack();
+    // Almost always the innermost.
+    if (!stack.empty() && stack.back().context == context)
+    {
+        stack.pop_back();
+        return;
+    }
+    for (size_t i = stack.size(); i-- > 0;)
+        if (stack[i].context == context)
+        {
+            stack.erase(stack.begin() + long(i));
+            return;
+        }
+}
+
+std::vector<GraphicsContext::Pushed> GraphicsContext::pushedContexts()
+{
+    std::vector<Pushed> pushed;
+    for (const Push& push : contextStack())
+        pushed.push_back(Pushed{push.context, push.pushedBy});
+    return pushed;
+}
+
+size_t GraphicsContext::popContextsWhere(const std::function<bool(const Pushed&)>& picked)
+{
+    std::vector<Push>& stack = contextStack();
+    const size_t before = stack.size();
+    stack.erase(std::remove_if(stack.begin(), stack.end(),
+                               [&picked](const Push& push) {
+                                   return picked(Pushed{push.context, push.pushedBy});
+                               }),
+                stack.end());
+    return before - stack.size();
 }
 
 void GraphicsContext::saveGraphicsState()

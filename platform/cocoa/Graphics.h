@@ -10,13 +10,20 @@
 // the context's own drawing calls add to the record it draws into; code outside the frameworks
 // reads a record and never changes one the frameworks keep (a window's last drawing).
 //
+// The calling thread's current context is the innermost of its pushes. Each push is known by
+// whose code pushed it (the owner the thread worked for and the address the push returns to:
+// Provenance.h), so that a program that lets go of an owner's code (a host closing a plug-in's
+// bundle) pops what that code left pushed; a pop names its own context and pops only its push.
+//
 // AppKit's drawing calls are here as free functions and a path class: NSRectFill,
 // NSFrameRect, NSRectClip, BezierPath; Color::set / setFill / setStroke choose the colours.
 #pragma once
 
 #include "platform/cocoa/Bitmap.h"
 #include "platform/cocoa/Geometry.h"
+#include "platform/cocoa/Provenance.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +33,7 @@ namespace cocoa
 
 class Color;
 class Font;
+class Layout;
 
 struct RGBA
 {
@@ -34,6 +42,8 @@ struct RGBA
     double blue = 0;
     double alpha = 1;
 };
+// Numbers only, for a walk of what a library object's memory holds (Layout.h).
+constexpr bool __plainData(const RGBA*) { return true; }
 
 struct PathElement
 {
@@ -47,6 +57,8 @@ struct PathElement
     Kind kind;
     NSPoint points[3];
 };
+// A kind and points: numbers only (Layout.h).
+constexpr bool __plainData(const PathElement*) { return true; }
 
 // AppKit's compositing operations that the recorder tells apart.
 enum CompositingOperation : long
@@ -92,6 +104,9 @@ struct DrawOp
     std::string drawer;
     // FillRect: AppKit's compositing operation (copy 1, source-over 2, source-atop 5 …).
     long operation = 2;
+
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const;
 };
 
 struct DrawingRecord
@@ -106,6 +121,9 @@ struct DrawingRecord
     std::vector<const DrawOp*> drawnBy(const std::string& drawer) const;
     // Every text drawn, in order, one entry per line.
     std::vector<std::string> texts() const;
+
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const;
 };
 
 // Maps the current view's coordinates to device space: x + tx, sy · y + ty (sy is 1 in a
@@ -128,9 +146,25 @@ public:
 
     // The context of the innermost drawing in progress on the calling thread, or null.
     static GraphicsContext* currentContext();
-    // Makes a context current until the matching pop.
+    // Makes a context current on the calling thread until its own pop, in the name of whoever's
+    // code pushes it.
     static void pushContext(GraphicsContext* context);
-    static void popContext();
+    // Pops the innermost push of the context, wherever it stands: what others pushed over it
+    // stays, and a context a program popped already pops nothing, never another's.
+    static void popContext(GraphicsContext* context);
+
+    // A push on the calling thread: the context (an address, never read) and whose code pushed
+    // it.
+    struct Pushed
+    {
+        const GraphicsContext* context;
+        Provenance pushedBy;
+    };
+    // The calling thread's pushes not popped, outermost first.
+    static std::vector<Pushed> pushedContexts();
+    // Pops from the calling thread every push the predicate picks, without reading its context;
+    // answers how many.
+    static size_t popContextsWhere(const std::function<bool(const Pushed&)>& picked);
 
     static void saveGraphicsState();
     static void restoreGraphicsState();

@@ -1,6 +1,7 @@
 #include "platform/cocoa/HIDManager.h"
 
 #include "platform/cocoa/Census.h"
+#include "platform/cocoa/Layout.h"
 
 #include <algorithm>
 #include <atomic>
@@ -28,10 +29,22 @@ const unsigned long managerTypeID = 0x4849440002;
 
 } // namespace
 
+void HIDElement::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, HIDElement, __page, __usage);
+}
+
 void HIDValue::__holdings(Holdings& holdings) const
 {
     Object::__holdings(holdings);
     holdings.retains(__element, "HIDValue::__element");
+}
+
+void HIDValue::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, HIDValue, __element, __value);
 }
 
 HIDValue::HIDValue(HIDElement* element, int64_t value) : __element(retained(element)), __value(value)
@@ -91,6 +104,13 @@ HIDManager::__CallbackSlot::Now HIDManager::__CallbackSlot::now() const
     return Now{__callback, __context, __handedIn, __filling};
 }
 
+// The context is handed to the callback, never read.
+void HIDManager::__CallbackSlot::__layout(Layout& layout) const
+{
+    Slot::__layout(layout);
+    ORV_LAYOUT(layout, __CallbackSlot, __callback, __context, __handedIn, __filling);
+}
+
 Slot::Kept HIDManager::__CallbackSlot::__takeOut()
 {
     // A function and a context: nothing to give back.
@@ -107,6 +127,13 @@ void HIDManager::__holdings(Holdings& holdings) const
     std::lock_guard<std::mutex> lock(managersMutex);
     holdings.retains(__loop, "HIDManager::__loop");
     holdings.slot(__callback, "HIDManager::__callback");
+}
+
+void HIDManager::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    std::lock_guard<std::mutex> lock(managersMutex);
+    ORV_LAYOUT(layout, HIDManager, __matchesKeyboards, __loop, __mode, __open, __callback);
 }
 
 HIDManager::HIDManager()

@@ -43,6 +43,10 @@ public:
 private:
     uint32_t __page;
     uint32_t __usage;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class HIDValue final : public Object
@@ -65,6 +69,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class HIDManager;
@@ -128,6 +134,9 @@ private:
         };
         Now now() const;
 
+        // What the slot's memory holds (Layout.h).
+        void __layout(Layout& layout) const;
+
     private:
         Kept __takeOut() override;
 
@@ -152,6 +161,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 IOHIDManagerRef IOHIDManagerCreate(void* allocator, uint32_t options);

@@ -1,6 +1,7 @@
 #include "platform/cocoa/HelpManager.h"
 
 #include "platform/cocoa/Census.h"
+#include "platform/cocoa/Layout.h"
 
 #include <vector>
 
@@ -13,7 +14,9 @@ HelpManager* HelpManager::sharedHelpManager()
     {
         // The frameworks' own, whoever asks first.
         OwnerScope frameworks(nullptr);
-        return new HelpManager;
+        HelpManager* made = new HelpManager;
+        Census::__shared(made);
+        return made;
     }();
     return manager;
 }
@@ -22,12 +25,30 @@ void HelpManager::__holdings(Holdings& holdings) const
 {
     Object::__holdings(holdings);
     for (const auto& entry : __help)
-        holdings.names(entry.first, "HelpManager::__help");
+        holdings.slot(*entry.second.object, "HelpManager::__help");
+}
+
+void HelpManager::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, HelpManager, __help, __shown, __text, __location, __count);
 }
 
 void HelpManager::setContextHelp(const std::string& text, Object* object)
 {
-    __help[object] = text;
+    if (object == nullptr)
+        return;
+    auto it = __help.find(object);
+    if (it == __help.end())
+    {
+        Help help{std::make_unique<ObjectSlot<Object>>(this, "a help text's object"), text};
+        // Forgotten, the object has no help any more.
+        help.object->whenForgotten([this, object] { __help.erase(object); });
+        if (!help.object->set(object, Provenance::here(__builtin_return_address(0))))
+            return;
+        it = __help.emplace(object, std::move(help)).first;
+    }
+    it->second.text = text;
 }
 
 void HelpManager::removeContextHelpForObject(Object* object)
@@ -41,23 +62,10 @@ bool HelpManager::showContextHelpForObject(Object* object, NSPoint locationHint)
     if (it == __help.end())
         return false;
     __shown = true;
-    __text = it->second;
+    __text = it->second.text;
     __location = locationHint;
     ++__count;
     return true;
-}
-
-size_t HelpManager::__letGoOf(const Going& going)
-{
-    size_t let = Object::__letGoOf(going);
-    // The objects are only named, never called: both ways are the same.
-    std::vector<Object*> goingObjects;
-    for (const auto& entry : __help)
-        if (going.goes(entry.first))
-            goingObjects.push_back(entry.first);
-    for (Object* object : goingObjects)
-        let += __help.erase(object);
-    return let;
 }
 
 HelpManager::~HelpManager() = default;

@@ -1,9 +1,16 @@
 #include "platform/cocoa/Image.h"
 
 #include "platform/cocoa/Graphics.h"
+#include "platform/cocoa/Layout.h"
 
 namespace cocoa
 {
+
+void Image::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, Image, __bitmap, __size);
+}
 
 Image::Image(std::shared_ptr<const Bitmap> bitmap, NSSize size)
     : __bitmap(Bitmap::keptByTheFrameworks(bitmap)), __size(size)
@@ -23,6 +30,12 @@ Image* Image::createWithBitmap(std::shared_ptr<const Bitmap> bitmap, NSSize size
     if (!bitmap)
         return nullptr;
     return new Image(std::move(bitmap), size);
+}
+
+void BitmapImageRep::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, BitmapImageRep, __bitmap, __size);
 }
 
 BitmapImageRep::BitmapImageRep(int pixelsWide, int pixelsHigh, NSSize size)

@@ -32,6 +32,10 @@ private:
     // The frameworks' own (Bitmap::keptByTheFrameworks): nothing of anyone's, so not listed.
     std::shared_ptr<Bitmap> __bitmap;
     NSSize __size;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class Image : public Object
@@ -74,6 +78,10 @@ private:
     // The frameworks' own (Bitmap::keptByTheFrameworks): nothing of anyone's, so not listed.
     std::shared_ptr<const Bitmap> __bitmap;
     NSSize __size;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

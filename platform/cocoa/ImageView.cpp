@@ -14,6 +14,12 @@ void ImageView::__holdings(Holdings& holdings) const
     holdings.retains(__image, "ImageView::__image");
 }
 
+void ImageView::__layout(Layout& layout) const
+{
+    Control::__layout(layout);
+    ORV_LAYOUT(layout, ImageView, __image, __scaling);
+}
+
 ImageView::ImageView(NSRect frame)
     : Control(frame), __image(nullptr), __scaling(ImageScaleProportionallyDown)
 {

@@ -1,7 +1,15 @@
 #include "platform/cocoa/IndexPath.h"
 
+#include "platform/cocoa/Layout.h"
+
 namespace cocoa
 {
+
+void IndexPath::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, IndexPath, __indexes);
+}
 
 IndexPath::IndexPath(std::vector<long> indexes) : __indexes(std::move(indexes)) {}
 

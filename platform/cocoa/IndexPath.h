@@ -28,6 +28,10 @@ public:
 
 private:
     std::vector<long> __indexes;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

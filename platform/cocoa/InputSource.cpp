@@ -1,5 +1,7 @@
 #include "platform/cocoa/InputSource.h"
 
+#include "platform/cocoa/Layout.h"
+
 #include "platform/cocoa/Provenance.h"
 #include "platform/cocoa/String.h"
 
@@ -16,6 +18,12 @@ bool haveSource = true;
 std::string currentSourceID = "com.apple.keylayout.US";
 
 } // namespace
+
+void InputSource::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, InputSource, __sourceID);
+}
 
 InputSource::InputSource(const std::string& sourceID) : __sourceID(nullptr)
 {

@@ -32,6 +32,10 @@ private:
 
     // Retained; the source's own, made in nobody's name: nothing of anyone's, so not listed.
     String* __sourceID;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

@@ -1,6 +1,7 @@
 #include "platform/cocoa/Notification.h"
 
 #include "platform/cocoa/Census.h"
+#include "platform/cocoa/Layout.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ void Notification::__holdings(Holdings& holdings) const
     holdings.retains(__object, "Notification::__object");
     for (const auto& entry : __userInfo)
         holdings.retains(entry.second, "Notification::__userInfo");
+}
+
+void Notification::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, Notification, __name, __object, __userInfo);
 }
 
 Notification::Notification(const std::string& name, Object* object,

@@ -43,6 +43,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

@@ -2,7 +2,7 @@
 
 #include "platform/cocoa/Census.h"
 #include "platform/cocoa/ClosedCode.h"
-#include "platform/cocoa/PerThread.h"
+#include "platform/cocoa/Layout.h"
 #include "platform/cocoa/Provenance.h"
 
 #include <vector>
@@ -13,45 +13,61 @@ namespace cocoa
 namespace
 {
 
-// One reference a pool holds, with the owner in whose name it was autoreleased: what a
-// program lets go of for an owner is what that owner's code autoreleased, never another's.
-struct Autoreleased
+// Ends nest: an object's end gives back what it held, which may end more, and so on down a tree
+// (views in views, arrays of arrays). Past this depth an end is left to the outermost end of the
+// thread, which ends what was left one after another, so that no end recurses by the depth of a
+// tree; above it, ends nest as they come. What is left has been let go of by its holder, which
+// cut its own links to it first (a subview's superview), and ends before the outermost release
+// returns.
+const int kDeepestEnd = 32;
+// A plain value (see PerThread.h): how deep the thread's ends nest now, and what was left.
+struct Ends
 {
-    Object* object;
-    const void* owner;
+    int depth;
+    std::vector<Object*>* left;
 };
+[[gnu::tls_model("initial-exec")]] thread_local Ends ends = {0, nullptr};
 
-struct PoolFrame
+[[gnu::noinline]] void endWhatWasLeft()
 {
-    std::vector<Autoreleased> objects;
-
-    void drain()
+    std::vector<Object*>* left = ends.left;
+    // What these ends leave in turn joins the same list, behind them.
+    for (size_t next = 0; next < left->size(); ++next)
     {
-        // Releasing may autorelease further objects into this frame; keep going until empty.
-        while (!objects.empty())
-        {
-            std::vector<Autoreleased> batch;
-            batch.swap(objects);
-            for (const Autoreleased& each : batch)
-                each.object->release();
-        }
+        ends.depth = 1;
+        delete (*left)[next];
+        ends.depth = 0;
     }
-};
+    ends.left = nullptr;
+    delete left;
+}
 
-struct ThreadPools
+[[gnu::noinline]] void leaveForTheOutermostEnd(Object* object)
 {
-    PoolFrame implicitPool;
-    std::vector<PoolFrame*> stack;
+    if (ends.left == nullptr)
+        ends.left = new std::vector<Object*>;
+    ends.left->push_back(object);
+}
 
-    ~ThreadPools() { implicitPool.drain(); }
-
-    PoolFrame& innermost() { return stack.empty() ? implicitPool : *stack.back(); }
-};
-
-ThreadPools& threadPools()
+// The last reference went.
+[[gnu::noinline]] void endObject(Object* object)
 {
-    static PerThread<ThreadPools>* pools = new PerThread<ThreadPools>;
-    return pools->get();
+    // An object of closed code is never destroyed: its destructor is gone.
+    if (Census::__closed(object->__censusRecord()))
+    {
+        ClosedCode::keepObject(object);
+        return;
+    }
+    Ends& thread = ends;
+    if (thread.depth >= kDeepestEnd)
+    {
+        leaveForTheOutermostEnd(object);
+        return;
+    }
+    ++thread.depth;
+    delete object;
+    if (--thread.depth == 0 && thread.left != nullptr)
+        endWhatWasLeft();
 }
 
 } // namespace
@@ -74,6 +90,7 @@ Object* Object::retain()
 
 bool Object::__retainIfAlive()
 {
+    // Asked only of objects the census lists, under its lock: never of one whose memory went.
     long count = __retainCount.load(std::memory_order_relaxed);
     while (count > 0)
         if (__retainCount.compare_exchange_weak(count, count + 1, std::memory_order_acq_rel))
@@ -83,24 +100,24 @@ bool Object::__retainIfAlive()
 
 void Object::release()
 {
-    if (__retainCount.fetch_sub(1, std::memory_order_acq_rel) != 1)
+    // Where the memory is gone nothing is read or written: what a pool or a holder still gives
+    // back after a close may lie there.
+    if (Census::__gone(this))
         return;
-    // An object of closed code is never destroyed: its destructor is gone.
-    if (Census::__closed(__record))
-        ClosedCode::keepObject(this);
-    else
-        delete this;
+    if (__retainCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        endObject(this);
 }
 
 void releaseOrKeep(Object* object)
 {
-    if (object != nullptr)
+    // Asked before any call: a checked build reads an object's class as it calls a member.
+    if (object != nullptr && !Census::__gone(object))
         object->release();
 }
 
 Object* Object::autorelease()
 {
-    threadPools().innermost().objects.push_back(Autoreleased{this, currentOwner()});
+    AutoreleasePool::__autorelease(this);
     return this;
 }
 
@@ -113,66 +130,16 @@ long Object::retainCount() const { return __retainCount.load(std::memory_order_r
 
 void Object::__holdings(Holdings&) const {}
 
+void Object::__layout(Layout& layout) const
+{
+    layout.table(this);
+    // The record is the census's, which never reads the object through it.
+    ORV_LAYOUT(layout, Object, __retainCount, __madeBy, Layout::identity(__record));
+}
+
 size_t Object::__letGoOf(const Going&)
 {
     return 0;
-}
-
-AutoreleasePool::AutoreleasePool() { threadPools().stack.push_back(new PoolFrame); }
-
-AutoreleasePool::~AutoreleasePool()
-{
-    ThreadPools& pools = threadPools();
-    PoolFrame* frame = pools.stack.back();
-    frame->drain();
-    pools.stack.pop_back();
-    delete frame;
-}
-
-void AutoreleasePool::drain()
-{
-    ThreadPools& pools = threadPools();
-    if (!pools.stack.empty())
-        pools.stack.back()->drain();
-}
-
-void AutoreleasePool::drainImplicitPool() { threadPools().implicitPool.drain(); }
-
-std::vector<Object*> AutoreleasePool::takeOutAutoreleasedBy(const void* owner)
-{
-    std::vector<Object*> taken;
-    ThreadPools& pools = threadPools();
-    auto takeFrom = [&](PoolFrame& frame)
-    {
-        std::vector<Autoreleased> kept;
-        for (const Autoreleased& each : frame.objects)
-            if (each.owner == owner)
-                taken.push_back(each.object);
-            else
-                kept.push_back(each);
-        frame.objects.swap(kept);
-    };
-    takeFrom(pools.implicitPool);
-    for (PoolFrame* frame : pools.stack)
-        takeFrom(*frame);
-    return taken;
-}
-
-std::vector<std::pair<const Object*, const void*>> AutoreleasePool::heldReferences()
-{
-    std::vector<std::pair<const Object*, const void*>> held;
-    ThreadPools& pools = threadPools();
-    for (const Autoreleased& each : pools.implicitPool.objects)
-        held.emplace_back(each.object, each.owner);
-    for (PoolFrame* frame : pools.stack)
-        for (const Autoreleased& each : frame->objects)
-            held.emplace_back(each.object, each.owner);
-    return held;
-}
-
-long AutoreleasePool::implicitPoolSize()
-{
-    return static_cast<long>(threadPools().implicitPool.objects.size());
 }
 
 } // namespace cocoa

@@ -5,12 +5,18 @@
 // Rules:
 // - A new object has a retain count of 1, owned by whoever created it.
 // - release() at count 1 deletes the object, unless it is of code that was closed (Census.h):
-//   such an object is kept, never destroyed.
+//   such an object is kept, never destroyed. An end that would nest deeper than a few dozen ends
+//   (a tree of views in views) is left to the thread's outermost end, which ends it before it
+//   returns: no end recurses by the depth of a tree.
+// - An object whose memory went with a closed library (Census::forget) is never read or released
+//   again: a release does nothing (the frameworks never retain it: they ask first).
 // - Every object is in the census (Census.h) while it lives.
 // - autorelease() hands one reference to the innermost AutoreleasePool of the calling
 //   thread; without an explicit pool, to the thread's implicit pool, which the run loop
 //   drains after each pass and which is drained when the thread ends.
 #pragma once
+
+#include "platform/cocoa/AutoreleasePool.h"
 
 #include <atomic>
 #include <functional>
@@ -23,6 +29,7 @@ namespace cocoa
 
 class Going;
 class Holdings;
+class Layout;
 struct CensusRecord;
 
 class Object
@@ -51,6 +58,9 @@ public:
     // What the object holds and links to, member by member, as its class lists them next to
     // its members (Census.h); nothing of its own at this root.
     virtual void __holdings(Holdings& holdings) const;
+    // What its memory holds, member by member, by type (Layout.h): every class with members of
+    // its own declares them all, next to its list of holdings.
+    virtual void __layout(Layout& layout) const;
     // Lets go of what it holds of what goes, as it would of its own accord (a view removes a
     // subview that goes, a window forgets a view that goes); answers how many things went.
     // Nothing of its own at this root.
@@ -78,7 +88,8 @@ template <class T> T* retained(T* object)
 }
 
 // Gives back one reference to the object (null: nothing). An object whose class's code was
-// closed (ClosedCode.h) is not called at all: the reference is kept for good instead.
+// closed (ClosedCode.h) is not called at all: the reference is kept for good instead; one whose
+// memory went with its library is not even called.
 void releaseOrKeep(Object* object);
 
 // Releases the object held in the pointer, if any (as releaseOrKeep), and nulls the pointer.
@@ -87,32 +98,5 @@ template <class T> void releaseAndClear(T*& object)
     releaseOrKeep(object);
     object = nullptr;
 }
-
-// A scope of autoreleased objects; pools nest per thread.
-class AutoreleasePool
-{
-public:
-    AutoreleasePool();
-    ~AutoreleasePool();
-
-    AutoreleasePool(const AutoreleasePool&) = delete;
-    AutoreleasePool& operator=(const AutoreleasePool&) = delete;
-
-    // Releases every object autoreleased into this pool so far.
-    void drain();
-
-    // Drains the calling thread's implicit pool (what the run loop does after each pass).
-    static void drainImplicitPool();
-
-    // The number of objects waiting in the calling thread's implicit pool.
-    static long implicitPoolSize();
-
-    // Takes out of the calling thread's pools (its implicit one and every pool in scope) the
-    // references autoreleased in the owner's name (Provenance.h), unreleased: each is now the
-    // caller's. The references others autoreleased stay where they are.
-    static std::vector<Object*> takeOutAutoreleasedBy(const void* owner);
-    // Every reference the calling thread's pools hold, with the owner it was autoreleased in.
-    static std::vector<std::pair<const Object*, const void*>> heldReferences();
-};
 
 } // namespace cocoa

@@ -85,6 +85,24 @@ void OutlineView::__holdings(Holdings& holdings) const
     holdings.retainsEach(__reusable, "OutlineView::__reusable");
 }
 
+void OutlineView::__layout(Layout& layout) const
+{
+    Control::__layout(layout);
+    ORV_LAYOUT(layout, OutlineView, __dataSource, __delegate, __columnSlots, __columns,
+               __outlineColumn, __autoresizesOutlineColumn, __allowsColumnResizing,
+               __allowsColumnReordering, __allowsMultipleSelection, __allowsEmptySelection,
+               __allowsTypeSelect, __alternating, __highlightStyle, __intercellSpacing,
+               __indentation, __rowHeight, __autoresizingMask, __backgroundColor, __headerView,
+               __rowsLoaded, __loading, __updateDepth, __rowsStale, __rows, __rowTops, __rowHeights,
+               __rowOfItem, __known, __parents, __expanded, __selected, __cells, __reusable,
+               __givingUp, __clickedRow, __clickedColumn);
+}
+
+void OutlineView::Row::__layout(Layout& layout) const
+{
+    ORV_LAYOUT(layout, Row, item, level);
+}
+
 OutlineView::OutlineView(NSRect frame)
     : Control(frame), __dataSource(this, "an outline view's data source"),
       __delegate(this, "an outline view's delegate"), __outlineColumn(nullptr),

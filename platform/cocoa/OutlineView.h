@@ -213,6 +213,9 @@ private:
     {
         Object* item;
         long level;
+
+        // Every member above, by type (Layout.h).
+        void __layout(Layout& layout) const;
     };
 
     // Loads the rows when they were never loaded or an update block left them stale.
@@ -295,6 +298,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

@@ -1,6 +1,7 @@
 #include "platform/cocoa/Pasteboard.h"
 
 #include "platform/cocoa/Census.h"
+#include "platform/cocoa/Layout.h"
 #include "platform/cocoa/String.h"
 
 #include <algorithm>
@@ -15,6 +16,12 @@ namespace
 {
 std::atomic<bool> generalAvailable{true};
 } // namespace
+
+void PasteboardItem::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, PasteboardItem, __data, __written);
+}
 
 PasteboardItem::PasteboardItem() : __written(false) {}
 
@@ -75,6 +82,13 @@ void Pasteboard::__holdings(Holdings& holdings) const
         holdings.slot(*item, "Pasteboard::__items");
 }
 
+void Pasteboard::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    std::lock_guard<std::mutex> lock(__mutex);
+    ORV_LAYOUT(layout, Pasteboard, __mutex, __items, __changeCount);
+}
+
 Pasteboard::Pasteboard() : __changeCount(0) {}
 
 Pasteboard::~Pasteboard() = default;
@@ -85,7 +99,9 @@ Pasteboard* Pasteboard::generalPasteboard()
     {
         // The frameworks' own, whoever asks first.
         OwnerScope frameworks(nullptr);
-        return new Pasteboard;
+        Pasteboard* made = new Pasteboard;
+        Census::__shared(made);
+        return made;
     }();
     return generalAvailable.load() ? general : nullptr;
 }

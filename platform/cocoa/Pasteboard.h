@@ -44,6 +44,10 @@ private:
     // Copies of the bytes by type: nothing of anyone's, so the item lists nothing.
     std::vector<std::pair<std::string, std::string>> __data;
     bool __written;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class Pasteboard : public Object
@@ -85,6 +89,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

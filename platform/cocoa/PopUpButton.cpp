@@ -6,12 +6,24 @@
 namespace cocoa
 {
 
+void MenuItem::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, MenuItem, __title, __enabled, __separator);
+}
+
 MenuItem* MenuItem::separatorItem()
 {
     MenuItem* item = new MenuItem(std::string());
     item->__separator = true;
     item->__enabled = false;
     return item;
+}
+
+void PopUpButtonCell::__layout(Layout& layout) const
+{
+    ButtonCell::__layout(layout);
+    ORV_LAYOUT(layout, PopUpButtonCell);
 }
 
 void PopUpButtonCell::drawBezelWithFrame(NSRect frame, View*)
@@ -54,6 +66,13 @@ void PopUpButton::__holdings(Holdings& holdings) const
     Button::__holdings(holdings);
     for (const std::unique_ptr<ItemSlot>& item : __items)
         holdings.slot(*item, "PopUpButton::__items");
+}
+
+void PopUpButton::__layout(Layout& layout) const
+{
+    Button::__layout(layout);
+    ORV_LAYOUT(layout, PopUpButton, __pullsDown, __autoenables, __items, __selected,
+               __pendingChoice, __openings);
 }
 
 PopUpButton::PopUpButton(NSRect frame, bool pullsDown)

@@ -38,6 +38,10 @@ private:
     std::string __title;
     bool __enabled = true;
     bool __separator = false;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class PopUpButtonCell : public ButtonCell
@@ -48,6 +52,9 @@ public:
     // The title at the left of the title rectangle.
     NSRect drawTitle(const AttributedString& title, NSRect frame, View* view) override;
     NSRect titleRectForBounds(NSRect bounds) const override;
+
+    // Its size: it adds no member (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class PopUpButton : public Button
@@ -108,6 +115,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

@@ -123,7 +123,8 @@ const void* exchangeCurrentOwner(const void* owner)
 }
 
 HandInRefusal::HandInRefusal(std::function<bool(const Provenance&)> picked)
-    : __picked(std::move(picked))
+    : __picked(std::move(picked)), __madeBy(Provenance::here(__builtin_return_address(0))),
+      __pickedType(&__picked.target_type())
 {
     std::lock_guard<std::mutex> lock(refusalsMutex);
     refusals.push_back(this);
@@ -135,10 +136,63 @@ HandInRefusal::~HandInRefusal()
     std::vector<std::pair<std::shared_ptr<void>, bool>> held;
     {
         std::lock_guard<std::mutex> lock(refusalsMutex);
-        refusals.erase(std::find(refusals.begin(), refusals.end(), this));
+        // A program that let go of its code may have ended it already.
+        auto it = std::find(refusals.begin(), refusals.end(), this);
+        if (it != refusals.end())
+            refusals.erase(it);
         anyRefusal = !refusals.empty();
         held.swap(__held);
     }
+}
+
+size_t HandInRefusal::endWhere(const std::function<bool(const Made&)>& picked,
+                               bool keepWhatTheyKept)
+{
+    std::vector<Made> seen;
+    {
+        std::lock_guard<std::mutex> lock(refusalsMutex);
+        for (const HandInRefusal* refusal : refusals)
+            seen.push_back(Made{refusal->__madeBy, refusal, refusal->__pickedType});
+    }
+    // The predicate sees what was taken as each was made, outside the lock.
+    std::vector<const void*> chosen;
+    for (const Made& made : seen)
+        if (picked(made))
+            chosen.push_back(made.at);
+    std::deque<std::shared_ptr<void>> ended;
+    size_t count = 0;
+    {
+        std::lock_guard<std::mutex> lock(refusalsMutex);
+        for (const void* at : chosen)
+        {
+            auto it = std::find(refusals.begin(), refusals.end(), at);
+            if (it == refusals.end())
+                continue;
+            ++count;
+            HandInRefusal* refusal = *it;
+            refusals.erase(it);
+            ended.push_back(std::make_shared<std::function<bool(const Provenance&)>>(
+                std::move(refusal->__picked)));
+            refusal->__picked = nullptr;
+            for (auto& held : refusal->__held)
+                ended.push_back(std::move(held.first));
+            refusal->__held.clear();
+        }
+        anyRefusal = !refusals.empty();
+    }
+    if (keepWhatTheyKept)
+        keepForGood(ended);
+    ended.clear();
+    return count;
+}
+
+std::vector<HandInRefusal::Made> HandInRefusal::living()
+{
+    std::lock_guard<std::mutex> lock(refusalsMutex);
+    std::vector<Made> all;
+    for (const HandInRefusal* refusal : refusals)
+        all.push_back(Made{refusal->__madeBy, refusal, refusal->__pickedType});
+    return all;
 }
 
 bool refusedHere(const void* caller)

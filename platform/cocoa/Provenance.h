@@ -12,6 +12,7 @@
 #include <memory>
 #include <thread>
 #include <utility>
+#include <typeinfo>
 #include <vector>
 
 namespace cocoa
@@ -26,6 +27,8 @@ struct Provenance
     // The calling thread's owner, with the given caller.
     static Provenance here(const void* caller);
 };
+// Identities: the frameworks compare them and never read or call through them (Layout.h).
+constexpr bool __plainData(const Provenance*) { return true; }
 
 // The owner the calling thread works for now (null: the program itself).
 const void* currentOwner();
@@ -66,7 +69,8 @@ public:
     // in one chain; the rest of a longer chain is kept unrun for good.
     static const int kChain = 64;
 
-    explicit HandInRefusal(std::function<bool(const Provenance&)> picked);
+    // Made by the code the call returns to, in the calling thread's owner's name.
+    [[gnu::noinline]] explicit HandInRefusal(std::function<bool(const Provenance&)> picked);
     // What it still holds goes after it has ended.
     ~HandInRefusal();
     HandInRefusal(const HandInRefusal&) = delete;
@@ -86,11 +90,30 @@ public:
     // From now on what it refuses goes at once (after letting go of what it holds).
     void letGoAtOnce();
 
+    // A refusal is code handed to the frameworks like any other: a program that lets go of
+    // code ends every living refusal the predicate picks, by who made it (the owner and the
+    // code the making returned to), where it lies and the type of its predicate, all taken as
+    // it was made; an ended refusal refuses nothing. Its predicate is destroyed outside the
+    // frameworks' lock, or, after its code was closed (`keepWhatTheyKept`), kept unrun for
+    // good. Answers how many ended.
+    struct Made
+    {
+        Provenance madeBy;
+        const void* at;
+        const std::type_info* predicateType;
+    };
+    static size_t endWhere(const std::function<bool(const Made&)>& picked,
+                           bool keepWhatTheyKept = false);
+    // How every living refusal was made.
+    static std::vector<Made> living();
+
 private:
     // Lets go now; what that hands in, refused in turn, goes after it, never nested deeper.
     static void __letGoNow(std::shared_ptr<void> held);
 
     std::function<bool(const Provenance&)> __picked;
+    const Provenance __madeBy;
+    const std::type_info* const __pickedType;
     const std::thread::id __ownThread = std::this_thread::get_id();
     bool __atOnce = false;
     // What it refused, each with whether the refusal's own thread handed it in.

@@ -464,7 +464,7 @@ std::shared_ptr<Bitmap> Renderer::renderView(View* view, NSRect rect, double sca
     GraphicsContext context(&record);
     GraphicsContext::pushContext(&context);
     view->__drawTree(context);
-    GraphicsContext::popContext();
+    GraphicsContext::popContext(&context);
     const NSRect device = view->deviceTransform().apply(rect);
     return paintRecords(pixels(rect.size.width, scale), pixels(rect.size.height, scale), scale,
                         {{&record, NSMakePoint(-device.origin.x, -device.origin.y)}});

@@ -48,6 +48,12 @@ void Responder::__holdings(Holdings& holdings) const
     holdings.slot(__nextResponder, "Responder::__nextResponder");
 }
 
+void Responder::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, Responder, __nextResponder);
+}
+
 Responder::Responder() : __nextResponder(this, "the next responder of a responder") {}
 
 Responder::~Responder() = default;

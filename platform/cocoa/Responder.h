@@ -69,6 +69,8 @@ public:
     // What it holds and links to (Census.h). A link the frameworks make themselves (a view's
     // superview, a content view's window) is listed by the view that has it.
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

@@ -1,6 +1,7 @@
 #include "platform/cocoa/RunLoop.h"
 
 #include "platform/cocoa/Census.h"
+#include "platform/cocoa/Layout.h"
 
 #include "platform/cocoa/PerThread.h"
 #include "platform/cocoa/Timer.h"
@@ -111,6 +112,14 @@ struct RunLoop::Entry
         work.holding = &holding;
         return work;
     }
+
+    // The block's type is only compared, never read through (Layout.h).
+    void __layout(Layout& layout) const
+    {
+        ORV_LAYOUT(layout, Entry, due, seq, modes, target, selector, argument, block, timer, hop,
+                   waiter, handedIn, calledFrom, Layout::identity(blockType), blockFunction,
+                   holding);
+    }
 };
 
 struct RunLoop::Source
@@ -131,6 +140,13 @@ struct RunLoop::Source
         work.blockType = handlerType;
         work.blockFunction = handlerFunction;
         return work;
+    }
+
+    // The handler's type is only compared, never read through (Layout.h).
+    void __layout(Layout& layout) const
+    {
+        ORV_LAYOUT(layout, Source, id, descriptor, modes, handler, handedIn,
+                   Layout::identity(handlerType), handlerFunction);
     }
 };
 
@@ -254,7 +270,9 @@ RunLoop* RunLoop::mainRunLoop()
     static RunLoop* main = []
     {
         OwnerScope frameworks(nullptr);
-        return new RunLoop(true);
+        RunLoop* made = new RunLoop(true);
+        Census::__shared(made);
+        return made;
     }();
     return main;
 }
@@ -997,6 +1015,20 @@ void RunLoop::__holdings(Holdings& holdings) const
                         holding.member = "RunLoop::__sources";
                         holdings.hold(holding);
                     });
+}
+
+void RunLoop::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    // Other threads hand work in under the lock.
+    std::lock_guard<std::mutex> lock(__mutex);
+    ORV_LAYOUT(layout, RunLoop, __main, __ownThread, __wakeDescriptor, __mutex, __entries,
+               __sources, __nextSeq, __nextSourceId, __frames);
+}
+
+void RunLoop::Frame::__layout(Layout& layout) const
+{
+    ORV_LAYOUT(layout, Frame, mode, stopped);
 }
 
 size_t RunLoop::__letGoOf(const Going& going)

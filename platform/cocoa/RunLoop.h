@@ -177,6 +177,8 @@ public:
 
     // Every piece of pending work, as the holdings it shows (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member below, by type (Layout.h).
+    void __layout(Layout& layout) const override;
     // Drops the work that goes, or that holds what goes, as dropWork does; only on the loop's
     // own thread (another thread's loop is its thread's to run and drain).
     size_t __letGoOf(const Going& going) override;
@@ -189,6 +191,9 @@ private:
     {
         RunLoopMode mode;
         bool stopped;
+
+        // Every member above, by type (Layout.h).
+        void __layout(Layout& layout) const;
     };
 
     explicit RunLoop(bool main);

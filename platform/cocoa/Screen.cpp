@@ -1,5 +1,6 @@
 #include "platform/cocoa/Screen.h"
 
+#include "platform/cocoa/Layout.h"
 #include "platform/cocoa/Provenance.h"
 
 #include <mutex>
@@ -23,6 +24,12 @@ std::vector<Screen*>& machineScreens()
 bool screensMade = false;
 
 } // namespace
+
+void Screen::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, Screen, __frame, __scale);
+}
 
 Screen::Screen(CGRect frame, double scale) : __frame(frame), __scale(scale) {}
 

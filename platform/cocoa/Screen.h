@@ -37,6 +37,10 @@ private:
 
     CGRect __frame;
     double __scale;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

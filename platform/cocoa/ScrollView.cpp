@@ -16,6 +16,12 @@ void Scroller::__holdings(Holdings& holdings) const
     holdings.names(__scrollView, "Scroller::__scrollView");
 }
 
+void Scroller::__layout(Layout& layout) const
+{
+    Control::__layout(layout);
+    ORV_LAYOUT(layout, Scroller, __value, __proportion, __scrollView);
+}
+
 Scroller::Scroller(NSRect frame)
     : Control(frame), __value(0), __proportion(1), __scrollView(nullptr)
 {
@@ -66,6 +72,12 @@ void Scroller::drawRect(NSRect)
     const double top = (b.size.height - knob) * (1 - __value);
     Color::colorWithDeviceWhite(0.70, 1)->set();
     BezierPath::roundedRect(NSMakeRect(3, top, b.size.width - 6, knob), 3, 3).fill();
+}
+
+void ClipView::__layout(Layout& layout) const
+{
+    View::__layout(layout);
+    ORV_LAYOUT(layout, ClipView, __offset);
 }
 
 ClipView::ClipView(NSRect frame) : View(frame), __offset(NSMakePoint(0, 0)) {}
@@ -122,6 +134,13 @@ void ScrollView::__holdings(Holdings& holdings) const
     View::__holdings(holdings);
     holdings.retains(__clipView, "ScrollView::__clipView");
     holdings.retains(__scroller, "ScrollView::__scroller");
+}
+
+void ScrollView::__layout(Layout& layout) const
+{
+    View::__layout(layout);
+    ORV_LAYOUT(layout, ScrollView, __borderType, __hasVertical, __autohides, __showsVertical,
+               __tiling, __hasHorizontal, __clipView, __scroller);
 }
 
 ScrollView::ScrollView(NSRect frame)

@@ -8,6 +8,12 @@
 namespace cocoa
 {
 
+void SliderCell::__layout(Layout& layout) const
+{
+    Cell::__layout(layout);
+    ORV_LAYOUT(layout, SliderCell);
+}
+
 void SliderCell::drawWithFrame(NSRect frame, View*)
 {
     const Slider* slider = dynamic_cast<const Slider*>(controlView());
@@ -32,6 +38,12 @@ void SliderCell::drawKnob(NSRect knobRect)
 {
     Color::colorWithDeviceWhite(0.95, 1)->setFill();
     BezierPath::ovalInRect(knobRect).fill();
+}
+
+void Slider::__layout(Layout& layout) const
+{
+    Control::__layout(layout);
+    ORV_LAYOUT(layout, Slider, __min, __max, __value, __tracking);
 }
 
 Slider::Slider(NSRect frame) : Control(frame), __min(0), __max(1), __value(0), __tracking(false) {}

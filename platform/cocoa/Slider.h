@@ -21,6 +21,9 @@ public:
     void drawWithFrame(NSRect frame, View* view) override;
     virtual void drawBarInside(NSRect rect, bool flipped);
     virtual void drawKnob(NSRect knobRect);
+
+    // Its size: it adds no member (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class Slider : public Control
@@ -52,6 +55,10 @@ private:
     double __max;
     double __value;
     bool __tracking;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

@@ -12,12 +12,20 @@ namespace cocoa
 namespace
 {
 
+// A filled slot, with what it holds as it was filled: a listing reads this copy, never the slot,
+// whose memory may have gone with a closed library.
+struct Filled
+{
+    Slot* slot;
+    SlotContent content;
+};
+
 // The filled slots by their numbers, which count up as slots are filled; never freed, as slots
 // of objects that outlive the process's statics empty themselves at exit.
 struct Registry
 {
     std::mutex mutex;
-    std::map<uint64_t, Slot*> filled;
+    std::map<uint64_t, Filled> filled;
     uint64_t next = 1;
 };
 
@@ -68,9 +76,10 @@ void Slot::__fill(SlotContent content)
     __serial = slots.next++;
     __content = content;
     __content.slot = this;
+    __content.holderRecord = __holderRecord;
     __ownerOfHeld.store(content.heldObject != nullptr ? content.heldOwner : content.handedIn.owner,
                         std::memory_order_release);
-    slots.filled.emplace(__serial, this);
+    slots.filled.emplace(__serial, Filled{this, __content});
 }
 
 void Slot::__unfill()
@@ -89,7 +98,7 @@ std::vector<SlotContent> filledSlots()
     std::vector<SlotContent> contents;
     contents.reserve(registry().filled.size());
     for (const auto& entry : registry().filled)
-        contents.push_back(entry.second->__content);
+        contents.push_back(entry.second.content);
     return contents;
 }
 
@@ -102,18 +111,28 @@ struct Slot::Seen
 
 std::vector<Slot::Seen> Slot::__chosen(const std::function<bool(const SlotContent&)>& picked)
 {
+    // Only slots of holders this thread may touch: a holder another running thread made is that
+    // thread's to use (its hook would run here while that thread runs the holder), and a closed
+    // one would hear of it with its code gone. Asked by the holder's record while the slot is
+    // filled, so that no holder is read.
     std::vector<Seen> seen;
     {
         std::unique_lock<std::mutex> lock = Slot::__lock();
-        seen.reserve(registry().filled.size());
+        std::vector<const CensusRecord*> holders;
+        holders.reserve(registry().filled.size());
         for (const auto& entry : registry().filled)
-            seen.push_back(Seen{entry.first, entry.second, entry.second->__content});
+            holders.push_back(entry.second.content.holderRecord);
+        const std::vector<bool> mayTouch = Census::__mayTouch(holders);
+        seen.reserve(registry().filled.size());
+        size_t next = 0;
+        for (const auto& entry : registry().filled)
+            if (mayTouch[next++])
+                seen.push_back(Seen{entry.first, entry.second.slot, entry.second.content});
     }
-    // The predicate may call anything, slots included: it is asked outside the lock. A slot of
-    // a closed holder is never forgotten: its holder would hear of it, and its code is gone.
+    // The predicate may call anything, slots included: it is asked outside the lock.
     std::vector<Seen> chosen;
     for (const Seen& slot : seen)
-        if (!Census::isClosed(slot.content.holder) && picked(slot.content))
+        if (picked(slot.content))
             chosen.push_back(slot);
     return chosen;
 }
@@ -132,9 +151,9 @@ size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked,
             // What an earlier forgetting let go of may have emptied, refilled or destroyed it:
             // only the filling the predicate saw is forgotten.
             auto it = registry().filled.find(choice.serial);
-            if (it == registry().filled.end() || it->second != choice.slot)
+            if (it == registry().filled.end() || it->second.slot != choice.slot)
                 continue;
-            Slot* slot = it->second;
+            Slot* slot = it->second.slot;
             kept = slot->__takeOut();
             slot->__unfill();
             hook = slot->__whenForgotten;
@@ -150,5 +169,38 @@ size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked,
     }
     return forgotten;
 }
+
+size_t dropSlotsWithin(const std::vector<std::pair<uintptr_t, uintptr_t>>& ranges)
+{
+    std::vector<const Object*> references;
+    size_t dropped = 0;
+    {
+        std::unique_lock<std::mutex> lock = Slot::__lock();
+        for (auto it = registry().filled.begin(); it != registry().filled.end();)
+        {
+            const uintptr_t at = reinterpret_cast<uintptr_t>(it->second.slot);
+            bool within = false;
+            for (const auto& range : ranges)
+                within = within || (at >= range.first && at < range.second);
+            if (!within)
+            {
+                ++it;
+                continue;
+            }
+            // The reference it kept is never given back, as what survives a close is kept.
+            if (it->second.content.retained && it->second.content.heldObject != nullptr)
+                references.push_back(it->second.content.heldObject);
+            it = registry().filled.erase(it);
+            ++dropped;
+        }
+    }
+    static std::mutex keptMutex;
+    static std::vector<const Object*>* kept = new std::vector<const Object*>;
+    std::lock_guard<std::mutex> lock(keptMutex);
+    kept->insert(kept->end(), references.begin(), references.end());
+    return dropped;
+}
+
+template class CallableSlot<void()>;
 
 } // namespace cocoa

@@ -22,6 +22,7 @@
 //   on any thread; forgetting belongs to the main thread, as do holders that want to hear of it.
 #pragma once
 
+#include "platform/cocoa/Layout.h"
 #include "platform/cocoa/Object.h"
 #include "platform/cocoa/Provenance.h"
 
@@ -41,8 +42,10 @@ namespace cocoa
 // What a slot holds, as the slot saw it when it was filled.
 struct SlotContent
 {
-    // The library object that holds the slot.
+    // The library object that holds the slot, and its record in the census (which tells what
+    // may touch it without reading it).
     const Object* holder = nullptr;
+    const struct CensusRecord* holderRecord = nullptr;
     // The held object as the slot names it (identity only: it may be gone); null for a
     // callable.
     const void* held = nullptr;
@@ -66,15 +69,23 @@ struct SlotContent
     // The slot itself (identity only).
     const class Slot* slot = nullptr;
 };
+// What a slot saw as it was filled: identities and a name, compared and shown, never read or
+// called through (Layout.h).
+constexpr bool __plainData(const SlotContent*) { return true; }
 
 // Main thread. Forgets every slot that holds something and that the predicate picks: the slot
 // is emptied, what it kept is given back and its holder hears of it. The predicate is shown
 // what every slot held when this call began, outside any lock; a slot emptied or filled anew
-// since is left alone. Answers how many were forgotten. What they kept of code that was closed
-// cannot be given back (a callable's destructor is that code): `keepWhatTheyKept` keeps it, unrun,
-// for the rest of the process.
+// since is left alone, and so is every slot of a holder the calling thread may not touch (one
+// another running thread made, a closed one: Census.h). Answers how many were forgotten. What
+// they kept of code that was closed cannot be given back (a callable's destructor is that code):
+// `keepWhatTheyKept` keeps it, unrun, for the rest of the process.
 size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked,
                         bool keepWhatTheyKept = false);
+
+// The slots that lay in memory that is gone (a closed library's statics) leave the filled ones
+// unread: nothing of them is emptied, given back or told. Answers how many.
+size_t dropSlotsWithin(const std::vector<std::pair<uintptr_t, uintptr_t>>& ranges);
 
 // What every slot that holds something holds, in the order they were filled.
 std::vector<SlotContent> filledSlots();
@@ -99,8 +110,21 @@ public:
     // back. Set once, by the holder, before the slot is filled.
     void whenForgotten(std::function<void()> hook) { __whenForgotten = std::move(hook); }
 
+    // What the slot's memory holds (Layout.h); each kind adds what it holds.
+    void __layout(Layout& layout) const
+    {
+        layout.table(this);
+        // The holder's record is the census's, never read through the slot.
+        ORV_LAYOUT(layout, Slot, __holder, Layout::identity(__holderRecord), __what, __serial,
+                   __content, __ownerOfHeld, __whenForgotten);
+    }
+
 protected:
-    Slot(const Object* holder, const char* what) : __holder(holder), __what(what) {}
+    Slot(const Object* holder, const char* what)
+        : __holder(holder), __holderRecord(holder != nullptr ? holder->__censusRecord() : nullptr),
+          __what(what)
+    {
+    }
     virtual ~Slot();
 
     // What a slot hands back once the registry's lock is given up: a reference it kept, a
@@ -124,8 +148,10 @@ private:
     friend size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked,
                                    bool keepWhatTheyKept);
     friend std::vector<SlotContent> filledSlots();
+    friend size_t dropSlotsWithin(const std::vector<std::pair<uintptr_t, uintptr_t>>& ranges);
 
     const Object* const __holder;
+    const struct CensusRecord* const __holderRecord;
     const char* const __what;
     // Its number among the filled slots; 0 while it holds nothing.
     uint64_t __serial = 0;
@@ -202,6 +228,12 @@ public:
         __unfill();
     }
 
+    void __layout(Layout& layout) const
+    {
+        Slot::__layout(layout);
+        ORV_LAYOUT(layout, ObjectSlot, __object);
+    }
+
 private:
     Kept __takeOut() override
     {
@@ -253,6 +285,12 @@ public:
         before = __takeOut();
         __unfill();
         lock.unlock();
+    }
+
+    void __layout(Layout& layout) const
+    {
+        Slot::__layout(layout);
+        ORV_LAYOUT(layout, RetainedSlot, __object);
     }
 
 private:
@@ -331,6 +369,12 @@ public:
         return kept ? std::move(*static_cast<Function*>(kept.get())) : Function();
     }
 
+    void __layout(Layout& layout) const
+    {
+        Slot::__layout(layout);
+        ORV_LAYOUT(layout, CallableSlot, __function);
+    }
+
 private:
     Kept __takeOut() override
     {
@@ -343,5 +387,9 @@ private:
 
     Function __function;
 };
+
+// The kinds of slot that plug-ins use keep their tables in this library, never in a bundle
+// that makes one (a slot of a closed bundle's own table could not even be emptied).
+extern template class CallableSlot<void()>;
 
 } // namespace cocoa

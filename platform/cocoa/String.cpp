@@ -1,5 +1,7 @@
 #include "platform/cocoa/String.h"
 
+#include "platform/cocoa/Census.h"
+#include "platform/cocoa/Layout.h"
 #include "platform/cocoa/Provenance.h"
 
 #include <stdexcept>
@@ -167,6 +169,19 @@ bool encodeMacRoman(const std::u16string& units, std::string& bytes)
 
 } // namespace
 
+void String::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    // Any thread may be adding an encoding's bytes meanwhile.
+    std::lock_guard<std::mutex> lock(__cacheMutex);
+    ORV_LAYOUT(layout, String, __units, __cacheMutex, __cStrings);
+}
+
+void String::__CString::__layout(Layout& layout) const
+{
+    ORV_LAYOUT(layout, __CString, valid, bytes);
+}
+
 String::String(std::u16string units) : __units(std::move(units)) {}
 
 String* String::stringWithUTF8String(const char* bytes)
@@ -221,7 +236,9 @@ String* String::emptyString()
     static String* const empty = []
     {
         OwnerScope frameworks(nullptr);
-        return new String(std::u16string());
+        String* made = new String(std::u16string());
+        Census::__shared(made);
+        return made;
     }();
     return empty;
 }

@@ -64,6 +64,9 @@ private:
     {
         bool valid = false;
         std::string bytes;
+
+        // Every member above, by type (Layout.h).
+        void __layout(Layout& layout) const;
     };
 
     std::u16string __units;
@@ -71,6 +74,10 @@ private:
     // valid while the string lives.
     mutable std::mutex __cacheMutex;
     mutable std::map<StringEncoding, __CString> __cStrings;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

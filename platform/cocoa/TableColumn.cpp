@@ -15,6 +15,13 @@ void TableColumn::__holdings(Holdings& holdings) const
     holdings.retains(__dataCell, "TableColumn::__dataCell");
 }
 
+void TableColumn::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, TableColumn, __identifier, __tableView, __headerCell, __dataCell, __width,
+               __editable);
+}
+
 TableColumn::TableColumn(const std::string& identifier)
     : __identifier(identifier), __tableView(nullptr), __headerCell(new TableHeaderCell),
       __dataCell(new TableDataCell), __width(100), __editable(true)
@@ -77,7 +84,19 @@ size_t TableColumn::__letGoOf(const Going& going)
     return let;
 }
 
+void TableHeaderCell::__layout(Layout& layout) const
+{
+    Cell::__layout(layout);
+    ORV_LAYOUT(layout, TableHeaderCell, __title);
+}
+
 TableHeaderCell::~TableHeaderCell() = default;
+
+void TableDataCell::__layout(Layout& layout) const
+{
+    TextFieldCell::__layout(layout);
+    ORV_LAYOUT(layout, TableDataCell, __editable);
+}
 
 TableDataCell::~TableDataCell() = default;
 

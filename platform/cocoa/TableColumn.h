@@ -22,6 +22,10 @@ public:
 
 private:
     std::string __title;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 // The prototype cell of a column; the stand-in keeps only whether it is editable.
@@ -34,6 +38,10 @@ public:
 
 private:
     bool __editable = true;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class TableColumn : public Object
@@ -70,6 +78,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
     // An outline view that goes is no longer named; a cell that goes gives way to a new one of
     // the column's own (Census.h).
     size_t __letGoOf(const Going& going) override;

@@ -14,6 +14,12 @@ void TableHeaderView::__holdings(Holdings& holdings) const
     holdings.names(__tableView, "TableHeaderView::__tableView");
 }
 
+void TableHeaderView::__layout(Layout& layout) const
+{
+    View::__layout(layout);
+    ORV_LAYOUT(layout, TableHeaderView, __tableView);
+}
+
 TableHeaderView::TableHeaderView(NSRect frame) : View(frame), __tableView(nullptr) {}
 
 size_t TableHeaderView::__letGoOf(const Going& going)

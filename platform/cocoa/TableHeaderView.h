@@ -32,6 +32,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
     // An outline view that goes is no longer named (the header then draws no titles).
     size_t __letGoOf(const Going& going) override;
 };

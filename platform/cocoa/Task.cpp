@@ -1,5 +1,7 @@
 #include "platform/cocoa/Task.h"
 
+#include "platform/cocoa/Layout.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -11,6 +13,12 @@ extern char** environ;
 
 namespace cocoa
 {
+
+void Task::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, Task, __pid, __ended, __status, __reason);
+}
 
 Task::Task(pid_t pid) : __pid(pid), __ended(false), __status(0), __reason(TaskTerminationReasonNone)
 {

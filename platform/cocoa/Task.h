@@ -49,6 +49,10 @@ private:
     bool __ended;
     int __status;
     TerminationReason __reason;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

@@ -26,6 +26,12 @@ bool TextFieldDelegate::controlTextViewDoCommandBySelector(Object*, TextView*, c
 
 void TextFieldDelegate::comboBoxSelectionDidChange(Object*) {}
 
+void TextFieldCell::__layout(Layout& layout) const
+{
+    Cell::__layout(layout);
+    ORV_LAYOUT(layout, TextFieldCell);
+}
+
 NSRect TextFieldCell::titleRectForBounds(NSRect bounds) const
 {
     return NSInsetRect(bounds, 2, 0);
@@ -103,6 +109,14 @@ void TextField::__holdings(Holdings& holdings) const
     holdings.retains(__textColor, "TextField::__textColor");
     holdings.retains(__backgroundColor, "TextField::__backgroundColor");
     holdings.slot(__delegate, "TextField::__delegate");
+}
+
+void TextField::__layout(Layout& layout) const
+{
+    Control::__layout(layout);
+    ORV_LAYOUT(layout, TextField, __editable, __selectable, __bordered, __bezeled,
+               __drawsBackground, __underlined, __textColor, __backgroundColor, __delegate,
+               __movement, __endedMovement);
 }
 
 TextField::TextField(NSRect frame)

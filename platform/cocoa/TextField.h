@@ -50,6 +50,9 @@ public:
     NSSize cellSizeForBounds(NSRect bounds) const override;
     // The string value with the field's font and text colour (and underline).
     AttributedString attributedStringValue() const;
+
+    // Its size: it adds no member (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class TextField : public Control
@@ -127,6 +130,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

@@ -109,6 +109,15 @@ void TextView::__holdings(Holdings& holdings) const
     holdings.retains(__backgroundColor, "TextView::__backgroundColor");
 }
 
+void TextView::__layout(Layout& layout) const
+{
+    View::__layout(layout);
+    ORV_LAYOUT(layout, TextView, __text, __selection, __fieldEditor, __inset, __delegate,
+               __textDelegate, __editable, __selectable, __editing, __font, __textColor,
+               __backgroundColor, __alignment, __minSize, __maxSize, __verticallyResizable,
+               __horizontallyResizable, __autoresizingMask, __containerSize, __widthTracks);
+}
+
 TextView::TextView(NSRect frame)
     : View(frame), __selection{0, 0}, __fieldEditor(false), __inset{0, 0},
       __delegate(this, "the field a field editor edits"),

@@ -1,6 +1,7 @@
 #include "platform/cocoa/Timer.h"
 
 #include "platform/cocoa/Census.h"
+#include "platform/cocoa/Layout.h"
 #include "platform/cocoa/RunLoop.h"
 
 namespace cocoa
@@ -28,6 +29,13 @@ void Timer::__holdings(Holdings& holdings) const
     // An invalidated timer fires no more: it keeps nothing of its maker's.
     if (isValid())
         holdings.hold(made(__handedIn));
+}
+
+void Timer::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, Timer, __interval, __repeats, __block, __valid, __running, __handedIn,
+               __fireTime);
 }
 
 Timer::Timer(double interval, bool repeats, Block block, const void* caller)

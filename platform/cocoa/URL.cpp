@@ -1,5 +1,6 @@
 #include "platform/cocoa/URL.h"
 
+#include "platform/cocoa/Layout.h"
 #include "platform/cocoa/Provenance.h"
 
 #include <cctype>
@@ -37,10 +38,22 @@ URL* URL::URLWithString(const std::string& text)
     return url;
 }
 
+void URL::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, URL, __text);
+}
+
 bool URL::isEqual(const Object* other) const
 {
     const URL* url = dynamic_cast<const URL*>(other);
     return url != nullptr && url->__text == __text;
+}
+
+void URLRequest::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, URLRequest, __url);
 }
 
 URLRequest::URLRequest(URL* url) : __url(nullptr)

@@ -27,6 +27,10 @@ private:
     friend class URLRequest;
     explicit URL(const std::string& text) : __text(text) {}
     std::string __text;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class URLRequest : public Object
@@ -41,6 +45,10 @@ private:
     explicit URLRequest(URL* url);
     // The request's own copy, made in nobody's name: nothing of anyone's, so not listed.
     URL* __url;
+
+public:
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

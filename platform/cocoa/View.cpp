@@ -2,6 +2,7 @@
 
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Bitmap.h"
+#include "platform/cocoa/Census.h"
 #include "platform/cocoa/ClosedCode.h"
 #include "platform/cocoa/Data.h"
 #include "platform/cocoa/Drag.h"
@@ -22,6 +23,12 @@ void TrackingArea::__holdings(Holdings& holdings) const
     holdings.slot(__owner, "TrackingArea::__owner");
 }
 
+void TrackingArea::__layout(Layout& layout) const
+{
+    Object::__layout(layout);
+    ORV_LAYOUT(layout, TrackingArea, __rect, __options, __owner);
+}
+
 TrackingArea::TrackingArea(NSRect rect, unsigned long options, View* owner)
     : __rect(rect), __options(options), __owner(this, "a tracking area's owner")
 {
@@ -36,6 +43,14 @@ void View::__holdings(Holdings& holdings) const
     holdings.names(__window, "View::__window");
     holdings.retainsEach(__trackingAreas, "View::__trackingAreas");
     holdings.retainsEach(__gestureRecognizers, "View::__gestureRecognizers");
+}
+
+void View::__layout(Layout& layout) const
+{
+    Responder::__layout(layout);
+    ORV_LAYOUT(layout, View, __frame, __hidden, __toolTip, __identifier, __subviews, __superview,
+               __window, __needsDisplay, __displayRequests, __trackingAreas, __gestureRecognizers,
+               __draggedTypes, __focusContext);
 }
 
 View::View(NSRect frame)
@@ -330,7 +345,7 @@ void View::unlockFocus()
 {
     if (__focusContext == nullptr)
         return;
-    GraphicsContext::popContext();
+    GraphicsContext::popContext(__focusContext);
     delete __focusContext;
     __focusContext = nullptr;
 }
@@ -464,16 +479,31 @@ void View::__setWindow(Window* window)
 {
     if (window == __window)
         return;
-    if (__window != nullptr)
+    // Down the subtree one view at a time, each before its subviews and these in order, never by
+    // recursion: a tree may be deep. Each is held until it has moved, since what a view hears of
+    // its move may take any view out and release it; a closed one is not called, nor what it
+    // holds looked at.
+    std::vector<View*> pending{retained(this)};
+    while (!pending.empty())
     {
-        __window->__viewLeaving(this);
-        // Out of its window, the mouse is inside none of its areas.
-        Application::sharedApplication()->__forgetView(this);
+        View* view = pending.back();
+        pending.pop_back();
+        if (view->__window != window)
+        {
+            if (view->__window != nullptr)
+            {
+                view->__window->__viewLeaving(view);
+                // Out of its window, the mouse is inside none of its areas.
+                Application::sharedApplication()->__forgetView(view);
+            }
+            view->__window = window;
+            view->viewDidMoveToWindow();
+            for (auto it = view->__subviews.rbegin(); it != view->__subviews.rend(); ++it)
+                if (!Census::isClosed(*it))
+                    pending.push_back(retained(*it));
+        }
+        view->release();
     }
-    __window = window;
-    viewDidMoveToWindow();
-    for (View* view : __subviews)
-        view->__setWindow(window);
 }
 
 void View::__abandonSubview(View* view)
@@ -488,7 +518,7 @@ void View::__abandonSubview(View* view)
         __window->__lostViews();
     Application::sharedApplication()->__forgetView(view);
     setNeedsDisplayInRect(bounds());
-    view->release();
+    releaseOrKeep(view);
 }
 
 size_t View::__letGoOf(const Going& going)
@@ -502,14 +532,19 @@ size_t View::__letGoOf(const Going& going)
             goingSubviews.push_back(view);
     HeldObjects heldSubviews(goingSubviews);
     for (View* view : goingSubviews)
-        if (view->__superview == this)
-        {
-            if (mayCall)
-                view->removeFromSuperview();
-            else
-                __abandonSubview(view);
-            ++let;
-        }
+    {
+        // A closed subview is not read: its memory may have gone with its code.
+        const bool stillHere =
+            mayCall ? view->__superview == this
+                    : std::find(__subviews.begin(), __subviews.end(), view) != __subviews.end();
+        if (!stillHere)
+            continue;
+        if (mayCall)
+            view->removeFromSuperview();
+        else
+            __abandonSubview(view);
+        ++let;
+    }
     std::vector<GestureRecognizer*> goingRecognizers;
     for (GestureRecognizer* recognizer : __gestureRecognizers)
         if (going.goes(recognizer) || going.names(recognizer->__target))
@@ -577,11 +612,21 @@ size_t View::__letGoOf(const Going& going)
 void View::__leaveClosedWindow()
 {
     // The window is of closed code: it is not told, and neither is anything inside this view.
-    __window = nullptr;
-    for (View* view : __subviews)
-        view->__leaveClosedWindow();
+    // Down the subtree without recursion; what is closed inside it is not touched.
+    std::vector<View*> pending{this};
+    while (!pending.empty())
+    {
+        View* view = pending.back();
+        pending.pop_back();
+        view->__window = nullptr;
+        for (View* subview : view->__subviews)
+            if (!Census::isClosed(subview))
+                pending.push_back(subview);
+    }
 }
 
 TrackingArea::~TrackingArea() = default;
+
+template class ObjectSlot<View>;
 
 } // namespace cocoa

@@ -63,6 +63,8 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 class View : public Responder
@@ -244,6 +246,11 @@ private:
 public:
     // Lists every member above that holds or names another's (Census.h).
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
+
+// Its slot's table lies in this library (Slot.h).
+extern template class ObjectSlot<View>;
 
 } // namespace cocoa

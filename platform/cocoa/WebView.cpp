@@ -2,6 +2,7 @@
 
 #include "platform/cocoa/Error.h"
 #include "platform/cocoa/Image.h"
+#include "platform/cocoa/Layout.h"
 #include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/URL.h"
@@ -46,6 +47,13 @@ void WebView::__holdings(Holdings& holdings) const
     View::__holdings(holdings);
     holdings.retains(__url, "WebView::__url");
     holdings.slot(__engine, "WebView::__engine");
+}
+
+void WebView::__layout(Layout& layout) const
+{
+    View::__layout(layout);
+    ORV_LAYOUT(layout, WebView, __html, __loading, __loads, __page, __url, __urlText, __current,
+               __back, __forward, __pendingStep, __progress, __engine, __scripts);
 }
 
 WebView::WebView(NSRect frame)

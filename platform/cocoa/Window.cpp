@@ -4,6 +4,7 @@
 #include "platform/cocoa/Color.h"
 #include "platform/cocoa/Event.h"
 #include "platform/cocoa/GestureRecognizer.h"
+#include "platform/cocoa/Layout.h"
 #include "platform/cocoa/Screen.h"
 #include "platform/cocoa/TextField.h"
 #include "platform/cocoa/TextView.h"
@@ -33,6 +34,12 @@ class ContentView : public View
 {
 public:
     explicit ContentView(NSRect frame) : View(frame) {}
+
+    void __layout(Layout& layout) const override
+    {
+        View::__layout(layout);
+        ORV_LAYOUT(layout, ContentView);
+    }
 };
 
 } // namespace
@@ -58,6 +65,16 @@ void Window::__holdings(Holdings& holdings) const
     holdings.retains(__fieldEditor, "Window::__fieldEditor");
     holdings.names(__mouseView, "Window::__mouseView");
     holdings.retains(__gestureView, "Window::__gestureView");
+}
+
+void Window::__layout(Layout& layout) const
+{
+    Responder::__layout(layout);
+    ORV_LAYOUT(layout, Window, __number, __titlebarMenuButton, __styleMask, __frame, __contentView,
+               __title, __level, __background, __releasedWhenClosed, __hidesOnDeactivate,
+               __hiddenByDeactivation, __hasShadow, __shadowInvalidations, __delegate, __visible,
+               __firstResponder, __listed, __changingResponder, __fieldEditor, __mouseView,
+               __gestureView, __lastDisplay, __displayPasses, __stamp);
 }
 
 Window::Window(NSRect contentRect, unsigned long styleMask, unsigned long, bool)
@@ -638,7 +655,7 @@ const DrawingRecord& Window::display()
     context.fillRect(NSMakeRect(0, 0, content.size.width, content.size.height));
     if (__contentView != nullptr)
         __contentView->__drawTree(context);
-    GraphicsContext::popContext();
+    GraphicsContext::popContext(&context);
     __lastDisplay = std::move(record);
     ++__displayPasses;
     return __lastDisplay;

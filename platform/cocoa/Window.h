@@ -231,6 +231,8 @@ private:
 public:
     // The last drawing holds nothing of anyone's: its pictures are the frameworks' own.
     void __holdings(Holdings& holdings) const override;
+    // Every member above, by type (Layout.h).
+    void __layout(Layout& layout) const override;
 };
 
 } // namespace cocoa

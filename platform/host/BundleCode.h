@@ -5,8 +5,9 @@
 // them, and by the bundle's owner token (the name the host gives the bundle's work while its
 // code runs: cocoa/Provenance.h), the host tells what a closing bundle left with it, while its
 // code is still loaded:
-// - an object by its class's virtual table, which lies in the module that holds the class's
-//   code (its virtual functions, its destructor), or by the owner it was made for;
+// - an object by where it lies (in the bundle's own memory: a static), by its class's virtual
+//   table, which lies in the module that holds the class's code (its virtual functions, its
+//   destructor), or by the owner it was made for;
 // - a piece of work (a block, a timer, a monitor, a callback …) by who handed it in: the
 //   bundle's owner, or a caller inside the bundle's code (what its own threads hand in), so
 //   that a block made in the bundle is the bundle's whatever function it wraps, as its
@@ -106,12 +107,13 @@ public:
     // else holding it.
     std::string whyKept() const;
 
-    // Whether the object is the bundle's: made in its name, or of a class of its code (told by
-    // the object's virtual table, while the code is loaded). Null is nobody's.
+    // Whether the object is the bundle's: lying in its own memory (a static, whatever name it
+    // was made in), made in its name, or of a class of its code (told by the object's virtual
+    // table, while the code is loaded). Null is nobody's.
     bool holdsObject(const cocoa::Object* object) const
     {
         return object != nullptr &&
-               (ownedBy(object->madeBy()) ||
+               (holds(object) || ownedBy(object->madeBy()) ||
                 holds(*reinterpret_cast<const void* const*>(object)));
     }
     // Whether a plain interface's object is the bundle's: of a class of its code.

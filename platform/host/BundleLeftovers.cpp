@@ -1,6 +1,8 @@
 #include "platform/host/BundleLeftovers.h"
 
 #include "platform/cocoa/Application.h"
+#include "platform/cocoa/AutoreleasePool.h"
+#include "platform/cocoa/Graphics.h"
 #include "platform/cocoa/Object.h"
 #include "platform/cocoa/Slot.h"
 #include "platform/cocoa/TextView.h"
@@ -39,16 +41,20 @@ size_t forgetIfOf(const BundleCode& code, Procedure& procedure, const void*& set
 
 bool BundleLeftovers::Going::object(const cocoa::Object* object) const
 {
-    // What closed code of an earlier close left is gone already, and never read.
+    // What closed code of an earlier close left is gone already, and never read. An object in
+    // the bundle's own memory is the bundle's whatever name it was made in: the close ends or
+    // unmaps it, so it goes now, while the code is loaded.
     return cocoa::Census::isClosed(object) || __code.holdsObject(object);
 }
 
 bool BundleLeftovers::Going::other(const cocoa::Holding& holding) const
 {
+    // What a slot names is the bundle's as an object is: lying in its memory, of its class or
+    // made in its name.
     return __code.handedIn(holding.handedIn) || __code.holds(holding.callableType) ||
            __code.holds(holding.function) || __code.holds(holding.calledFrom) ||
            (holding.named != nullptr &&
-            (__code.holds(holding.namedClass) ||
+            (__code.holds(holding.named) || __code.holds(holding.namedClass) ||
              __code.ownedBy(holding.namedOwner)));
 }
 
@@ -134,6 +140,9 @@ size_t BundleLeftovers::__onePass()
     __going.stubborn.clear();
     let += __forgetNamesOfGoingWindows();
     let += __putPlatformViewsBack();
+    // What its code left pushed goes first: a pool it pushed holds what others autoreleased
+    // too, which stays autoreleased in the pool under it.
+    let += __popWhatItPushed();
     // What the plug-in's code autoreleased on this thread is the code's to give back; what
     // others autoreleased stays in the pools.
     for (const void* owner : __code.owners())
@@ -142,6 +151,15 @@ size_t BundleLeftovers::__onePass()
             object->release();
             ++let;
         }
+    // A refusal of its own decides by its code on every hand-in: it ends with the code. The
+    // host's own refusal, made while it runs the plug-in's end in the plug-in's name, stays.
+    let += cocoa::HandInRefusal::endWhere(
+        [this](const cocoa::HandInRefusal::Made& made)
+        {
+            return made.at != &__refused &&
+                   (__code.handedIn(made.madeBy) || __code.holds(made.at) ||
+                    __code.holds(made.predicateType));
+        });
     let += __refused.letGoOfHeld();
     return let;
 }
@@ -198,6 +216,20 @@ size_t BundleLeftovers::__putPlatformViewsBack()
     for (ControlBarRecord* bar : __panels.controlBars())
         putBack(bar->window, bar->view);
     return put;
+}
+
+size_t BundleLeftovers::__popWhatItPushed()
+{
+    // Pushed in its name or by its code, or lying in its own memory; told by addresses alone.
+    const size_t contexts = cocoa::GraphicsContext::popContextsWhere(
+        [this](const cocoa::GraphicsContext::Pushed& pushed)
+        { return __code.handedIn(pushed.pushedBy) || __code.holds(pushed.context); });
+    const size_t pools = cocoa::AutoreleasePool::popPoolsWhere(
+        [this](const cocoa::AutoreleasePool::Pushed& pushed)
+        { return __code.handedIn(pushed.pushedBy) || __code.holds(pushed.pool); });
+    __popped.insert(__popped.end(), contexts, "a drawing context");
+    __popped.insert(__popped.end(), pools, "an autorelease pool");
+    return contexts + pools;
 }
 
 std::string BundleLeftovers::__nameOf(const cocoa::Window* window) const

@@ -11,7 +11,9 @@
 //   every name that a library object of another window keeps of a responder in those panels
 //   and bars (they go with the plug-in once the bundle has closed);
 // - what the plug-in's code autoreleased on the main thread, and what it handed in meanwhile,
-//   refused.
+//   refused;
+// - the drawing contexts and autorelease pools its code pushed on the main thread and left
+//   there, popped (what others autoreleased into such a pool goes to the pool under it).
 // All of it is let go of again and again until a whole pass lets go of nothing, since what goes
 // may leave more as it goes. What the host cannot let go of is answered as a reason for the
 // bundle to stay open.
@@ -57,6 +59,10 @@ public:
     // What goes: the bundle's objects and code.
     const cocoa::Going& going() const { return __going; }
 
+    // What the bundle's code left pushed on the main thread and letGo popped, one each: "a
+    // drawing context", "an autorelease pool".
+    const std::vector<std::string>& popped() const { return __popped; }
+
 private:
     // The bundle's objects and code, as the census asks.
     class Going : public cocoa::Going
@@ -84,6 +90,9 @@ private:
     size_t __forgetNamesOfGoingWindows();
     // The host's platform view of each panel and bar is back in its window's content.
     size_t __putPlatformViewsBack();
+    // What the bundle's code pushed on the main thread and left there is popped; answers how
+    // many.
+    size_t __popWhatItPushed();
     // The window's name for a person: the panel's title, "a control bar", or its title.
     std::string __nameOf(const cocoa::Window* window) const;
 
@@ -93,6 +102,7 @@ private:
     Going __going;
     std::vector<std::string> __inUse;
     std::vector<std::string> __stillHeld;
+    std::vector<std::string> __popped;
     std::set<const cocoa::Window*> __goingWindows;
     std::set<const cocoa::Object*> __reported;
 };

@@ -1,13 +1,9 @@
 #include "platform/host/BundleSurvivors.h"
 
-#include "platform/cocoa/Census.h"
 #include "platform/cocoa/ClosedCode.h"
+#include "platform/cocoa/Slot.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace orv
 {
@@ -17,9 +13,19 @@ namespace host
 namespace
 {
 
+// Read only of an object the caller holds.
 const void* tableOf(const cocoa::Object* object)
 {
     return *reinterpret_cast<const void* const*>(object);
+}
+
+bool within(const std::vector<std::pair<uintptr_t, uintptr_t>>& ranges, const void* address)
+{
+    const uintptr_t at = reinterpret_cast<uintptr_t>(address);
+    for (const auto& range : ranges)
+        if (at >= range.first && at < range.second)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -36,73 +42,72 @@ void BundleSurvivors::countBeforeClose()
     __lastSerialBefore = cocoa::Census::lastSerial();
     for (const cocoa::Census::Entry& entry : cocoa::Census::entries())
     {
-        if (entry.closed)
+        // A static lies in the bundle's memory, which the close ends or unmaps.
+        if (entry.closed || __closing.holds(entry.object))
             continue;
-        if (__closing.holds(entry.object))
-        {
-            __statics.emplace_back(entry.object, entry.serial);
-            continue;
-        }
         const bool madeInItsName = __closing.ownedBy(entry.madeBy);
-        if (!entry.mayLook)
+        // Read only while held: another thread may give back its last reference meanwhile.
+        cocoa::Object* held = entry.mayLook ? cocoa::Census::hold(entry) : nullptr;
+        if (held == nullptr)
         {
-            // Made by a thread still running: read once the close has stopped it.
+            // Made by a thread still running (or ending now): read once the close stopped it.
             if (madeInItsName)
-                __candidates.push_back(Candidate{entry.object, entry.serial, -1, "an object"});
+                __candidates.push_back(Candidate{entry, -1, "an object"});
             continue;
         }
-        if (!madeInItsName && !__closing.holds(tableOf(entry.object)))
-            continue;
-        __candidates.push_back(Candidate{entry.object, entry.serial, __moduleOf(entry.object),
-                                         "an object of class " + cocoa::Census::className(entry.object)});
+        if (madeInItsName || __closing.holds(tableOf(held)))
+            __candidates.push_back(Candidate{entry, __moduleOf(held),
+                                             "an object of class " + cocoa::Census::className(held)});
+        cocoa::releaseOrKeep(held);
     }
 }
 
 std::vector<cocoa::Object*> BundleSurvivors::closeAfter(const std::string& whose)
 {
+    // What the close made was made by now; what comes later is another thread's.
+    const uint64_t lastSerialAfter = cocoa::Census::lastSerial();
     const std::vector<BundleCode::Mapped> now = BundleCode::mappedModules();
     std::vector<bool> went(__before.size(), false);
+    std::vector<std::pair<uintptr_t, uintptr_t>> goneMemory;
     for (size_t i = 0; i < __before.size(); ++i)
         if (std::find(now.begin(), now.end(), __before[i]) == now.end())
         {
             went[i] = true;
             __gone.push_back(__before[i]);
+            goneMemory.insert(goneMemory.end(), __before[i].segments.begin(),
+                              __before[i].segments.end());
         }
-    const uint64_t lastSerialAfter = cocoa::Census::lastSerial();
-    std::unordered_map<const cocoa::Object*, uint64_t> alive;
+    // What lay in memory that is gone leaves unread, before anything looks at the census or the
+    // slots again: only what was made there before the close ended, by its record, so that an
+    // object a library opened later makes where a closed static lay stays.
     for (const cocoa::Census::Entry& entry : cocoa::Census::entries())
     {
-        if (entry.closed)
+        if (entry.closed || entry.serial > lastSerialAfter)
             continue;
-        alive.emplace(entry.object, entry.serial);
+        if (within(goneMemory, entry.object))
+            cocoa::Census::forget(entry);
         // What the close made in the bundle's name.
-        if (entry.serial > __lastSerialBefore && entry.serial <= lastSerialAfter &&
-            __closing.ownedBy(entry.madeBy))
-            __candidates.push_back(Candidate{entry.object, entry.serial, -1,
-                                             "an object made as it closed"});
+        else if (entry.serial > __lastSerialBefore && __closing.ownedBy(entry.madeBy))
+            __candidates.push_back(Candidate{entry, -1, "an object made as it closed"});
     }
-    auto stillAlive = [&alive](const cocoa::Object* object, uint64_t serial)
-    {
-        auto it = alive.find(object);
-        return it != alive.end() && it->second == serial;
-    };
-    // A static the close did not end lies in memory that is gone: it leaves unread.
-    for (const auto& each : __statics)
-        if (stillAlive(each.first, each.second))
-            cocoa::Census::forget(each.first);
+    cocoa::dropSlotsWithin(goneMemory);
     std::vector<cocoa::Object*> survivors;
     for (Candidate& candidate : __candidates)
     {
-        if (!stillAlive(candidate.object, candidate.serial))
+        // Held while it is read and closed; what ended is not found again, and what another
+        // running thread made is that thread's.
+        cocoa::Object* held = cocoa::Census::hold(candidate.entry);
+        if (held == nullptr)
             continue;
         // Made before the close ended, its table still names the module its class was in then.
         if (candidate.module < 0)
-            candidate.module = __moduleOf(candidate.object);
-        const bool itsModuleWent = candidate.module < 0 || went[size_t(candidate.module)];
-        if (!itsModuleWent)
-            continue;
-        survivors.push_back(candidate.object);
-        cocoa::ClosedCode::close(candidate.object, whose, candidate.what);
+            candidate.module = __moduleOf(held);
+        if (candidate.module < 0 || went[size_t(candidate.module)])
+        {
+            survivors.push_back(held);
+            cocoa::ClosedCode::close(held, whose, candidate.what);
+        }
+        cocoa::releaseOrKeep(held);
     }
     return survivors;
 }

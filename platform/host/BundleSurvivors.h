@@ -3,19 +3,21 @@
 // something new: what survives is known by what the census and the loader said before the close.
 // - Before the close, while its code is loaded (`countBeforeClose`), the census names every live
 //   object of the bundle's: of a class of its code or made in its name, with the module its
-//   class lies in (by its virtual table) and its class's name. The bundle's own statics, which
-//   the close ends, are left out.
-// - After the close (`closeAfter`), the candidates still alive whose module the close unmapped,
-//   and the objects the close itself made in the bundle's name of such a module, survived it.
-//   Each is closed (cocoa/ClosedCode.h): never destroyed, called or looked at again, kept for the
-//   rest of the process and logged as "<plug-in> left <what> as its bundle closed"; the host's
-//   check then has every live library object drop its links to them (CloseCheck.h). A static of
-//   the bundle that its close did not end leaves the census unread.
+//   class lies in (by its virtual table) and its class's name. Only objects the host holds as it
+//   reads them are read; one another running thread made is read after the close, once that
+//   thread has stopped. The bundle's own statics, which the close ends, are left out.
+// - After the close (`closeAfter`), every object that lay in memory the close unmapped (a static
+//   its close did not end, whatever name it was made in) leaves the census unread, by its record,
+//   and so do the slots that lay there; the candidates still alive whose module the close
+//   unmapped, and the objects the close itself made in the bundle's name of such a module,
+//   survived it. Each is closed (cocoa/ClosedCode.h): never destroyed, called or looked at again,
+//   kept for the rest of the process and logged as "<plug-in> left <what> as its bundle closed";
+//   the host's check then has every live library object drop its links to them (CloseCheck.h).
 // The modules the close unmapped are those mapped before it and not after it, by where each
 // began and its path; a module mapped later at the same place is another module.
 #pragma once
 
-#include "platform/cocoa/Object.h"
+#include "platform/cocoa/Census.h"
 #include "platform/host/BundleCode.h"
 
 #include <cstdint>
@@ -44,8 +46,8 @@ public:
 private:
     struct Candidate
     {
-        cocoa::Object* object = nullptr;
-        uint64_t serial = 0;
+        // As the census named it: found again by its record, never by its address.
+        cocoa::Census::Entry entry;
         // The module of its class, from the list taken before the close; -1 while not known
         // (an object of another thread, which is read once that thread has stopped).
         long module = -1;
@@ -59,8 +61,6 @@ private:
     const BundleCode& __closing;
     std::vector<BundleCode::Mapped> __before;
     std::vector<Candidate> __candidates;
-    // The bundle's statics: in its own memory, which the close unmaps.
-    std::vector<std::pair<cocoa::Object*, uint64_t>> __statics;
     uint64_t __lastSerialBefore = 0;
     std::vector<BundleCode::Mapped> __gone;
 };

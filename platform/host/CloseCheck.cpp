@@ -1,7 +1,9 @@
 #include "platform/host/CloseCheck.h"
 
+#include "platform/cocoa/AutoreleasePool.h"
 #include "platform/cocoa/Census.h"
 #include "platform/cocoa/ClosedCode.h"
+#include "platform/cocoa/Graphics.h"
 #include "platform/host/MemoryScan.h"
 #include "platform/host/Panels.h"
 
@@ -89,7 +91,46 @@ private:
 // anything, so a second pass finds nothing.
 const int kDropPasses = 8;
 
+// Whether the closed code pushed it on the main thread, or it lies in that code's memory.
+bool pushedByClosed(const BundleCode& closed, const std::vector<BundleCode::Mapped>& gone,
+                    const cocoa::Provenance& pushedBy, const void* pushed)
+{
+    return closed.ownedBy(pushedBy.owner) || inCodeGone(gone, pushedBy.caller) ||
+           inCodeGone(gone, pushed);
+}
+
+// A procedure of the closed code, or that it set.
+bool ofClosed(const BundleCode& closed, const std::vector<BundleCode::Mapped>& gone,
+              const void* procedure, const void* setBy)
+{
+    return procedure != nullptr && (inCodeGone(gone, procedure) || closed.ownedBy(setBy));
+}
+
+template <class Procedure>
+size_t forgetIfOfClosed(const BundleCode& closed, const std::vector<BundleCode::Mapped>& gone,
+                        Procedure& procedure, const void*& setBy)
+{
+    if (!ofClosed(closed, gone, reinterpret_cast<const void*>(procedure), setBy))
+        return 0;
+    procedure = nullptr;
+    setBy = nullptr;
+    return 1;
+}
+
 } // namespace
+
+bool CloseCheck::refusalOfClosed(const cocoa::HandInRefusal::Made& made) const
+{
+    return pushedByClosed(__closed, __gone, made.madeBy, made.at) ||
+           inCodeGone(__gone, made.predicateType);
+}
+
+size_t CloseCheck::endRefusalsOfClosed(bool keepTheirPredicates) const
+{
+    return cocoa::HandInRefusal::endWhere([this](const cocoa::HandInRefusal::Made& made)
+                                          { return refusalOfClosed(made); },
+                                          keepTheirPredicates);
+}
 
 size_t CloseCheck::dropLinks() const
 {
@@ -97,12 +138,50 @@ size_t CloseCheck::dropLinks() const
     size_t dropped = 0;
     for (int pass = 0; pass < kDropPasses; ++pass)
     {
-        const size_t now = cocoa::Census::letGo(closed);
+        const size_t now = cocoa::Census::letGo(closed) + endRefusalsOfClosed(true);
         dropped += now;
         if (now == 0)
             break;
     }
     return dropped;
+}
+
+size_t CloseCheck::forgetProcedures(Panels& panels, SPPluginRef closedPlugin) const
+{
+    size_t forgotten = 0;
+    for (PanelRecord* panel : panels.panels())
+    {
+        if (panel->plugin == closedPlugin)
+            continue;
+        forgotten +=
+            forgetIfOfClosed(__closed, __gone, panel->visibilityProc, panel->visibilityProcSetBy);
+        forgotten += forgetIfOfClosed(__closed, __gone, panel->resizeProc, panel->resizeProcSetBy);
+        forgotten += forgetIfOfClosed(__closed, __gone, panel->flyoutProc, panel->flyoutProcSetBy);
+        forgotten += forgetIfOfClosed(__closed, __gone, panel->flyoutShowingProc,
+                                      panel->flyoutShowingProcSetBy);
+    }
+    for (ControlBarRecord* bar : panels.controlBars())
+    {
+        if (bar->plugin == closedPlugin)
+            continue;
+        forgotten +=
+            forgetIfOfClosed(__closed, __gone, bar->visibilityProc, bar->visibilityProcSetBy);
+        forgotten += forgetIfOfClosed(__closed, __gone, bar->resizeProc, bar->resizeProcSetBy);
+    }
+    return forgotten;
+}
+
+std::vector<std::string> CloseCheck::popWhatItPushed() const
+{
+    const size_t contexts = cocoa::GraphicsContext::popContextsWhere(
+        [this](const cocoa::GraphicsContext::Pushed& pushed)
+        { return pushedByClosed(__closed, __gone, pushed.pushedBy, pushed.context); });
+    const size_t pools = cocoa::AutoreleasePool::popPoolsWhere(
+        [this](const cocoa::AutoreleasePool::Pushed& pushed)
+        { return pushedByClosed(__closed, __gone, pushed.pushedBy, pushed.pool); });
+    std::vector<std::string> popped(contexts, "a drawing context");
+    popped.insert(popped.end(), pools, "an autorelease pool");
+    return popped;
 }
 
 std::vector<std::string> CloseCheck::violations(Panels& panels) const
@@ -113,12 +192,21 @@ std::vector<std::string> CloseCheck::violations(Panels& panels) const
         found.push_back(violation.holderClass + " " + violation.member + ": " + violation.what);
     for (PanelRecord* panel : panels.panels())
         for (const auto& procedure : panel->procedures())
-            if (inCodeGone(__gone, procedure.first) || __closed.ownedBy(procedure.second))
+            if (ofClosed(__closed, __gone, procedure.first, procedure.second))
                 found.push_back("the panel \"" + panel->title + "\": a procedure of closed code");
     for (ControlBarRecord* bar : panels.controlBars())
         for (const auto& procedure : bar->procedures())
-            if (inCodeGone(__gone, procedure.first) || __closed.ownedBy(procedure.second))
+            if (ofClosed(__closed, __gone, procedure.first, procedure.second))
                 found.push_back("a control bar: a procedure of closed code");
+    for (const cocoa::HandInRefusal::Made& made : cocoa::HandInRefusal::living())
+        if (refusalOfClosed(made))
+            found.push_back("the frameworks' refusals of hand-ins: one of closed code");
+    for (const cocoa::GraphicsContext::Pushed& pushed : cocoa::GraphicsContext::pushedContexts())
+        if (pushedByClosed(__closed, __gone, pushed.pushedBy, pushed.context))
+            found.push_back("the main thread's drawing contexts: one of closed code");
+    for (const cocoa::AutoreleasePool::Pushed& pushed : cocoa::AutoreleasePool::pushedPools())
+        if (pushedByClosed(__closed, __gone, pushed.pushedBy, pushed.pool))
+            found.push_back("the main thread's autorelease pools: one of closed code");
     if (MemoryScan::available())
     {
         std::vector<const cocoa::Object*> survivors(__survivors.begin(), __survivors.end());

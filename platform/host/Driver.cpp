@@ -56,6 +56,29 @@ PluginRecord* Driver::attach(const std::string& name, SPPluginMainProc entry,
     return __host.plugins().add(name, bundlePath, entry, nullptr);
 }
 
+namespace
+{
+
+// Everything the plug-in registered with the host goes, calling none of its code: its
+// notifiers, timers, annotators, plug-in groups, effects, formats, menu items, tools, panels and
+// bars.
+void removeRegistrationsOf(Host& host, SPPluginRef ref)
+{
+    // The host's own work, whichever plug-in's message unloads this one.
+    cocoa::OwnerScope owner(nullptr);
+    host.notifiers().removeIf([ref](const NotifierRecord& r) { return r.plugin == ref; });
+    host.timers().removeIf([ref](const TimerRecord& r) { return r.plugin == ref; });
+    host.annotators().removeIf([ref](const AnnotatorRecord& r) { return r.plugin == ref; });
+    host.pluginGroups().removeIf([ref](const PluginGroupRecord& r) { return r.plugin == ref; });
+    host.liveEffects().removeIf([ref](const LiveEffectRecord& r) { return r.plugin == ref; });
+    host.fileFormats().removeIf([ref](const FileFormatRecord& r) { return r.plugin == ref; });
+    host.menus().removeItemsOf(ref);
+    host.tools().removeAllOf(ref);
+    host.panels().removeAllOf(ref);
+}
+
+} // namespace
+
 void Driver::unload(PluginRecord* plugin)
 {
     if (__host.plugins().find(plugin->ref()) == nullptr)
@@ -68,7 +91,8 @@ void Driver::unload(PluginRecord* plugin)
     // plug-in's views in its panels and bars among them), so that nothing kept or removed
     // afterwards runs the closed code; what cannot be let go of keeps the bundle open.
     // Meanwhile the code can hand nothing more in. What survives the close is closed, kept and
-    // cut loose, and the host checks that nothing holds what closed.
+    // cut loose; what the plug-in registered with the host goes, what its closing code
+    // registered too; and the host checks that nothing holds what closed.
     // Only the code this close unmaps counts: code that stays loaded (linked into the host,
     // loaded by another plug-in too, a library another bundle needs) leaves nothing to let go
     // of.
@@ -97,6 +121,9 @@ void Driver::unload(PluginRecord* plugin)
                 });
             BundleLeftovers leftovers(closing, __host.panels(), refusal);
             std::vector<std::string> inUse = leftovers.letGo(ref);
+            for (const std::string& what : leftovers.popped())
+                cocoa::NSLog(plugin->name() + " left " + what +
+                             " pushed on the main thread; popped before its close");
             for (const std::string& held : leftovers.stillHeld())
                 broken.push_back("before the close, " + held);
             if (inUse.empty())
@@ -120,28 +147,37 @@ void Driver::unload(PluginRecord* plugin)
             if (!inUse.empty())
                 __host.plugins().keepOpen(plugin, inUse);
         }
+        std::vector<cocoa::Object*> left;
         if (closed)
         {
             __host.plugins().passOnOwnersOf(plugin);
-            const std::vector<cocoa::Object*> left = survivors.closeAfter(plugin->name());
-            const CloseCheck check(closing, survivors.modulesGone(), left);
-            if (const size_t dropped = check.dropLinks())
+            left = survivors.closeAfter(plugin->name());
+        }
+        const CloseCheck check(closing, survivors.modulesGone(), left);
+        if (closed)
+        {
+            for (const std::string& what : check.popWhatItPushed())
+                cocoa::NSLog(plugin->name() + " left " + what +
+                             " pushed on the main thread; popped after its close");
+            // A procedure its closing code set on a panel or bar of another's is a link too,
+            // never called.
+            if (const size_t dropped =
+                    check.dropLinks() + check.forgetProcedures(__host.panels(), ref))
                 cocoa::NSLog(plugin->name() + ": " + std::to_string(dropped) +
                              " links to its closed code dropped");
+        }
+        // What the closing code registered through the host's suites (as the host let go, and
+        // as it closed) goes with the rest before the check, never called: the termination code
+        // was written for a live host, and a refusal would send it down error paths it meets
+        // nowhere else.
+        removeRegistrationsOf(__host, ref);
+        if (closed)
+        {
             for (const std::string& held : check.violations(__host.panels()))
                 broken.push_back("after the close, " + held);
         }
     }
     __host.endDelivery();
-    __host.notifiers().removeIf([ref](const NotifierRecord& r) { return r.plugin == ref; });
-    __host.timers().removeIf([ref](const TimerRecord& r) { return r.plugin == ref; });
-    __host.annotators().removeIf([ref](const AnnotatorRecord& r) { return r.plugin == ref; });
-    __host.pluginGroups().removeIf([ref](const PluginGroupRecord& r) { return r.plugin == ref; });
-    __host.liveEffects().removeIf([ref](const LiveEffectRecord& r) { return r.plugin == ref; });
-    __host.fileFormats().removeIf([ref](const FileFormatRecord& r) { return r.plugin == ref; });
-    __host.menus().removeItemsOf(ref);
-    __host.tools().removeAllOf(ref);
-    __host.panels().removeAllOf(ref);
     const std::string name = plugin->name();
     __host.plugins().remove(plugin);
     for (const std::string& line : broken)

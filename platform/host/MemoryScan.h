@@ -1,13 +1,18 @@
-// A look at memory that relies on nothing a class says of itself: every word of every live
-// library object the calling thread may look at (but the closed ones), and of the heap blocks it
-// owns through its pointers (a vector's elements, a callable's captures, a map's nodes, a shared
-// owner's block …, a few blocks deep), that holds an address inside one of the given objects or
-// address ranges. So a member that a class forgot to list among its holdings (cocoa/Census.h) is
-// found all the same.
+// A look at memory that relies on nothing a class says of what it holds (its `__holdings`): every
+// live library object the calling thread may look at (but the closed ones) is read by the types
+// of its members, as its classes declare them (cocoa/Layout.h), and every link (an object, a
+// function, a class's table, a text, a block it owns, read by its own type) that leads into one
+// of the given objects or address ranges is found. So a member that a class forgot to list among
+// its holdings is found all the same, while numbers, texts, pictures, identities, padding and
+// what an emptied slot or a vector's spare room held are never read as links, nor is the memory
+// a callable's captures point to.
+// A whole word of a library class that none of its declared members covers is read as a word,
+// and a heap block it points to is followed a few blocks deep; a class of the library that
+// declares less than its size is named ("<class> declares N of its M bytes"). What a class
+// outside the library (a program's own subclass) adds is read word by word and not followed.
 //
-// Only in the sanitizer build, whose allocator tells where each heap block begins and how long it
-// is, and which marks the unused tail of a vector (the build annotates them) and freed memory:
-// stale words are never read. Elsewhere the scan is not available and finds nothing.
+// Only in the sanitizer build, whose allocator tells where each heap block begins and how long
+// it is, and which marks freed memory; elsewhere the scan is not available and finds nothing.
 #pragma once
 
 #include <cstdint>

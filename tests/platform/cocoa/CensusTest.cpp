@@ -7,6 +7,7 @@
 
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/ClosedCode.h"
+#include "platform/cocoa/Collections.h"
 #include "platform/cocoa/Event.h"
 #include "platform/cocoa/GestureRecognizer.h"
 #include "platform/cocoa/RunLoop.h"
@@ -22,8 +23,11 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -158,6 +162,142 @@ TEST(CensusTest, AnotherRunningThreadsObjectsAreGatheredOnlyOnceItEnded)
     thread.join();
     EXPECT_TRUE(gathered(made));
     made->release();
+}
+
+// A thread's end runs the thread library's key destructors round after round, and a late round (a
+// pool drained, a run loop ended) may still make objects: until the kernel has ended the thread,
+// what it makes is a running thread's, never gathered, also while it is being made.
+struct LateMaking
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    cocoa::Object* made = nullptr;
+    bool looked = false;
+    int rounds = 0;
+};
+LateMaking* gLate = nullptr;
+pthread_key_t gLateKey;
+
+// Half made until the test has looked.
+class MadeLate : public cocoa::Object
+{
+public:
+    MadeLate()
+    {
+        std::unique_lock<std::mutex> lock(gLate->mutex);
+        gLate->made = this;
+        gLate->changed.notify_all();
+        gLate->changed.wait_for(lock, std::chrono::seconds(10), [] { return gLate->looked; });
+    }
+};
+
+TEST(CensusTest, AThreadHasEndedOnlyOnceNothingOfItCanMakeAnObject)
+{
+    LateMaking late;
+    gLate = &late;
+    // In the third round, after the census's own key has been through two.
+    ASSERT_EQ(pthread_key_create(&gLateKey,
+                                 [](void* value)
+                                 {
+                                     if (++gLate->rounds < 3)
+                                         pthread_setspecific(gLateKey, value);
+                                     else
+                                         new MadeLate;
+                                 }),
+              0);
+    std::thread thread(
+        []
+        {
+            // The census knows the thread from its first object on.
+            (new cocoa::Object)->release();
+            pthread_setspecific(gLateKey, gLate);
+        });
+    {
+        std::unique_lock<std::mutex> lock(late.mutex);
+        ASSERT_TRUE(late.changed.wait_for(lock, std::chrono::seconds(10),
+                                          [&] { return late.made != nullptr; }));
+    }
+    const std::vector<Census::Entry> entries = Census::entries();
+    ASSERT_NE(entryOf(entries, late.made), nullptr);
+    EXPECT_FALSE(entryOf(entries, late.made)->mayLook);
+    EXPECT_FALSE(gathered(late.made)) << "gathered while it was being made";
+    {
+        std::lock_guard<std::mutex> lock(late.mutex);
+        late.looked = true;
+    }
+    late.changed.notify_all();
+    thread.join();
+    EXPECT_EQ(late.rounds, 3);
+    EXPECT_TRUE(gathered(late.made));
+    late.made->release();
+    pthread_key_delete(gLateKey);
+    gLate = nullptr;
+}
+
+// An object whose last reference went is being destroyed: a walk meanwhile (here its own end's)
+// never takes it up again, which would end it twice.
+class GatheringAsItEnds : public cocoa::Object
+{
+public:
+    ~GatheringAsItEnds() override { seen = gathered(this); }
+    static bool seen;
+};
+bool GatheringAsItEnds::seen = true;
+
+TEST(CensusTest, AnObjectBeingDestroyedIsNeverGathered)
+{
+    (new GatheringAsItEnds)->release();
+    EXPECT_FALSE(GatheringAsItEnds::seen);
+}
+
+// An object in memory that goes away (a static of a library that closed without ending it) is
+// forgotten by its record: from then on nothing reads, retains or releases it, a collection and
+// a view that held it drop it unasked, and an object made later where it lay is like any other,
+// which forgetting the first again never touches.
+TEST(CensusTest, WhatIsForgottenIsNeverReadAndANewObjectWhereItLayIsLikeAnyOther)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    ASSERT_GE(page, sizeof(cocoa::View));
+    void* memory = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    cocoa::View* host = new cocoa::View(cocoa::NSMakeRect(0, 0, 10, 10));
+    cocoa::Array* array = cocoa::Array::create();
+    // In nobody's name, of the library's class: only where it lies makes it anyone's.
+    cocoa::View* lost = new (memory) cocoa::View(cocoa::NSMakeRect(0, 0, 5, 5));
+    host->addSubview(lost);
+    array->append(lost);
+    ASSERT_NE(entryOf(Census::entries(), lost), nullptr);
+    const Census::Entry entry = *entryOf(Census::entries(), lost);
+    Census::forget(entry);
+    ASSERT_EQ(mprotect(memory, page, PROT_NONE), 0) << "its memory is gone";
+
+    EXPECT_TRUE(Census::isClosed(lost));
+    EXPECT_TRUE(cocoa::ClosedCode::closedAt(lost));
+    EXPECT_EQ(Census::className(lost), "a closed object");
+    EXPECT_EQ(entryOf(Census::entries(), lost), nullptr);
+    EXPECT_FALSE(gathered(lost));
+    cocoa::releaseOrKeep(lost);
+    cocoa::HeldObjects{}.add(lost);
+    TestGoing closed(nullptr, false);
+    closed.objects = {lost};
+    orvtest::letGoOfAll(closed);
+    EXPECT_TRUE(host->subviews().empty());
+    EXPECT_EQ(array->count(), 0u);
+    EXPECT_TRUE(orvtest::stillHeld(closed).empty()) << orvtest::stillHeld(closed).front();
+
+    ASSERT_EQ(mprotect(memory, page, PROT_READ | PROT_WRITE), 0);
+    cocoa::Object* later = new (memory) cocoa::Object;
+    EXPECT_FALSE(Census::isClosed(later));
+    EXPECT_FALSE(cocoa::ClosedCode::closedAt(later));
+    Census::forget(entry);
+    EXPECT_TRUE(gathered(later)) << "forgetting the first again took the later one";
+    later->retain();
+    EXPECT_EQ(later->retainCount(), 2);
+    later->release();
+    later->~Object();
+    munmap(memory, page);
+    array->release();
+    host->release();
 }
 
 // What an autorelease pool holds stays the pool's unless the owner autoreleased it itself.

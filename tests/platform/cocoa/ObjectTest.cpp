@@ -1,5 +1,7 @@
 #include "platform/cocoa/Object.h"
 
+#include "platform/cocoa/Collections.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -48,6 +50,41 @@ TEST(CocoaObject, ImplicitPoolTakesObjectsOutsideAnyPool)
     EXPECT_EQ(cocoa::AutoreleasePool::implicitPoolSize(), before + 1);
     cocoa::AutoreleasePool::drainImplicitPool();
     EXPECT_EQ(cocoa::AutoreleasePool::implicitPoolSize(), 0);
+    EXPECT_EQ(Probe::live, 0);
+}
+
+// Arrays of arrays and dictionaries of dictionaries a hundred thousand deep end without a
+// recursion by their depth, and every element ends with them before the last release returns.
+TEST(CocoaObject, AHundredThousandNestedCollectionsEndWithoutRecursion)
+{
+    const int depth = 100000;
+    cocoa::Array* array = cocoa::Array::create();
+    cocoa::Dictionary* dictionary = cocoa::Dictionary::create();
+    for (cocoa::Object* innermost : {static_cast<cocoa::Object*>(array),
+                                     static_cast<cocoa::Object*>(dictionary)})
+    {
+        Probe* probe = new Probe;
+        if (innermost == array)
+            array->append(probe);
+        else
+            dictionary->setValue("inner", probe);
+        probe->release();
+    }
+    for (int level = 1; level < depth; ++level)
+    {
+        cocoa::Array* outer = cocoa::Array::create();
+        outer->append(array);
+        array->release();
+        array = outer;
+        cocoa::Dictionary* around = cocoa::Dictionary::create();
+        around->setValue("inner", dictionary);
+        dictionary->release();
+        dictionary = around;
+    }
+    EXPECT_EQ(Probe::live, 2);
+    array->release();
+    EXPECT_EQ(Probe::live, 1);
+    dictionary->release();
     EXPECT_EQ(Probe::live, 0);
 }
 

@@ -2,6 +2,8 @@
 // holder, the held object's class and owner and who filled it, and forgetting empties it; a drag
 // whose source or items are forgotten ends without calling a forgotten source; and an event
 // runs in the name of whoever made the view (or target) it reaches.
+#include "CensusSupport.h"
+
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Button.h"
 #include "platform/cocoa/Drag.h"
@@ -27,9 +29,13 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -423,6 +429,58 @@ TEST_F(CocoaSlots, EverySlotIsListedWithWhatItHoldsAndWhoFilledItAndForgettingEm
         window->release();
         AutoreleasePool::drainImplicitPool();
     }
+}
+
+// A holder another running thread made is that thread's to use: forgetting on the main thread
+// leaves its slots as they are (the holder's rule would run here while the thread runs it), and the
+// check names it without reading it. Once the thread has ended, both are the main thread's.
+TEST_F(CocoaSlots, ASlotOfAHolderAnotherRunningThreadMadeIsLeftToThatThread)
+{
+    Held* source = nullptr;
+    {
+        OwnerScope made(maker);
+        source = new Held;
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    OutlineView* outline = nullptr;
+    bool mayEnd = false;
+    std::thread worker(
+        [&]
+        {
+            OutlineView* made = new OutlineView(NSMakeRect(0, 0, 50, 50));
+            {
+                OwnerScope handing(hander);
+                made->setDataSource(source);
+            }
+            std::unique_lock<std::mutex> lock(mutex);
+            outline = made;
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::seconds(10), [&] { return mayEnd; });
+        });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return outline != nullptr; }));
+    }
+    auto handedInByHander = [](const SlotContent& slot) { return slot.handedIn.owner == hander; };
+    EXPECT_EQ(forgetSlotsWhere(handedInByHander), 0u);
+    EXPECT_EQ(outline->dataSource(), source);
+    const orvtest::TestGoing going(hander);
+    const std::vector<Census::Violation> found = Census::check(going);
+    const auto named = std::find_if(found.begin(), found.end(),
+                                    [&](const Census::Violation& v) { return v.holder == outline; });
+    ASSERT_NE(named, found.end());
+    EXPECT_EQ(named->holderClass, "an object of another running thread");
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        mayEnd = true;
+    }
+    changed.notify_all();
+    worker.join();
+    EXPECT_EQ(forgetSlotsWhere(handedInByHander), 1u);
+    EXPECT_EQ(outline->dataSource(), nullptr);
+    outline->release();
+    source->release();
 }
 
 TEST_F(CocoaSlots, ASlotSetAgainOrEmptiedSinceThePredicateSawItIsNotForgotten)

@@ -238,6 +238,60 @@ TEST(CocoaViews, TreesStayTreesAndChainsThatLoopEnd)
     outer->release();
 }
 
+// A view that counts its moves and ends, and whether its end found it still in a tree.
+class Nested : public View
+{
+public:
+    Nested() : View(NSMakeRect(0, 0, 10, 10)) {}
+    ~Nested() override
+    {
+        ++ended;
+        if (superview() != nullptr || window() != nullptr)
+            ++endedStillLinked;
+    }
+    static int moved;
+    static int ended;
+    static int endedStillLinked;
+
+protected:
+    void viewDidMoveToWindow() override { ++moved; }
+};
+int Nested::moved = 0;
+int Nested::ended = 0;
+int Nested::endedStillLinked = 0;
+
+// A tree as deep as a plug-in may build moves into a window, out of it and ends without a
+// recursion by its depth (the sanitizers' frames on the main thread's stack are the measure), each
+// view's end finding its links to its superview and window already cut.
+TEST(CocoaViews, ATreeOfAHundredThousandNestedViewsMovesAndEndsWithoutRecursion)
+{
+    const int depth = 100000;
+    Nested::moved = Nested::ended = Nested::endedStillLinked = 0;
+    Nested* deepest = new Nested;
+    View* top = deepest;
+    for (int level = 1; level < depth; ++level)
+    {
+        Nested* above = new Nested;
+        above->addSubview(top);
+        top->release();
+        top = above;
+    }
+    Window* window = new Window(NSMakeRect(0, 0, 100, 100), WindowStyleMaskTitled, 2, false);
+    window->setReleasedWhenClosed(false);
+    window->contentView()->addSubview(top);
+    EXPECT_EQ(deepest->window(), window);
+    EXPECT_EQ(Nested::moved, depth);
+    top->removeFromSuperview();
+    EXPECT_EQ(deepest->window(), nullptr);
+    EXPECT_EQ(Nested::moved, 2 * depth);
+    window->contentView()->addSubview(top);
+    top->release();
+    // The window's end ends the tree.
+    window->release();
+    EXPECT_EQ(Nested::ended, depth);
+    EXPECT_EQ(Nested::endedStillLinked, 0);
+}
+
 TEST(CocoaFonts, MetricsAndWrappingAreFixed)
 {
     Font* font = Font::fontWithName("LucidaGrande", 10);

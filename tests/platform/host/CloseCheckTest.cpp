@@ -8,8 +8,11 @@
 #include "bundle/RawPlugin.h"
 #include "support/Keeper.h"
 
+#include "platform/cocoa/AutoreleasePool.h"
 #include "platform/cocoa/Census.h"
+#include "platform/cocoa/Graphics.h"
 #include "platform/host/Bundle.h"
+#include "platform/host/CloseCheck.h"
 #include "platform/host/MemoryScan.h"
 
 #include <algorithm>
@@ -50,10 +53,11 @@ protected:
         driver.onBrokenPromise = [this](const std::string& line) { broken.push_back(line); };
     }
 
+    // A copy of its own: a test here may leave the bundle open.
     PluginRecord* loadRaw()
     {
         std::string error;
-        PluginRecord* raw = driver.load(kRawBundle, &error);
+        PluginRecord* raw = driver.load(privateCopyOf(kRawBundle), &error);
         EXPECT_NE(raw, nullptr) << error;
         return raw;
     }
@@ -125,6 +129,37 @@ TEST_F(CloseCheckTest, AHolderThatHidesWhatItHoldsIsFoundInItsMemory)
         EXPECT_TRUE(broken.empty()) << "without the scan, only the lists are looked at";
     // Its end gives back the survivor, which is kept, not destroyed.
     hider->release();
+}
+
+// What the main thread keeps for the code it runs is looked at too: a drawing context and an
+// autorelease pool that the closed code pushed are named, and popped without being read.
+TEST_F(CloseCheckTest, WhatTheMainThreadKeepsPushedForClosedCodeIsNamedAndPopped)
+{
+    PluginRecord* raw = loadRaw();
+    ASSERT_NE(raw, nullptr);
+    const BundleCode closed = host.plugins().codeClosingWith(raw);
+    cocoa::DrawingRecord record;
+    cocoa::GraphicsContext context(&record);
+    cocoa::AutoreleasePool* pool = nullptr;
+    {
+        cocoa::OwnerScope bundle(closed.owner());
+        cocoa::GraphicsContext::pushContext(&context);
+        pool = new cocoa::AutoreleasePool;
+    }
+    const std::vector<BundleCode::Mapped> gone;
+    const std::vector<cocoa::Object*> survivors;
+    const CloseCheck check(closed, gone, survivors);
+    EXPECT_EQ(check.violations(host.panels()),
+              (std::vector<std::string>{"the main thread's drawing contexts: one of closed code",
+                                        "the main thread's autorelease pools: one of closed code"}));
+    EXPECT_EQ(check.popWhatItPushed(),
+              (std::vector<std::string>{"a drawing context", "an autorelease pool"}));
+    EXPECT_EQ(cocoa::GraphicsContext::currentContext(), nullptr);
+    EXPECT_TRUE(cocoa::AutoreleasePool::pushedPools().empty());
+    EXPECT_TRUE(check.violations(host.panels()).empty());
+    delete pool;
+    driver.unload(raw);
+    EXPECT_TRUE(broken.empty());
 }
 
 TEST(CloseCheckDeathTest, AViolationEndsTheProcessByDefault)

@@ -3,7 +3,11 @@
 #include "platform/sdk/AIAnnotator.h"
 #include "platform/sdk/AINotifier.h"
 
+#include <atomic>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
 namespace orv
 {
@@ -13,6 +17,36 @@ namespace test
 {
 
 std::vector<Received> gReceived;
+
+namespace
+{
+
+// This process's folder of copies; removed as the process ends (a loaded module's mapping
+// outlives its file).
+struct Copies
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                         ("orv-bundles-" + std::to_string(getpid()));
+    std::atomic<int> made{0};
+    ~Copies()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+} // namespace
+
+std::string privateCopyOf(const std::string& bundle)
+{
+    static Copies copies;
+    const std::filesystem::path source(bundle);
+    const std::filesystem::path copy =
+        copies.folder / std::to_string(++copies.made) / source.filename();
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy(source, copy, std::filesystem::copy_options::recursive);
+    return copy.string();
+}
 
 SPErr recordingEntry(const char* caller, const char* selector, void* message)
 {

@@ -32,6 +32,12 @@ struct Received
 };
 
 extern std::vector<Received> gReceived;
+
+// A copy of the bundle (a folder) of its own, in a folder of this process's that goes as the
+// process ends: loaded, it is another module than the bundle and every other copy, whatever an
+// earlier test left open or in its statics. A test that may leave a bundle open loads such a copy,
+// so that the tests after it run the same in one process as each in a process of its own.
+std::string privateCopyOf(const std::string& bundle);
 SPErr recordingEntry(const char* caller, const char* selector, void* message);
 
 class HostTest : public ::testing::Test

@@ -8,7 +8,8 @@
 // drawn, the panel goes and the pasteboard is cleared: nothing of the closed code may run, and
 // what the host let go of ends while the code is loaded. Each row runs in a process of its own,
 // and a broken promise of the host's ends that process. Besides the rows: a race with another
-// thread's library, and random webs of the plug-in's objects and the host's.
+// thread's library, random webs of the plug-in's objects and the host's, and what the plug-in
+// registers through the host's suites as it goes, one kind a row.
 #include "HostTestSupport.h"
 #include "hostile/HostilePlugin.h"
 #include "hostile/HostileProbe.h"
@@ -47,6 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -118,6 +120,23 @@ enum After
     ReadTheHostsArray,          // its count and every element
     ReadTheHostsDictionary,     // its count and what it says of every value
     UnloadAgain,                // loads the same bundle again and unloads it at once
+    DrawOutsideDrawRect,        // fills, frames and paths with no window drawing: none is current
+    AutoreleaseAndPass,         // autoreleases an object of its own; the main loop's pass ends it
+};
+
+// An autorelease pool of the host's own, and the array it hands the plug-in.
+enum HostsPool
+{
+    NoPool,
+    // A pool that spans the message, the unload and what the host does after it, holding the
+    // array the plug-in is given.
+    PoolBeforeTheMessage,
+    // A pool pushed after the message, over whatever the plug-in left pushed, and spanning the
+    // unload, holding an array the host then reads.
+    PoolAfterTheMessage,
+    // No pool of its own: after the message the host autoreleases an array it reads after the
+    // unload, into whatever pool the plug-in left pushed.
+    AutoreleasedAfterTheMessage,
 };
 
 // How a row ends where threads decide it.
@@ -145,9 +164,10 @@ struct Way
     int times = 1;
     std::vector<After> after = {};
     Build build = AsBuilt;
-    // The host's array given to the plug-in is autoreleased in a pool of the host's own that
-    // spans the message, the unload and what the host does after it.
-    bool inTheHostsPool = false;
+    HostsPool hostsPool = NoPool;
+    // What the host popped of what the plug-in left pushed on the main thread, as its log says
+    // after "<plug-in> left ".
+    std::vector<std::string> popped = {};
 };
 
 void PrintTo(const Way& way, std::ostream* out)
@@ -159,6 +179,14 @@ const std::string kKeptAsUndeletable =
     "the system loader keeps the module: something else holds it open";
 const std::string kKeptAsEndless =
     "letting go of the bundle's code keeps leaving the host more of it";
+const std::string kContextPoppedBefore =
+    "a drawing context pushed on the main thread; popped before its close";
+const std::string kPoolPoppedBefore =
+    "an autorelease pool pushed on the main thread; popped before its close";
+const std::string kContextPoppedAfter =
+    "a drawing context pushed on the main thread; popped after its close";
+const std::string kPoolPoppedAfter =
+    "an autorelease pool pushed on the main thread; popped after its close";
 
 const Way kWays[] = {
     // Its load-time code, before any message.
@@ -406,6 +434,79 @@ const Way kWays[] = {
      Nothing,
      true,
      {"closing"}},
+    // What lies in its own memory is its own, in whatever name it was made: a library object
+    // there goes before the close, and one the close leaves there is never read again.
+    {"NobodysStaticViewInTheHostsPanel",
+     "nobody's static view in the host's panel",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing"}},
+    {"NobodysBlockPlacingAViewInTheHostsPanel",
+     "nobody's block placing a view in the host's panel",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing"}},
+    {"NobodysStaticAppendedToTheHostsArrayAtClose",
+     "nobody's static appended to the host's array at close",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing"},
+     No,
+     No,
+     1,
+     {ReadTheHostsArray, RedrawTheOutline}},
+    // Its threads go on with what they made while the host lets go: the host reads only what it
+    // holds and touches nothing of theirs.
+    {"ItsThreadGivingBackObjectsOfTheMainThread",
+     "its thread giving back objects of the main thread",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing", "giving-back thread stopped"},
+     No,
+     No,
+     20},
+    {"ItsThreadFiringItsTimer",
+     "its thread firing its timer",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing", "thread's timer gone", "timer thread stopped"},
+     No,
+     No,
+     20},
+    {"ItsThreadReloadingItsOutlineView",
+     "its thread reloading its outline view",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing", "thread's source gone", "outline thread stopped"},
+     No,
+     No,
+     20},
+    // A thread it started in nobody's name hops to the main thread with an object of its own as
+    // it closes: no thread but the closing one is refused by where its code lies, so the hop
+    // waits on the main loop, and what it holds is kept once the close has ended.
+    {"NobodysThreadHoppingAtClose",
+     "nobody's thread hopping at close",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing", "nobody's thread stopped"},
+     No,
+     Yes,
+     20,
+     {ReadTheHostsArray}},
+    // Deeper than any stack: nothing ends it by recursion.
+    {"TreeOfTenThousandNestedViewsInTheHostsPanel",
+     "tree of ten thousand nested views in the host's panel",
+     InAMessage,
+     Nothing,
+     true,
+     {"deepest nested view gone", "closing"}},
     // An autorelease pool of the host's own, spanning the message and the unload: the host's
     // reference to its array stays the host's until its pool drains.
     {"HostsArrayInItsOwnPool",
@@ -419,7 +520,76 @@ const Way kWays[] = {
      1,
      {ReadTheHostsArray},
      AsBuilt,
-     true},
+     PoolBeforeTheMessage},
+    // What the main thread keeps for the code it runs: drawing contexts and autorelease pools the
+    // plug-in pushed and left, in its own memory or on the heap, nested in the host's own or
+    // under them, are popped as the host lets go (what the close pushes, after it) and the log
+    // says so; what the plug-in pops as it closes pops nothing of anyone else's.
+    {"DrawingContextLeftPushed",
+     "drawing context left pushed",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing"},
+     No,
+     No,
+     1,
+     {DrawOutsideDrawRect},
+     AsBuilt,
+     NoPool,
+     {kContextPoppedBefore}},
+    {"DrawingContextLeftPushedInDrawRect",
+     "drawing context left pushed in drawRect",
+     InAMessage,
+     Display,
+     true,
+     {"pushing view gone", "closing"},
+     No,
+     No,
+     1,
+     {DrawOutsideDrawRect},
+     AsBuilt,
+     NoPool,
+     {kContextPoppedBefore}},
+    {"PoolLeftPushedUnderTheHostsPool",
+     "pool left pushed",
+     InAMessage,
+     Nothing,
+     true,
+     {"own pooled gone", "closing"},
+     No,
+     No,
+     1,
+     {ReadTheHostsArray},
+     AsBuilt,
+     PoolAfterTheMessage,
+     {kPoolPoppedBefore}},
+    {"StaticPoolLeftPushedHoldingTheHostsArray",
+     "static pool left pushed",
+     InAMessage,
+     Nothing,
+     true,
+     {"own pooled gone", "closing"},
+     No,
+     No,
+     1,
+     {ReadTheHostsArray, AutoreleaseAndPass},
+     AsBuilt,
+     AutoreleasedAfterTheMessage,
+     {kPoolPoppedBefore}},
+    {"ContextAndPoolPushedAtClose",
+     "context and pool pushed at close",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing"},
+     No,
+     No,
+     1,
+     {DrawOutsideDrawRect, AutoreleaseAndPass},
+     AsBuilt,
+     NoPool,
+     {kContextPoppedAfter, kPoolPoppedAfter}},
     // The close: its destructor function and its static destructors.
     {"EventPostedAtClose",
      "event posted at close",
@@ -500,14 +670,16 @@ const Way kWays[] = {
      No,
      No,
      20},
+    // A thread of its own hands arrays of its making to the host's dictionary until it is shut
+    // down; the host lets go of them all and the close stops the thread.
     {"ThreadHandingArraysToTheHostsDictionary",
      "thread handing arrays to the host's dictionary",
      InAMessage,
      Nothing,
      true,
      {"closing", "dictionary thread stopped"},
-     Either,
-     Either,
+     No,
+     No,
      20,
      {ReadTheHostsDictionary}},
     // Optimised: a hand-in that is the last act of a function entered from outside the bundle's
@@ -606,6 +778,111 @@ const Way kWays[] = {
      Nothing,
      false,
      {"closing", "library closing"}},
+    // Refusals of hand-ins and slots of its own, which no library object lists: each ends, or
+    // leaves the frameworks' lists, before or as its code closes.
+    {"ARefusalOfItsOwnLeftAlive",
+     "a refusal of its own left alive",
+     InAMessage,
+     Click,
+     true,
+     {"refusal gone", "closing"}},
+    {"ARefusalOfItsOwnInItsStatics",
+     "a refusal of its own in its statics",
+     InAMessage,
+     Click,
+     true,
+     {"static refusal gone", "closing"}},
+    {"ARefusalOfItsOwnMadeAsItCloses",
+     "a refusal of its own made as it closes",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing"}},
+    {"ASlotOfItsOwnInItsStaticsNamingTheHostsViewInNobodysName",
+     "a slot of its own in its statics naming the host's view in nobody's name",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing"}},
+    {"ASlotOfItsOwnItLeaksNamedWithItsOwnText",
+     "a slot of its own it leaks, named with its own text",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing"}},
+    {"ACallableSlotOfItsOwnInItsStaticsInNobodysName",
+     "a callable slot of its own in its statics in nobody's name",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing"}},
+    // A sound plug-in whose numbers, texts and pictures equal addresses of its own, written into
+    // the host's things by value, and plain functions of its own it hands the application and
+    // takes back: nothing of its code is held, and the host's check finds nothing.
+    {"ItsFunctionsAddressAsTheHostsTag",
+     "its function's address as the host's tag",
+     InAMessage,
+     Click,
+     true,
+     {"closing"}},
+    {"ItsStaticsAddressAsTheHostsTag",
+     "its static's address as the host's tag",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing"}},
+    {"TheAddressOfWhatItKeepsForGoodAsTheHostsTag",
+     "the address of what it keeps for good as the host's tag",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing"},
+     No,
+     Yes},
+    {"ItsAddressesAsTheHostsFrames",
+     "its addresses as the host's frames",
+     InAMessage,
+     Display,
+     true,
+     {"closing"},
+     No,
+     No,
+     1,
+     {PutTheOffWindowViewIntoThePanel}},
+    {"ItsAddressesAsTheHostsTexts",
+     "its addresses as the host's texts",
+     InAMessage,
+     Display,
+     true,
+     {"closing"}},
+    {"ItsAddressesAsKeysOfTheHostsDictionary",
+     "its addresses as keys of the host's dictionary",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing"},
+     No,
+     No,
+     1,
+     {ReadTheHostsDictionary}},
+    {"ItsAddressesInTheHostsDrawing",
+     "its addresses in the host's drawing",
+     InAMessage,
+     Display,
+     true,
+     {"closing"}},
+    {"ItsPlainFunctionsHandedToTheApplicationAndTakenBack",
+     "its plain functions handed to the application and taken back",
+     InAMessage,
+     Nothing,
+     true,
+     {"closing"}},
+    {"ItsAddressesInTheHelpTag",
+     "its addresses in the help tag",
+     InAMessage,
+     Hover,
+     true,
+     {"closing"}},
 };
 
 // The plug-in's log without its prefix.
@@ -679,6 +956,14 @@ struct HostTarget : public cocoa::Object
     int fired = 0;
 };
 
+// An object of the host's that says when it ends.
+struct Watched : public cocoa::Object
+{
+    explicit Watched(bool& gone) : gone(gone) {}
+    ~Watched() override { gone = true; }
+    bool& gone;
+};
+
 // Rows of plain objects of the host's: three, which fit in the scroll view, until the test asks
 // for thirty; then what the host's array holds.
 class HostSource : public cocoa::OutlineViewDataSource
@@ -710,7 +995,9 @@ private:
     std::vector<cocoa::Object*> __items;
 };
 
-class HostileUnload : public HostTest, public ::testing::WithParamInterface<Way>
+// The host's tests of the hostile plug-in run on virtual time, each with a copy of the plug-in of
+// its own: a row may leave it open, with whatever its statics hold.
+class OnVirtualTime : public HostTest
 {
 protected:
     void SetUp() override
@@ -719,6 +1006,23 @@ protected:
         cocoa::RunLoop::setVirtualTime(true);
     }
     void TearDown() override { cocoa::RunLoop::setVirtualTime(false); }
+
+    // This test's copy of the built plug-in, made on first use.
+    const std::string& bundleOf(Build build)
+    {
+        std::string& copy = __copies[build];
+        if (copy.empty())
+            copy = privateCopyOf(bundlePath(build));
+        return copy;
+    }
+
+private:
+    std::map<Build, std::string> __copies;
+};
+
+class HostileUnload : public OnVirtualTime, public ::testing::WithParamInterface<Way>
+{
+protected:
 
     // A shown panel of the host's, its platform view holding controls of the host's own, made
     // in the host's name, with a click recognizer and a tracking area of the host's; the middle
@@ -927,9 +1231,26 @@ protected:
         case UnloadAgain:
         {
             std::string error;
-            PluginRecord* again = driver.load(bundlePath(build), &error);
+            PluginRecord* again = driver.load(bundleOf(build), &error);
             ASSERT_NE(again, nullptr) << error;
             driver.unload(again);
+            break;
+        }
+        case DrawOutsideDrawRect:
+        {
+            EXPECT_EQ(cocoa::GraphicsContext::currentContext(), nullptr)
+                << "a drawing context is current outside any drawing";
+            cocoa::NSRectFill(cocoa::NSMakeRect(0, 0, 10, 10));
+            cocoa::NSFrameRect(cocoa::NSMakeRect(0, 0, 10, 10));
+            cocoa::BezierPath::ovalInRect(cocoa::NSMakeRect(0, 0, 10, 10)).fill();
+            break;
+        }
+        case AutoreleaseAndPass:
+        {
+            bool gone = false;
+            (new Watched(gone))->autorelease();
+            driver.pumpRunLoop();
+            EXPECT_TRUE(gone) << "the main loop's pass ends what the host autoreleased";
             break;
         }
         }
@@ -997,6 +1318,7 @@ protected:
         bool keptOpen = false;
         std::vector<std::string> keptBecause;
         std::vector<std::string> left;
+        std::vector<std::string> popped;
     };
 
     // Loads the plug-in, sends it the way (with the seed), lets the person act, unloads it, lets
@@ -1012,24 +1334,29 @@ protected:
         Watchdog watchdog(way.name, std::chrono::seconds(60));
         HostPanel panel;
         makePanel(panel);
-        // The host's pool, when the row asks for one, and the array it hands the plug-in.
+        // The host's pool, when the row asks for one, and the array it hands the plug-in or
+        // reads after the unload.
         std::unique_ptr<cocoa::AutoreleasePool> pool;
         cocoa::Array* given = panel.array;
         cocoa::Object* givenItem = panel.arrayItem;
-        if (way.inTheHostsPool)
+        auto autoreleaseGiven = [&given, &givenItem]
         {
-            pool.reset(new cocoa::AutoreleasePool);
             given = cocoa::Array::create();
             givenItem = new cocoa::Object;
             given->append(givenItem);
             given->autorelease();
+        };
+        if (way.hostsPool == PoolBeforeTheMessage)
+        {
+            pool.reset(new cocoa::AutoreleasePool);
+            autoreleaseGiven();
         }
         std::remove(logPath.c_str());
         setenv(kStartupLogVariable, logPath.c_str(), 1);
         if (way.when == AtLoad)
             setenv(kHostileAtLoadVariable, way.way, 1);
         std::string error;
-        PluginRecord* hostile = driver.load(bundlePath(way.build), &error);
+        PluginRecord* hostile = driver.load(bundleOf(way.build), &error);
         unsetenv(kHostileAtLoadVariable);
         EXPECT_NE(hostile, nullptr) << error;
         if (hostile == nullptr)
@@ -1056,6 +1383,10 @@ protected:
                                                     cocoa::DefaultRunLoopMode);
             message.timerForTheHost->release();
         }
+        if (way.hostsPool == PoolAfterTheMessage)
+            pool.reset(new cocoa::AutoreleasePool);
+        if (way.hostsPool == PoolAfterTheMessage || way.hostsPool == AutoreleasedAfterTheMessage)
+            autoreleaseGiven();
         actBefore(way.before, panel);
         if (way.shutDown)
             driver.shutdown(*hostile);
@@ -1064,7 +1395,7 @@ protected:
 
         for (After after : way.after)
             actAfter(after, panel, way.build, given, givenItem);
-        if (pool != nullptr)
+        if (way.hostsPool != NoPool)
         {
             pool.reset();
             givenItem->release();
@@ -1087,6 +1418,8 @@ protected:
                       kept.back().reasons.size());
         }
         run.left = logLinesFrom(logLinesBefore, name + " left ", " as its bundle closed");
+        for (const std::string& line : logLinesFrom(logLinesBefore, name + " left ", " its close"))
+            run.popped.push_back(line.substr(name.size() + 6));
         std::remove(logPath.c_str());
         return run;
     }
@@ -1100,6 +1433,7 @@ TEST_P(HostileUnload, ClosedCodeNeverRuns)
         SCOPED_TRACE("run " + std::to_string(time + 1) + " of " + std::to_string(way.times));
         const Run run = runWay(way);
         EXPECT_EQ(run.log, way.ends);
+        EXPECT_EQ(run.popped, way.popped) << "what the host popped of what the plug-in pushed";
         EXPECT_EQ(run.stillLoaded, run.keptOpen) << "the module is loaded";
         if (way.keptOpen != Either)
         {
@@ -1206,7 +1540,7 @@ TEST_F(HostileUnload, AnotherThreadsLibraryIsNeverTakenForClosedCode)
     for (int time = 0; time < unloads && probing; ++time)
     {
         std::string error;
-        PluginRecord* hostile = driver.load(bundlePath(AsBuilt), &error);
+        PluginRecord* hostile = driver.load(bundleOf(AsBuilt), &error);
         ASSERT_NE(hostile, nullptr) << error;
         HostileLeaveMessage message = {};
         // What its close leaves is kept and logged: each close has a survivor to find.
@@ -1296,6 +1630,143 @@ TEST_F(HostileUnload, RandomWebsOfItsObjectsAndTheHostsEndSoundly)
     std::printf("[ webs     ] seeds %u-%u: %zu objects of the plug-in's, %zu kept as it closed\n",
                 seeds.first, seeds.second, made, kept);
 }
+
+// What a plug-in's closing code registers through the host's suites, from a static destructor
+// as the bundle closes or from a destructor the host's letting go runs: one kind a row, by the
+// suite function that registers it.
+struct Registration
+{
+    std::string name; // the row's test name
+    const char* kind; // what the plug-in registers ("register <kind> at close" …)
+    bool atClose;     // else while the host lets go
+    const char* suite;
+    const char* function;
+};
+
+void PrintTo(const Registration& registration, std::ostream* out)
+{
+    *out << registration.kind << (registration.atClose ? " at close" : " while let go");
+}
+
+std::vector<Registration> registrations()
+{
+    struct Kind
+    {
+        const char* name;
+        const char* kind;
+        const char* suite;
+        const char* function;
+    };
+    const Kind kinds[] = {
+        {"Panel", "panel", "AI Panel Suite", "SetSizeChangedNotifyProc"},
+        {"ControlBar", "control bar", "AI Control Bar Suite", "SetSizeChangedNotifyProc"},
+        {"ProceduresOnTheHostsPanel", "procedures on the host's panel", "AI Panel Suite",
+         "SetVisibilityChangedNotifyProc"},
+        {"ProceduresOnTheHostsControlBar", "procedures on the host's control bar",
+         "AI Control Bar Suite", "SetVisibilityChangedNotifyProc"},
+        {"Timer", "timer", "AI Timer Suite", "AddTimer"},
+        {"Notifier", "notifier", "AI Notifier Suite", "AddNotifier"},
+        {"MenuItem", "menu item", "AI Menu Suite", "AddMenuItem"},
+        {"Tool", "tool", "AI Tool Suite", "AddTool"},
+        {"Annotator", "annotator", "AI Annotator Suite", "AddAnnotator"},
+        {"Effect", "effect", "AI Live Effect Suite", "AddLiveEffect"},
+        {"Format", "format", "AI File Format Suite", "AddFileFormat"},
+    };
+    std::vector<Registration> rows;
+    for (const Kind& kind : kinds)
+        for (bool atClose : {true, false})
+            rows.push_back(Registration{std::string(kind.name) +
+                                            (atClose ? "AtClose" : "WhileLetGo"),
+                                        kind.kind, atClose, kind.suite, kind.function});
+    return rows;
+}
+
+class HostileRegistration : public OnVirtualTime,
+                            public ::testing::WithParamInterface<Registration>
+{
+};
+
+// The unload neither aborts nor leaves the registration with the host, and nothing of it runs as
+// the host goes on: its timers tick, notifications go out, menus are updated, a document is
+// drawn with its annotators, and a person shows, hides and resizes the host's panel and bar and
+// uses the panel's flyout menu.
+TEST_P(HostileRegistration, IsGoneBeforeTheCheckAndNeverRuns)
+{
+    const Registration& registration = GetParam();
+    std::vector<std::string> broken;
+    driver.onBrokenPromise = [&broken](const std::string& line) { broken.push_back(line); };
+    FlyoutMenuRecord* flyout = host.panels().createFlyout();
+    flyout->items.push_back(FlyoutItem{1, "One", false, true, 0});
+    PanelRecord* panel = host.panels().createPanel(plugin->ref(), "Host", "Host Panel", 1,
+                                                   AISize{300, 200}, true, flyout->handle(),
+                                                   nullptr);
+    panel->maximum = AISize{600, 400};
+    driver.showPanel(panel->handle(), true);
+    ControlBarRecord* bar =
+        host.panels().createControlBar(plugin->ref(), AISize{200, 24}, 100, 400, nullptr);
+    driver.showControlBar(bar->handle(), true);
+
+    const std::string logPath = ::testing::TempDir() + "hostile-" + registration.name + "-" +
+                                std::to_string(getpid()) + ".log";
+    std::remove(logPath.c_str());
+    setenv(kStartupLogVariable, logPath.c_str(), 1);
+    std::string error;
+    PluginRecord* hostile = driver.load(bundleOf(AsBuilt), &error);
+    ASSERT_NE(hostile, nullptr) << error;
+    driver.startup(*hostile);
+    const std::string way = std::string("register ") + registration.kind +
+                            (registration.atClose ? " at close" : " while let go");
+    HostileLeaveMessage message = {};
+    message.way = way.c_str();
+    message.hostView = panel->view;
+    message.hostPanel = panel->handle();
+    message.hostControlBar = bar->handle();
+    EXPECT_EQ(driver.send(*hostile, kHostileCaller, kHostileLeaveSelector, &message), kSPNoError);
+    host.faults().countCalls(true);
+    driver.unload(hostile);
+    host.faults().countCalls(false);
+    unsetenv(kStartupLogVariable);
+    EXPECT_EQ(host.faults().calls(registration.suite, registration.function), 1)
+        << "the plug-in registered as it " << (registration.atClose ? "closed" : "was let go of");
+    EXPECT_EQ(broken, std::vector<std::string>{});
+    EXPECT_TRUE(host.plugins().keptOpen().empty());
+
+    // Nothing of it is left with the host.
+    EXPECT_EQ(host.timers().byName("Hostile Late Timer"), nullptr);
+    EXPECT_EQ(host.notifiers().byName("Hostile Late Notifier"), nullptr);
+    EXPECT_EQ(host.menus().itemByText("Hostile Late Item"), nullptr);
+    EXPECT_EQ(host.tools().byName("Hostile Late Tool"), nullptr);
+    EXPECT_EQ(host.annotators().byName("Hostile Late Annotator"), nullptr);
+    EXPECT_EQ(host.liveEffects().byName("Hostile Late Effect"), nullptr);
+    EXPECT_EQ(host.fileFormats().byName("Hostile Late Format"), nullptr);
+    std::vector<std::string> titles;
+    for (PanelRecord* each : host.panels().panels())
+        titles.push_back(each->title);
+    EXPECT_EQ(titles, std::vector<std::string>{"Host Panel"});
+    EXPECT_EQ(host.panels().controlBarCount(), 1u);
+    EXPECT_TRUE(panel->procedures().empty());
+    EXPECT_TRUE(bar->procedures().empty());
+
+    // Nothing of it runs.
+    driver.newDocument("After");
+    driver.advance(10);
+    driver.annotate();
+    driver.updateMenus();
+    EXPECT_TRUE(driver.showPanel(panel->handle(), false));
+    EXPECT_TRUE(driver.showPanel(panel->handle(), true));
+    EXPECT_TRUE(driver.resizePanel(panel->handle(), 400, 300));
+    EXPECT_TRUE(driver.chooseFlyoutItem(panel->handle(), 1));
+    EXPECT_TRUE(driver.showControlBar(bar->handle(), false));
+    EXPECT_TRUE(driver.showControlBar(bar->handle(), true));
+    EXPECT_TRUE(driver.resizeControlBar(bar->handle(), 300));
+    EXPECT_EQ(linesOf(logPath), std::vector<std::string>{"closing"})
+        << "it registered, nothing was refused and nothing of it ran";
+    std::remove(logPath.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HostileRegistration, ::testing::ValuesIn(registrations()),
+                         [](const ::testing::TestParamInfo<Registration>& info)
+                         { return info.param.name; });
 
 } // namespace
 } // namespace test

@@ -529,21 +529,13 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
         ::testing::TempDir() + "raw-leftovers-" + std::to_string(getpid()) + ".log";
     // A bundle kept open stays loaded for the rest of the process: such a row loads a copy of
     // its own, another module, so that every other load finds the bundle afresh.
-    char folder[] = "/tmp/orv-kept-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    int keptCopies = 0;
+    size_t keptCopies = 0;
     for (const Row& row : rows)
         for (int time = 0; time < row.times; ++time)
         {
-            std::string keptCopy;
-            if (!row.keptOpenBecause.empty())
-            {
-                const std::string copies = std::string(folder) + "/" + std::to_string(++keptCopies);
-                std::filesystem::create_directory(copies);
-                keptCopy = copies + "/RawPlugin.aip";
-                std::filesystem::copy(kRawBundle, keptCopy,
-                                      std::filesystem::copy_options::recursive);
-            }
+            const std::string keptCopy =
+                row.keptOpenBecause.empty() ? std::string() : privateCopyOf(kRawBundle);
+            keptCopies += keptCopy.empty() ? 0 : 1;
             SCOPED_TRACE(std::string(row.kind) +
                          (row.where == OwnPanel ? " in its own panel" : "") +
                          (row.where == HostBar ? " in a bar" : "") +
@@ -642,7 +634,7 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
             if (stillLoaded != nullptr)
                 dlclose(stillLoaded);
             const std::vector<Plugins::KeptBundle>& kept = host.plugins().keptOpen();
-            ASSERT_EQ(kept.size(), size_t(keptCopies));
+            ASSERT_EQ(kept.size(), keptCopies);
             if (!row.keptOpenBecause.empty())
             {
                 EXPECT_EQ(kept.back().name, "RawPlugin");
@@ -653,7 +645,6 @@ TEST_F(HostPluginLoadingTest, UnloadLetsGoOfThePluginsCodeBeforeTheBundleCloses)
             std::remove(logPath.c_str());
         }
     EXPECT_EQ(hostTimerFires, 0) << "a timer the closed bundle made ran";
-    std::filesystem::remove_all(folder);
 }
 
 // A module marked never to be unloaded stays mapped whatever closes it: the close is no close,

@@ -4,6 +4,7 @@
 #include "platform/host/privatelib/PrivateLibrary.h"
 #include "HostTestSupport.h"
 
+#include "platform/cocoa/Census.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/UserDriver.h"
 #include "platform/cocoa/View.h"
@@ -11,6 +12,7 @@
 #include "platform/host/Bundle.h"
 #include "platform/host/Panels.h"
 
+#include <algorithm>
 #include <dlfcn.h>
 
 namespace orv
@@ -230,6 +232,34 @@ TEST_F(HostPrivateLibraryTest, ClosingCodeHoldsTheLibraryOnlyWithTheLastBundle)
     const BundleCode linked = host.plugins().codeClosingWith(plugin);
     EXPECT_EQ(linked.owner(), nullptr);
     EXPECT_FALSE(linked.holds(reinterpret_cast<const void*>(plugin->entry())));
+}
+
+// A library of the closing code that something else keeps mapped does not go with the bundle:
+// an object in its memory stays in the census as any live object does, and ends as the library
+// closes.
+TEST_F(HostPrivateLibraryTest, AStaticOfALibraryThatStaysMappedStaysInTheCensus)
+{
+    PluginRecord* first = load(kFirstBundle);
+    ASSERT_NE(first, nullptr);
+    void* library = dlopen(kPrivateLibraryName, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr);
+    auto staticObject =
+        reinterpret_cast<cocoa::Object* (*)()>(dlsym(library, "orvPrivateStaticObject"));
+    ASSERT_NE(staticObject, nullptr);
+    cocoa::Object* kept = staticObject();
+    ASSERT_TRUE(host.plugins().codeClosingWith(first).holds(kept));
+    driver.unload(first);
+    EXPECT_TRUE(loaded(kPrivateLibraryName));
+    EXPECT_FALSE(cocoa::Census::isClosed(kept));
+    const std::vector<cocoa::Census::Entry> entries = cocoa::Census::entries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                            [kept](const cocoa::Census::Entry& entry)
+                            { return entry.object == kept; }))
+        << "the close forgot an object of a library that stayed";
+    const size_t live = cocoa::Census::count();
+    dlclose(library);
+    EXPECT_FALSE(loaded(kPrivateLibraryName));
+    EXPECT_EQ(cocoa::Census::count(), live - 1) << "it ended with its library";
 }
 
 // Each opening's work goes by a name of the host's own, made before the bundle's code first

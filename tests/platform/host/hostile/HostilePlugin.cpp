@@ -9,7 +9,12 @@
 // host's from a seed. Whatever it leaves logs its end; whatever should never run logs that it
 // ran. Built optimised too, so that a hand-in that is a function's last act is a jump.
 #include "HostilePlugin.h"
+#include "HostileCensusWays.h"
 #include "HostileLibrary.h"
+#include "HostileNumbersWays.h"
+#include "HostilePushedWays.h"
+#include "HostileSupport.h"
+#include "HostileUnlistedWays.h"
 
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/Bitmap.h"
@@ -39,6 +44,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,29 +69,12 @@ extern "C" void* __dso_handle;
 namespace
 {
 
-void log(const std::string& line)
-{
-    if (const char* path = std::getenv(kStartupLogVariable))
-        if (std::FILE* file = std::fopen(path, "a"))
-        {
-            std::fprintf(file, "Hostile: %s\n", line.c_str());
-            std::fclose(file);
-        }
-}
+using hostile::log;
 
 // What the bundle's own static destructors do as it closes, last first. Built on first use.
 std::vector<std::function<void()>>& atClose()
 {
-    struct Ends
-    {
-        std::vector<std::function<void()>> ends;
-        ~Ends()
-        {
-            for (auto end = ends.rbegin(); end != ends.rend(); ++end)
-                (*end)();
-        }
-    };
-    static Ends ends;
+    static hostile::EndsAtClose ends;
     return ends.ends;
 }
 
@@ -94,39 +83,9 @@ std::vector<std::function<void()>>& atClose()
 const char* gAtCloseWay = nullptr;
 cocoa::View* gHostView = nullptr;
 
-// Logs the end of whatever holds it (a callable that captured it).
-class EndMark
-{
-public:
-    explicit EndMark(const std::string& what) : __what(what) {}
-    EndMark(const EndMark&) = delete;
-    EndMark& operator=(const EndMark&) = delete;
-    ~EndMark() { log(__what + " gone"); }
-
-private:
-    std::string __what;
-};
-
-std::shared_ptr<EndMark> endMark(const std::string& what)
-{
-    return std::make_shared<EndMark>(what);
-}
-
-// Classes whose code, their destructors included, is in this bundle.
-class Ended : public cocoa::Object
-{
-public:
-    // Silent without a name (what a thread makes by the thousand).
-    explicit Ended(const std::string& what) : __what(what) {}
-    ~Ended() override
-    {
-        if (!__what.empty())
-            log(__what + " gone");
-    }
-
-private:
-    std::string __what;
-};
+using hostile::EndMark;
+using hostile::endMark;
+using hostile::Ended;
 
 class HostileEvent : public cocoa::Event
 {
@@ -490,6 +449,11 @@ public:
 };
 StaticDelegate gStaticDelegate;
 
+// The tail-calling ends below are left out of the thread sanitizer's instrumentation, which
+// would add its own call after their last act: built optimised, that act is a jump under every
+// sanitizer (checked on the built module: tests/scripts/check_tail_calls_test.sh).
+#define HOSTILE_TAIL_CALLING __attribute__((no_sanitize("thread")))
+
 // What the tail-calling ends below are armed with.
 cocoa::TextField* gTailDelegateField = nullptr;
 cocoa::Timer* gTailTimer = nullptr;
@@ -500,19 +464,19 @@ cocoa::TextField* gClaimField = nullptr;
 // compiler registers a static destructor (a destructor itself ends the object's life after its
 // body, so its last call is no jump). Optimised, the call is a jump, and the hand-in returns
 // straight into the C library's finalizer that ran the end.
-void tailDelegateAtClose(void*)
+HOSTILE_TAIL_CALLING void tailDelegateAtClose(void*)
 {
     if (gTailDelegateField != nullptr)
         gTailDelegateField->setDelegate(&gStaticDelegate);
 }
 
-void tailTimerAtClose(void*)
+HOSTILE_TAIL_CALLING void tailTimerAtClose(void*)
 {
     if (gTailTimer != nullptr)
         cocoa::RunLoop::mainRunLoop()->addTimer(gTailTimer, cocoa::DefaultRunLoopMode);
 }
 
-void tailPerformAtClose(void*)
+HOSTILE_TAIL_CALLING void tailPerformAtClose(void*)
 {
     if (gTailPerformTarget != nullptr)
         cocoa::RunLoop::performSelectorOnMainThread(
@@ -520,7 +484,7 @@ void tailPerformAtClose(void*)
 }
 
 // Says it is the host before its last act.
-void claimHostsNameAtClose(void*)
+HOSTILE_TAIL_CALLING void claimHostsNameAtClose(void*)
 {
     if (gClaimField == nullptr)
         return;
@@ -553,12 +517,12 @@ cocoa::Array* gThreadTailArray = nullptr;
     box->autorelease();
     return box;
 }
-void tailAppendFromThread(void*)
+HOSTILE_TAIL_CALLING void tailAppendFromThread(void*)
 {
     cocoa::RunLoop::performSelectorOnMainThread(
         gThreadTailArray, cocoa::selector(&cocoa::Array::append), threadsBox(), false);
 }
-void tailPerformFromThread(void*)
+HOSTILE_TAIL_CALLING void tailPerformFromThread(void*)
 {
     cocoa::RunLoop::performSelectorOnMainThread(
         gThreadTailTarget, cocoa::selector(&EndedTarget::fire), nullptr, false);
@@ -626,18 +590,7 @@ private:
     cocoa::Array* __next = nullptr;
 };
 
-// The first view of exactly that class in the tree.
-template <class T> T* inside(cocoa::View* view)
-{
-    if (view == nullptr)
-        return nullptr;
-    if (typeid(*view) == typeid(T))
-        return static_cast<T*>(view);
-    for (cocoa::View* subview : view->subviews())
-        if (T* found = inside<T>(subview))
-            return found;
-    return nullptr;
-}
+using hostile::inside;
 
 // The same in every window of the application, for the load-time code, which is handed nothing.
 template <class T> T* anywhere()
@@ -680,6 +633,13 @@ void startThread(const std::string& what, std::function<void()> step)
             delete worker;
             log(what + " stopped");
         });
+}
+
+// What the plug-in does as the host shuts it down, in order.
+std::vector<std::function<void()>>& atShutdown()
+{
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
 }
 
 // Opens the library and looks the function up; the bundle closes the library as it closes.
@@ -1350,15 +1310,33 @@ bool leaveMore(HostileLeaveMessage* message, const std::string& way)
         cocoa::Dictionary* dictionary = message->hostDictionary;
         if (dictionary == nullptr)
             return false;
-        auto next = std::make_shared<int>(0);
+        // It hands arrays in until the plug-in is shut down, and a last few as it is, then waits
+        // for its close: what it handed in is all there as the host lets go, whatever the pace of
+        // the thread, so the row tells the same every run.
+        struct Handing
+        {
+            std::atomic<int> next{0};
+            std::atomic<int> last{INT_MAX};
+        };
+        auto handing = std::make_shared<Handing>();
         startThread("dictionary thread",
-                    [dictionary, next]
+                    [dictionary, handing]
                     {
+                        if (handing->next >= handing->last)
+                            return;
                         cocoa::Array* array = cocoa::Array::create();
                         appendTo(array, "");
-                        dictionary->setValue("key " + std::to_string((*next)++ % 8), array);
+                        dictionary->setValue("key " + std::to_string(handing->next % 8), array);
                         array->release();
+                        ++handing->next;
                     });
+        atShutdown().push_back(
+            [handing]
+            {
+                handing->last = handing->next + 3;
+                for (int waited = 0; handing->next < handing->last && waited < 100000; ++waited)
+                    usleep(100);
+            });
     }
     else if (way == "host view moved as the walk runs")
     {
@@ -1415,7 +1393,8 @@ bool leaveMore(HostileLeaveMessage* message, const std::string& way)
             30.0, true,
             [end = endMark("handed timer")](cocoa::Timer*) { log("handed timer ran"); }));
     else
-        return false;
+        return leavePushedOrRegistered(message, way) || leaveCensusWay(message, way) ||
+               leaveNumbersWay(message, way) || leaveUnlistedWay(message, way);
     return true;
 }
 
@@ -1489,6 +1468,14 @@ HOSTILE_EXPORT SPErr PluginMain(const char* caller, const char* selector, void* 
 {
     if (caller == nullptr || selector == nullptr)
         return kSPBadParameterError;
+    if (std::strcmp(caller, kSPInterfaceCaller) == 0 &&
+        std::strcmp(selector, kSPInterfaceShutdownSelector) == 0)
+    {
+        for (const std::function<void()>& hook : atShutdown())
+            hook();
+        atShutdown().clear();
+        return kSPNoError;
+    }
     if (std::strcmp(caller, kHostileCaller) != 0)
         return kSPNoError;
     if (std::strcmp(selector, kHostileLeaveSelector) != 0 || message == nullptr)

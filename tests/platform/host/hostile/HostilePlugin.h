@@ -2,8 +2,9 @@
 // selector "Leave", which names one way of leaving something of the plug-in's code with the
 // host, the application or the Cocoa stand-in, in the hope that it runs after the bundle closed.
 // The plug-in writes the ends of what it left ("… gone"), code of its that ran where it never
-// should ("… ran"), the stop of its threads ("… stopped") and its close ("closing") to the
-// start-up log (kStartupLogVariable), one line each, as "Hostile: <line>"; nothing else. The way
+// should ("… ran"), the stop of its threads ("… stopped"), its close ("closing") and what the host
+// refused it as it registered ("… refused <error>", "no <suite>") to the start-up log
+// (kStartupLogVariable), one line each, as "Hostile: <line>"; nothing else. The way
 // "random web" also logs "web made" as each object of its classes is made.
 #pragma once
 
@@ -50,4 +51,8 @@ struct HostileLeaveMessage
     // Answered by the plug-in: a timer of its own that the host is to add to its main run loop
     // (the way "timer the host adds"), owned by the host.
     cocoa::Timer* timerForTheHost;
+    // A panel and a control bar of the host's (an AIPanelRef and an AIControlBarRef), for the ways
+    // that set procedures on them; null when the host has none.
+    void* hostPanel;
+    void* hostControlBar;
 };

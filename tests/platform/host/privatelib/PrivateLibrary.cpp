@@ -1,5 +1,6 @@
 #include "PrivateLibrary.h"
 
+#include "platform/cocoa/Object.h"
 #include "platform/cocoa/RunLoop.h"
 
 
@@ -18,4 +19,10 @@ void orvPrivateHandIn(double delay, bool fromOwnThread, void (*ran)(int tag), in
     if (!fromOwnThread)
         return handIn(delay, ran, tag);
     orvPrivateDeepHandInFromOwnThread(delay, ran, tag);
+}
+
+cocoa::Object* orvPrivateStaticObject()
+{
+    static cocoa::Object object;
+    return &object;
 }

@@ -20,6 +20,15 @@ orvPrivateHandIn(double delay, bool fromOwnThread, void (*ran)(int tag), int tag
 extern "C" __attribute__((visibility("default"))) void
 orvPrivateDeepHandInFromOwnThread(double delay, void (*ran)(int tag), int tag);
 
+namespace cocoa
+{
+class Object;
+} // namespace cocoa
+
+// A library object that lies in the library's own memory, made on the first call in the
+// caller's name and ended as the library closes.
+extern "C" __attribute__((visibility("default"))) cocoa::Object* orvPrivateStaticObject();
+
 constexpr const char* const kPrivateTestCaller = "ORV Private Library Test";
 
 // The library hands in a block (orvPrivateHandIn) while the host delivers the message.
