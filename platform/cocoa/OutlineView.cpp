@@ -399,14 +399,19 @@ void OutlineView::__appendChildren(Object* parent, long level, std::vector<Row>&
     long count = 0;
     {
         OwnerScope maker(ownerOfHeld(__dataSource));
-        count = __dataSource.get()->outlineViewNumberOfChildrenOfItem(this, parent);
+        if (auto* source = __dataSource.get())
+            count = source->outlineViewNumberOfChildrenOfItem(this, parent);
     }
     for (long i = 0; i < count; ++i)
     {
         Object* child = nullptr;
         {
+            // A data source that takes itself away as it answers leaves the rest unasked.
             OwnerScope maker(ownerOfHeld(__dataSource));
-            child = __dataSource.get()->outlineViewChildOfItem(this, i, parent);
+            auto* source = __dataSource.get();
+            if (source == nullptr)
+                break;
+            child = source->outlineViewChildOfItem(this, i, parent);
         }
         if (child == nullptr)
             continue;
@@ -939,8 +944,8 @@ void OutlineView::__layoutCells()
             {
                 {
                     OwnerScope maker(ownerOfHeld(__delegate));
-                    views[c] =
-                        __delegate.get()->outlineViewViewForTableColumn(this, __columns[c], item);
+                    if (auto* delegate = __delegate.get())
+                        views[c] = delegate->outlineViewViewForTableColumn(this, __columns[c], item);
                 }
                 if (views[c] != nullptr)
                     __addSubview(views[c]);

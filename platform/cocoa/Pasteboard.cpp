@@ -185,17 +185,22 @@ bool Pasteboard::__write(const std::vector<Object*>& objects, const Provenance& 
                 std::make_unique<RetainedSlot<PasteboardItem>>(this, "an item on a pasteboard"));
             valid = slots.back()->set(item, handedIn);
         }
+    if (valid)
+    {
+        std::lock_guard<std::mutex> lock(__mutex);
+        for (std::unique_ptr<RetainedSlot<PasteboardItem>>& slot : slots)
+        {
+            // Filled, a slot is among everyone's: a program that lets go of the code that wrote
+            // may have forgotten it since, and it stays empty in its place. The references
+            // taken above keep every item alive until the end.
+            if (PasteboardItem* item = slot->get())
+                item->__written = true;
+            __items.push_back(std::move(slot));
+        }
+    }
     for (PasteboardItem* item : items)
         item->release();
-    if (!valid)
-        return false;
-    std::lock_guard<std::mutex> lock(__mutex);
-    for (std::unique_ptr<RetainedSlot<PasteboardItem>>& slot : slots)
-    {
-        slot->get()->__written = true;
-        __items.push_back(std::move(slot));
-    }
-    return true;
+    return valid;
 }
 
 std::vector<String*> Pasteboard::readStrings() const

@@ -1,9 +1,14 @@
+#include "platform/cocoa/AutoreleasePool.h"
 #include "platform/cocoa/Pasteboard.h"
+#include "platform/cocoa/Provenance.h"
+#include "platform/cocoa/Slot.h"
 #include "platform/cocoa/String.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -85,6 +90,37 @@ TEST_F(PasteboardTest, GeneralPasteboardCanBeTakenAway)
     EXPECT_EQ(Pasteboard::generalPasteboard(), nullptr);
     Pasteboard::setGeneralPasteboardAvailable(true);
     EXPECT_NE(Pasteboard::generalPasteboard(), nullptr);
+}
+
+// A thread writes items in an owner's name while the main thread forgets every slot filled in
+// that name, as a host lets go of a plug-in: a write whose item was forgotten between its filling
+// and its place on the pasteboard leaves an empty place, and the write itself stands.
+TEST_F(PasteboardTest, AWriteWhoseItemIsForgottenMeanwhileLeavesAnEmptyPlace)
+{
+    static const char owner = 0;
+    std::atomic<bool> done{false};
+    std::thread writer(
+        [&done]
+        {
+            cocoa::OwnerScope working(&owner);
+            for (int i = 0; i < 3000; ++i)
+            {
+                cocoa::AutoreleasePool pool;
+                PasteboardItem* item = new PasteboardItem;
+                EXPECT_TRUE(Pasteboard::generalPasteboard()->writeObjects({item}));
+                item->release();
+            }
+            done = true;
+        });
+    size_t forgotten = 0;
+    while (!done)
+        forgotten += cocoa::forgetSlotsWhere([](const cocoa::SlotContent& content)
+                                             { return content.handedIn.owner == &owner; });
+    writer.join();
+    forgotten += cocoa::forgetSlotsWhere([](const cocoa::SlotContent& content)
+                                         { return content.handedIn.owner == &owner; });
+    EXPECT_GT(forgotten, 0u);
+    EXPECT_TRUE(Pasteboard::generalPasteboard()->pasteboardItems().empty());
 }
 
 } // namespace
