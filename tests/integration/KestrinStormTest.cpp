@@ -29,8 +29,10 @@
 #include "platform/host/PluginRecord.h"
 #include "platform/host/Plugins.h"
 #include "platform/host/SuiteRegistry.h"
+#include "platform/host/bundle/RawPlugin.h"
 #include "platform/sdk/AIArt.h"
 #include "platform/sdk/AILayer.h"
+#include "support/Keeper.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,6 +43,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1000,6 +1003,59 @@ TEST_F(KestrinStormTest, TheShortestSequencesTheStormFoundEndWithTheHostAsItWas)
     cocoa::RunLoop::setVirtualTime(true);
 }
 
+// A dialog step has the person meet the next dialog otherwise: stalling while the host goes on
+// (its timer ticks and notifications reach the plug-in while the session stays modal), then
+// answering or seeing the session aborted, or with the first fault the host injects while the
+// session runs ending it with a stop or an abort. Each way the plug-in comes out of its dialog,
+// and its shut-down and unload leave the host as it was, the bundle closed. The first dialog is
+// the consent the first start-up asks for; the panel's button opens the second.
+TEST_F(KestrinStormTest, ADialogThatStallsOrThatAFaultCutsShortEndsWithTheHostAsItWas)
+{
+    session.reset();
+    struct DialogCase
+    {
+        const char* script;
+        bool faulted; // a call the plug-in makes while the dialog waits fails
+        int64_t stalled;
+        int64_t cut;
+    };
+    const DialogCase cases[] = {
+        {"dialog|0|answer", false, 0, 0},     {"dialog|6|answer", false, 1, 0},
+        {"dialog|4|abort", false, 1, 0},      {"dialog|6|fault-abort", true, 0, 1},
+        {"dialog|6|fault-stop", true, 0, 1},  {"dialog|3|fault-stop", false, 1, 0},
+        {"dialog|0|fault-abort", true, 0, 1},
+    };
+    int64_t answeredAtOnce = -1;
+    for (const DialogCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.script) + (c.faulted ? ", faulted" : ""));
+        const std::string steps =
+            std::string("load\nstartup@5\npoststartup@7\npanel|1\n"
+                        "notify|AI Document Changed Notifier\n") +
+            (c.faulted ? "fault|AI Unicode String Suite|GetBytes|always|0\n" : "") + c.script +
+            "\nclick|2@3\npreshutdown\nshutdown\nunload\n";
+        std::vector<storm::Op> ops;
+        std::string error;
+        ASSERT_TRUE(storm::Op::parseAll(steps, ops, error)) << error;
+        storm::Runner runner(host::Bundle::buildFolder() + "/Kestrin.aip", posterPath());
+        const storm::Runner::Outcome outcome = runner.run(ops);
+        EXPECT_THAT(outcome.problems, IsEmpty());
+        EXPECT_EQ(outcome.figures.dialogs, 2);
+        EXPECT_EQ(outcome.figures.dialogsStalled, c.stalled);
+        EXPECT_EQ(outcome.figures.dialogsCut, c.cut);
+        EXPECT_EQ(outcome.figures.unloadsClosed, 1);
+        EXPECT_EQ(outcome.figures.unloadsKeptOpen, 0);
+        if (answeredAtOnce < 0)
+            answeredAtOnce = outcome.figures.messages;
+        else if (c.stalled != 0)
+        {
+            EXPECT_GT(outcome.figures.messages, answeredAtOnce) << "nothing came while it waited";
+        }
+    }
+    EXPECT_FALSE(storm::Storm::leakCheck());
+    cocoa::RunLoop::setVirtualTime(true);
+}
+
 // 18. A start-up after the application's quit notification makes the panel again (and a
 // post-start-up then its host panel, the About box and the preferences item): the shut-down
 // takes them down as it would without the notification, and the unload leaves nothing behind.
@@ -1122,6 +1178,51 @@ TEST_F(KestrinStormTest, TheHostsRefusalsExcuseOnlyWhatTheirOwnLifeKept)
     }
 }
 
+// The raw test plug-in hands the host an object, which a holder of the test's keeps and never
+// lets go of; then the plug-in is unloaded in a storm's host session. Answers what the validator
+// found after the unload.
+std::vector<std::string> breakThePromiseOfAnUnload(bool hostReaction)
+{
+    storm::Session session(host::Bundle::buildFolder() + "/RawPlugin.aip", std::string(),
+                           hostReaction);
+    std::string error;
+    if (!session.load(&error))
+        return {"not loaded: " + error};
+    RawLeaveMessage message = {};
+    message.kind = "an object for the host";
+    session.driver().send(*session.plugin(), kRawTestCaller, kRawLeaveSelector, &message);
+    if (message.madeForTheHost == nullptr)
+        return {"nothing handed over"};
+    orvtest::Keeper* keeper = new orvtest::Keeper(message.madeForTheHost);
+    const int64_t id = session.plugin()->id();
+    session.unloadAsItIs();
+    std::vector<std::string> problems = session.check().afterUnload(id);
+    keeper->release();
+    return problems;
+}
+
+// A broken promise of an unload is one of the unload's problems in the storm, or, with the
+// host's own reaction left to it, ends the process as the host has it, with the host's line.
+TEST(StormHostReactionDeathTest, ABrokenPromiseIsAProblemOrEndsTheProcessAsTheHostHasIt)
+{
+    EXPECT_EXIT(
+        {
+            const std::vector<std::string> problems = breakThePromiseOfAnUnload(false);
+            const bool found = std::any_of(
+                problems.begin(), problems.end(),
+                [](const std::string& problem)
+                {
+                    return problem.find("RawPlugin broke the promise of its unload: before the "
+                                        "close, ") != std::string::npos &&
+                           problem.find("Keeper::__kept") != std::string::npos;
+                });
+            std::_Exit(found ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_DEATH(breakThePromiseOfAnUnload(true),
+                 "RawPlugin broke the promise of its unload: before the close, .*Keeper::__kept");
+}
+
 // A failing cycle is replayed from the lines the storm printed: every step reads back as it was
 // written, and a line that is no step is refused.
 TEST(StormSteps, EveryStepReadsBackAsWrittenAndOthersAreRefused)
@@ -1138,6 +1239,12 @@ TEST(StormSteps, EveryStepReadsBackAsWrittenAndOthersAreRefused)
                                  "fault|AI Timer Suite|GetTimerName|once|3",
                                  "fault|SP Access Suite|AcquirePlugin|always|0",
                                  "refuse|AI Notifier Suite|1004|once|0",
+                                 "dialog|0|answer",
+                                 "dialog|3|abort",
+                                 "dialog|8|fault-abort",
+                                 "dialog|1|fault-stop",
+                                 "share|1|2@77",
+                                 "share|0|0",
                                  "clear",
                                  "unload",
                                  "exit"};
@@ -1155,7 +1262,13 @@ TEST(StormSteps, EveryStepReadsBackAsWrittenAndOthersAreRefused)
                                    "fault|A|B|sometimes|0",
                                    "refuse|A|one|once|0",
                                    "startup@",
-                                   "load|1"};
+                                   "load|1",
+                                   "dialog|-1|answer",
+                                   "dialog|2|later",
+                                   "dialog|2",
+                                   "share|3|2",
+                                   "share|-1|2",
+                                   "share|1"};
     for (const char* line : refused)
     {
         storm::Op op;
@@ -1231,6 +1344,68 @@ TEST(StormCycles, MakeTheRefusalsOrdersAndEndsAValidatorMakes)
     for (const storm::Op& op : maker.cycle(7, 12, true))
         again.push_back(op.line());
     EXPECT_EQ(once, again);
+}
+
+// With a share of failing calls every cycle has the share armed from its start, or from its
+// first start-up or post-start-up on, and again after each clearing of the faults, drawn anew
+// from the cycle's seed. Like every fault that may come at any moment, the share never takes the
+// basic suite or a call that gives something back.
+TEST(StormCycles, AShareStaysArmedAndNeverTakesWhatIsGivenBack)
+{
+    storm::CycleMaker maker({{"AI Menu Suite", "AddMenuItem"},
+                             {"AI Panel Suite", "Destroy"},
+                             {"AI Context Suite", "PopAppContext"}},
+                            {{"AI Menu Suite", 1}});
+    maker.setFaultShare(2);
+    int fromTheStart = 0;
+    int clears = 0;
+    std::set<uint32_t> seeds;
+    for (uint64_t index = 0; index < 600; ++index)
+    {
+        const std::vector<storm::Op> ops = maker.cycle(3, index);
+        const auto share =
+            std::find_if(ops.begin(), ops.end(),
+                         [](const storm::Op& op) { return op.kind == storm::Op::Share; });
+        ASSERT_NE(share, ops.end());
+        EXPECT_EQ(share->number, 1);
+        EXPECT_EQ(share->second, 2);
+        seeds.insert(share->seed);
+        fromTheStart += share == ops.begin() ? 1 : 0;
+        // Nothing of the plug-in's life but its beginning comes before it.
+        for (auto op = ops.begin(); op != share; ++op)
+            EXPECT_THAT(op->kind, ::testing::AnyOf(storm::Op::Load, storm::Op::Startup,
+                                                   storm::Op::PostStartup, storm::Op::Dialog,
+                                                   storm::Op::Fault, storm::Op::Refuse,
+                                                   storm::Op::ClearFaults))
+                << op->line();
+        for (size_t i = 0; i < ops.size(); ++i)
+            if (ops[i].kind == storm::Op::ClearFaults)
+            {
+                ++clears;
+                ASSERT_LT(i + 1, ops.size());
+                EXPECT_EQ(ops[i + 1].kind, storm::Op::Share);
+            }
+    }
+    EXPECT_GT(fromTheStart, 100);
+    EXPECT_LT(fromTheStart, 300);
+    EXPECT_GT(clears, 50);
+    EXPECT_GT(seeds.size(), 550u);
+    struct Call
+    {
+        const char* suite;
+        const char* function;
+        bool mayFail;
+    };
+    const Call calls[] = {
+        {"SP Basic Suite", "AcquireSuite", false},    {"SP Basic Suite", "AllocateBlock", false},
+        {"AI Dictionary Suite", "Release", false},    {"AI Panel Suite", "Destroy", false},
+        {"AI Context Suite", "PopAppContext", false}, {"AI Menu Suite", "RemoveMenuItem", false},
+        {"AI Menu Suite", "AddMenuItem", true},       {"SP Access Suite", "AcquirePlugin", true},
+        {"AI Context Suite", "PushAppContext", true},
+    };
+    for (const Call& call : calls)
+        EXPECT_EQ(storm::CycleMaker::mayFailAnyTime(call.suite, call.function), call.mayFail)
+            << call.suite << " " << call.function;
 }
 
 } // namespace

@@ -56,22 +56,42 @@ Op make(Op::Kind kind, int64_t number = 0, int64_t second = 0)
 
 CycleMaker::CycleMaker(const std::vector<std::pair<std::string, std::string>>& functions,
                        const std::vector<std::pair<std::string, int32_t>>& suites,
-                       const std::vector<std::pair<std::string, int32_t>>& acquired)
+                       const std::vector<std::pair<std::string, int32_t>>& acquired,
+                       const std::vector<std::pair<std::string, std::string>>& whileWaiting)
     : __suites(suites), __acquired(acquired)
 {
+    for (const auto& function : whileWaiting)
+        if (mayFailAnyTime(function.first, function.second))
+            __whileWaiting.push_back(function);
     for (const auto& function : functions)
     {
-        // The basic suite hands out every other suite and takes it back: a validator refuses
-        // suites at their acquisition instead.
-        if (function.first == "SP Basic Suite")
-            continue;
-        if (!givesBack(function.second))
+        if (mayFailAnyTime(function.first, function.second))
             __functions.push_back(function);
         // A context the host refuses to pop stays on its stack, which every later message then
         // finds out of balance, whatever the plug-in does.
-        else if (function.first != "AI Context Suite")
+        else if (function.first != "SP Basic Suite" && function.first != "AI Context Suite")
             __givingBack.push_back(function);
     }
+}
+
+bool CycleMaker::mayFailAnyTime(const std::string& suite, const std::string& function)
+{
+    return suite != "SP Basic Suite" && !givesBack(function);
+}
+
+Op CycleMaker::__dialog(std::mt19937_64& random) const
+{
+    // A fault is to cut the session short: the person stalls first, so that the host goes on
+    // and the plug-in makes calls while the session waits.
+    Op op = make(Op::Dialog);
+    const unsigned ending = random() % 100;
+    op.text = ending < 45   ? "answer"
+              : ending < 60 ? "abort"
+              : ending < 82 ? "fault-abort"
+                            : "fault-stop";
+    const bool stalls = op.text != "answer" || random() % 3 != 0;
+    op.number = stalls ? 1 + static_cast<int64_t>(random() % 8) : 0;
+    return op;
 }
 
 Op CycleMaker::__fault(std::mt19937_64& random) const
@@ -190,6 +210,46 @@ std::vector<Op> CycleMaker::cycle(uint64_t seed, uint64_t index, bool mayEndProc
                            static_cast<uint32_t>(index), static_cast<uint32_t>(index >> 32)};
     std::mt19937_64 random(sequence);
     std::vector<Op> ops;
+    // The share, from the cycle's start, and again after anything clears it.
+    const auto armShare = [this, &ops, &random]()
+    {
+        Op share = make(Op::Share, 1, __faultShare);
+        share.seed = seedOf(random);
+        ops.push_back(share);
+    };
+    const auto push = [this, &ops, &armShare](const Op& op)
+    {
+        ops.push_back(op);
+        if (__faultShare != 0 && op.kind == Op::ClearFaults)
+            armShare();
+    };
+    // The person meets the next dialog otherwise; for a fault to cut it short, the usual
+    // faults arm one that takes one of the next few calls.
+    const auto dialog = [this, &push, &ops, &random](const Op& step)
+    {
+        if (__faultShare == 0 && step.text.compare(0, 6, "fault-") == 0)
+        {
+            Op fault = __fault(random);
+            if (!__whileWaiting.empty())
+            {
+                const auto& function = __whileWaiting[random() % __whileWaiting.size()];
+                fault = make(Op::Fault);
+                fault.text = function.first;
+                fault.function = function.second;
+                fault.always = true;
+            }
+            if (fault.kind != Op::ClearFaults)
+                fault.number = static_cast<int64_t>(random() % 4);
+            push(fault);
+        }
+        ops.push_back(step);
+    };
+    // The share begins with the cycle, or once the first start-up or post-start-up is through:
+    // failing one call in a few, a start-up mostly ends early, and the plug-in's life after it
+    // would rarely be met.
+    const unsigned shareFrom = __faultShare != 0 ? static_cast<unsigned>(random() % 3) : 3;
+    if (shareFrom == 0)
+        armShare();
     const int lives = random() % 5 == 0 ? 2 : 1;
     for (int life = 0; life < lives; ++life)
     {
@@ -205,18 +265,25 @@ std::vector<Op> CycleMaker::cycle(uint64_t seed, uint64_t index, bool mayEndProc
             ops.push_back(refuse);
         }
         else if (before < 4)
-            ops.push_back(__fault(random));
+            push(__fault(random));
         Op startup = make(Op::Startup);
         startup.seed = seedOf(random);
+        // The first start-up in a home asks the person for consent.
+        if (random() % 2 == 0)
+            dialog(__dialog(random));
         ops.push_back(startup);
         if (random() % 10 == 0)
             ops.push_back(startup);
+        if (life == 0 && shareFrom == 1)
+            armShare();
         if (random() % 10 != 0)
         {
             Op postStartup = make(Op::PostStartup);
             postStartup.seed = seedOf(random);
             ops.push_back(postStartup);
         }
+        if (life == 0 && shareFrom == 2)
+            armShare();
         const int body = 4 + static_cast<int>(random() % 24);
         for (int i = 0; i < body; ++i)
         {
@@ -224,10 +291,12 @@ std::vector<Op> CycleMaker::cycle(uint64_t seed, uint64_t index, bool mayEndProc
             if (op.seed == 0 &&
                 (op.kind == Op::Click || op.kind == Op::Menu || op.kind == Op::Startup))
                 op.seed = seedOf(random);
-            ops.push_back(op);
+            if ((op.kind == Op::Click || op.kind == Op::Menu) && random() % 3 == 0)
+                dialog(__dialog(random));
+            push(op);
         }
         if (random() % 6 == 0)
-            ops.push_back(__fault(random));
+            push(__fault(random));
         // The host refuses to take back something the plug-in gives back as it ends.
         if (!__givingBack.empty() && random() % 5 == 0)
             ops.push_back(__refusedGiveBack(random));

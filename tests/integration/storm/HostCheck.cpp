@@ -334,8 +334,8 @@ std::vector<std::string> HostCheck::Counts::differences(
     return problems;
 }
 
-HostCheck::HostCheck(host::Host& host)
-    : __host(host), __released(__overReleases()),
+HostCheck::HostCheck(host::Host& host, bool hostReaction)
+    : __hostReaction(hostReaction), __host(host), __released(__overReleases()),
       __windows(cocoa::Application::sharedApplication()->windows().size()),
       __monitors(cocoa::Application::sharedApplication()->monitorCount()), __life(__beginLife())
 {
@@ -343,13 +343,16 @@ HostCheck::HostCheck(host::Host& host)
         __menuItems.insert(item);
     host.faults().onFailure([this](const std::string& suite, const std::string& function)
                             { __noteFailure(suite, function); });
-    host.driver().onBrokenPromise = [this](const std::string& line) { __broken.push_back(line); };
+    if (!__hostReaction)
+        host.driver().onBrokenPromise = [this](const std::string& line)
+        { __broken.push_back(line); };
 }
 
 HostCheck::~HostCheck()
 {
     __host.faults().onFailure(nullptr);
-    __host.driver().onBrokenPromise = nullptr;
+    if (!__hostReaction)
+        __host.driver().onBrokenPromise = nullptr;
 }
 
 void HostCheck::beforeLoad()
@@ -514,7 +517,14 @@ std::vector<std::string> HostCheck::afterUnload(int64_t plugin) const
         problems.push_back(line);
     __broken.clear();
     // Nothing the storm injects keeps a bundle open or leaves anything of it alive: what does
-    // is the plug-in's fault (a leak of its objects, work it never gave back).
+    // is the plug-in's fault (a leak of its objects, work it never gave back). The host keeps a
+    // bundle open only for what the bundle's own code does, and says so (platform/host/
+    // README.md, Unloading): a responder of its code that will not resign, code that keeps
+    // leaving the host more of itself as it goes, a thread-local destructor of its pending, the
+    // loader's own reasons, or a holder the host failed to make let go (the host's fault). A
+    // refused call leaves the host a record or a piece of data, and a refused release of the
+    // access hold a lock that this host does not hold the bundle open for; the host lets go of
+    // all of it before the close. So no fault the storm arms keeps a bundle open.
     const std::vector<host::Plugins::KeptBundle>& kept = __host.plugins().keptOpen();
     for (size_t i = __life.keptOpen; i < kept.size(); ++i)
         for (const std::string& reason : kept[i].reasons)

@@ -48,8 +48,10 @@ namespace storm
 class HostCheck
 {
 public:
-    // Takes the baseline: the host as it is before the plug-in is loaded.
-    explicit HostCheck(host::Host& host);
+    // Takes the baseline: the host as it is before the plug-in is loaded. The host's check of
+    // its unloads (Driver::onBrokenPromise) answers here, as a problem of the unload, unless
+    // hostReaction leaves the host its own reaction to a broken promise (it aborts).
+    explicit HostCheck(host::Host& host, bool hostReaction = false);
     ~HostCheck();
     HostCheck(const HostCheck&) = delete;
     HostCheck& operator=(const HostCheck&) = delete;
@@ -76,6 +78,7 @@ public:
 private:
     // What the host's check of its unloads found since the last look.
     mutable std::vector<std::string> __broken;
+    bool __hostReaction;
     struct Counts
     {
         std::map<std::string, int64_t> values;

@@ -21,6 +21,8 @@ enum class Shape
     Numbers,    // number|second
     Fault,      // text|function|once-or-always|number
     Refuse,     // text|second|once-or-always|number
+    Dialog,     // number|ending, number not negative
+    Share,      // number|second, neither negative, number not above second
 };
 
 struct KindName
@@ -61,6 +63,8 @@ const KindName kKinds[] = {
     {Op::Resize, "resize", Shape::Numbers},
     {Op::Fault, "fault", Shape::Fault},
     {Op::Refuse, "refuse", Shape::Refuse},
+    {Op::Dialog, "dialog", Shape::Dialog},
+    {Op::Share, "share", Shape::Share},
     {Op::ClearFaults, "clear", Shape::None},
 };
 
@@ -91,7 +95,17 @@ bool readMode(const std::string& text, bool& always)
     return always || text == "once";
 }
 
+const char* const kDialogEndings[] = {"answer", "abort", "fault-abort", "fault-stop"};
+
 } // namespace
+
+bool Op::dialogEnding(const std::string& text)
+{
+    for (const char* ending : kDialogEndings)
+        if (text == ending)
+            return true;
+    return false;
+}
 
 std::string Op::line() const
 {
@@ -115,10 +129,12 @@ std::string Op::line() const
         add(std::to_string(number));
         break;
     case Shape::NumberText:
+    case Shape::Dialog:
         add(std::to_string(number));
         add(text);
         break;
     case Shape::Numbers:
+    case Shape::Share:
         add(std::to_string(number));
         add(std::to_string(second));
         break;
@@ -178,6 +194,14 @@ bool Op::parse(const std::string& whole, Op& op)
         return true;
     case Shape::Numbers:
         return count(2) && readNumber(f[1], op.number) && readNumber(f[2], op.second);
+    case Shape::Dialog:
+        if (!count(2) || !readNumber(f[1], op.number) || op.number < 0 || !dialogEnding(f[2]))
+            return false;
+        op.text = f[2];
+        return true;
+    case Shape::Share:
+        return count(2) && readNumber(f[1], op.number) && readNumber(f[2], op.second) &&
+               op.number >= 0 && op.number <= op.second && op.second <= UINT32_MAX;
     case Shape::Fault:
         if (!count(4) || !readMode(f[3], op.always) || !readNumber(f[4], op.number))
             return false;

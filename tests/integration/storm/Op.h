@@ -3,7 +3,8 @@
 // in its panel, change a document, arm a fault in a suite …). A step is written as one line of
 // fields joined by "|" ("notify|AI Document Changed Notifier", "fault|AI Timer Suite|
 // GetTimerName|once|3", "click|2@1234"), so that a failing cycle can be printed and replayed; the
-// number after "@" seeds how the person answers the dialogs the step opens.
+// number after "@" seeds how the person answers the dialogs the step opens (and the draws of a
+// share of failing calls).
 #pragma once
 
 #include <cstdint>
@@ -53,11 +54,25 @@ struct Op
         Hover,     // number: which clickable view; the mouse rests on it a while
         Resize,    // number: width; second: height
 
+        // How the person meets the next modal session that begins (in whichever step): number:
+        // how many turns they stall first, doing nothing in it while the host goes on (timer
+        // ticks and notifications arrive); text: how it ends, "answer" (they answer as ever),
+        // "abort" (after the stall the session is aborted, unanswered), "fault-abort" or
+        // "fault-stop" (the first fault a call meets while it runs cuts it short with an abort
+        // or a stop; without one they answer).
+        Dialog,
+
         // Faults.
         Fault,  // text: suite; function: the function; always; number: calls let through first
         Refuse, // text: suite; number: calls let through first; second: version; always
+                // From now on number in second of the calls of every suite function fail (0 ends
+                // it), drawn from the seed (platform/host/Faults.h: failShare); clear ends it too.
+        Share,
         ClearFaults,
     };
+
+    // The endings of a Dialog step.
+    static bool dialogEnding(const std::string& text);
 
     Kind kind = Load;
     std::string text;

@@ -1,5 +1,6 @@
 #include "integration/storm/Runner.h"
 
+#include "integration/storm/CycleMaker.h"
 #include "integration/storm/HostCheck.h"
 #include "integration/storm/Session.h"
 #include "platform/cocoa/Application.h"
@@ -12,6 +13,7 @@
 #include "platform/cocoa/UserDriver.h"
 #include "platform/cocoa/View.h"
 #include "platform/cocoa/Window.h"
+#include "platform/host/BundleCode.h"
 #include "platform/host/Document.h"
 #include "platform/host/DocumentFile.h"
 #include "platform/host/Documents.h"
@@ -20,6 +22,7 @@
 #include "platform/host/Menus.h"
 #include "platform/host/Panels.h"
 #include "platform/host/PluginRecord.h"
+#include "platform/host/Plugins.h"
 
 #include <nlohmann/json.hpp>
 
@@ -103,6 +106,13 @@ const char* const kNames[] = {"Artwork",
                               "\"quoted\" \\ slash",
                               "Artwork"};
 
+// What the host tells its plug-ins while a dialog of theirs waits for the person.
+const char* const kWhileWaiting[] = {
+    "AI Document Changed Notifier",      "AI Art Selection Changed Notifier",
+    "AI Document View Changed Notifier", "AI Layer Set Notifier",
+    "AI Application Activated Notifier", "AI UI Brightness Changed Notifier",
+};
+
 } // namespace
 
 Runner::Figures& Runner::Figures::operator+=(const Figures& other)
@@ -113,11 +123,17 @@ Runner::Figures& Runner::Figures::operator+=(const Figures& other)
     faultsTriggered += other.faultsTriggered;
     saves += other.saves;
     dialogs += other.dialogs;
+    dialogsStalled += other.dialogsStalled;
+    dialogsCut += other.dialogsCut;
+    unloadsClosed += other.unloadsClosed;
+    unloadsKeptOpen += other.unloadsKeptOpen;
+    shareDraws += other.shareDraws;
+    shareFailures += other.shareFailures;
     return *this;
 }
 
-Runner::Runner(const std::string& bundle, const std::string& document)
-    : __bundle(bundle), __document(document)
+Runner::Runner(const std::string& bundle, const std::string& document, bool hostReaction)
+    : __bundle(bundle), __document(document), __hostReaction(hostReaction)
 {
 }
 
@@ -130,12 +146,13 @@ Runner::~Runner()
 void Runner::__beginSession()
 {
     cocoa::RunLoop::setVirtualTime(true);
-    __session.reset(new Session(__bundle, __document));
+    __session.reset(new Session(__bundle, __document, __hostReaction));
     __user.reset(new cocoa::UserDriver());
     app()->setModalStepper([this](cocoa::Window* window, long session)
                            { return __answerDialog(window, session); });
     __saves = 0;
-    __dialogTurns.clear();
+    __dialogs.clear();
+    __scripted = false;
 }
 
 void Runner::__endSession()
@@ -176,8 +193,23 @@ Runner::Outcome Runner::run(const std::vector<Op>& ops)
     if (beforeStep)
         beforeStep(ops.size(), Op());
     if (outcome.problems.empty())
+    {
+        // A plug-in still loaded is unloaded as the session ends.
+        std::vector<std::string> problems;
+        if (__session->plugin() != nullptr)
+        {
+            if (__session->plugin()->started && !__session->plugin()->shutDown)
+                __session->driver().shutdown(*__session->plugin());
+            problems = __session->check().afterShutdown(*__session->plugin());
+            for (const std::string& problem : __unload(outcome))
+                problems.push_back(problem);
+        }
         for (const std::string& problem : __session->endAndCheck())
+            if (std::find(problems.begin(), problems.end(), problem) == problems.end())
+                problems.push_back(problem);
+        for (const std::string& problem : problems)
             outcome.problems.push_back("at the end: " + problem);
+    }
     __takeFigures(outcome, ops.size());
     __endSession();
     return outcome;
@@ -190,7 +222,61 @@ void Runner::__takeFigures(Outcome& outcome, size_t steps) const
     outcome.figures.messages = static_cast<int64_t>(host.driver().log().size());
     outcome.figures.faultsTriggered = host.faults().triggered();
     outcome.figures.saves = __saves;
-    outcome.figures.dialogs = static_cast<int64_t>(__dialogTurns.size());
+    outcome.figures.dialogs = static_cast<int64_t>(__dialogs.size());
+    outcome.figures.dialogsStalled = 0;
+    outcome.figures.dialogsCut = 0;
+    for (const auto& dialog : __dialogs)
+        if (dialog.second.cut)
+            ++outcome.figures.dialogsCut;
+        else if (dialog.second.stalled)
+            ++outcome.figures.dialogsStalled;
+    outcome.figures.shareDraws = host.faults().shareDraws();
+    outcome.figures.shareFailures = host.faults().shareFailures();
+}
+
+bool Runner::__bundleMapped() const
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(__bundle, error);
+    if (error)
+        return false;
+    for (const host::BundleCode::Mapped& module : host::BundleCode::mappedModules())
+    {
+        if (module.path.empty())
+            continue;
+        const std::filesystem::path path = std::filesystem::weakly_canonical(module.path, error);
+        if (error)
+            continue;
+        const auto mismatch =
+            std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first;
+        if (mismatch == folder.end())
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> Runner::__unload(Outcome& outcome)
+{
+    Session& session = *__session;
+    host::Host& host = session.host();
+    const int64_t id = session.plugin()->id();
+    const bool mapped = __bundleMapped();
+    const size_t kept = host.plugins().keptOpen().size();
+    session.unloadAsItIs();
+    std::vector<std::string> problems = session.check().afterUnload(id);
+    // The host says why it keeps a bundle open (afterUnload has each reason as a problem);
+    // a bundle it does not keep open has its code gone.
+    if (host.plugins().keptOpen().size() > kept)
+        ++outcome.figures.unloadsKeptOpen;
+    else if (!__bundleMapped())
+        ++outcome.figures.unloadsClosed;
+    else if (mapped)
+        problems.push_back("the bundle's code is still mapped after its unload, and the host "
+                           "gave no reason");
+    if (afterUnload)
+        for (const std::string& problem : afterUnload())
+            problems.push_back(problem);
+    return problems;
 }
 
 std::string Runner::homeFolder() const
@@ -212,6 +298,15 @@ Runner::Calls Runner::survey()
         host.driver().advance(180);
         for (host::PanelRecord* panel : host.panels().panels())
             host.driver().showPanel(panel->handle(), true);
+        std::map<std::pair<std::string, std::string>, int64_t> before;
+        for (const auto& function : host.faults().calledFunctions())
+            before[function] = host.faults().calls(function.first, function.second);
+        host.driver().advance(30);
+        for (const char* type : kWhileWaiting)
+            host.driver().notify(type);
+        for (const auto& function : host.faults().calledFunctions())
+            if (host.faults().calls(function.first, function.second) > before[function])
+                calls.whileWaiting.push_back(function);
         host.driver().quitApplication();
         for (size_t i = 0; i < host.suites().size(); ++i)
         {
@@ -295,15 +390,7 @@ std::vector<std::string> Runner::__step(const Op& op, Outcome& outcome)
     case Op::Unload:
         // As the host finds it: a plug-in not shut down is unloaded all the same.
         if (plugin != nullptr)
-        {
-            const int64_t id = plugin->id();
-            session.unloadAsItIs();
-            for (const std::string& problem : session.check().afterUnload(id))
-                problems.push_back(problem);
-            if (afterUnload)
-                for (const std::string& problem : afterUnload())
-                    problems.push_back(problem);
-        }
+            problems = __unload(outcome);
         break;
     case Op::Notify:
         driver.notify(op.text);
@@ -442,6 +529,18 @@ std::vector<std::string> Runner::__step(const Op& op, Outcome& outcome)
                                     op.number);
         ++outcome.figures.faultsArmed;
         break;
+    case Op::Share:
+        host.faults().failShare(static_cast<uint32_t>(op.number), static_cast<uint32_t>(op.second),
+                                op.seed,
+                                [](const std::string& suite, const std::string& function)
+                                { return !CycleMaker::mayFailAnyTime(suite, function); });
+        if (op.number != 0)
+            ++outcome.figures.faultsArmed;
+        break;
+    case Op::Dialog:
+        __scripted = true;
+        __nextDialog = op;
+        break;
     case Op::ClearFaults:
         host.faults().clear();
         break;
@@ -503,9 +602,60 @@ void Runner::__checkAfter(const Op& op, size_t index, Outcome& outcome,
         outcome.problems.push_back(where + problem);
 }
 
+void Runner::__hostGoesOn()
+{
+    host::Driver& driver = __session->driver();
+    if (__dialogRandom() % 10 < 6)
+    {
+        const uint32_t ticks[] = {1, 3, 12, 30};
+        driver.advance(ticks[__dialogRandom() % 4]);
+    }
+    else
+        driver.notify(
+            kWhileWaiting[__dialogRandom() % (sizeof(kWhileWaiting) / sizeof(kWhileWaiting[0]))]);
+}
+
 bool Runner::__answerDialog(cocoa::Window* window, long session)
 {
-    int& turn = __dialogTurns[session];
+    const host::Faults& faults = __session->host().faults();
+    auto found = __dialogs.find(session);
+    if (found == __dialogs.end())
+    {
+        Dialog dialog;
+        if (__scripted)
+        {
+            dialog.stall = __nextDialog.number;
+            dialog.ending = __nextDialog.text;
+            __scripted = false;
+        }
+        dialog.faultsBefore = faults.triggered();
+        found = __dialogs.emplace(session, dialog).first;
+    }
+    // A session that opens while this one waits (at a notification of the stall) is an entry
+    // of its own: the map keeps this one where it is.
+    Dialog& dialog = found->second;
+    if (dialog.ending.compare(0, 6, "fault-") == 0 && faults.triggered() > dialog.faultsBefore)
+    {
+        dialog.cut = true;
+        if (dialog.ending == "fault-stop")
+            app()->stopModal();
+        else
+            app()->abortModal();
+        return true;
+    }
+    if (dialog.stall > 0)
+    {
+        --dialog.stall;
+        dialog.stalled = true;
+        __hostGoesOn();
+        return true;
+    }
+    if (dialog.ending == "abort")
+    {
+        app()->abortModal();
+        return true;
+    }
+    int& turn = dialog.turns;
     ++turn;
     // A person who got nowhere gives up: Escape, then the window's close.
     if (turn > 14)

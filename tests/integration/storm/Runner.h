@@ -5,7 +5,12 @@
 // the plug-in must have given back, and at the end the whole session's checks with every
 // document closed. An exit step ends the process there, with the plug-in as it is. Dialogs a
 // step opens are answered by a person who clicks, ticks, types and presses keys at random
-// (seeded by the step), and gives up with Escape.
+// (seeded by the step), and gives up with Escape; a dialog step has them meet the next one
+// otherwise: they stall first while the host goes on (timer ticks and notifications arrive
+// while the session stays modal), the session is aborted after the stall, or the first fault
+// the host injects while it runs cuts it short. Every unload is told closed (the bundle's code
+// is gone) or kept open (the host says why; no fault the storm arms keeps a bundle open, so
+// that is a problem: HostCheck::afterUnload).
 #pragma once
 
 #include "integration/storm/Op.h"
@@ -42,7 +47,17 @@ public:
         int64_t faultsArmed = 0;
         int64_t faultsTriggered = 0;
         int64_t saves = 0;
+        // The modal sessions the person met; of them, those cut short by a fault, and those
+        // they stalled in that were not (the rest they answered at once).
         int64_t dialogs = 0;
+        int64_t dialogsStalled = 0;
+        int64_t dialogsCut = 0;
+        // The unloads after which the bundle's code was gone, and those the host kept it open at.
+        int64_t unloadsClosed = 0;
+        int64_t unloadsKeptOpen = 0;
+        // The calls a share of failing calls drew for, and those it made fail.
+        int64_t shareDraws = 0;
+        int64_t shareFailures = 0;
 
         Figures& operator+=(const Figures& other);
     };
@@ -52,8 +67,10 @@ public:
         Figures figures;
     };
 
-    // bundle: the bundle's folder; document: the drawing each session opens (none when empty).
-    Runner(const std::string& bundle, const std::string& document);
+    // bundle: the bundle's folder; document: the drawing each session opens (none when empty);
+    // hostReaction: a broken promise of an unload aborts the process, as the host has it
+    // (Session).
+    Runner(const std::string& bundle, const std::string& document, bool hostReaction = false);
     ~Runner();
 
     // Answers unless a step is an exit: then beforeExit is given what was found so far and the
@@ -62,10 +79,13 @@ public:
 
     // The suite functions a plug-in calls in one quiet life (load, start-up, a document change,
     // a few seconds, quit, unload), the suites it acquires once and keeps, and every suite it
-    // acquires at all, for the storm's faults.
+    // acquires at all, for the storm's faults; and of the functions, those it calls while the
+    // host goes on as a dialog waits (ticks and notifications), where a fault may cut the
+    // dialog short.
     struct Calls
     {
         std::vector<std::pair<std::string, std::string>> functions;
+        std::vector<std::pair<std::string, std::string>> whileWaiting;
         std::vector<std::pair<std::string, int32_t>> suites;
         std::vector<std::pair<std::string, int32_t>> acquired;
     };
@@ -97,14 +117,36 @@ private:
     // What the session did up to now, its steps counted.
     void __takeFigures(Outcome& outcome, size_t steps) const;
     bool __answerDialog(cocoa::Window* window, long session);
+    // One turn of a stall: the host goes on while the dialog waits.
+    void __hostGoesOn();
     cocoa::Window* __panelWindow() const;
+    // Whether a module of the bundle's folder is mapped in this process.
+    bool __bundleMapped() const;
+    // Unloads the plug-in as it is (as the host finds it) and counts how the unload went;
+    // answers what the checks after an unload found.
+    std::vector<std::string> __unload(Outcome& outcome);
+
+    // A modal session the person met (by its serial): their turns in it, and how they meet it.
+    struct Dialog
+    {
+        int turns = 0;
+        int64_t stall = 0; // turns still to stall
+        std::string ending = "answer";
+        int64_t faultsBefore = 0; // the faults the host had injected as it began
+        bool stalled = false;
+        bool cut = false;
+    };
 
     std::string __bundle;
     std::string __document;
+    bool __hostReaction;
     std::unique_ptr<Session> __session;
     std::unique_ptr<cocoa::UserDriver> __user;
     std::mt19937 __dialogRandom;
-    std::map<long, int> __dialogTurns;
+    std::map<long, Dialog> __dialogs;
+    // How the person meets the next modal session, from the last dialog step not used yet.
+    bool __scripted = false;
+    Op __nextDialog;
     int64_t __saves = 0;
 };
 

@@ -15,7 +15,8 @@ namespace orv
 namespace storm
 {
 
-Session::Session(const std::string& bundle, const std::string& document) : __bundle(bundle)
+Session::Session(const std::string& bundle, const std::string& document, bool hostReaction)
+    : __bundle(bundle)
 {
     __host.reset(new host::Host());
     __host->application().setVersion(23, 0, 0);
@@ -28,7 +29,7 @@ Session::Session(const std::string& bundle, const std::string& document) : __bun
                                    std::filesystem::copy_options::overwrite_existing);
         __host->driver().openDocument(__documentCopy);
     }
-    __check.reset(new HostCheck(*__host));
+    __check.reset(new HostCheck(*__host, hostReaction));
 }
 
 Session::~Session()

@@ -28,8 +28,10 @@ class Session
 {
 public:
     // bundle: the bundle's folder; document: a document file of the host's form, opened as a
-    // copy kept in the home folder (none when empty).
-    Session(const std::string& bundle, const std::string& document);
+    // copy kept in the home folder (none when empty); hostReaction: a promise of an unload
+    // broken aborts the process, as the host has it, instead of being one of the validator's
+    // problems (HostCheck).
+    Session(const std::string& bundle, const std::string& document, bool hostReaction = false);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

@@ -64,6 +64,29 @@ bool sanitizerReport(const std::string& output)
            output.find("ERROR: LeakSanitizer") != std::string::npos;
 }
 
+// The lines in which the host said that a plug-in broke the promise of its unload (what it logs
+// as it aborts).
+const char* const kBrokenPromise = " broke the promise of its unload: ";
+
+std::vector<std::string> brokenPromises(const std::string& output)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(kBrokenPromise) != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
+// What a broken promise names, without what the holder held (which may be an address): "before
+// the close, <holder class> <member>".
+std::string promiseHolder(const std::string& line)
+{
+    const std::string::size_type at = line.find(kBrokenPromise);
+    const std::string rest = line.substr(at + std::strlen(kBrokenPromise));
+    return rest.substr(0, rest.find(": "));
+}
+
 // What a problem says, without the step after which it was found.
 std::string what(const std::string& problem)
 {
@@ -84,7 +107,9 @@ void writeOutcome(const std::string& path, const Runner::Outcome& outcome, bool 
     std::ofstream out(path, std::ios::binary);
     const Runner::Figures& f = outcome.figures;
     out << "figures " << f.steps << ' ' << f.messages << ' ' << f.faultsArmed << ' '
-        << f.faultsTriggered << ' ' << f.saves << ' ' << f.dialogs << '\n';
+        << f.faultsTriggered << ' ' << f.saves << ' ' << f.dialogs << ' ' << f.dialogsStalled << ' '
+        << f.dialogsCut << ' ' << f.unloadsClosed << ' ' << f.unloadsKeptOpen << ' ' << f.shareDraws
+        << ' ' << f.shareFailures << '\n';
     out << "leaked " << (leaked ? 1 : 0) << '\n';
     if (!exitHome.empty())
         out << "exited " << exitHome.size() << '\n' << exitHome << '\n';
@@ -177,6 +202,18 @@ std::string temporaryFolder()
 
 Storm::Storm(const Options& options) : __options(options) {}
 
+std::string Storm::summary(const Runner::Figures& f)
+{
+    std::ostringstream out;
+    if (f.shareDraws > 0)
+        out << "the share failed " << f.shareFailures << " of " << f.shareDraws << " calls; ";
+    out << f.dialogs << " dialogs (" << f.dialogs - f.dialogsStalled - f.dialogsCut << " answered, "
+        << f.dialogsStalled << " stalled, " << f.dialogsCut << " cut short by a fault); "
+        << f.unloadsClosed + f.unloadsKeptOpen << " unloads (" << f.unloadsClosed << " closed, "
+        << f.unloadsKeptOpen << " kept open)";
+    return out.str();
+}
+
 Storm::Child Storm::__collect(const std::string& folder, int status)
 {
     const std::string text = readAll(folder + "/outcome");
@@ -200,7 +237,8 @@ Storm::Child Storm::__collect(const std::string& folder, int status)
         {
             Runner::Figures& f = child.figures;
             in >> f.steps >> f.messages >> f.faultsArmed >> f.faultsTriggered >> f.saves >>
-                f.dialogs;
+                f.dialogs >> f.dialogsStalled >> f.dialogsCut >> f.unloadsClosed >>
+                f.unloadsKeptOpen >> f.shareDraws >> f.shareFailures;
         }
         else if (word == "leaked")
         {
@@ -238,6 +276,10 @@ Storm::Child Storm::__collect(const std::string& folder, int status)
         child.failed = true;
         child.kind = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? "hang" : "crash";
         child.report = tail(written, 60) + "(the cycle's process " + ended + ")\n";
+        // The host's line as it aborted leads, wherever it is in the output.
+        const std::vector<std::string> broken = brokenPromises(written);
+        if (!broken.empty() && child.report.find(broken.front()) == std::string::npos)
+            child.report = broken.front() + "\n...\n" + child.report;
         return child;
     }
     if (!child.failed && leaked)
@@ -292,28 +334,34 @@ pid_t Storm::__start(const std::vector<Op>& ops, const std::string& folder) cons
 std::vector<std::string> Storm::__childArguments(const std::string& mode,
                                                  const std::string& folder) const
 {
-    return {"orv-storm",
-            mode,
-            folder,
-            "--cycle-seconds",
-            std::to_string(static_cast<long>(__options.cycleSeconds)),
-            "--step-seconds",
-            std::to_string(static_cast<long>(__options.stepSeconds)),
-            "--document",
-            __options.document,
-            __options.bundle};
+    std::vector<std::string> arguments = {
+        "orv-storm",
+        mode,
+        folder,
+        "--cycle-seconds",
+        std::to_string(static_cast<long>(__options.cycleSeconds)),
+        "--step-seconds",
+        std::to_string(static_cast<long>(__options.stepSeconds)),
+        "--document",
+        __options.document};
+    if (__options.hostReaction)
+        arguments.push_back("--host-reaction");
+    arguments.push_back(__options.bundle);
+    return arguments;
 }
 
 int Storm::child(const Options& options, const std::string& folder, bool survey)
 {
     alarm(static_cast<unsigned>(std::max(1.0, options.cycleSeconds)));
-    Runner runner(options.bundle, options.document);
+    Runner runner(options.bundle, options.document, options.hostReaction);
     if (survey)
     {
         const Runner::Calls calls = runner.survey();
         std::ofstream out(folder + "/survey", std::ios::binary);
         for (const auto& f : calls.functions)
             out << "function|" << f.first << '|' << f.second << '\n';
+        for (const auto& f : calls.whileWaiting)
+            out << "waiting|" << f.first << '|' << f.second << '\n';
         for (const auto& s : calls.suites)
             out << "suite|" << s.first << '|' << s.second << '\n';
         for (const auto& s : calls.acquired)
@@ -394,6 +442,17 @@ bool Storm::__failsAlike(const std::vector<Op>& ops, const Child& failure) const
     const Child child = __runInChild(ops);
     if (!child.failed || child.kind != failure.kind)
         return false;
+    if (child.kind == "crash")
+    {
+        // A crash at a broken promise fails alike when the same holder breaks it.
+        const std::vector<std::string> was = brokenPromises(failure.report);
+        if (was.empty())
+            return true;
+        for (const std::string& line : brokenPromises(child.report))
+            if (promiseHolder(line) == promiseHolder(was.front()))
+                return true;
+        return false;
+    }
     if (child.kind != "problems")
         return true;
     std::istringstream was(failure.report);
@@ -458,6 +517,7 @@ Storm::Totals Storm::run()
     if (pid > 0)
         waitpid(pid, &status, 0);
     std::vector<std::pair<std::string, std::string>> functions;
+    std::vector<std::pair<std::string, std::string>> whileWaiting;
     std::vector<std::pair<std::string, int32_t>> suites;
     std::vector<std::pair<std::string, int32_t>> acquired;
     {
@@ -470,23 +530,29 @@ Storm::Totals Storm::run()
                 continue;
             if (line.compare(0, a, "function") == 0)
                 functions.emplace_back(line.substr(a + 1, b - a - 1), line.substr(b + 1));
+            else if (line.compare(0, a, "waiting") == 0)
+                whileWaiting.emplace_back(line.substr(a + 1, b - a - 1), line.substr(b + 1));
             else
                 (line.compare(0, a, "suite") == 0 ? suites : acquired)
                     .emplace_back(line.substr(a + 1, b - a - 1), std::atoi(line.c_str() + b + 1));
         }
     }
+    const std::string surveyOutput = readAll(folder + "/output");
     std::remove(surveyed.c_str());
     std::remove((folder + "/output").c_str());
     rmdir(folder.c_str());
     if (functions.empty())
     {
-        std::cout << "orv-storm: the plug-in could not be surveyed (does it load?)" << std::endl;
+        std::cout << "orv-storm: the plug-in could not be surveyed (does it load?)\n"
+                  << tail(surveyOutput, 30) << std::endl;
         totals.failures = 1;
         return totals;
     }
-    const CycleMaker maker(functions, suites, acquired);
+    CycleMaker maker(functions, suites, acquired, whileWaiting);
+    maker.setFaultShare(__options.faultShare);
     if (__options.verbose)
-        std::cout << "orv-storm: " << functions.size() << " suite functions, " << suites.size()
+        std::cout << "orv-storm: " << functions.size() << " suite functions ("
+                  << whileWaiting.size() << " called while a dialog waits), " << suites.size()
                   << " suites kept and " << acquired.size() << " acquired to fault" << std::endl;
 
     // A session is as many cycles one after the other in one host and one process, as a validator
@@ -612,7 +678,7 @@ Storm::Totals Storm::run()
 
 bool Storm::replay(const Options& options, const std::vector<Op>& ops)
 {
-    Runner runner(options.bundle, options.document);
+    Runner runner(options.bundle, options.document, options.hostReaction);
     // An exit step ends this process: what was found comes first, and the process's own end
     // (its status, a sanitizer's report) tells the rest.
     runner.beforeExit = [](const Runner::Outcome& outcome)
@@ -630,8 +696,9 @@ bool Storm::replay(const Options& options, const std::vector<Op>& ops)
         std::cout << "orv-storm: memory leaked (see the report above)" << std::endl;
     std::cout << "orv-storm: " << ops.size() << " steps, " << outcome.figures.messages
               << " messages, " << outcome.figures.faultsArmed << " faults armed, "
-              << outcome.figures.faultsTriggered << " triggered: "
-              << (outcome.problems.empty() && !leaked ? "nothing found" : "failed") << std::endl;
+              << outcome.figures.faultsTriggered << " triggered; " << summary(outcome.figures)
+              << ": " << (outcome.problems.empty() && !leaked ? "nothing found" : "failed")
+              << std::endl;
     return outcome.problems.empty() && !leaked;
 }
 

@@ -37,6 +37,12 @@ public:
         bool shrink = true;
         std::string failureFolder; // where shrunk sequences go
         bool verbose = false;
+        // A broken promise of an unload aborts the cycle's process, as the host has it, and
+        // shows as a crash with the host's line; by default it is one of the cycle's problems.
+        bool hostReaction = false;
+        // One in faultShare of the calls of every suite function fails (0: none), drawn anew in
+        // each cycle from its seed (CycleMaker).
+        uint32_t faultShare = 0;
     };
 
     struct Totals
@@ -59,6 +65,10 @@ public:
     // The child's part: runs the steps the folder holds and leaves its answer there, or surveys
     // the plug-in's calls. Answers the process's exit status.
     static int child(const Options& options, const std::string& folder, bool survey);
+
+    // The figures of the person's dialogs, the unloads and the share of failing calls, as the
+    // summary prints them.
+    static std::string summary(const Runner::Figures& figures);
 
     // Whether memory this process allocated is leaked now, with the report on standard error;
     // always false in a build without AddressSanitizer, which cannot tell.

@@ -1,9 +1,10 @@
 // orv-storm: a plug-in validator's storm over a bundle in the simulated host.
 //
 //   orv-storm [--seed S] [--seeds K] [--cycles N] [--from-cycle C] [--session L] [--jobs J]
-//             [--document <file>] [--no-shrink] [--failures <folder>] [--step-seconds T]
-//             [--cycle-seconds T] [--verbose] <bundle.aip>
-//   orv-storm --replay <steps file> [--document <file>] <bundle.aip>
+//             [--fault-share N] [--host-reaction] [--document <file>] [--no-shrink]
+//             [--failures <folder>] [--step-seconds T] [--cycle-seconds T] [--verbose]
+//             <bundle.aip>
+//   orv-storm --replay <steps file> [--host-reaction] [--document <file>] <bundle.aip>
 //
 // The first form runs N cycles (numbered from C, 0 by default) for each of the K seeds from S
 // (1 and 1 by default), J at a time, and prints the figures; a failing cycle is shrunk to its
@@ -11,12 +12,20 @@
 // replay. With --session, L cycles at a time run one after the other in one host session, as a
 // validator that loads the plug-in again and again, so that what one cycle leaves meets the next.
 // The second form runs such a sequence in this process and prints what the checks find. The
-// drawing each session opens is the example poster unless another is given. A step that takes
-// longer than --step-seconds (10 by default) fails its cycle as a hang; --cycle-seconds (120)
-// bounds the survey and a cycle's last leak check. Exit status: 0 when
-// nothing failed, 1 when a cycle failed, 2 for a wrong command line.
+// drawing each session opens is the example poster unless another is given. With --fault-share,
+// besides each cycle's own faults one in N of the calls of every suite function fails (calls
+// that give something back and the basic suite's excepted: CycleMaker::mayFailAnyTime), drawn
+// from the cycle's seed, so that a failing cycle replays and shrinks. With --host-reaction the
+// host keeps its own reaction to a broken promise of an unload: it aborts, and the cycle fails
+// as a crash with the host's line; by default the storm takes the line as the unload's problem.
+// A step that takes longer than --step-seconds (10 by default) fails its cycle as a hang;
+// --cycle-seconds (120) bounds the survey and a cycle's last leak check. The figures end the
+// run: cycles, steps, messages, faults, saves, the dialogs the person answered, stalled in or
+// saw cut short by a fault, and the unloads after which the bundle closed or was kept open.
+// Exit status: 0 when nothing failed, 1 when a cycle failed, 2 for a wrong command line.
 #include "integration/storm/Storm.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -30,10 +39,13 @@ int usage()
 {
     std::cerr
         << "usage: orv-storm [--seed S] [--seeds K] [--cycles N] [--from-cycle C] [--session L] "
-           "[--jobs J] "
+           "[--jobs J] [--fault-share N] [--host-reaction] "
            "[--document <file>] [--no-shrink] [--failures <folder>] [--step-seconds T] "
            "[--cycle-seconds T] [--verbose] <bundle.aip>\n"
-           "       orv-storm --replay <steps file> [--document <file>] <bundle.aip>\n";
+           "       orv-storm --replay <steps file> [--host-reaction] [--document <file>] "
+           "<bundle.aip>\n"
+           "  --fault-share N   one in N of the calls of every suite function fails (N >= 1)\n"
+           "  --host-reaction   a broken promise of an unload aborts, as the host has it\n";
     return 2;
 }
 
@@ -74,6 +86,11 @@ int main(int argc, char** argv)
             options.cycleSeconds = static_cast<double>(value), ++i;
         else if (arg == "--step-seconds" && more && number(argv[i + 1], value) && value > 0)
             options.stepSeconds = static_cast<double>(value), ++i;
+        else if (arg == "--fault-share" && more && number(argv[i + 1], value) && value > 0 &&
+                 value <= UINT32_MAX)
+            options.faultShare = static_cast<uint32_t>(value), ++i;
+        else if (arg == "--host-reaction")
+            options.hostReaction = true;
         else if (arg == "--document" && more)
             options.document = argv[++i];
         else if (arg == "--failures" && more)
@@ -121,7 +138,7 @@ int main(int argc, char** argv)
               << options.firstSeed + options.seeds - 1 << ": " << totals.cycles << " cycles, "
               << totals.failures << " failed; " << f.steps << " steps, " << f.messages
               << " messages, " << f.faultsArmed << " faults armed (" << f.faultsTriggered
-              << " triggered), " << f.saves << " saves, " << f.dialogs << " dialogs answered"
+              << " triggered), " << f.saves << " saves; " << orv::storm::Storm::summary(f)
               << std::endl;
     return totals.failures == 0 ? 0 : 1;
 }

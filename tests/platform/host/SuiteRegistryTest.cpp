@@ -153,6 +153,75 @@ TEST_F(HostSuiteRegistryTest, FaultsTakeEffectAfterTheCallsTheyLetThrough)
     }
 }
 
+// A share fails about its share of every function's calls, the same calls for the same seed;
+// each function's draws are its own, so that calls of another function, made or not, leave them
+// alone (a shortened sequence fails the rest alike). A function spared is never taken, a fault
+// armed by name comes first, and clearing ends the share.
+TEST_F(HostSuiteRegistryTest, AShareOfCallsFailsBySeed)
+{
+    const AIMenuSuite& menus = suite<AIMenuSuite>(kAIMenuSuite, kAIMenuSuiteVersion);
+    const SPErr injected = SPFourCharCode('T', 'e', 's', 't');
+    const auto spareItems = [](const std::string&, const std::string& function)
+    { return function == "CountMenuItems"; };
+    // The answers of so many calls of CountMenuGroups, with a call of CountMenuItems between
+    // each two when interleaved.
+    const auto answers =
+        [&](uint32_t numerator, uint32_t denominator, uint64_t seed, int calls, bool interleaved)
+    {
+        host.faults().clear();
+        host.faults().failShare(numerator, denominator, seed, spareItems, injected);
+        std::vector<bool> failed;
+        int32_t count = 0;
+        for (int call = 0; call < calls; ++call)
+        {
+            failed.push_back(menus.CountMenuGroups(&count) != kNoErr);
+            if (interleaved)
+            {
+                EXPECT_EQ(menus.CountMenuItems(&count), kNoErr) << "a spared function failed";
+            }
+        }
+        return failed;
+    };
+    struct ShareCase
+    {
+        uint32_t numerator;
+        uint32_t denominator;
+    };
+    for (const ShareCase& c : {ShareCase{1, 2}, ShareCase{1, 10}, ShareCase{3, 4}, ShareCase{1, 1}})
+    {
+        SCOPED_TRACE(std::to_string(c.numerator) + " in " + std::to_string(c.denominator));
+        const int64_t before = host.faults().shareFailures();
+        const std::vector<bool> failed = answers(c.numerator, c.denominator, 7, 4000, true);
+        const double share = static_cast<double>(std::count(failed.begin(), failed.end(), true)) /
+                             static_cast<double>(failed.size());
+        EXPECT_NEAR(share, static_cast<double>(c.numerator) / c.denominator, 0.03);
+        EXPECT_EQ(host.faults().shareFailures() - before,
+                  std::count(failed.begin(), failed.end(), true));
+        EXPECT_EQ(answers(c.numerator, c.denominator, 7, 4000, false), failed)
+            << "another function's calls moved the draws";
+    }
+    EXPECT_NE(answers(1, 2, 7, 200, false), answers(1, 2, 8, 200, false)) << "the seed is unused";
+
+    // A failed call answers the share's error and counts as every injected fault does.
+    host.faults().clear();
+    host.faults().failShare(1, 1, 3, nullptr, injected);
+    const int64_t triggered = host.faults().triggered();
+    const int64_t since = host.faults().failuresSinceStart(kAIMenuSuite, "CountMenuGroups");
+    int32_t count = -1;
+    EXPECT_EQ(menus.CountMenuGroups(&count), injected);
+    EXPECT_EQ(count, -1) << "a failing call writes nothing";
+    EXPECT_EQ(host.faults().triggered(), triggered + 1);
+    EXPECT_EQ(host.faults().failuresSinceStart(kAIMenuSuite, "CountMenuGroups"), since + 1);
+    // A fault armed by name answers its own error first.
+    const SPErr named = SPFourCharCode('N', 'a', 'm', 'e');
+    host.faults().failFunction(kAIMenuSuite, "CountMenuGroups", FaultMode::Once, named);
+    EXPECT_EQ(menus.CountMenuGroups(&count), named);
+    EXPECT_EQ(menus.CountMenuGroups(&count), injected);
+    host.faults().clear();
+    EXPECT_FALSE(host.faults().sharing());
+    EXPECT_EQ(menus.CountMenuGroups(&count), kNoErr);
+}
+
 TEST_F(HostSuiteRegistryTest, SuiteListNamesEverySuiteWithItsVersions)
 {
     const SPSuitesSuite& suites = suite<SPSuitesSuite>(kSPSuitesSuite, kSPSuitesSuiteVersion);
