@@ -575,28 +575,29 @@ std::vector<Census::Violation> Census::check(const Going& going)
     {
         if (checking.listedSlots.count(content.slot) != 0)
             continue;
-        std::string holderClass = "no holder";
-        if (content.holder != nullptr && held.count(content.holder) != 0)
-        {
-            if (going.goes(content.holder))
-                continue;
-            holderClass = Census::className(content.holder);
-        }
-        else if (content.holder != nullptr)
+        const bool lookedAt = content.holder != nullptr && held.count(content.holder) != 0;
+        if (lookedAt && going.goes(content.holder))
+            continue;
+        if (!lookedAt && content.holder != nullptr)
         {
             Holding holder;
             holder.named = content.holder;
             holder.namedOwner = __madeBy(content.holderRecord);
             if (__closedOrGone(content.holderRecord) || going.other(holder))
                 continue;
-            holderClass = "an object of another running thread";
         }
         const Holding holding = slotHolding(content, content.what);
-        if (going.holding(holding))
-            found.push_back(Violation{content.holder, holderClass,
-                                      std::string("an unlisted slot, ") +
-                                          (content.what != nullptr ? content.what : ""),
-                                      whatIs(holding, going)});
+        if (!going.holding(holding))
+            continue;
+        // Named only when found: a class's name costs a demangling.
+        const std::string holderClass =
+            lookedAt                    ? Census::className(content.holder)
+            : content.holder != nullptr ? "an object of another running thread"
+                                        : "no holder";
+        found.push_back(Violation{content.holder, holderClass,
+                                  std::string("an unlisted slot, ") +
+                                      (content.what != nullptr ? content.what : ""),
+                                  whatIs(holding, going)});
     }
     return found;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <link.h>
 #include <mutex>
 #include <unistd.h>
@@ -222,6 +223,7 @@ BundleCode BundleCode::opened(const void* owner, const void* entry, const Module
                 else
                     ++it;
     }
+    code.__index();
     return code;
 }
 
@@ -249,6 +251,7 @@ void BundleCode::addNeededOf(const std::vector<const BundleCode*>& others)
                     if (!__holdsModule(module.start) && __answersTo(module, name))
                         __modules.push_back(module);
     }
+    __index();
 }
 
 BundleCode BundleCode::closingBeside(const std::vector<const BundleCode*>& staying) const
@@ -273,6 +276,7 @@ BundleCode BundleCode::closingBeside(const std::vector<const BundleCode*>& stayi
         if (!stays && loaded.count({module.start, module.path}) != 0)
             closing.__modules.push_back(module);
     }
+    closing.__index();
     return closing;
 }
 
@@ -369,14 +373,22 @@ bool BundleCode::__holdsModule(uintptr_t start) const
     return false;
 }
 
+void BundleCode::__index()
+{
+    __segments.clear();
+    for (const Module& module : __modules)
+        __segments.insert(__segments.end(), module.segments.begin(), module.segments.end());
+    std::sort(__segments.begin(), __segments.end());
+}
+
 bool BundleCode::holds(const void* address) const
 {
     const uintptr_t value = reinterpret_cast<uintptr_t>(address);
-    for (const Module& module : __modules)
-        for (const auto& segment : module.segments)
-            if (value >= segment.first && value < segment.second)
-                return true;
-    return false;
+    // Only the segment that begins last at or before the address may hold it.
+    const auto after = std::upper_bound(__segments.begin(), __segments.end(), value,
+                                        [](uintptr_t at, const std::pair<uintptr_t, uintptr_t>& segment)
+                                        { return at < segment.first; });
+    return after != __segments.begin() && value < std::prev(after)->second;
 }
 
 } // namespace host

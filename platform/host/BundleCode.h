@@ -157,12 +157,18 @@ private:
     };
 
     bool __holdsModule(uintptr_t start) const;
+    // Sets every module's segments in one list by address, for `holds` to search: a bundle's
+    // code with the libraries it needs is dozens of segments, and letting go asks of every
+    // holding. Called by whatever changes the modules.
+    void __index();
     // Whether the module answers to the name a dynamic section gives a library it needs.
     static bool __answersTo(const Module& module, const std::string& name);
 
     const void* __owner = nullptr;
     std::vector<const void*> __adopted;
     std::vector<Module> __modules;
+    // Every module's segments, by where each begins (they never overlap).
+    Segments __segments;
 };
 
 } // namespace host
