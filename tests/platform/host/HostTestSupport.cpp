@@ -4,10 +4,11 @@
 #include "platform/sdk/AINotifier.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 namespace orv
 {
@@ -21,12 +22,22 @@ std::vector<Received> gReceived;
 namespace
 {
 
+// A folder made for this process alone: a process that crashed leaves its folder behind, and
+// a later one given the same process number must not find it taken.
+std::filesystem::path madeFolder()
+{
+    std::string pattern =
+        (std::filesystem::path(::testing::TempDir()) / "orv-bundles-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::system_error(errno, std::generic_category(), "no folder for bundle copies");
+    return pattern;
+}
+
 // This process's folder of copies; removed as the process ends (a loaded module's mapping
 // outlives its file).
 struct Copies
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                         ("orv-bundles-" + std::to_string(getpid()));
+    const std::filesystem::path folder = madeFolder();
     std::atomic<int> made{0};
     ~Copies()
     {
