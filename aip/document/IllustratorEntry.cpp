@@ -51,28 +51,28 @@ IllustratorEntry::~IllustratorEntry()
     if (entries() != nullptr)
     {
         // A stored dictionary or array is looked at once more before the entry goes. The
-        // conversion consumes a reference of the entry and hands out one of the object, so
-        // the entry gets one more first and the object's goes back at once: only the entry's
-        // own reference is given back in the end.
+        // conversion takes a reference of its own and hands out one of the object, which goes
+        // back at once: only the entry's own reference is given back in the end.
         const AIEntryType kind = entries()->GetType(__entry);
-        if (kind == kAIDictionaryEntryType && __orvplugin_sAIDictionary != nullptr &&
-            __addHostRef())
+        if (kind == kAIDictionaryEntryType && __orvplugin_sAIDictionary != nullptr)
         {
             AIDictionaryRef dictionary = nullptr;
-            if (entries()->ToDict(__entry, &dictionary) == kNoErr && dictionary != nullptr)
+            if (__handOver(__entry, [&] { return entries()->ToDict(__entry, &dictionary); }) &&
+                dictionary != nullptr)
                 __orvplugin_sAIDictionary->Release(dictionary);
         }
-        else if (kind == kAIArrayEntryType && __orvplugin_sAIArray != nullptr && __addHostRef())
+        else if (kind == kAIArrayEntryType && __orvplugin_sAIArray != nullptr)
         {
             AIArrayRef array = nullptr;
-            if (entries()->ToArray(__entry, &array) == kNoErr && array != nullptr)
+            if (__handOver(__entry, [&] { return entries()->ToArray(__entry, &array); }) &&
+                array != nullptr)
                 __orvplugin_sAIArray->Release(array);
         }
-        else if (kind == kAIUIDReferenceEntryType && __orvplugin_sAIUIDREF != nullptr &&
-                 __addHostRef())
+        else if (kind == kAIUIDReferenceEntryType && __orvplugin_sAIUIDREF != nullptr)
         {
             AIUIDREFRef ref = nullptr;
-            if (entries()->ToUIDREF(__entry, &ref) == kNoErr && ref != nullptr)
+            if (__handOver(__entry, [&] { return entries()->ToUIDREF(__entry, &ref); }) &&
+                ref != nullptr)
                 __orvplugin_sAIUIDREF->Release(ref);
         }
         entries()->Release(__entry);
@@ -99,44 +99,46 @@ bool IllustratorEntry::__addHostRef() const
 
 bool IllustratorEntry::asBool() const
 {
-    if (entryType() != kAIBooleanEntryType || !__addHostRef())
-        return false;
     AIBoolean value = false;
-    entries()->ToBoolean(__entry, &value);
+    if (entryType() != kAIBooleanEntryType ||
+        !__handOver(__entry, [&] { return entries()->ToBoolean(__entry, &value); }))
+        return false;
     return value != 0;
 }
 
 int64_t IllustratorEntry::asInt() const
 {
-    if (entryType() != kAIIntegerEntryType || !__addHostRef())
-        return 0;
     int32_t value = 0;
-    entries()->ToInteger(__entry, &value);
+    if (entryType() != kAIIntegerEntryType ||
+        !__handOver(__entry, [&] { return entries()->ToInteger(__entry, &value); }))
+        return 0;
     return value;
 }
 
 double IllustratorEntry::asDouble() const
 {
-    if (entryType() != kAIRealEntryType || !__addHostRef())
-        return 0.0;
     AIReal value = 0.0;
-    entries()->ToReal(__entry, &value);
+    if (entryType() != kAIRealEntryType ||
+        !__handOver(__entry, [&] { return entries()->ToReal(__entry, &value); }))
+        return 0.0;
     return value;
 }
 
 std::string IllustratorEntry::asString() const
 {
     const AIEntryType kind = entryType();
-    if (kind == kAIStringEntryType && __addHostRef())
+    if (kind == kAIStringEntryType)
     {
         const char* bytes = nullptr;
-        entries()->ToString(__entry, &bytes);
+        if (!__handOver(__entry, [&] { return entries()->ToString(__entry, &bytes); }))
+            return std::string();
         return bytes != nullptr ? std::string(bytes) : std::string();
     }
-    if (kind == kAIUnicodeStringEntryType && __addHostRef())
+    if (kind == kAIUnicodeStringEntryType)
     {
         ai::UnicodeString text;
-        entries()->ToUnicodeString(__entry, text);
+        if (!__handOver(__entry, [&] { return entries()->ToUnicodeString(__entry, text); }))
+            return std::string();
         return uStringToStdString(text);
     }
     return std::string();
@@ -146,11 +148,9 @@ IllustratorDictionary* IllustratorEntry::asDict() const
 {
     // The dictionary's reference is taken only when its suite is there to give it back.
     IllustratorDictionary::__acquireSuites();
-    if (entryType() != kAIDictionaryEntryType || __orvplugin_sAIDictionary == nullptr ||
-        !__addHostRef())
-        return nullptr;
     AIDictionaryRef dictionary = nullptr;
-    if (entries()->ToDict(__entry, &dictionary) != kNoErr)
+    if (entryType() != kAIDictionaryEntryType || __orvplugin_sAIDictionary == nullptr ||
+        !__handOver(__entry, [&] { return entries()->ToDict(__entry, &dictionary); }))
         return nullptr;
     return IllustratorDictionary::__adopt(dictionary);
 }
@@ -158,20 +158,18 @@ IllustratorDictionary* IllustratorEntry::asDict() const
 IllustratorArray* IllustratorEntry::asArray() const
 {
     IllustratorDictionary::__acquireSuites();
-    if (entryType() != kAIArrayEntryType || __orvplugin_sAIArray == nullptr || !__addHostRef())
-        return nullptr;
     AIArrayRef array = nullptr;
-    if (entries()->ToArray(__entry, &array) != kNoErr)
+    if (entryType() != kAIArrayEntryType || __orvplugin_sAIArray == nullptr ||
+        !__handOver(__entry, [&] { return entries()->ToArray(__entry, &array); }))
         return nullptr;
     return IllustratorArray::__adopt(array);
 }
 
 UID* IllustratorEntry::asUID() const
 {
-    if (entryType() != kAIUIDReferenceEntryType || !__addHostRef())
-        return nullptr;
     AIUIDREFRef ref = nullptr;
-    if (entries()->ToUIDREF(__entry, &ref) != kNoErr)
+    if (entryType() != kAIUIDReferenceEntryType ||
+        !__handOver(__entry, [&] { return entries()->ToUIDREF(__entry, &ref); }))
         return nullptr;
     UID* uid = UID::acquire(ref);
     // The conversion handed out a reference of its own, which only served to find the
@@ -183,9 +181,11 @@ UID* IllustratorEntry::asUID() const
 
 Art* IllustratorEntry::asArt() const
 {
-    if (entryType() != kAIUIDReferenceEntryType || !__addHostRef())
+    AIUIDREFRef ref = nullptr;
+    if (entryType() != kAIUIDReferenceEntryType ||
+        !__handOver(__entry, [&] { return entries()->ToUIDREF(__entry, &ref); }))
         return nullptr;
-    return __artOfOwnedEntry(__entry);
+    return __artOfRef(ref);
 }
 
 Art* IllustratorEntry::__artOfOwnedEntry(AIEntryRef owned)
@@ -194,11 +194,31 @@ Art* IllustratorEntry::__artOfOwnedEntry(AIEntryRef owned)
     if (owned == nullptr || entries() == nullptr)
         return nullptr;
     // The conversion refuses an entry of another kind, and spends the reference all the same.
+    AIUIDREFRef ref = nullptr;
+    const auto convert = [&] { return entries()->ToUIDREF(owned, &ref); };
+    bool converted = false;
+    const int32_t withAdded = entries()->AddRef(owned);
+    if (withAdded >= 2)
+    {
+        converted = __spend(owned, withAdded, convert);
+        entries()->Release(owned);
+    }
+    else
+    {
+        // A host that will not add a reference gets ours, which the conversion spends anyway;
+        // one that fails without spending it then keeps it: a leak, rather than a release of a
+        // reference somebody else may hold.
+        converted = convert() == kNoErr;
+    }
+    return converted ? __artOfRef(ref) : nullptr;
+}
+
+Art* IllustratorEntry::__artOfRef(AIUIDREFRef ref)
+{
+    if (ref == nullptr)
+        return nullptr;
     Suite::AcquireIfMissing(kAIUIDREFSuite, kAIUIDREFSuiteVersion, __orvplugin_sAIUIDREF);
     Suite::AcquireIfMissing(kAIUIDUtilsSuite, kAIUIDUtilsSuiteVersion, __orvplugin_sAIUIDUtils);
-    AIUIDREFRef ref = nullptr;
-    if (entries()->ToUIDREF(owned, &ref) != kNoErr || ref == nullptr)
-        return nullptr;
     // The reference the conversion hands out leads to the art itself: no identifier wrapper,
     // and no second reference, on the way (a group of layers resolves thousands at a time).
     AIArtHandle art = nullptr;
@@ -215,12 +235,19 @@ bool IllustratorEntry::__handOver(AIEntryRef entry, const std::function<AIErr()>
     acquireEntrySuite();
     if (entry == nullptr || entries() == nullptr)
         return false;
+    return __spend(entry, entries()->AddRef(entry), call);
+}
+
+bool IllustratorEntry::__spend(AIEntryRef entry, int32_t withAdded,
+                               const std::function<AIErr()>& call)
+{
     // The caller's reference and the one added: anything less means nothing was added.
-    const int32_t withAdded = entries()->AddRef(entry);
     if (withAdded < 2)
         return false;
     if (call() == kNoErr)
         return true;
+    // The count tells whether the failed call spent the reference (the host spends it on a
+    // refusal of its own) or did nothing at all (and the reference is still ours).
     const int32_t now = entries()->AddRef(entry);
     if (now > 0)
         entries()->Release(entry);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "aip/document/Interned.h"
+#include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIDictionaryTypes.h"
 
 #include <cstdint>
@@ -49,13 +50,14 @@ public:
     UID* asUID() const;
     Art* asArt() const;
     // The art that a host entry of kind 18 leads to, for a caller that owns one reference of
-    // the entry and hands it over (the conversion consumes it): no wrapper is made on the way.
-    // Null for another kind or when the art is not found.
+    // the entry and hands it over (it is given back): no wrapper is made on the way. Null for
+    // another kind or when the art is not found.
     static Art* __artOfOwnedEntry(AIEntryRef owned);
-    // Runs a host call that takes over one reference of the entry (a setter, an append) for a
-    // caller that keeps its own: one is added for the call, and given back when the call
-    // fails without having taken it, as a call that does nothing at all leaves it (the host
-    // spends it on a refusal of its own). True when the call succeeds.
+    // Runs a host call that takes over one reference of the entry whatever it answers (a
+    // setter, an append, every conversion) for a caller that keeps its own: one is added for
+    // the call, and given back when the call fails without having taken it, as a call that
+    // does nothing at all leaves it (the host spends it on a refusal of its own). True when
+    // the call succeeds.
     static bool __handOver(AIEntryRef entry, const std::function<AIErr()>& call);
 
     static IllustratorEntry* FromBool(bool value);
@@ -82,8 +84,14 @@ private:
     IllustratorEntry(const IllustratorEntry&) = delete;
     IllustratorEntry& operator=(const IllustratorEntry&) = delete;
 
-    // One more host reference of the entry, for a conversion that consumes one.
+    // One more host reference of the entry.
     bool __addHostRef() const;
+    // The art that an identifier reference a conversion handed out leads to; the reference goes
+    // back.
+    static Art* __artOfRef(AIUIDREFRef ref);
+    // __handOver with the reference for the call already added; withAdded is what AddRef
+    // answered (below 2: none was added, and the call is not made).
+    static bool __spend(AIEntryRef entry, int32_t withAdded, const std::function<AIErr()>& call);
 
     AIEntryRef __entry;
 };

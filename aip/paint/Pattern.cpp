@@ -1,6 +1,7 @@
 #include "aip/paint/Pattern.h"
 
 #include "aip/document/Art.h"
+#include "aip/document/IllustratorEntry.h"
 #include "aip/plugin/Runtime.h"
 #include "aip/plugin/Suite.h"
 #include "aip/plugin/Suites.h"
@@ -31,8 +32,8 @@ struct Try
 };
 
 // Makes an entry from the handle and tries the conversions in order: the first that gives a
-// pattern handle names the kind. Each try consumes a reference of the entry, so one is taken
-// before it; the entry's own reference is dropped once the step ends.
+// pattern handle names the kind. Each try takes a reference of the entry whatever it answers,
+// so one is handed over for it; the entry's own reference is dropped once the step ends.
 int32_t kindBy(AIPatternHandle pattern, FromResource from, std::initializer_list<Try> tries)
 {
     const AIEntrySuite* entries = __orvplugin_sAIEntry;
@@ -42,11 +43,9 @@ int32_t kindBy(AIPatternHandle pattern, FromResource from, std::initializer_list
     int32_t kind = 0;
     for (const Try& attempt : tries)
     {
-        // A reference the host did not add must not be consumed.
-        if (entries->AddRef(entry) <= 0)
-            break;
         AIPatternHandle found = nullptr;
-        if (attempt.to(entry, &found) == kNoErr && found != nullptr)
+        if (IllustratorEntry::__handOver(entry, [&] { return attempt.to(entry, &found); }) &&
+            found != nullptr)
         {
             kind = attempt.kind;
             break;

@@ -32,9 +32,11 @@ ControlBar::ControlBar(const aip::Rect& frame, double minimumWidth, double maxim
     if (__orvplugin_sAIControlBar == nullptr)
         aip::Suite::Acquire(kAIControlBarSuite, kAIControlBarSuiteVersion, __orvplugin_sAIControlBar);
     const aip::BasePlugin* plugin = aip::BasePlugin::instance();
+    // No user data, as for a panel: what the host keeps of a bar it would not destroy names
+    // nothing of ours.
     if (__orvplugin_sAIControlBar != nullptr && plugin != nullptr &&
         __orvplugin_sAIControlBar->Create(plugin->pluginRef(), aip::Size(frame.size).toAISize(), minimumWidth,
-                                          maximumWidth, this, __hostBar) == kNoErr)
+                                          maximumWidth, nullptr, __hostBar) == kNoErr)
     {
         __constructMac(frame);
         __orvplugin_sAIControlBar->SetVisibilityChangedNotifyProc(__hostBar, __visibilityNotifier);
@@ -208,12 +210,14 @@ void ControlBar::__allAdjustBrightness()
 
 ControlBar* ControlBar::__fromHost(AIControlBarRef ref)
 {
-    if (__orvplugin_sAIControlBar == nullptr || ref == nullptr)
+    // Among the live bars, never from the host's user data (see Panel::__fromHost).
+    Globals* globals = liveGlobals();
+    if (globals == nullptr || ref == nullptr)
         return nullptr;
-    AIControlBarUserData data = nullptr;
-    if (__orvplugin_sAIControlBar->GetUserData(ref, data) != kNoErr)
-        return nullptr;
-    return static_cast<ControlBar*>(data);
+    for (ControlBar* bar : globals->controlBars)
+        if (bar != nullptr && bar->__hostBar == ref)
+            return bar;
+    return nullptr;
 }
 
 void ControlBar::__visibilityNotifier(AIControlBarRef ref, AIBoolean visible)

@@ -111,8 +111,10 @@ void Panel::__constructCommon(const std::string& title, const aip::Size& size, b
     if (__orvplugin_sAIPanel == nullptr || plugin == nullptr)
         return;
     const ai::UnicodeString name = aip::stdStringToUString(title);
+    // No user data: the host keeps a panel whose destroy it refused, and what it keeps must
+    // name nothing of ours (the procedures find the panel among the live ones, __fromHost).
     if (__orvplugin_sAIPanel->Create(plugin->pluginRef(), name, name, 1, size.toAISize(),
-                                     resizableWidth || resizableHeight, nullptr, this,
+                                     resizableWidth || resizableHeight, nullptr, nullptr,
                                      __hostPanel) != kNoErr)
     {
         __hostPanel = nullptr;
@@ -397,12 +399,16 @@ void Panel::__allAdjustBrightness()
 
 Panel* Panel::__fromHost(AIPanelRef ref)
 {
-    if (__orvplugin_sAIPanel == nullptr || ref == nullptr)
+    // The host's panel is looked for among the live panels, never taken from the host: a host
+    // that refused a destroy keeps the panel and calls its procedures after ours has gone, and
+    // a call that would unhook them may be refused as well.
+    Globals* globals = liveGlobals();
+    if (globals == nullptr || ref == nullptr)
         return nullptr;
-    AIPanelUserData data = nullptr;
-    if (__orvplugin_sAIPanel->GetUserData(ref, data) != kNoErr)
-        return nullptr;
-    return static_cast<Panel*>(data);
+    for (Panel* panel : globals->panels)
+        if (panel != nullptr && panel->__hostPanel == ref)
+            return panel;
+    return nullptr;
 }
 
 void Panel::__visibilityNotifier(AIPanelRef ref, AIBoolean visible)

@@ -13,7 +13,9 @@
 #include "platform/cocoa/Color.h"
 #include "platform/cocoa/TextField.h"
 #include "platform/cocoa/View.h"
+#include "platform/host/Faults.h"
 #include "platform/host/Panels.h"
+#include "platform/sdk/AIControlBar.h"
 #include "support/UiFixture.h"
 
 #include <string>
@@ -68,6 +70,31 @@ TEST_F(WindowKindsTest, AControlBarHearsTheHost)
     EXPECT_EQ(heard.lines, std::vector<std::string>({"shown", "resized 420", "hidden"}));
     EXPECT_EQ(heard.inContext, std::vector<bool>(3, true));
     bar.removeWidget(&button);
+}
+
+// A host that refuses to destroy a bar keeps it with its procedures, and can still show, hide
+// and resize it: none of that may reach the bar that went, and what it keeps names nothing of it.
+TEST_F(WindowKindsTest, WhatTheHostKeepsOfABarItWouldNotDestroyReachesNothing)
+{
+    ControlBar* bar = new ControlBar(aip::Rect(0, 0, 300, 28), 200, 600);
+    bar->setShowCallback(callback(&Heard::shown));
+    bar->setHideCallback(callback(&Heard::hidden));
+    bar->setResizeCallback(callback(&Heard::resized));
+    bar->show();
+    const AIControlBarRef ref = bar->platformControlBar();
+    ASSERT_NE(host.panels().controlBar(ref), nullptr);
+    EXPECT_EQ(host.panels().controlBar(ref)->userData, nullptr);
+    heard.lines.clear();
+
+    host.faults().failFunction(kAIControlBarSuite, "Destroy");
+    delete bar;
+    ASSERT_NE(host.panels().controlBar(ref), nullptr) << "the host keeps the bar it refused";
+    host.driver().showControlBar(ref, true);
+    host.driver().resizeControlBar(ref, 420);
+    host.driver().showControlBar(ref, false);
+    EXPECT_EQ(heard.lines, std::vector<std::string>());
+    EXPECT_TRUE(host.panels().controlBar(ref)->pluginViews().empty());
+    host.panels().destroyControlBar(ref);
 }
 
 TEST_F(WindowKindsTest, AFloatingDialogShownTwiceKeepsOneWindow)

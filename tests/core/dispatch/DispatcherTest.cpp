@@ -13,7 +13,12 @@
 #include "core/dispatch/Notifier.h"
 #include "core/messages/NotifierType.h"
 #include "core/messages/NotifyMessage.h"
+#include "core/dispatch/MenuItem.h"
 #include "core/dispatch/Timer.h"
+#include "core/dispatch/BuiltinMenuGroup.h"
+#include "platform/host/Faults.h"
+#include "platform/sdk/AIAnnotator.h"
+#include "platform/sdk/AINotifier.h"
 #include "platform/host/Annotators.h"
 #include "platform/host/Timers.h"
 #include "platform/sdk/AIMenu.h"
@@ -348,6 +353,63 @@ TEST_F(DispatcherTest, AnnotatorRunsInADrawPassOfADocument)
     driver.annotate();
     EXPECT_EQ(log, std::vector<std::string>{"draw"});
     EXPECT_EQ(annotatorName, "Marks");
+}
+
+// A host that refuses to take a registration back (a deactivation, a removal) keeps sending its
+// messages; the framework finds the object of each in its own tables, by the handle, so that
+// what it let go of hears nothing.
+TEST_F(DispatcherTest, WhatTheHostKeepsOfARegistrationItWouldNotTakeBackRunsNothing)
+{
+    std::unique_ptr<Timer> timer;
+    std::unique_ptr<Notifier> selection;
+    std::unique_ptr<Annotator> annotator;
+    std::unique_ptr<MenuItem> item;
+    start(
+        [&]()
+        {
+            timer.reset(new Timer("Tick", 1 / 60.0, probe("timer")));
+            selection.reset(new Notifier(notifier(ArtSelectionChangedNotifierType, "notifier")));
+            annotator.reset(new Annotator("Marks", probe("annotator")));
+            item.reset(new MenuItem(HelpMenuGroup, "Kept Item", probe("menu item")));
+            dispatcher()->registerTimer(*timer);
+            dispatcher()->registerNotifier(*selection);
+            dispatcher()->registerAnnotator(*annotator);
+        });
+    driver.newDocument("Drawing");
+    const AIMenuItemHandle menuHandle = item->aiMenuItemHandle();
+    ASSERT_NE(menuHandle, nullptr);
+    const auto reach = [&]
+    {
+        driver.advance(2);
+        driver.notify(kSelection);
+        driver.annotate();
+        driver.chooseMenuItem(menuHandle);
+    };
+    reach();
+    EXPECT_EQ(log, (std::vector<std::string>{"timer", "timer", "notifier", "annotator", "menu item"}));
+
+    const std::pair<const char*, const char*> takingBack[] = {
+        {kAITimerSuite, "SetTimerActive"},
+        {kAINotifierSuite, "SetNotifierActive"},
+        {kAIAnnotatorSuite, "SetAnnotatorActive"},
+        {kAIMenuSuite, "RemoveMenuItem"}};
+    for (const auto& refused : takingBack)
+        host.faults().failFunction(refused.first, refused.second, host::FaultMode::Always);
+    EXPECT_TRUE(dispatcher()->unregisterTimer(*timer));
+    EXPECT_TRUE(dispatcher()->unregisterNotifier(*selection));
+    EXPECT_TRUE(dispatcher()->unregisterAnnotator(*annotator));
+    timer.reset();
+    selection.reset();
+    annotator.reset();
+    item->destroy();
+    item.reset();
+    for (const auto& refused : takingBack)
+        EXPECT_GE(host.faults().failures(refused.first, refused.second), 1) << refused.second;
+    EXPECT_FALSE(activeSubscriptions(kSelection).empty()) << "the host kept the subscription";
+    log.clear();
+    reach();
+    EXPECT_EQ(log, std::vector<std::string>());
+    host.faults().clear();
 }
 
 } // namespace

@@ -2,8 +2,14 @@
 // simulated host with the fixture's reference audit after every test.
 #include "support/DocumentDataFixture.h"
 
+#include "core/document/Art.h"
+#include "core/document/UID.h"
+#include "platform/host/Faults.h"
+#include "platform/sdk/AIEntry.h"
+
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -140,6 +146,116 @@ TEST_F(PublicEntry, EntriesOfOneHostReferenceCompareEqual)
     EXPECT_TRUE(copy != first);
     copy = first;
     EXPECT_TRUE(copy == first);
+}
+
+// Every conversion takes a reference of the entry whatever it answers, but a host call that fails
+// without doing anything takes nothing: the reference added for it must come back, or the entry
+// outlives whatever held it (the fixture's audit finds it alive once the document is closed).
+class RefusedConversions : public DocumentDataTest
+{
+protected:
+    Art newArt()
+    {
+        host::ArtRecord* record = document->makeArt(kAIArtTypePath);
+        document->place(record, kPlaceInsideOnBottom, document->currentLayer()->group);
+        return Art(record->handle());
+    }
+
+    // Makes the host fail the conversion once; refused answers whether that took a call.
+    void refuseOnce(const char* conversion)
+    {
+        host.faults().failFunction(kAIEntrySuite, conversion, host::FaultMode::Once);
+        failuresBefore = host.faults().failures(kAIEntrySuite, conversion);
+    }
+    bool refused(const char* conversion)
+    {
+        return host.faults().failures(kAIEntrySuite, conversion) == failuresBefore + 1;
+    }
+
+    int64_t failuresBefore = 0;
+};
+
+TEST_F(RefusedConversions, AConversionTheHostFailsGivesItsReferenceBack)
+{
+    storeRaw("bytes", store().newText(kAIStringEntryType, "b"));
+    Entry bytes;
+    ASSERT_TRUE(documentDictionary().getEntry("bytes", bytes));
+    const Art art = newArt();
+    using Convert = std::function<bool(const Entry&)>;
+    const struct
+    {
+        const char* conversion;
+        Entry entry;
+        Convert convert;
+    } cases[] = {
+        {"ToBoolean", Entry::FromBool(true), [](const Entry& e) { bool v = false; return e.asBool(v) && v; }},
+        {"ToInteger", Entry::FromInt(3), [](const Entry& e) { int64_t v = 0; return e.asInt(v) && v == 3; }},
+        {"ToReal", Entry::FromFloat(0.5), [](const Entry& e) { double v = 0; return e.asFloat(v) && v == 0.5; }},
+        {"ToUnicodeString", Entry::FromString("u"), [](const Entry& e) { std::string v; return e.asString(v) && v == "u"; }},
+        {"ToString", bytes, [](const Entry& e) { std::string v; return e.asString(v) && v == "b"; }},
+        {"ToDict", Entry::FromDict(Dictionary()), [](const Entry& e) { Dictionary v; return e.asDict(v); }},
+        {"ToArray", Entry::FromArray(Array()), [](const Entry& e) { Array v; return e.asArray(v); }},
+        {"ToUIDREF", Entry::FromArt(art), [](const Entry& e) { UID v; return e.asUID(v); }},
+        {"ToUIDREF", Entry::FromArt(art), [&art](const Entry& e) { Art v; return e.asArt(v) && v == art; }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.conversion);
+        const AIEntryRef ref = c.entry.aiEntryRef();
+        ASSERT_NE(ref, nullptr);
+        const int32_t held = store().references(ref);
+        refuseOnce(c.conversion);
+        c.convert(c.entry);
+        EXPECT_TRUE(refused(c.conversion));
+        EXPECT_EQ(store().references(ref), held);
+        // Let through, it spends the reference added for it and no other.
+        EXPECT_TRUE(c.convert(c.entry));
+        EXPECT_EQ(store().references(ref), held);
+    }
+}
+
+// The art of a stored identifier is read straight from the reference the array hands out.
+TEST_F(RefusedConversions, AnArtEntryReadWhileTheHostFailsTheConversionStaysHeldOnlyByItsArray)
+{
+    Array list;
+    ASSERT_TRUE(list.appendEntry(Entry::FromArt(newArt())));
+    Entry stored;
+    ASSERT_TRUE(list.getEntry(0, stored));
+    const int32_t held = store().references(stored.aiEntryRef());
+    refuseOnce("ToUIDREF");
+    Art art;
+    EXPECT_FALSE(list.getArtEntry(0, art));
+    EXPECT_TRUE(refused("ToUIDREF"));
+    EXPECT_EQ(store().references(stored.aiEntryRef()), held);
+    EXPECT_TRUE(list.getArtEntry(0, art));
+    EXPECT_EQ(store().references(stored.aiEntryRef()), held);
+}
+
+// An entry that holds a container or an identifier looks at it once more as it goes; refused,
+// that look must still leave the entry dead once its last holder let go.
+TEST_F(RefusedConversions, TheLastLookOfAnEntryAsItGoesLeavesNothingWhenRefused)
+{
+    const Art art = newArt();
+    const struct
+    {
+        const char* conversion;
+        std::function<Entry()> make;
+    } cases[] = {{"ToDict", [] { return Entry::FromDict(Dictionary()); }},
+                 {"ToArray", [] { return Entry::FromArray(Array()); }},
+                 {"ToUIDREF", [&art] { return Entry::FromArt(art); }}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.conversion);
+        AIEntryRef ref = nullptr;
+        {
+            Entry entry = c.make();
+            ref = entry.aiEntryRef();
+            ASSERT_EQ(store().references(ref), 1);
+            refuseOnce(c.conversion);
+        }
+        EXPECT_TRUE(refused(c.conversion));
+        EXPECT_EQ(store().references(ref), 0) << "the entry outlived its last holder";
+    }
 }
 
 } // namespace

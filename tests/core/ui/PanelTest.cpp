@@ -11,9 +11,12 @@
 #include "core/values/Point.h"
 #include "orv_pui/Sources/Panel.h"
 #include "platform/cocoa/View.h"
+#include "platform/host/Faults.h"
 #include "platform/host/Panels.h"
+#include "platform/sdk/AIPanel.h"
 #include "support/UiFixture.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -249,6 +252,58 @@ TEST_F(PanelTest, AFlyoutOutlivingItsPanelTurnsEmpty)
     flyout.update();
     EXPECT_FALSE(flyout.checkEntry(0, true));
     EXPECT_EQ(host.panels().flyoutCount(), 0u);
+}
+
+// A host that refuses to destroy a panel keeps it, with its procedures, and a person can still
+// hide and resize it and open its flyout menu, one the host would not destroy either;
+// none of that may reach the panel that went, and what the host keeps names nothing of it.
+TEST_F(PanelTest, WhatTheHostKeepsOfAPanelItWouldNotDestroyReachesNothing)
+{
+    using Act = std::function<bool(host::Driver&, AIPanelRef)>;
+    const Act hide = [](host::Driver& d, AIPanelRef p) { return d.showPanel(p, false); };
+    const Act resize = [](host::Driver& d, AIPanelRef p) { return d.resizePanel(p, 300, 200); };
+    const Act open = [](host::Driver& d, AIPanelRef p) { return d.openFlyoutMenu(p); };
+    const Act choose = [](host::Driver& d, AIPanelRef p) { return d.chooseFlyoutItem(p, 1); };
+    const struct
+    {
+        const char* name;
+        bool flyoutKept;
+        Act act;
+    } rows[] = {{"hidden", false, hide},        {"resized", false, resize},
+                {"hidden, flyout kept", true, hide}, {"flyout opened", true, open},
+                {"flyout item chosen", true, choose}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Log heard;
+        Flyout flyout({PopupEntry("a", "Alpha", nullptr, true)});
+        Panel panel("Kept", Size(240, 120), true, true, ImageIDs());
+        panel.setShowCallback(__Callback<Log>(&heard, &Log::shown));
+        panel.setHideCallback(__Callback<Log>(&heard, &Log::hidden));
+        panel.setResizeCallback(__Callback<Log>(&heard, &Log::resized));
+        panel.setFlyoutMenu(flyout);
+        flyout.setSelectionMadeCallback(__Callback<Log>(&heard, &Log::chosen));
+        flyout.setShowingCallback(__Callback<Log>(&heard, &Log::showing));
+        panel.show();
+        const AIPanelRef ref = panel.platformPanel();
+        ASSERT_NE(hostPanel(panel), nullptr);
+        EXPECT_EQ(hostPanel(panel)->userData, nullptr);
+        const AIPanelFlyoutMenuRef menu = hostPanel(panel)->flyout;
+        heard.lines.clear();
+
+        host.faults().failFunction(kAIPanelSuite, "Destroy");
+        if (row.flyoutKept)
+            host.faults().failFunction(kAIPanelFlyoutMenuSuite, "Destroy");
+        panel.destroy();
+        ASSERT_NE(host.panels().panel(ref), nullptr) << "the host keeps the panel it refused";
+        ASSERT_EQ(host.panels().flyout(menu) != nullptr, row.flyoutKept);
+
+        row.act(host.driver(), ref);
+        EXPECT_EQ(heard.lines, std::vector<std::string>());
+        EXPECT_TRUE(host.panels().panel(ref)->pluginViews().empty());
+        host.panels().destroyPanel(ref);
+        host.panels().destroyFlyout(menu);
+    }
 }
 
 } // namespace
