@@ -8,7 +8,9 @@
 #include "core/paint/Gradient.h"
 #include "core/paint/Pattern.h"
 #include "core/paint/Symbol.h"
+#include "platform/host/Faults.h"
 #include "platform/host/Host.h"
+#include "platform/sdk/AIEntry.h"
 #include "platform/sdk/AIGradient.h"
 #include "platform/sdk/AINotifierData.h"
 #include "platform/sdk/AIPattern.h"
@@ -215,6 +217,13 @@ TEST_F(PaintResourcesTest, PatternKindsComeFromTheEntrySuite)
     EXPECT_EQ(nowhere.patternType(), 0) << "a handle the host knows as no kind";
     EXPECT_EQ(host.dictionaries().live(host::Dictionaries::Kind::Entry), 0u)
         << "every entry of the kind test is given back";
+    // A try the host fails without spending the entry's reference gives it back too.
+    host.faults().failFunction(kAIEntrySuite, "ToPattern", host::FaultMode::Once);
+    pattern->patternType();
+    EXPECT_EQ(host.faults().failures(kAIEntrySuite, "ToPattern"), 1);
+    EXPECT_EQ(host.dictionaries().live(host::Dictionaries::Kind::Entry), 0u)
+        << "a refused try kept the entry alive";
+    EXPECT_EQ(pattern->patternType(), Pattern::PlainPatternType);
 
     ASSERT_TRUE(pattern->dispose());
     EXPECT_EQ(pattern->patternType(), 0);
