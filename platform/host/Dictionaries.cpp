@@ -3,6 +3,8 @@
 #include "platform/host/Document.h"
 #include "platform/host/Host.h"
 
+#include <algorithm>
+
 namespace orv
 {
 namespace host
@@ -233,6 +235,7 @@ bool Dictionaries::isLive(Kind kind, const void* handle) const
 
 void Dictionaries::__died(const void* record)
 {
+    __reachedBy.erase(record);
     // A mark of a refused release belongs to the record, not to its address: identifier
     // references come back from their quarantine at the addresses of dead ones, and a new one
     // owes nothing to what an earlier one kept. During the host's own end there is nothing
@@ -656,7 +659,57 @@ Dictionaries::LiveRecords Dictionaries::liveRecords() const
     collectLive(__entries, records.entries);
     collectLive(__uids, records.uids);
     collectLive(__uidrefs, records.uidrefs);
+    collectLive(__iterators, records.iterators);
     return records;
+}
+
+void Dictionaries::noteReached(uint64_t document, const std::vector<DictionaryRecord*>& roots)
+{
+    // The data are a tree whose containers may be shared: each record is walked once.
+    std::unordered_set<const void*> seen;
+    std::vector<const void*> dictionaries(roots.begin(), roots.end());
+    std::vector<const ArrayRecord*> arrays;
+    const auto mark = [this, document, &seen](const void* record)
+    {
+        if (!seen.insert(record).second)
+            return false;
+        std::vector<uint64_t>& by = __reachedBy[record];
+        if (std::find(by.begin(), by.end(), document) == by.end())
+            by.push_back(document);
+        return true;
+    };
+    const auto entry = [&mark, &dictionaries, &arrays](const EntryRecord* held)
+    {
+        if (held == nullptr || !held->alive || !mark(held))
+            return;
+        if (held->dictionary != nullptr)
+            dictionaries.push_back(held->dictionary);
+        if (held->array != nullptr)
+            arrays.push_back(held->array);
+    };
+    while (!dictionaries.empty() || !arrays.empty())
+    {
+        if (!dictionaries.empty())
+        {
+            const auto* dictionary = static_cast<const DictionaryRecord*>(dictionaries.back());
+            dictionaries.pop_back();
+            if (dictionary != nullptr && dictionary->alive && mark(dictionary))
+                for (const auto& slot : dictionary->slots)
+                    entry(slot.second.entry);
+            continue;
+        }
+        const ArrayRecord* array = arrays.back();
+        arrays.pop_back();
+        if (array->alive && mark(array))
+            for (const EntryRecord* held : array->entries)
+                entry(held);
+    }
+}
+
+const std::vector<uint64_t>* Dictionaries::reachedBy(const void* record) const
+{
+    const auto found = __reachedBy.find(record);
+    return found != __reachedBy.end() ? &found->second : nullptr;
 }
 
 int64_t Dictionaries::overReleases(Kind kind) const

@@ -250,7 +250,7 @@ public:
     // The references of a live object of any kind (iterators: 1), 0 for none.
     int32_t references(const void* handle) const;
 
-    // Every live record of each kind but iterators (for tests: what holds what).
+    // Every live record of each kind (for tests: what holds what).
     struct LiveRecords
     {
         std::vector<const DictionaryRecord*> dictionaries;
@@ -258,8 +258,20 @@ public:
         std::vector<const EntryRecord*> entries;
         std::vector<const UIDRecord*> uids;
         std::vector<const UIDREFRecord*> uidrefs;
+        std::vector<const IteratorRecord*> iterators;
     };
     LiveRecords liveRecords() const;
+
+    // Which documents reached a dictionary, array or entry: a document marks, by its serial
+    // number, what it holds and everything that holds in turn, at any depth, as it closes and
+    // whenever it is asked to (Document::noteReach). Marks are kept for as long as the record
+    // lives and go with it, whatever kills it. So a record that outlives every document that
+    // reached it can be told from one that only some document still reaches (for tests: what
+    // a plug-in kept of a closed document).
+    void noteReached(uint64_t document, const std::vector<DictionaryRecord*>& roots);
+    // The serials of the documents that reached the record, in the order they first did;
+    // null for a record no document reached (or one that is dead).
+    const std::vector<uint64_t>* reachedBy(const void* record) const;
 
     // Whether the entry is the container or holds it at any depth.
     bool reaches(const EntryRecord* entry, const void* container) const;
@@ -289,6 +301,7 @@ private:
     AddressSet __liveEntries;
     AddressSet __liveIterators;
     AddressSet __liveUIDs;
+    std::unordered_map<const void*, std::vector<uint64_t>> __reachedBy;
     int64_t __overReleases[6] = {0, 0, 0, 0, 0, 0};
 };
 

@@ -4,6 +4,7 @@
 #include "platform/host/Host.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <unordered_set>
@@ -109,6 +110,8 @@ template <class Visit> void forEachEffect(ArtStyleRecord& style, Visit visit)
 
 Document::Document(const std::string& title, bool contents) : __title(title)
 {
+    static std::atomic<uint64_t> serials{0};
+    __serial = ++serials;
     if (Host* host = Host::instance())
     {
         __dictionaries = &host->dictionaries();
@@ -139,6 +142,7 @@ void Document::close()
 {
     if (__closed)
         return;
+    noteReach();
     for (LayerRecord* layer : __layers)
         __forget(layer->group);
     for (auto* list : {&patterns, &brushPatterns, &symbols, &gradients})
@@ -854,6 +858,16 @@ void Document::heldRecords(std::vector<DictionaryRecord*>& dictionaries,
     };
     for (const auto& style : artStyles)
         forEachEffect(*style, parameters);
+}
+
+void Document::noteReach() const
+{
+    if (__closed || __dictionaries == nullptr)
+        return;
+    std::vector<DictionaryRecord*> dictionaries;
+    std::vector<UIDRecord*> uids;
+    heldRecords(dictionaries, uids);
+    __dictionaries->noteReached(__serial, dictionaries);
 }
 
 // Unique identifiers.

@@ -102,6 +102,10 @@ public:
         return reinterpret_cast<AIDocumentHandle>(const_cast<Document*>(this));
     }
 
+    // A number no other document of the process has, made or to come (a closed document's
+    // address may serve a new one).
+    uint64_t serial() const { return __serial; }
+
     const std::string& title() const { return __title; }
     void setTitle(const std::string& title) { __title = title; }
     // The file it was opened from or last saved to; empty when none.
@@ -232,6 +236,10 @@ public:
     // Nothing once it is closed.
     void heldRecords(std::vector<DictionaryRecord*>& dictionaries,
                      std::vector<UIDRecord*>& uids) const;
+    // Marks every dictionary, array and entry the document reaches now (what it holds and what
+    // that holds, at any depth) as reached by it (Dictionaries::reachedBy). The document does it
+    // itself as it closes, before it gives anything back.
+    void noteReach() const;
 
     // Resources.
     std::vector<std::unique_ptr<ArtStyleRecord>> artStyles;
@@ -297,6 +305,7 @@ private:
     std::string __filePath;
     std::string __url;
     bool __closed = false;
+    uint64_t __serial = 0;
     std::vector<ArtboardRecord> __artboards;
     int32_t __activeArtboard = 0;
     std::vector<std::unique_ptr<ViewRecord>> __views;

@@ -38,12 +38,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1003,6 +1006,68 @@ TEST_F(KestrinStormTest, TheShortestSequencesTheStormFoundEndWithTheHostAsItWas)
     cocoa::RunLoop::setVirtualTime(true);
 }
 
+// What the storm found once it could hide the panel and choose from its flyout after the
+// application's quit notification, and once it looked for what outlives its documents after
+// each cycle, kept as step files (tests/integration/storm/replays) that orv-storm --replay runs
+// too. Each is run as the storm runs a cycle and must end with nothing found: no sanitizer's
+// report (the host calling into a panel or flyout menu the plug-in freed although the host had
+// refused to destroy it), and no entry alive once the drawing that held it is closed (a
+// conversion the host refused spends no reference). Each row is a test of its own, since a use
+// of freed memory ends the process.
+struct StormReplay
+{
+    const char* file;
+    const char* what;
+};
+
+void PrintTo(const StormReplay& replay, std::ostream* out)
+{
+    *out << replay.file;
+}
+
+class KestrinStormReplay : public ::testing::TestWithParam<StormReplay>
+{
+};
+
+TEST_P(KestrinStormReplay, EndsWithNothingFound)
+{
+    const char* source = std::getenv("ORV_SOURCE_DIR");
+    const std::string path = std::string(source != nullptr ? source : ".") +
+                             "/tests/integration/storm/replays/" + GetParam().file;
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in.good()) << path;
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<storm::Op> ops;
+    std::string error;
+    ASSERT_TRUE(storm::Op::parseAll(text.str(), ops, error)) << error;
+    ASSERT_FALSE(ops.empty());
+    storm::Runner runner(host::Bundle::buildFolder() + "/Kestrin.aip", posterPath());
+    const storm::Runner::Outcome outcome = runner.run(ops);
+    EXPECT_THAT(outcome.problems, IsEmpty()) << GetParam().what;
+    EXPECT_FALSE(storm::Storm::leakCheck());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StormFound, KestrinStormReplay,
+    ::testing::Values(
+        StormReplay{"panel-destroy-refused-then-hidden.steps",
+                    "the panel's destroy refused at the quit notification, then the panel hidden"},
+        StormReplay{"flyout-destroy-refused-then-chosen.steps",
+                    "the panel's and its flyout menu's destroy refused, then a flyout item chosen"},
+        StormReplay{"to-uidref-refused-at-icon-click.steps",
+                    "a conversion refused as a group's icon column is clicked, then the drawing "
+                    "closed"},
+        StormReplay{"to-uidref-refused-at-new-group.steps",
+                    "a conversion refused as a new group is made, then the drawing closed"}),
+    [](const ::testing::TestParamInfo<StormReplay>& info)
+    {
+        std::string name;
+        for (const char* c = info.param.file; *c != '\0' && *c != '.'; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
+
 // A dialog step has the person meet the next dialog otherwise: stalling while the host goes on
 // (its timer ticks and notifications reach the plug-in while the session stays modal), then
 // answering or seeing the session aborted, or with the first fault the host injects while the
@@ -1178,6 +1243,87 @@ TEST_F(KestrinStormTest, TheHostsRefusalsExcuseOnlyWhatTheirOwnLifeKept)
     }
 }
 
+// 20. No dictionary, array or entry outlives every document that reached it unless the host
+// refused its release: the check of what outlives its documents, on the poster's dictionary with
+// no plug-in at all. An entry stored in the document is given one reference too many (as a
+// conversion that does nothing but was taken to spend it would), or none; the document closes
+// or stays open; the host marks the entry, or a dictionary holding it, as a refused release
+// would. Only the marks excuse it, and a document still open keeps it in order.
+TEST_F(KestrinStormTest, WhatOutlivesItsDocumentsIsFoundUnlessARefusedReleaseKeptIt)
+{
+    using ::testing::ElementsAre;
+    using ::testing::StartsWith;
+    struct OutlivingCase
+    {
+        const char* what;
+        bool extraReference; // the entry has a reference nobody gives back
+        bool removed;        // and is taken out of the document's dictionary before it closes
+        bool closed;         // the document closes
+        int kept; // 0 none; refused: 1 the entry's release, 2 a holder's release, 3 a conversion
+        int64_t outliving;
+        int64_t excused;
+        bool problem;
+    };
+    const OutlivingCase cases[] = {
+        {"the entry given back as it should be", false, false, true, 0, 0, 0, false},
+        {"a reference kept, the document closed", true, false, true, 0, 1, 0, true},
+        {"a reference kept, taken out of the open document, then closed", true, true, true, 0, 1, 0,
+         true},
+        {"a reference kept, the document still open", true, false, false, 0, 0, 0, false},
+        {"a reference kept, taken out of the document, which is still open", true, true, false, 0,
+         0, 0, false},
+        {"the entry's release refused", true, false, true, 1, 1, 1, false},
+        {"the release of a dictionary holding it refused", true, false, true, 2, 1, 1, false},
+        {"a conversion refused, which spends nothing", true, false, true, 3, 1, 0, true},
+    };
+    for (const OutlivingCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        newSession();
+        host::Dictionaries& dictionaries = host().dictionaries();
+        host::Document* document = host().documents().frontmost();
+        ASSERT_NE(document, nullptr);
+        const host::KeyRecord* key = dictionaries.key("storm outliving");
+        host::EntryRecord* entry = dictionaries.newInteger(7);
+        ASSERT_EQ(dictionaries.store(document->dictionary(), key, entry), kNoErr);
+        document->noteReach();
+        if (c.extraReference)
+            dictionaries.retain(entry);
+        if (c.removed)
+            dictionaries.remove(document->dictionary(), key);
+        if (c.kept == 1)
+            faults().noteKept(entry);
+        if (c.kept == 2)
+        {
+            host::DictionaryRecord* holder = dictionaries.newDictionary();
+            dictionaries.retain(entry);
+            ASSERT_EQ(dictionaries.store(holder, dictionaries.key("holds"), entry), kNoErr);
+            dictionaries.release(entry);
+            faults().noteKept(holder);
+        }
+        if (c.kept == 3)
+        {
+            // A refused conversion, as the entry suite meets it: a refusal of a call that is
+            // no release, which keeps nothing and so excuses nothing.
+            faults().failFunction("AI Entry Suite", "ToUIDREF");
+            EXPECT_NE(host().injected("AI Entry Suite", "ToUIDREF"), kSPNoError);
+            EXPECT_FALSE(faults().kept(entry));
+        }
+        if (c.closed)
+            driver().closeDocument(document);
+        const storm::HostCheck::Outliving found = session->check().outliving();
+        EXPECT_EQ(found.checked.count(entry) != 0, entry->alive);
+        EXPECT_EQ(static_cast<int64_t>(found.outliving.size()), c.outliving);
+        EXPECT_EQ(static_cast<int64_t>(found.excused.size()), c.excused);
+        if (c.problem)
+            EXPECT_THAT(found.problems,
+                        ElementsAre(StartsWith("entries alive though every document that reached "
+                                               "them is closed: 1 (the first: an entry of kind")));
+        else
+            EXPECT_THAT(found.problems, IsEmpty());
+    }
+}
+
 // The raw test plug-in hands the host an object, which a holder of the test's keeps and never
 // lets go of; then the plug-in is unloaded in a storm's host session. Answers what the validator
 // found after the unload.
@@ -1283,8 +1429,10 @@ TEST(StormSteps, EveryStepReadsBackAsWrittenAndOthersAreRefused)
 }
 
 // The storm makes the orders a validator makes: a call that gives something back refused only as
-// the plug-in ends (never a pop of the application's context, nor the basic suite's own), the
-// application's quit notified and then another start-up, and, in the last cycle of a process
+// the plug-in ends (never a pop of the application's context, nor the basic suite's own), now and
+// then two, the panel hidden, shown or its flyout chosen from after the quit notification and
+// after the shut-down, the application's quit notified and then another start-up, and, in the
+// last cycle of a process
 // only, an exit that ends it with the plug-in loaded. The same seed and cycle make the same steps.
 TEST(StormCycles, MakeTheRefusalsOrdersAndEndsAValidatorMakes)
 {
@@ -1296,6 +1444,9 @@ TEST(StormCycles, MakeTheRefusalsOrdersAndEndsAValidatorMakes)
                                    {"SP Basic Suite", "FreeBlock"}},
                                   {{"AI Menu Suite", 1}}, {{"AI Panel Suite", 1}});
     int refusedAtTheEnd = 0;
+    int refusedTwice = 0;
+    int panelAfterTheQuit = 0;     // a hide, a show or a flyout choice after the quit
+    int panelAfterTheShutdown = 0; // and after the shut-down
     int startupsAfterTheQuit = 0;
     int exits = 0;
     for (uint64_t index = 0; index < 2000; ++index)
@@ -1326,15 +1477,39 @@ TEST(StormCycles, MakeTheRefusalsOrdersAndEndsAValidatorMakes)
             if (op.function != "Destroy")
                 continue;
             ++refusedAtTheEnd;
-            // Only the ending follows, up to the life's unload or the process's exit.
+            // Only the ending follows, up to the life's unload or the process's exit: a second
+            // refusal, the quit, and the person or the host at the panel the host may have kept.
             for (size_t j = i + 1; j < ops.size() && ops[j].kind != storm::Op::Load; ++j)
+            {
                 EXPECT_THAT(ops[j].kind,
                             ::testing::AnyOf(storm::Op::PreShutdown, storm::Op::Shutdown,
-                                             storm::Op::Tick, storm::Op::Unload, storm::Op::Exit))
+                                             storm::Op::Tick, storm::Op::Unload, storm::Op::Exit,
+                                             storm::Op::Fault, storm::Op::ShowPanel,
+                                             storm::Op::Flyout))
                     << ops[j].line();
+                if (ops[j].kind == storm::Op::Fault && ops[j - 1].kind == storm::Op::Fault)
+                    ++refusedTwice;
+                if (ops[j].kind != storm::Op::ShowPanel && ops[j].kind != storm::Op::Flyout)
+                    continue;
+                EXPECT_TRUE(ops[j - 1].kind == storm::Op::PreShutdown ||
+                            ops[j - 1].kind == storm::Op::Shutdown ||
+                            ops[j - 1].kind == storm::Op::ShowPanel ||
+                            ops[j - 1].kind == storm::Op::Flyout)
+                    << ops[j - 1].line();
+                for (size_t k = j; k-- > i;)
+                    if (ops[k].kind == storm::Op::Shutdown || ops[k].kind == storm::Op::PreShutdown)
+                    {
+                        ++(ops[k].kind == storm::Op::Shutdown ? panelAfterTheShutdown
+                                                              : panelAfterTheQuit);
+                        break;
+                    }
+            }
         }
     }
     EXPECT_GT(refusedAtTheEnd, 50);
+    EXPECT_GT(refusedTwice, 5);
+    EXPECT_GT(panelAfterTheQuit, 10);
+    EXPECT_GT(panelAfterTheShutdown, 10);
     EXPECT_GT(startupsAfterTheQuit, 5);
     EXPECT_GT(exits, 10);
     std::vector<std::string> once;

@@ -130,6 +130,14 @@ Op CycleMaker::__refusedGiveBack(std::mt19937_64& random) const
     return op;
 }
 
+Op CycleMaker::__panelAsTheHostQuits(std::mt19937_64& random) const
+{
+    const unsigned roll = random() % 4;
+    if (roll < 2)
+        return make(Op::ShowPanel, roll == 0 ? 0 : 1);
+    return make(Op::Flyout, static_cast<int64_t>(random() % 16));
+}
+
 Op CycleMaker::__bodyStep(std::mt19937_64& random) const
 {
     // Now and then the host sends another start-up, whatever came before it (the application's
@@ -297,30 +305,53 @@ std::vector<Op> CycleMaker::cycle(uint64_t seed, uint64_t index, bool mayEndProc
         }
         if (random() % 6 == 0)
             push(__fault(random));
-        // The host refuses to take back something the plug-in gives back as it ends.
+        // The host refuses to take back something the plug-in gives back as it ends; now and
+        // then a second thing too (a panel and its flyout menu, say).
         if (!__givingBack.empty() && random() % 5 == 0)
+        {
             ops.push_back(__refusedGiveBack(random));
+            if (random() % 4 == 0)
+                ops.push_back(__refusedGiveBack(random));
+        }
         // The process ends here, with the plug-in loaded, as it is.
         if (mayEndProcess && life + 1 == lives && random() % 25 == 0)
         {
             ops.push_back(make(Op::Exit));
             break;
         }
+        // After the application's quit notification, and after the shut-down, a panel the host
+        // refused to destroy is still on screen: the host closes it as it quits, or the person
+        // hides it, shows it again or chooses from its flyout menu.
+        const auto quitting = [this, &ops, &random]()
+        {
+            if (random() % 3 != 0)
+                return;
+            for (int n = 1 + static_cast<int>(random() % 3); n > 0; --n)
+                ops.push_back(__panelAsTheHostQuits(random));
+        };
         // Mostly the usual quit; sometimes a shut-down alone, a pre-shut-down twice, a click on
         // its way as the host quits, or an unload with no shut-down at all.
         const unsigned ending = random() % 20;
         if (ending == 0)
+        {
             ops.push_back(make(Op::Shutdown));
+            quitting();
+        }
         else if (ending == 3)
+        {
             ops.push_back(make(Op::PreShutdown));
+            quitting();
+        }
         else if (ending != 4)
         {
             if (ending == 1)
                 ops.push_back(make(Op::PreShutdown));
             ops.push_back(make(Op::PreShutdown));
+            quitting();
             if (ending == 2)
                 ops.push_back(make(Op::Tick, 1));
             ops.push_back(make(Op::Shutdown));
+            quitting();
         }
         ops.push_back(make(Op::Unload));
     }

@@ -3,12 +3,13 @@
 // sometimes a second start-up, post-start-up, a run of the host's notifications (the
 // application's start and quit among them), timer ticks, menu choices, document changes, saves,
 // clicks in its panel and its dialogs, faults armed in the suites it calls, now and then another
-// start-up, then sometimes a call that gives something back refused, pre-shut-down and shut-down
-// in the usual or an unusual order, or neither, and the unload). Now and then the person meets
-// the next dialog a click or a menu choice opens otherwise than by answering it at once: they
-// stall while the host goes on, the session is aborted after the stall, or a fault cuts it short
-// (in the usual faults, one is armed just before). With a share of failing calls, every cycle
-// arms the share from its start, or once its first start-up or post-start-up is through, and
+// start-up, then sometimes a call that gives something back refused (now and then two),
+// pre-shut-down and shut-down in the usual or an unusual order, or neither, each sometimes
+// followed by a hide, a show or a flyout choice at the panel, and the unload). Now and then the
+// person meets the next dialog a click or a menu choice opens otherwise than by answering it at
+// once: they stall while the host goes on, the session is aborted after the stall, or a fault cuts
+// it short (in the usual faults, one is armed just before). With a share of failing calls, every
+// cycle arms the share from its start, or once its first start-up or post-start-up is through, and
 // again after each clearing of the faults. The last cycle of
 // a process sometimes ends the process instead, with the plug-in loaded. The same seed and cycle
 // number always make the same steps.
@@ -66,6 +67,9 @@ private:
     Op __fault(std::mt19937_64& random) const;
     // A call that gives something back refused, once or from now on.
     Op __refusedGiveBack(std::mt19937_64& random) const;
+    // The person or the host at the panel as the application quits: a hide, a show or a
+    // choice from its flyout menu (the panel the host kept, if it refused to destroy it).
+    Op __panelAsTheHostQuits(std::mt19937_64& random) const;
 
     std::vector<std::pair<std::string, std::string>> __functions;
     std::vector<std::pair<std::string, std::string>> __givingBack;

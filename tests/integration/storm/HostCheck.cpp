@@ -221,6 +221,7 @@ public:
     }
     void within(const host::UIDREFRecord* uidref) { uid(uidref->uid); }
     void within(const host::UIDRecord*) {}
+    void within(const host::IteratorRecord* iterator) { dictionary(iterator->dictionary); }
 
     bool reached(const void* record) const { return __seen.count(record) != 0; }
 
@@ -584,6 +585,80 @@ std::vector<std::string> HostCheck::afterUnload(int64_t plugin) const
         if (cocoa::RunLoop::mainRunLoop()->nextDue(mode, when))
             problems.push_back("work left pending on the run loop in mode " + mode);
     return problems;
+}
+
+HostCheck::Outliving HostCheck::outliving() const
+{
+    Outliving found;
+    const host::Dictionaries& dictionaries = __host.dictionaries();
+    const host::Faults& faults = __host.faults();
+    std::set<uint64_t> open;
+    Reach reachedNow;
+    for (size_t i = 0; i < __host.documents().size(); ++i)
+    {
+        const host::Document* document = __host.documents().at(i);
+        open.insert(document->serial());
+        std::vector<host::DictionaryRecord*> held;
+        std::vector<host::UIDRecord*> uids;
+        document->heldRecords(held, uids);
+        for (const host::DictionaryRecord* dictionary : held)
+            reachedNow.dictionary(dictionary);
+    }
+    // What the records whose release the host refused hold, at any depth.
+    const host::Dictionaries::LiveRecords live = dictionaries.liveRecords();
+    Reach keptHeld;
+    const auto keep = [&faults, &keptHeld](const auto& records)
+    {
+        for (const auto* record : records)
+            if (faults.kept(record))
+                keptHeld.within(record);
+    };
+    keep(live.dictionaries);
+    keep(live.arrays);
+    keep(live.entries);
+    keep(live.uidrefs);
+    keep(live.iterators);
+    std::map<std::string, int64_t> left;
+    std::map<std::string, std::string> first;
+    const auto look = [&](const void* record, const std::string& kind, const std::string& what)
+    {
+        const std::vector<uint64_t>* by = dictionaries.reachedBy(record);
+        if (by == nullptr || by->empty())
+            return;
+        found.checked.insert(record);
+        if (reachedNow.reached(record))
+            return;
+        for (uint64_t document : *by)
+            if (open.count(document) != 0)
+                return;
+        found.outliving.insert(record);
+        if (faults.kept(record) || keptHeld.reached(record))
+        {
+            found.excused.insert(record);
+            return;
+        }
+        if (left[kind]++ == 0)
+        {
+            std::string documents;
+            for (uint64_t document : *by)
+                documents += (documents.empty() ? "" : ", ") + std::to_string(document);
+            first[kind] = what + ", " + std::to_string(dictionaries.references(record)) +
+                          " references, reached by document " + documents;
+        }
+    };
+    for (const host::DictionaryRecord* record : live.dictionaries)
+        look(record, "dictionaries",
+             "a dictionary of " + std::to_string(record->slots.size()) + " keys");
+    for (const host::ArrayRecord* record : live.arrays)
+        look(record, "arrays",
+             "an array of " + std::to_string(record->entries.size()) + " entries");
+    for (const host::EntryRecord* record : live.entries)
+        look(record, "entries", "an entry of kind " + std::to_string(record->kind));
+    for (const auto& kind : left)
+        found.problems.push_back(kind.first + " alive though every document that reached them " +
+                                 "is closed: " + std::to_string(kind.second) +
+                                 " (the first: " + first[kind.first] + ")");
+    return found;
 }
 
 std::string HostCheck::dictionaryText(const host::Document& document)

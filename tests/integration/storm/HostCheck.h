@@ -71,6 +71,24 @@ public:
     // as the life began.
     std::vector<std::string> afterUnload(int64_t plugin) const;
 
+    // Whether a dictionary, array or entry outlives every document that reached it (the host
+    // marks what each document reaches: Dictionaries::reachedBy): alive though each of those
+    // documents is closed and no open document reaches it now. A plug-in that is gone holds
+    // nothing, so only what the host kept can explain such a record: one whose release it
+    // refused (Faults::kept), in whichever life or cycle of the session, or one such a record
+    // holds, at any depth. Nothing else is excused: a refused conversion, store or any other
+    // call consumes nothing, and what it leaves is a leak. Answers the records looked at (those
+    // a document reached), those found outliving their documents and, of them, those a refused
+    // release explains, and a problem line for each kind of the rest.
+    struct Outliving
+    {
+        std::set<const void*> checked;
+        std::set<const void*> outliving;
+        std::set<const void*> excused;
+        std::vector<std::string> problems;
+    };
+    Outliving outliving() const;
+
     // A document's dictionary written out whole (keys, kinds and values, nested containers and
     // identifiers by name), so that two moments can be compared.
     static std::string dictionaryText(const host::Document& document);

@@ -129,6 +129,9 @@ Runner::Figures& Runner::Figures::operator+=(const Figures& other)
     unloadsKeptOpen += other.unloadsKeptOpen;
     shareDraws += other.shareDraws;
     shareFailures += other.shareFailures;
+    recordsChecked += other.recordsChecked;
+    recordsOutliving += other.recordsOutliving;
+    recordsExcused += other.recordsExcused;
     return *this;
 }
 
@@ -151,6 +154,9 @@ void Runner::__beginSession()
     app()->setModalStepper([this](cocoa::Window* window, long session)
                            { return __answerDialog(window, session); });
     __saves = 0;
+    __recordsChecked.clear();
+    __recordsOutliving.clear();
+    __recordsExcused.clear();
     __dialogs.clear();
     __scripted = false;
 }
@@ -186,6 +192,11 @@ Runner::Outcome Runner::run(const std::vector<Op>& ops)
         // the host does anything else (an unload included).
         if (ops[i].kind != Op::Unload)
             __session->driver().pumpRunLoop();
+        // Each open document marks what it reaches now, so that whatever of it outlives it
+        // can be told once it is closed (the host marks what a document reaches as it closes).
+        host::Documents& documents = __session->host().documents();
+        for (size_t d = 0; d < documents.size(); ++d)
+            documents.at(d)->noteReach();
         __checkAfter(ops[i], i, outcome, before, found);
         if (!outcome.problems.empty())
             break;
@@ -204,7 +215,10 @@ Runner::Outcome Runner::run(const std::vector<Op>& ops)
             for (const std::string& problem : __unload(outcome))
                 problems.push_back(problem);
         }
-        for (const std::string& problem : __session->endAndCheck())
+        std::vector<std::string> atTheEnd = __session->endAndCheck();
+        for (const std::string& problem : __outliving())
+            atTheEnd.push_back(problem);
+        for (const std::string& problem : atTheEnd)
             if (std::find(problems.begin(), problems.end(), problem) == problems.end())
                 problems.push_back(problem);
         for (const std::string& problem : problems)
@@ -230,6 +244,9 @@ void Runner::__takeFigures(Outcome& outcome, size_t steps) const
             ++outcome.figures.dialogsCut;
         else if (dialog.second.stalled)
             ++outcome.figures.dialogsStalled;
+    outcome.figures.recordsChecked = static_cast<int64_t>(__recordsChecked.size());
+    outcome.figures.recordsOutliving = static_cast<int64_t>(__recordsOutliving.size());
+    outcome.figures.recordsExcused = static_cast<int64_t>(__recordsExcused.size());
     outcome.figures.shareDraws = host.faults().shareDraws();
     outcome.figures.shareFailures = host.faults().shareFailures();
 }
@@ -273,10 +290,21 @@ std::vector<std::string> Runner::__unload(Outcome& outcome)
     else if (mapped)
         problems.push_back("the bundle's code is still mapped after its unload, and the host "
                            "gave no reason");
+    for (const std::string& problem : __outliving())
+        problems.push_back(problem);
     if (afterUnload)
         for (const std::string& problem : afterUnload())
             problems.push_back(problem);
     return problems;
+}
+
+std::vector<std::string> Runner::__outliving()
+{
+    HostCheck::Outliving found = __session->check().outliving();
+    __recordsChecked.insert(found.checked.begin(), found.checked.end());
+    __recordsOutliving.insert(found.outliving.begin(), found.outliving.end());
+    __recordsExcused.insert(found.excused.begin(), found.excused.end());
+    return found.problems;
 }
 
 std::string Runner::homeFolder() const

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,13 @@ public:
         // The calls a share of failing calls drew for, and those it made fail.
         int64_t shareDraws = 0;
         int64_t shareFailures = 0;
+        // The check of what outlives its documents, after each unload and at the end: the
+        // dictionaries, arrays and entries it looked at (some document reached them), those it
+        // found alive though every document that reached them was closed, and of them those a
+        // release the host refused explains (each record counted once a session).
+        int64_t recordsChecked = 0;
+        int64_t recordsOutliving = 0;
+        int64_t recordsExcused = 0;
 
         Figures& operator+=(const Figures& other);
     };
@@ -125,6 +133,9 @@ private:
     // Unloads the plug-in as it is (as the host finds it) and counts how the unload went;
     // answers what the checks after an unload found.
     std::vector<std::string> __unload(Outcome& outcome);
+    // Whether a dictionary, array or entry outlives every document that reached it
+    // (HostCheck::outliving); answers the problems and keeps the records' counts.
+    std::vector<std::string> __outliving();
 
     // A modal session the person met (by its serial): their turns in it, and how they meet it.
     struct Dialog
@@ -148,6 +159,9 @@ private:
     bool __scripted = false;
     Op __nextDialog;
     int64_t __saves = 0;
+    std::set<const void*> __recordsChecked;
+    std::set<const void*> __recordsOutliving;
+    std::set<const void*> __recordsExcused;
 };
 
 } // namespace storm

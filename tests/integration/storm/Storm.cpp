@@ -109,7 +109,8 @@ void writeOutcome(const std::string& path, const Runner::Outcome& outcome, bool 
     out << "figures " << f.steps << ' ' << f.messages << ' ' << f.faultsArmed << ' '
         << f.faultsTriggered << ' ' << f.saves << ' ' << f.dialogs << ' ' << f.dialogsStalled << ' '
         << f.dialogsCut << ' ' << f.unloadsClosed << ' ' << f.unloadsKeptOpen << ' ' << f.shareDraws
-        << ' ' << f.shareFailures << '\n';
+        << ' ' << f.shareFailures << ' ' << f.recordsChecked << ' ' << f.recordsOutliving << ' '
+        << f.recordsExcused << '\n';
     out << "leaked " << (leaked ? 1 : 0) << '\n';
     if (!exitHome.empty())
         out << "exited " << exitHome.size() << '\n' << exitHome << '\n';
@@ -210,7 +211,10 @@ std::string Storm::summary(const Runner::Figures& f)
     out << f.dialogs << " dialogs (" << f.dialogs - f.dialogsStalled - f.dialogsCut << " answered, "
         << f.dialogsStalled << " stalled, " << f.dialogsCut << " cut short by a fault); "
         << f.unloadsClosed + f.unloadsKeptOpen << " unloads (" << f.unloadsClosed << " closed, "
-        << f.unloadsKeptOpen << " kept open)";
+        << f.unloadsKeptOpen << " kept open); " << f.recordsChecked
+        << " records that documents reached checked, " << f.recordsOutliving
+        << " found outliving their documents, " << f.recordsExcused
+        << " of them excused by a refused release";
     return out.str();
 }
 
@@ -238,7 +242,8 @@ Storm::Child Storm::__collect(const std::string& folder, int status)
             Runner::Figures& f = child.figures;
             in >> f.steps >> f.messages >> f.faultsArmed >> f.faultsTriggered >> f.saves >>
                 f.dialogs >> f.dialogsStalled >> f.dialogsCut >> f.unloadsClosed >>
-                f.unloadsKeptOpen >> f.shareDraws >> f.shareFailures;
+                f.unloadsKeptOpen >> f.shareDraws >> f.shareFailures >> f.recordsChecked >>
+                f.recordsOutliving >> f.recordsExcused;
         }
         else if (word == "leaked")
         {
