@@ -193,24 +193,19 @@ Art* IllustratorEntry::__artOfOwnedEntry(AIEntryRef owned)
     acquireEntrySuite();
     if (owned == nullptr || entries() == nullptr)
         return nullptr;
-    // The conversion refuses an entry of another kind, and spends the reference all the same.
     AIUIDREFRef ref = nullptr;
-    const auto convert = [&] { return entries()->ToUIDREF(owned, &ref); };
-    bool converted = false;
-    const int32_t withAdded = entries()->AddRef(owned);
-    if (withAdded >= 2)
+    if (entries()->ToUIDREF(owned, &ref) != kNoErr)
     {
-        converted = __spend(owned, withAdded, convert);
-        entries()->Release(owned);
+        // The host refuses a conversion of its own only for an entry of another kind, and
+        // spends the reference then; one of an entry of its kind that fails did nothing at all,
+        // and the reference is still ours. The kind is asked only on a failure: counting
+        // references around every conversion, as __handOver does, would double the host calls
+        // of a group's members, which are resolved thousands at a time.
+        if (entries()->GetType(owned) == kAIUIDReferenceEntryType)
+            entries()->Release(owned);
+        return nullptr;
     }
-    else
-    {
-        // A host that will not add a reference gets ours, which the conversion spends anyway;
-        // one that fails without spending it then keeps it: a leak, rather than a release of a
-        // reference somebody else may hold.
-        converted = convert() == kNoErr;
-    }
-    return converted ? __artOfRef(ref) : nullptr;
+    return __artOfRef(ref);
 }
 
 Art* IllustratorEntry::__artOfRef(AIUIDREFRef ref)
@@ -235,13 +230,8 @@ bool IllustratorEntry::__handOver(AIEntryRef entry, const std::function<AIErr()>
     acquireEntrySuite();
     if (entry == nullptr || entries() == nullptr)
         return false;
-    return __spend(entry, entries()->AddRef(entry), call);
-}
-
-bool IllustratorEntry::__spend(AIEntryRef entry, int32_t withAdded,
-                               const std::function<AIErr()>& call)
-{
     // The caller's reference and the one added: anything less means nothing was added.
+    const int32_t withAdded = entries()->AddRef(entry);
     if (withAdded < 2)
         return false;
     if (call() == kNoErr)

@@ -50,8 +50,8 @@ public:
     UID* asUID() const;
     Art* asArt() const;
     // The art that a host entry of kind 18 leads to, for a caller that owns one reference of
-    // the entry and hands it over (it is given back): no wrapper is made on the way. Null for
-    // another kind or when the art is not found.
+    // the entry and hands it over (a conversion that fails without spending it gives it back):
+    // no wrapper is made on the way. Null for another kind or when the art is not found.
     static Art* __artOfOwnedEntry(AIEntryRef owned);
     // Runs a host call that takes over one reference of the entry whatever it answers (a
     // setter, an append, every conversion) for a caller that keeps its own: one is added for
@@ -89,9 +89,6 @@ private:
     // The art that an identifier reference a conversion handed out leads to; the reference goes
     // back.
     static Art* __artOfRef(AIUIDREFRef ref);
-    // __handOver with the reference for the call already added; withAdded is what AddRef
-    // answered (below 2: none was added, and the call is not made).
-    static bool __spend(AIEntryRef entry, int32_t withAdded, const std::function<AIErr()>& call);
 
     AIEntryRef __entry;
 };

@@ -229,6 +229,15 @@ TEST_F(RefusedConversions, AnArtEntryReadWhileTheHostFailsTheConversionStaysHeld
     EXPECT_EQ(store().references(stored.aiEntryRef()), held);
     EXPECT_TRUE(list.getArtEntry(0, art));
     EXPECT_EQ(store().references(stored.aiEntryRef()), held);
+
+    // An entry of another kind the host refuses itself, spending the reference: nothing more
+    // may be given back (the fixture's audit counts every release too many).
+    ASSERT_TRUE(list.appendEntry(Entry::FromInt(7)));
+    Entry number;
+    ASSERT_TRUE(list.getEntry(1, number));
+    const int32_t numberHeld = store().references(number.aiEntryRef());
+    EXPECT_FALSE(list.getArtEntry(1, art));
+    EXPECT_EQ(store().references(number.aiEntryRef()), numberHeld);
 }
 
 // An entry that holds a container or an identifier looks at it once more as it goes; refused,
