@@ -230,6 +230,15 @@ TEST_F(RefusedConversions, AnArtEntryReadWhileTheHostFailsTheConversionStaysHeld
     EXPECT_TRUE(list.getArtEntry(0, art));
     EXPECT_EQ(store().references(stored.aiEntryRef()), held);
 
+    // With the question of the kind refused as well, the reference is kept rather than risked:
+    // a leak (given back here by hand), never a release too many.
+    refuseOnce("ToUIDREF");
+    host.faults().failFunction(kAIEntrySuite, "GetType", host::FaultMode::Once);
+    EXPECT_FALSE(list.getArtEntry(0, art));
+    EXPECT_EQ(host.faults().failures(kAIEntrySuite, "GetType"), 1);
+    EXPECT_EQ(store().references(stored.aiEntryRef()), held + 1);
+    store().release(Kind::Entry, stored.aiEntryRef());
+
     // An entry of another kind the host refuses itself, spending the reference: nothing more
     // may be given back (the fixture's audit counts every release too many).
     ASSERT_TRUE(list.appendEntry(Entry::FromInt(7)));
