@@ -233,6 +233,44 @@ TEST_F(HostDictionariesTest, AReleaseTooManyOfAStoredObjectShowsWhenItsHolderLet
     EXPECT_EQ(store.overReleases(Kind::Dictionary), 1);
 }
 
+// A document marks what it reaches, at any depth, by its serial number, as it closes and when
+// asked; a mark goes with its record, and two documents never share a serial.
+TEST_F(HostDictionariesTest, DocumentsMarkWhatTheyReachAndTheMarksDieWithTheRecords)
+{
+    Document* first = host.documents().create("First");
+    AIDictionaryRef own = nullptr;
+    ASSERT_EQ(gDocumentSuite.GetDictionary(&own), kNoErr);
+    AIArrayRef list = newArray();
+    ASSERT_EQ(arrays.AppendEntry(list, entries.FromInteger(4)), kNoErr);
+    ASSERT_EQ(dict.SetArrayEntry(own, key("list"), list), kNoErr);
+    AIEntryRef kept = arrays.GetEntry(list, 0);
+    AIEntryRef unstored = entries.FromInteger(5);
+    EXPECT_EQ(store.reachedBy(kept), nullptr) << "nothing marked before it is asked";
+    first->noteReach();
+    const uint64_t serial = first->serial();
+    for (const void* record : {static_cast<const void*>(own), static_cast<const void*>(list),
+                               static_cast<const void*>(kept)})
+    {
+        ASSERT_NE(store.reachedBy(record), nullptr);
+        EXPECT_EQ(*store.reachedBy(record), std::vector<uint64_t>{serial});
+    }
+    EXPECT_EQ(store.reachedBy(unstored), nullptr);
+
+    // Closing, the document marks again; a second document has a serial of its own.
+    EXPECT_EQ(dict.Release(own), 1);
+    ASSERT_TRUE(host.documents().close(first));
+    Document* second = host.documents().create("Second");
+    EXPECT_NE(second->serial(), serial);
+    ASSERT_NE(store.reachedBy(kept), nullptr) << "the entry outlives its document";
+    EXPECT_EQ(arrays.Release(list), 0);
+    EXPECT_EQ(store.reachedBy(list), nullptr) << "the mark went with the array";
+    EXPECT_NE(store.reachedBy(kept), nullptr);
+    EXPECT_EQ(entries.Release(kept), 0);
+    EXPECT_EQ(store.reachedBy(kept), nullptr) << "the mark went with the entry";
+    EXPECT_EQ(entries.Release(unstored), 0);
+    ASSERT_TRUE(host.documents().close(second));
+}
+
 // Identifier references are made and given back on every lookup of art: a dead one's record
 // serves a new reference again, but only once a quarantine of later ones has died after it,
 // and never while an entry still points at it.
