@@ -1,6 +1,7 @@
 #include "platform/cocoa/Census.h"
 
 #include "platform/cocoa/ClosedCode.h"
+#include "platform/cocoa/Era.h"
 
 #include <algorithm>
 #include <atomic>
@@ -101,6 +102,8 @@ struct alignas(64) CensusRecord
     uint64_t serial = 0;
     const void* madeBy = nullptr;
     ThreadRecord* madeOn = nullptr;
+    // When it was made (Era.h).
+    uint64_t era = 0;
     // The next free record, while this one is free.
     CensusRecord* nextFree = nullptr;
     std::atomic<bool> closed{false};
@@ -271,6 +274,7 @@ Holding slotHolding(const SlotContent& content, const char* member)
     holding.callableType = content.callableType;
     holding.function = content.function;
     holding.handedIn = content.handedIn;
+    holding.era = content.era;
     return holding;
 }
 
@@ -286,6 +290,7 @@ CensusRecord* Census::__enter(Object* object, const void* madeBy)
 {
     Registry& census = registry();
     ThreadRecord* thread = currentThread(census);
+    const uint64_t era = currentEra();
     std::lock_guard<CensusLock> lock(census.mutex);
     if (census.free == nullptr)
     {
@@ -307,6 +312,7 @@ CensusRecord* Census::__enter(Object* object, const void* madeBy)
     record->serial = ++census.lastSerial;
     record->madeBy = madeBy;
     record->madeOn = thread;
+    record->era = era;
     record->closed.store(false, std::memory_order_relaxed);
     ++census.count;
     return record;
@@ -339,7 +345,7 @@ std::vector<Census::Entry> Census::entries()
     for (const CensusRecord* record : census.liveInOrderMade())
         all.push_back(Entry{record->object, record->serial, record->madeBy,
                             mayLook(census, record, looking),
-                            record->closed.load(std::memory_order_relaxed), record});
+                            record->closed.load(std::memory_order_relaxed), record->era, record});
     return all;
 }
 

@@ -65,6 +65,9 @@ struct Holding
     const void* calledFrom = nullptr;
     // Who handed it in (an empty provenance: the frameworks themselves).
     Provenance handedIn;
+    // When the code above (a callable's type, a function, who called for it, the named object's
+    // class) was taken (Era.h): it is judged by the code that lay there then. 0 dates nothing.
+    uint64_t era = 0;
 
     // Code kept: a function (an action's), handed in so.
     static Holding code(const void* function, const Provenance& handedIn,
@@ -75,6 +78,7 @@ struct Holding
         holding.kind = Keeps;
         holding.function = function;
         holding.handedIn = handedIn;
+        holding.era = handedIn.era;
         return holding;
     }
 };
@@ -115,6 +119,7 @@ public:
         holding.kind = Holding::Keeps;
         holding.callableType = &callable.target_type();
         holding.handedIn = handedIn;
+        holding.era = handedIn.era;
         hold(holding);
     }
 
@@ -203,6 +208,9 @@ public:
         // Whether the calling thread may look at it (made on it, or on a thread that ended).
         bool mayLook = false;
         bool closed = false;
+        // When it was made (Era.h): an object that lies where a library's memory was, made after
+        // that memory went, lies in memory mapped anew.
+        uint64_t era = 0;
         // Its record, by which the census finds this object again (`hold`, `forget`) and never
         // one made later at the same address.
         const struct CensusRecord* record = nullptr;

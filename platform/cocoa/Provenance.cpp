@@ -1,5 +1,7 @@
 #include "platform/cocoa/Provenance.h"
 
+#include "platform/cocoa/Era.h"
+
 #include <algorithm>
 #include <atomic>
 #include <deque>
@@ -107,7 +109,7 @@ namespace cocoa
 
 Provenance Provenance::here(const void* caller)
 {
-    return Provenance{threadOwner, caller};
+    return Provenance{threadOwner, caller, currentEra()};
 }
 
 const void* currentOwner()

@@ -5,9 +5,11 @@
 // monitors, device callbacks) keeps it as well, with the address the handing call returns to:
 // what code running on threads of its own hands in, where nobody named an owner, is known by
 // that address. Work runs in its own owner's name, so that what it hands in belongs to the
-// same owner. The owner is an opaque token; null is the program itself.
+// same owner. The owner is an opaque token; null is the program itself. What is handed in is
+// dated too (Era.h), so that its caller is judged by the code that lay there as it came.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -23,8 +25,11 @@ struct Provenance
     const void* owner = nullptr;
     // Where the code that handed it in goes on: an address inside that code.
     const void* caller = nullptr;
+    // When it was handed in (Era.h): the caller is judged by the code that lay there then. 0,
+    // for a provenance put together by hand, dates nothing, and its caller is nobody's.
+    uint64_t era = 0;
 
-    // The calling thread's owner, with the given caller.
+    // The calling thread's owner, with the given caller, dated now.
     static Provenance here(const void* caller);
 };
 // Identities: the frameworks compare them and never read or call through them (Layout.h).

@@ -1,6 +1,7 @@
 #include "platform/cocoa/RunLoop.h"
 
 #include "platform/cocoa/Census.h"
+#include "platform/cocoa/Era.h"
 #include "platform/cocoa/Layout.h"
 
 #include "platform/cocoa/PerThread.h"
@@ -77,11 +78,12 @@ struct RunLoop::Entry
     // Who handed it in; it runs in that owner's name.
     Provenance handedIn;
     // Who called the scheduling (performBlockFor's caller), what the block is, and what a block
-    // of the frameworks' own names as kept by it (PendingWork).
+    // of the frameworks' own names as kept by it (PendingWork), taken in this era.
     const void* calledFrom = nullptr;
     const std::type_info* blockType = nullptr;
     const void* blockFunction = nullptr;
     std::vector<Object*> holding;
+    uint64_t era = 0;
 
     Entry() = default;
     Entry(const Entry&) = delete;
@@ -110,6 +112,7 @@ struct RunLoop::Entry
         work.blockFunction = blockFunction;
         work.selectorFunction = selector != nullptr ? selectorCode(selector) : nullptr;
         work.holding = &holding;
+        work.era = era;
         return work;
     }
 
@@ -118,7 +121,7 @@ struct RunLoop::Entry
     {
         ORV_LAYOUT(layout, Entry, due, seq, modes, target, selector, argument, block, timer, hop,
                    waiter, handedIn, calledFrom, Layout::identity(blockType), blockFunction,
-                   holding);
+                   holding, era);
     }
 };
 
@@ -139,6 +142,7 @@ struct RunLoop::Source
         work.handedIn = handedIn;
         work.blockType = handlerType;
         work.blockFunction = handlerFunction;
+        work.era = handedIn.era;
         return work;
     }
 
@@ -401,7 +405,7 @@ void RunLoop::__schedule(std::unique_ptr<Entry> entry)
         // the owner that code worked for, whatever provenance it gave.
         if (!HandInRefusal::refuses(entry->handedIn) &&
             (entry->calledFrom == nullptr ||
-             !HandInRefusal::refuses(Provenance{currentOwner(), entry->calledFrom})))
+             !HandInRefusal::refuses(Provenance{currentOwner(), entry->calledFrom, entry->era})))
         {
             entry->seq = __nextSeq++;
             __entries.push_back(std::move(entry));
@@ -442,6 +446,7 @@ void RunLoop::performSelector(Object* target, Selector selector, Object* argumen
     entry->selector = selector;
     entry->argument = retained(argument);
     entry->handedIn = Provenance::here(__builtin_return_address(0));
+    entry->era = entry->handedIn.era;
     __schedule(std::move(entry));
 }
 
@@ -507,6 +512,8 @@ void RunLoop::__performBlock(const Provenance& handedIn, std::function<void()> b
     auto entry = std::make_unique<Entry>();
     entry->due = nowNanoseconds() + nanoseconds(delay);
     entry->modes = modes;
+    // Whoever it is handed in for, what it is and who called for it are taken now.
+    entry->era = currentEra();
     recordCallable(block, entry->blockType, entry->blockFunction);
     entry->block = std::move(block);
     entry->handedIn = handedIn;
@@ -525,9 +532,10 @@ void RunLoop::performOnMainThread(std::function<void()> block, bool waitUntilDon
         return;
     }
     auto entry = std::make_unique<Entry>();
+    entry->handedIn = Provenance::here(__builtin_return_address(0));
+    entry->era = entry->handedIn.era;
     recordCallable(block, entry->blockType, entry->blockFunction);
     entry->block = std::move(block);
-    entry->handedIn = Provenance::here(__builtin_return_address(0));
     __hopToMain(std::move(entry), waitUntilDone);
 }
 
@@ -541,6 +549,7 @@ void RunLoop::performSelectorOnMainThread(Object* target, Selector selector, Obj
     entry->selector = selector;
     entry->argument = retained(argument);
     entry->handedIn = Provenance::here(__builtin_return_address(0));
+    entry->era = entry->handedIn.era;
     if (waitUntilDone && isMainThread())
     {
         (entry->target->*(entry->selector))(entry->argument);
@@ -605,6 +614,7 @@ void RunLoop::addTimer(Timer* timer, const RunLoopMode& mode)
     entry->modes = {mode};
     entry->timer = retained(timer);
     entry->handedIn = Provenance::here(__builtin_return_address(0));
+    entry->era = entry->handedIn.era;
     __schedule(std::move(entry));
 }
 
@@ -988,6 +998,7 @@ template <class Show> void eachHolding(const RunLoop::PendingWork& work, Show sh
     code.function = work.selectorFunction != nullptr ? work.selectorFunction : work.blockFunction;
     code.calledFrom = work.calledFrom;
     code.handedIn = work.handedIn;
+    code.era = work.era;
     show(code);
     if (work.timer != nullptr)
     {
@@ -995,6 +1006,7 @@ template <class Show> void eachHolding(const RunLoop::PendingWork& work, Show sh
         made.member = "RunLoop::__entries";
         made.kind = Holding::Keeps;
         made.handedIn = work.timer->handedIn();
+        made.era = made.handedIn.era;
         show(made);
     }
 }

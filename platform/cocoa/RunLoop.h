@@ -168,6 +168,8 @@ public:
         const void* selectorFunction = nullptr;
         // What a block of the frameworks' own names as kept by it.
         const std::vector<Object*>* holding = nullptr;
+        // When the code above was taken (Era.h); who handed it in is dated by its provenance.
+        uint64_t era = 0;
     };
     // Drops the performs (hops to the main thread included), timers and sources that the
     // predicate picks, unrun: what they hold is given back, a dropped timer is invalidated and

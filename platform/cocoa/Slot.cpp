@@ -1,6 +1,7 @@
 #include "platform/cocoa/Slot.h"
 
 #include "platform/cocoa/Census.h"
+#include "platform/cocoa/Era.h"
 
 #include <map>
 #include <memory>
@@ -75,6 +76,7 @@ void Slot::__fill(SlotContent content)
         slots.filled.erase(__serial);
     __serial = slots.next++;
     __content = content;
+    __content.era = currentEra();
     __content.slot = this;
     __content.holderRecord = __holderRecord;
     __ownerOfHeld.store(content.heldObject != nullptr ? content.heldOwner : content.handedIn.owner,
@@ -170,7 +172,8 @@ size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked,
     return forgotten;
 }
 
-size_t dropSlotsWithin(const std::vector<std::pair<uintptr_t, uintptr_t>>& ranges)
+size_t dropSlotsWithin(const std::vector<std::pair<uintptr_t, uintptr_t>>& ranges,
+                       uint64_t filledBy)
 {
     std::vector<const Object*> references;
     size_t dropped = 0;
@@ -180,8 +183,9 @@ size_t dropSlotsWithin(const std::vector<std::pair<uintptr_t, uintptr_t>>& range
         {
             const uintptr_t at = reinterpret_cast<uintptr_t>(it->second.slot);
             bool within = false;
-            for (const auto& range : ranges)
-                within = within || (at >= range.first && at < range.second);
+            if (it->second.content.era <= filledBy)
+                for (const auto& range : ranges)
+                    within = within || (at >= range.first && at < range.second);
             if (!within)
             {
                 ++it;

@@ -64,6 +64,9 @@ struct SlotContent
     const void* function = nullptr;
     // Who filled the slot.
     Provenance handedIn;
+    // When it was filled (Era.h): what it took of code, and where the slot lies, are judged by
+    // what lay there then.
+    uint64_t era = 0;
     // What the slot is, for a person reading a log ("a window's delegate").
     const char* what = nullptr;
     // The slot itself (identity only).
@@ -84,8 +87,10 @@ size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked,
                         bool keepWhatTheyKept = false);
 
 // The slots that lay in memory that is gone (a closed library's statics) leave the filled ones
-// unread: nothing of them is emptied, given back or told. Answers how many.
-size_t dropSlotsWithin(const std::vector<std::pair<uintptr_t, uintptr_t>>& ranges);
+// unread: nothing of them is emptied, given back or told. Only slots filled in an era up to
+// `filledBy` lay there (Era.h): one filled later lies in memory mapped anew. Answers how many.
+size_t dropSlotsWithin(const std::vector<std::pair<uintptr_t, uintptr_t>>& ranges,
+                       uint64_t filledBy);
 
 // What every slot that holds something holds, in the order they were filled.
 std::vector<SlotContent> filledSlots();
@@ -148,7 +153,8 @@ private:
     friend size_t forgetSlotsWhere(const std::function<bool(const SlotContent&)>& picked,
                                    bool keepWhatTheyKept);
     friend std::vector<SlotContent> filledSlots();
-    friend size_t dropSlotsWithin(const std::vector<std::pair<uintptr_t, uintptr_t>>& ranges);
+    friend size_t dropSlotsWithin(const std::vector<std::pair<uintptr_t, uintptr_t>>& ranges,
+                                  uint64_t filledBy);
 
     const Object* const __holder;
     const struct CensusRecord* const __holderRecord;

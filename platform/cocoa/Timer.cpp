@@ -17,6 +17,7 @@ Holding made(const Provenance& handedIn)
     holding.member = "Timer::__handedIn";
     holding.kind = Holding::Keeps;
     holding.handedIn = handedIn;
+    holding.era = handedIn.era;
     return holding;
 }
 

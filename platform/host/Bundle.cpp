@@ -1,5 +1,6 @@
 #include "platform/host/Bundle.h"
 
+#include "platform/cocoa/Era.h"
 #include "platform/cocoa/Provenance.h"
 
 #include <dlfcn.h>
@@ -81,7 +82,9 @@ bool Bundle::open(const std::string& bundlePath, Loaded& loaded, std::string& er
     }
     loaded.library = library;
     loaded.entry = reinterpret_cast<SPPluginMainProc>(entry);
-    loaded.code = BundleCode::opened(owner, entry, before);
+    // An address taken from now on in what the opening brought in is the bundle's: before it,
+    // another library may have lain there (its load-time code is known by the name it ran in).
+    loaded.code = BundleCode::opened(owner, entry, before, cocoa::beginEra());
     loaded.name = nameOf(path);
     loaded.path = path;
     return true;

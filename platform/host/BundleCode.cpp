@@ -179,7 +179,8 @@ BundleCode::Modules BundleCode::loadedModules()
     return modules;
 }
 
-BundleCode BundleCode::opened(const void* owner, const void* entry, const Modules& before)
+BundleCode BundleCode::opened(const void* owner, const void* entry, const Modules& before,
+                              uint64_t era)
 {
     const uintptr_t address = reinterpret_cast<uintptr_t>(entry);
     BundleCode code;
@@ -199,6 +200,7 @@ BundleCode BundleCode::opened(const void* owner, const void* entry, const Module
             DynamicNames names = dynamicNames(info);
             module.soname = std::move(names.soname);
             module.needed = std::move(names.needed);
+            module.since = era;
             // The module that holds the entry point first.
             code.__modules.insert(holdsEntry ? code.__modules.begin() : code.__modules.end(),
                                   std::move(module));
@@ -313,14 +315,55 @@ const BundleCode::Mapped* BundleCode::moduleHolding(const std::vector<Mapped>& m
     return nullptr;
 }
 
+BundleCode BundleCode::within(const std::vector<Mapped>& modules) const
+{
+    BundleCode part;
+    part.__owner = __owner;
+    part.__adopted = __adopted;
+    for (const Module& module : __modules)
+        for (const Mapped& mapped : modules)
+            if (mapped.start == module.start && mapped.path == module.path)
+                part.__modules.push_back(module);
+    part.__index();
+    return part;
+}
+
+std::vector<BundleCode::Mapped> BundleCode::ownOf(const std::vector<Mapped>& modules) const
+{
+    std::vector<Mapped> own;
+    for (const Mapped& mapped : modules)
+        for (const Module& module : __modules)
+            if (mapped.start == module.start && mapped.path == module.path)
+                own.push_back(mapped);
+    return own;
+}
+
 bool BundleCode::moduleMapped() const
 {
     if (__modules.empty())
         return false;
-    for (const Mapped& module : mappedModules())
-        if (module.start == __modules.front().start && module.path == __modules.front().path)
-            return true;
-    return false;
+    // Asked of every hand-in while the module closes (cocoa::CodeWatch), on any thread and under
+    // the frameworks' locks: one walk of the loader's list, allocating nothing.
+    struct Wanted
+    {
+        uintptr_t start;
+        const char* path;
+    } wanted{__modules.front().start, __modules.front().path.c_str()};
+    return dl_iterate_phdr(
+               [](dl_phdr_info* info, size_t, void* data)
+               {
+                   const Wanted& module = *static_cast<const Wanted*>(data);
+                   for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i)
+                       if (info->dlpi_phdr[i].p_type == PT_LOAD)
+                           return info->dlpi_addr + info->dlpi_phdr[i].p_vaddr == module.start &&
+                                          std::strcmp(info->dlpi_name != nullptr ? info->dlpi_name
+                                                                                 : "",
+                                                      module.path) == 0
+                                      ? 1
+                                      : 0;
+                   return 0;
+               },
+               &wanted) != 0;
 }
 
 std::string BundleCode::whyKept() const
@@ -377,18 +420,35 @@ void BundleCode::__index()
 {
     __segments.clear();
     for (const Module& module : __modules)
-        __segments.insert(__segments.end(), module.segments.begin(), module.segments.end());
-    std::sort(__segments.begin(), __segments.end());
+        for (const auto& segment : module.segments)
+            __segments.push_back(Segment{segment.first, segment.second, module.since});
+    std::sort(__segments.begin(), __segments.end(),
+              [](const Segment& a, const Segment& b) { return a.first < b.first; });
 }
 
-bool BundleCode::holds(const void* address) const
+const BundleCode::Segment* BundleCode::__segmentHolding(const void* address) const
 {
     const uintptr_t value = reinterpret_cast<uintptr_t>(address);
     // Only the segment that begins last at or before the address may hold it.
     const auto after = std::upper_bound(__segments.begin(), __segments.end(), value,
-                                        [](uintptr_t at, const std::pair<uintptr_t, uintptr_t>& segment)
+                                        [](uintptr_t at, const Segment& segment)
                                         { return at < segment.first; });
-    return after != __segments.begin() && value < std::prev(after)->second;
+    if (after == __segments.begin() || value >= std::prev(after)->last)
+        return nullptr;
+    return &*std::prev(after);
+}
+
+bool BundleCode::holds(const void* address) const
+{
+    return __segmentHolding(address) != nullptr;
+}
+
+bool BundleCode::heldIn(const void* address, uint64_t era) const
+{
+    if (era == 0)
+        return false;
+    const Segment* segment = __segmentHolding(address);
+    return segment != nullptr && era >= segment->since;
 }
 
 } // namespace host

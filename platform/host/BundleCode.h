@@ -13,6 +13,9 @@
 //   that a block made in the bundle is the bundle's whatever function it wraps, as its
 //   invoker is the bundle's code;
 // - a function by its address, or a callable by the type it wraps.
+// An address is judged by the code that lay there when it was taken (cocoa/Era.h): each module
+// lies where it lies from the era its opening began, and an address taken in an earlier era was
+// another library's, which lay there before (`heldIn`).
 // A library that two open bundles need is the code of both; it closes with the last of them
 // (`closingBeside`).
 #pragma once
@@ -50,10 +53,13 @@ public:
     static Modules loadedModules();
     // The code of the module the opened library is (the one that holds the entry point) with
     // every module loaded since `before` that it needs, directly or through one another (what
-    // another thread opened meanwhile is not its), its work named by the owner.
-    static BundleCode opened(const void* owner, const void* entry, const Modules& before);
+    // another thread opened meanwhile is not its), its work named by the owner; its modules lie
+    // there from `era`, begun once the opening ended.
+    static BundleCode opened(const void* owner, const void* entry, const Modules& before,
+                             uint64_t era);
     // Adds the modules of the others' code that this code's modules need, directly or through
-    // one another: a private library that an earlier opening brought in is this code's too.
+    // one another: a private library that an earlier opening brought in is this code's too,
+    // lying there from that opening's era.
     void addNeededOf(const std::vector<const BundleCode*>& others);
     // The code that closing this code unmaps while the others stay loaded: its modules that
     // are still loaded and none of theirs is, with its owner.
@@ -81,7 +87,11 @@ public:
     void adopt(const BundleCode& closed);
     // Whether this code holds any module of the other.
     bool shares(const BundleCode& other) const;
+    // Whether the address lies in this code's memory now.
     bool holds(const void* address) const;
+    // Whether the address, taken in the era, was this code's: it lies in a module of this code
+    // that lay there in that era. Era 0 dates nothing: nobody's.
+    bool heldIn(const void* address, uint64_t era) const;
 
     // The modules mapped now, each by where it begins and its path, with its loaded segments,
     // so that what a close unmapped can be told by what was known before it.
@@ -100,6 +110,10 @@ public:
     static std::vector<Mapped> mappedModules();
     // The module of the list that holds the address, or null.
     static const Mapped* moduleHolding(const std::vector<Mapped>& modules, const void* address);
+    // The part of this code in the modules of the list (by where each begins and its path).
+    BundleCode within(const std::vector<Mapped>& modules) const;
+    // The modules of the list that are this code's.
+    std::vector<Mapped> ownOf(const std::vector<Mapped>& modules) const;
     // Whether the module that holds the entry point (this code's first) is mapped now.
     bool moduleMapped() const;
     // Why the system loader keeps the module mapped once it was closed (it is): a
@@ -116,32 +130,11 @@ public:
                (holds(object) || ownedBy(object->madeBy()) ||
                 holds(*reinterpret_cast<const void* const*>(object)));
     }
-    // Whether a plain interface's object is the bundle's: of a class of its code.
-    template <class T> bool holdsClassOf(const T* object) const
-    {
-        return object != nullptr && holds(&typeid(*object));
-    }
-
-    // Whether the bundle's code handed the work in: in the bundle's name, or from inside it.
+    // Whether the bundle's code handed the work in: in the bundle's name, or from inside it as
+    // it lay there when the work came.
     bool handedIn(const cocoa::Provenance& provenance) const
     {
-        return ownedBy(provenance.owner) || holds(provenance.caller);
-    }
-
-    template <class R, class... A> bool holdsFunction(R (*function)(A...)) const
-    {
-        return holds(reinterpret_cast<const void*>(function));
-    }
-
-    // Whether what the function wraps is the bundle's: a function of it, or a callable (a
-    // lambda …) of a type it defines.
-    template <class R, class... A> bool holdsCodeOf(const std::function<R(A...)>& function) const
-    {
-        if (!function)
-            return false;
-        if (R(*const* pointer)(A...) = function.template target<R (*)(A...)>())
-            return holdsFunction(*pointer);
-        return holds(&function.target_type());
+        return ownedBy(provenance.owner) || heldIn(provenance.caller, provenance.era);
     }
 
 private:
@@ -154,6 +147,14 @@ private:
         std::string soname;
         std::vector<std::string> needed; // the names of the libraries it needs
         Segments segments;               // [first, last) of each loaded segment
+        uint64_t since = 0;              // the era from which it lies there
+    };
+    // A loaded segment of one of the modules, with its module's era.
+    struct Segment
+    {
+        uintptr_t first = 0;
+        uintptr_t last = 0;
+        uint64_t since = 0;
     };
 
     bool __holdsModule(uintptr_t start) const;
@@ -168,7 +169,9 @@ private:
     std::vector<const void*> __adopted;
     std::vector<Module> __modules;
     // Every module's segments, by where each begins (they never overlap).
-    Segments __segments;
+    std::vector<Segment> __segments;
+    // The segment that holds the address, or null.
+    const Segment* __segmentHolding(const void* address) const;
 };
 
 } // namespace host

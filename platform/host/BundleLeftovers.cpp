@@ -28,12 +28,14 @@ const int kPasses = 64;
 // opened itself), is forgotten (procedures are set only by the plug-ins' messages, which have
 // ended: forgetting one leaves nothing new); answers whether it was one.
 template <class Procedure>
-size_t forgetIfOf(const BundleCode& code, Procedure& procedure, const void*& setBy)
+size_t forgetIfOf(const BundleCode& code, Procedure& procedure, cocoa::Provenance& setBy)
 {
-    if (procedure == nullptr || (!code.holdsFunction(procedure) && !code.ownedBy(setBy)))
+    if (procedure == nullptr ||
+        (!code.heldIn(reinterpret_cast<const void*>(procedure), setBy.era) &&
+         !code.ownedBy(setBy.owner)))
         return 0;
     procedure = nullptr;
-    setBy = nullptr;
+    setBy = cocoa::Provenance{};
     return 1;
 }
 
@@ -50,11 +52,12 @@ bool BundleLeftovers::Going::object(const cocoa::Object* object) const
 bool BundleLeftovers::Going::other(const cocoa::Holding& holding) const
 {
     // What a slot names is the bundle's as an object is: lying in its memory, of its class or
-    // made in its name.
-    return __code.handedIn(holding.handedIn) || __code.holds(holding.callableType) ||
-           __code.holds(holding.function) || __code.holds(holding.calledFrom) ||
+    // made in its name. Code is judged by what lay there when it was taken.
+    return __code.handedIn(holding.handedIn) || __code.heldIn(holding.callableType, holding.era) ||
+           __code.heldIn(holding.function, holding.era) ||
+           __code.heldIn(holding.calledFrom, holding.era) ||
            (holding.named != nullptr &&
-            (__code.holds(holding.named) || __code.holds(holding.namedClass) ||
+            (__code.holds(holding.named) || __code.heldIn(holding.namedClass, holding.era) ||
              __code.ownedBy(holding.namedOwner)));
 }
 
@@ -158,7 +161,7 @@ size_t BundleLeftovers::__onePass()
         {
             return made.at != &__refused &&
                    (__code.handedIn(made.madeBy) || __code.holds(made.at) ||
-                    __code.holds(made.predicateType));
+                    __code.heldIn(made.predicateType, made.madeBy.era));
         });
     let += __refused.letGoOfHeld();
     return let;
@@ -248,13 +251,18 @@ std::vector<std::string> BundleLeftovers::__held() const
     std::vector<std::string> held;
     for (const cocoa::Census::Violation& violation : cocoa::Census::check(__going))
         held.push_back(violation.holderClass + " " + violation.member + ": " + violation.what);
+    auto ofTheBundle = [this](const std::pair<const void*, cocoa::Provenance>& procedure)
+    {
+        return __code.heldIn(procedure.first, procedure.second.era) ||
+               __code.ownedBy(procedure.second.owner);
+    };
     for (PanelRecord* panel : __panels.panels())
         for (const auto& procedure : panel->procedures())
-            if (__code.holds(procedure.first) || __code.ownedBy(procedure.second))
+            if (ofTheBundle(procedure))
                 held.push_back("the panel \"" + panel->title + "\": a procedure of the bundle's");
     for (ControlBarRecord* bar : __panels.controlBars())
         for (const auto& procedure : bar->procedures())
-            if (__code.holds(procedure.first) || __code.ownedBy(procedure.second))
+            if (ofTheBundle(procedure))
                 held.push_back("a control bar: a procedure of the bundle's");
     return held;
 }

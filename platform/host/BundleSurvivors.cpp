@@ -62,35 +62,49 @@ void BundleSurvivors::countBeforeClose()
     }
 }
 
-std::vector<cocoa::Object*> BundleSurvivors::closeAfter(const std::string& whose)
+std::vector<cocoa::Object*> BundleSurvivors::closeAfter(const std::string& whose,
+                                                        const cocoa::CodeWatch& watch)
 {
     // What the close made was made by now; what comes later is another thread's.
     const uint64_t lastSerialAfter = cocoa::Census::lastSerial();
     const std::vector<BundleCode::Mapped> now = BundleCode::mappedModules();
     std::vector<bool> went(__before.size(), false);
-    std::vector<std::pair<uintptr_t, uintptr_t>> goneMemory;
+    std::vector<BundleCode::Mapped> allGone;
     for (size_t i = 0; i < __before.size(); ++i)
         if (std::find(now.begin(), now.end(), __before[i]) == now.end())
         {
             went[i] = true;
-            __gone.push_back(__before[i]);
-            goneMemory.insert(goneMemory.end(), __before[i].segments.begin(),
-                              __before[i].segments.end());
+            allGone.push_back(__before[i]);
         }
+    __modulesGone = __closing.ownOf(allGone);
+    __codeGone = __closing.within(allGone);
+    // Another thread's library that closed meanwhile: what lay in its memory before the close
+    // began is gone with it.
+    std::vector<std::pair<uintptr_t, uintptr_t>> othersMemory;
+    for (const BundleCode::Mapped& module : allGone)
+        if (std::find(__modulesGone.begin(), __modulesGone.end(), module) == __modulesGone.end())
+            othersMemory.insert(othersMemory.end(), module.segments.begin(),
+                                module.segments.end());
     // What lay in memory that is gone leaves unread, before anything looks at the census or the
-    // slots again: only what was made there before the close ended, by its record, so that an
-    // object a library opened later makes where a closed static lay stays.
+    // slots again: only what was made there while that memory was there, by its record, so that
+    // an object a library opened later makes where a closed static lay stays.
     for (const cocoa::Census::Entry& entry : cocoa::Census::entries())
     {
-        if (entry.closed || entry.serial > lastSerialAfter)
+        if (entry.closed)
             continue;
-        if (within(goneMemory, entry.object))
+        if ((entry.era <= watch.whileThere() && __codeGone.holds(entry.object)) ||
+            (entry.era <= watch.before() && within(othersMemory, entry.object)))
             cocoa::Census::forget(entry);
         // What the close made in the bundle's name.
-        else if (entry.serial > __lastSerialBefore && __closing.ownedBy(entry.madeBy))
+        else if (entry.serial > __lastSerialBefore && entry.serial <= lastSerialAfter &&
+                 __closing.ownedBy(entry.madeBy))
             __candidates.push_back(Candidate{entry, -1, "an object made as it closed"});
     }
-    cocoa::dropSlotsWithin(goneMemory);
+    std::vector<std::pair<uintptr_t, uintptr_t>> ownMemory;
+    for (const BundleCode::Mapped& module : __modulesGone)
+        ownMemory.insert(ownMemory.end(), module.segments.begin(), module.segments.end());
+    cocoa::dropSlotsWithin(ownMemory, watch.whileThere());
+    cocoa::dropSlotsWithin(othersMemory, watch.before());
     std::vector<cocoa::Object*> survivors;
     for (Candidate& candidate : __candidates)
     {

@@ -13,11 +13,17 @@
 //   survived it. Each is closed (cocoa/ClosedCode.h): never destroyed, called or looked at again,
 //   kept for the rest of the process and logged as "<plug-in> left <what> as its bundle closed";
 //   the host's check then has every live library object drop its links to them (CloseCheck.h).
-// The modules the close unmapped are those mapped before it and not after it, by where each
-// began and its path; a module mapped later at the same place is another module.
+// The modules that went are those mapped before the close and not after it, by where each began
+// and its path; a module mapped later at the same place is another module. Those of the bundle's
+// code are the ones its close unmapped (`codeGone`); another thread may have closed one of its
+// own meanwhile. What lay in memory that went is told by when it was made or filled
+// (cocoa/Era.h), never by its address alone: in the bundle's code, anything of the eras before
+// the code was gone (the watch of its close says when it went); in another's, anything from
+// before the close began. What came later lies in memory mapped anew.
 #pragma once
 
 #include "platform/cocoa/Census.h"
+#include "platform/cocoa/Era.h"
 #include "platform/host/BundleCode.h"
 
 #include <cstdint>
@@ -36,12 +42,13 @@ public:
 
     // Before the close, after the host let go of what the bundle left.
     void countBeforeClose();
-    // After the close: closes what survived it; answers the survivors, in the order they were
-    // made.
-    std::vector<cocoa::Object*> closeAfter(const std::string& whose);
+    // After the close, watched by the watch that dated it: closes what survived it; answers the
+    // survivors, in the order they were made.
+    std::vector<cocoa::Object*> closeAfter(const std::string& whose, const cocoa::CodeWatch& watch);
 
-    // The modules the close unmapped.
-    const std::vector<BundleCode::Mapped>& modulesGone() const { return __gone; }
+    // The bundle's code that the close unmapped, and its modules as they were mapped.
+    const BundleCode& codeGone() const { return __codeGone; }
+    const std::vector<BundleCode::Mapped>& modulesGone() const { return __modulesGone; }
 
 private:
     struct Candidate
@@ -62,7 +69,8 @@ private:
     std::vector<BundleCode::Mapped> __before;
     std::vector<Candidate> __candidates;
     uint64_t __lastSerialBefore = 0;
-    std::vector<BundleCode::Mapped> __gone;
+    BundleCode __codeGone;
+    std::vector<BundleCode::Mapped> __modulesGone;
 };
 
 } // namespace host

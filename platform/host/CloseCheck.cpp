@@ -17,15 +17,6 @@ namespace host
 namespace
 {
 
-// Whether the address lies in code the close unmapped and that nothing has mapped since: another
-// thread may have opened a library where the closed one was, and its code is live. Asked as the
-// address is met, so that a library opened meanwhile is seen.
-bool inCodeGone(const std::vector<BundleCode::Mapped>& gone, const void* address)
-{
-    return address != nullptr && BundleCode::moduleHolding(gone, address) != nullptr &&
-           BundleCode::moduleHolding(BundleCode::mappedModules(), address) == nullptr;
-}
-
 // The segments of the modules the close unmapped, less what the modules mapped now take of them.
 std::vector<std::pair<uintptr_t, uintptr_t>>
 stillUnmapped(const std::vector<BundleCode::Mapped>& gone,
@@ -54,15 +45,12 @@ stillUnmapped(const std::vector<BundleCode::Mapped>& gone,
 }
 
 // What closed, as the census asks after the close: closed objects (of this close or an earlier
-// one), and what was handed in in the bundle's name or lies in the code the close unmapped, by
-// the addresses taken as it was handed in. Nothing of it is read.
+// one), and what was handed in in the bundle's name or was its code as it was handed in. Nothing
+// of it is read.
 class Closed : public cocoa::Going
 {
 public:
-    Closed(const BundleCode& closed, const std::vector<BundleCode::Mapped>& gone)
-        : __closed(closed), __gone(gone)
-    {
-    }
+    Closed(const CloseCheck& check, const BundleCode& closed) : __check(check), __closed(closed) {}
     bool object(const cocoa::Object* object) const override
     {
         return cocoa::Census::isClosed(object);
@@ -73,56 +61,64 @@ public:
             return true;
         if (holding.named != nullptr && cocoa::ClosedCode::closedAt(holding.named))
             return true;
-        for (const void* address : {holding.handedIn.caller, holding.calledFrom, holding.function,
+        if (__check.codeOfClosed(holding.handedIn.caller, holding.handedIn.era))
+            return true;
+        for (const void* address : {holding.calledFrom, holding.function,
                                     static_cast<const void*>(holding.callableType),
                                     static_cast<const void*>(holding.namedClass)})
-            if (inCodeGone(__gone, address))
+            if (__check.codeOfClosed(address, holding.era))
                 return true;
         return false;
     }
     bool mayCall() const override { return false; }
 
 private:
+    const CloseCheck& __check;
     const BundleCode& __closed;
-    const std::vector<BundleCode::Mapped>& __gone;
 };
 
 // How many passes dropping the links may take: each drops what it finds without calling
 // anything, so a second pass finds nothing.
 const int kDropPasses = 8;
 
-// Whether the closed code pushed it on the main thread, or it lies in that code's memory.
-bool pushedByClosed(const BundleCode& closed, const std::vector<BundleCode::Mapped>& gone,
-                    const cocoa::Provenance& pushedBy, const void* pushed)
+} // namespace
+
+bool CloseCheck::codeOfClosed(const void* address, uint64_t era) const
 {
-    return closed.ownedBy(pushedBy.owner) || inCodeGone(gone, pushedBy.caller) ||
-           inCodeGone(gone, pushed);
+    return era <= __whileThere && __closed.heldIn(address, era);
 }
 
-// A procedure of the closed code, or that it set.
-bool ofClosed(const BundleCode& closed, const std::vector<BundleCode::Mapped>& gone,
-              const void* procedure, const void* setBy)
+bool CloseCheck::inMemoryOfClosed(const void* address, uint64_t era) const
 {
-    return procedure != nullptr && (inCodeGone(gone, procedure) || closed.ownedBy(setBy));
+    return era <= __whileThere && __closed.holds(address);
+}
+
+bool CloseCheck::pushedByClosed(const cocoa::Provenance& pushedBy, const void* pushed) const
+{
+    return __closed.ownedBy(pushedBy.owner) || codeOfClosed(pushedBy.caller, pushedBy.era) ||
+           inMemoryOfClosed(pushed, pushedBy.era);
+}
+
+bool CloseCheck::procedureOfClosed(const void* procedure, const cocoa::Provenance& setBy) const
+{
+    return procedure != nullptr &&
+           (codeOfClosed(procedure, setBy.era) || __closed.ownedBy(setBy.owner));
 }
 
 template <class Procedure>
-size_t forgetIfOfClosed(const BundleCode& closed, const std::vector<BundleCode::Mapped>& gone,
-                        Procedure& procedure, const void*& setBy)
+size_t CloseCheck::forgetIfOfClosed(Procedure& procedure, cocoa::Provenance& setBy) const
 {
-    if (!ofClosed(closed, gone, reinterpret_cast<const void*>(procedure), setBy))
+    if (!procedureOfClosed(reinterpret_cast<const void*>(procedure), setBy))
         return 0;
     procedure = nullptr;
-    setBy = nullptr;
+    setBy = cocoa::Provenance{};
     return 1;
 }
 
-} // namespace
-
 bool CloseCheck::refusalOfClosed(const cocoa::HandInRefusal::Made& made) const
 {
-    return pushedByClosed(__closed, __gone, made.madeBy, made.at) ||
-           inCodeGone(__gone, made.predicateType);
+    return pushedByClosed(made.madeBy, made.at) ||
+           codeOfClosed(made.predicateType, made.madeBy.era);
 }
 
 size_t CloseCheck::endRefusalsOfClosed(bool keepTheirPredicates) const
@@ -134,7 +130,7 @@ size_t CloseCheck::endRefusalsOfClosed(bool keepTheirPredicates) const
 
 size_t CloseCheck::dropLinks() const
 {
-    const Closed closed(__closed, __gone);
+    const Closed closed(*this, __closed);
     size_t dropped = 0;
     for (int pass = 0; pass < kDropPasses; ++pass)
     {
@@ -153,20 +149,17 @@ size_t CloseCheck::forgetProcedures(Panels& panels, SPPluginRef closedPlugin) co
     {
         if (panel->plugin == closedPlugin)
             continue;
-        forgotten +=
-            forgetIfOfClosed(__closed, __gone, panel->visibilityProc, panel->visibilityProcSetBy);
-        forgotten += forgetIfOfClosed(__closed, __gone, panel->resizeProc, panel->resizeProcSetBy);
-        forgotten += forgetIfOfClosed(__closed, __gone, panel->flyoutProc, panel->flyoutProcSetBy);
-        forgotten += forgetIfOfClosed(__closed, __gone, panel->flyoutShowingProc,
-                                      panel->flyoutShowingProcSetBy);
+        forgotten += forgetIfOfClosed(panel->visibilityProc, panel->visibilityProcSetBy);
+        forgotten += forgetIfOfClosed(panel->resizeProc, panel->resizeProcSetBy);
+        forgotten += forgetIfOfClosed(panel->flyoutProc, panel->flyoutProcSetBy);
+        forgotten += forgetIfOfClosed(panel->flyoutShowingProc, panel->flyoutShowingProcSetBy);
     }
     for (ControlBarRecord* bar : panels.controlBars())
     {
         if (bar->plugin == closedPlugin)
             continue;
-        forgotten +=
-            forgetIfOfClosed(__closed, __gone, bar->visibilityProc, bar->visibilityProcSetBy);
-        forgotten += forgetIfOfClosed(__closed, __gone, bar->resizeProc, bar->resizeProcSetBy);
+        forgotten += forgetIfOfClosed(bar->visibilityProc, bar->visibilityProcSetBy);
+        forgotten += forgetIfOfClosed(bar->resizeProc, bar->resizeProcSetBy);
     }
     return forgotten;
 }
@@ -175,10 +168,10 @@ std::vector<std::string> CloseCheck::popWhatItPushed() const
 {
     const size_t contexts = cocoa::GraphicsContext::popContextsWhere(
         [this](const cocoa::GraphicsContext::Pushed& pushed)
-        { return pushedByClosed(__closed, __gone, pushed.pushedBy, pushed.context); });
+        { return pushedByClosed(pushed.pushedBy, pushed.context); });
     const size_t pools = cocoa::AutoreleasePool::popPoolsWhere(
         [this](const cocoa::AutoreleasePool::Pushed& pushed)
-        { return pushedByClosed(__closed, __gone, pushed.pushedBy, pushed.pool); });
+        { return pushedByClosed(pushed.pushedBy, pushed.pool); });
     std::vector<std::string> popped(contexts, "a drawing context");
     popped.insert(popped.end(), pools, "an autorelease pool");
     return popped;
@@ -187,25 +180,25 @@ std::vector<std::string> CloseCheck::popWhatItPushed() const
 std::vector<std::string> CloseCheck::violations(Panels& panels) const
 {
     std::vector<std::string> found;
-    const Closed closed(__closed, __gone);
+    const Closed closed(*this, __closed);
     for (const cocoa::Census::Violation& violation : cocoa::Census::check(closed))
         found.push_back(violation.holderClass + " " + violation.member + ": " + violation.what);
     for (PanelRecord* panel : panels.panels())
         for (const auto& procedure : panel->procedures())
-            if (ofClosed(__closed, __gone, procedure.first, procedure.second))
+            if (procedureOfClosed(procedure.first, procedure.second))
                 found.push_back("the panel \"" + panel->title + "\": a procedure of closed code");
     for (ControlBarRecord* bar : panels.controlBars())
         for (const auto& procedure : bar->procedures())
-            if (ofClosed(__closed, __gone, procedure.first, procedure.second))
+            if (procedureOfClosed(procedure.first, procedure.second))
                 found.push_back("a control bar: a procedure of closed code");
     for (const cocoa::HandInRefusal::Made& made : cocoa::HandInRefusal::living())
         if (refusalOfClosed(made))
             found.push_back("the frameworks' refusals of hand-ins: one of closed code");
     for (const cocoa::GraphicsContext::Pushed& pushed : cocoa::GraphicsContext::pushedContexts())
-        if (pushedByClosed(__closed, __gone, pushed.pushedBy, pushed.context))
+        if (pushedByClosed(pushed.pushedBy, pushed.context))
             found.push_back("the main thread's drawing contexts: one of closed code");
     for (const cocoa::AutoreleasePool::Pushed& pushed : cocoa::AutoreleasePool::pushedPools())
-        if (pushedByClosed(__closed, __gone, pushed.pushedBy, pushed.pool))
+        if (pushedByClosed(pushed.pushedBy, pushed.pool))
             found.push_back("the main thread's autorelease pools: one of closed code");
     if (MemoryScan::available())
     {

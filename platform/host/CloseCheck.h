@@ -12,6 +12,13 @@
 //   blocks it owns, may hold no address inside a survivor or inside that code, so that a member a
 //   class forgot to list is found too.
 // Each violation names the holder's class and member (or the block's place in the object).
+// An address is the closed code's only as it was when it was taken (cocoa/Era.h): code it held
+// then, in an era in which that code lay there and before it was gone; a place in its memory, in
+// any era before it was gone. Nothing is judged by what lies at an address now: another thread
+// may have opened a library where the closed code was, handed something in from it and closed it
+// again, and a library another thread closed as the bundle closed is none of the bundle's. The
+// scan of memory reads words, which carry no era: it looks for links into the closed code's
+// memory where nothing is mapped now, which no sound library keeps of its own closed code.
 #pragma once
 
 #include "platform/cocoa/Provenance.h"
@@ -36,11 +43,12 @@ class Panels;
 class CloseCheck
 {
 public:
-    // What closed: its code (as known before the close: its owner tokens), the modules the
-    // close unmapped, and what survived it.
+    // What closed: the bundle's code the close unmapped (with its owner tokens), its modules as
+    // they were mapped, the era in which what came while it closed found it still there, and
+    // what survived it.
     CloseCheck(const BundleCode& closed, const std::vector<BundleCode::Mapped>& gone,
-               const std::vector<cocoa::Object*>& survivors)
-        : __closed(closed), __gone(gone), __survivors(survivors)
+               uint64_t whileThere, const std::vector<cocoa::Object*>& survivors)
+        : __closed(closed), __gone(gone), __whileThere(whileThere), __survivors(survivors)
     {
     }
 
@@ -59,13 +67,26 @@ public:
     // Every violation, one line each; nothing when the promise holds.
     std::vector<std::string> violations(Panels& panels) const;
 
+    // Whether the address, taken in the era, was code of what closed (from its module's opening
+    // until the close found it gone; undated is nobody's), or a place in its memory (in any era
+    // until then).
+    bool codeOfClosed(const void* address, uint64_t era) const;
+    bool inMemoryOfClosed(const void* address, uint64_t era) const;
+
 private:
     // Whether the closed code made the refusal or decides it.
     bool refusalOfClosed(const cocoa::HandInRefusal::Made& made) const;
     size_t endRefusalsOfClosed(bool keepTheirPredicates) const;
+    // Whether the closed code handed it in or pushed it, or it lies in that code's memory.
+    bool pushedByClosed(const cocoa::Provenance& pushedBy, const void* pushed) const;
+    // A procedure of the closed code, or that it set.
+    bool procedureOfClosed(const void* procedure, const cocoa::Provenance& setBy) const;
+    template <class Procedure>
+    size_t forgetIfOfClosed(Procedure& procedure, cocoa::Provenance& setBy) const;
 
     const BundleCode& __closed;
     const std::vector<BundleCode::Mapped>& __gone;
+    const uint64_t __whileThere;
     const std::vector<cocoa::Object*>& __survivors;
 };
 

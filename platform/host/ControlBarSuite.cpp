@@ -134,7 +134,7 @@ AIErr SetVisibilityChangedNotifyProc(AIControlBarRef ref, AIControlBarVisibility
     if (enterBar("SetVisibilityChangedNotifyProc", ref, bar, err) == nullptr)
         return err;
     bar->visibilityProc = proc;
-    bar->visibilityProcSetBy = cocoa::currentOwner();
+    bar->visibilityProcSetBy = cocoa::Provenance::here(nullptr);
     return kNoErr;
 }
 
@@ -145,7 +145,7 @@ AIErr SetSizeChangedNotifyProc(AIControlBarRef ref, AIControlBarSizeChangedNotif
     if (enterBar("SetSizeChangedNotifyProc", ref, bar, err) == nullptr)
         return err;
     bar->resizeProc = proc;
-    bar->resizeProcSetBy = cocoa::currentOwner();
+    bar->resizeProcSetBy = cocoa::Provenance::here(nullptr);
     return kNoErr;
 }
 

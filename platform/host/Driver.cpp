@@ -2,6 +2,7 @@
 
 #include "platform/cocoa/Application.h"
 #include "platform/cocoa/ClosedCode.h"
+#include "platform/cocoa/Era.h"
 #include "platform/cocoa/Renderer.h"
 #include "platform/cocoa/RunLoop.h"
 #include "platform/cocoa/Window.h"
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <thread>
 
 namespace orv
@@ -102,6 +104,8 @@ void Driver::unload(PluginRecord* plugin)
     {
         BundleSurvivors survivors(closing);
         bool closed = false;
+        // Dates what comes while the code closes by whether it is still there (cocoa/Era.h).
+        std::optional<cocoa::CodeWatch> watch;
         {
             // From here until the close, what the bundle's code hands in (its own threads, its
             // static destructors, what goes as the host lets go) is refused as it comes. Once
@@ -117,7 +121,7 @@ void Driver::unload(PluginRecord* plugin)
                     if (closeBegun.load(std::memory_order_acquire) &&
                         std::this_thread::get_id() != closingThread)
                         return false;
-                    return closing.holds(handedIn.caller);
+                    return closing.heldIn(handedIn.caller, handedIn.era);
                 });
             BundleLeftovers leftovers(closing, __host.panels(), refusal);
             std::vector<std::string> inUse = leftovers.letGo(ref);
@@ -131,8 +135,10 @@ void Driver::unload(PluginRecord* plugin)
                 survivors.countBeforeClose();
                 // Its static destructors run as it closes: what they hand in goes at once.
                 refusal.letGoAtOnce();
+                watch.emplace([&closing] { return closing.moduleMapped(); });
                 closeBegun.store(true, std::memory_order_release);
                 plugin->closeLibrary();
+                watch->end();
                 // A close that leaves the module mapped is no close: the bundle stays open.
                 if (closing.moduleMapped())
                 {
@@ -150,10 +156,17 @@ void Driver::unload(PluginRecord* plugin)
         std::vector<cocoa::Object*> left;
         if (closed)
         {
+            if (onClosed)
+            {
+                // As another thread would: in nobody's name.
+                cocoa::OwnerScope nobody(nullptr);
+                onClosed();
+            }
             __host.plugins().passOnOwnersOf(plugin);
-            left = survivors.closeAfter(plugin->name());
+            left = survivors.closeAfter(plugin->name(), *watch);
         }
-        const CloseCheck check(closing, survivors.modulesGone(), left);
+        const CloseCheck check(survivors.codeGone(), survivors.modulesGone(),
+                               closed ? watch->whileThere() : 0, left);
         if (closed)
         {
             for (const std::string& what : check.popWhatItPushed())

@@ -230,6 +230,10 @@ public:
     // the promise of its unload: …"); by default the line is logged and the process aborts, so
     // that a hole fails whatever test or storm cycle found it.
     std::function<void(const std::string&)> onBrokenPromise;
+    // Testing aid: runs on the closing thread once a bundle's close has unmapped its code, before
+    // the host closes what survived and checks its promise, so that a test does for certain what
+    // another thread may do then.
+    std::function<void()> onClosed;
 
     // One pass of the main run loop in the default mode, running what is due; called after
     // every top-level message. Nothing off the main thread or while a run of the main loop is

@@ -261,7 +261,7 @@ AIErr SetFlyoutMenuPreVisibilityProc(AIPanelRef ref, AIPanelFlyoutMenuPreVisibil
     if (enterPanel("SetFlyoutMenuPreVisibilityProc", ref, panel, err) == nullptr)
         return err;
     panel->flyoutShowingProc = proc;
-    panel->flyoutShowingProcSetBy = cocoa::currentOwner();
+    panel->flyoutShowingProcSetBy = cocoa::Provenance::here(nullptr);
     return kNoErr;
 }
 
@@ -272,7 +272,7 @@ AIErr SetFlyoutMenuProc(AIPanelRef ref, AIPanelFlyoutMenuProc proc)
     if (enterPanel("SetFlyoutMenuProc", ref, panel, err) == nullptr)
         return err;
     panel->flyoutProc = proc;
-    panel->flyoutProcSetBy = cocoa::currentOwner();
+    panel->flyoutProcSetBy = cocoa::Provenance::here(nullptr);
     return kNoErr;
 }
 
@@ -283,7 +283,7 @@ AIErr SetVisibilityChangedNotifyProc(AIPanelRef ref, AIPanelVisibilityChangedNot
     if (enterPanel("SetVisibilityChangedNotifyProc", ref, panel, err) == nullptr)
         return err;
     panel->visibilityProc = proc;
-    panel->visibilityProcSetBy = cocoa::currentOwner();
+    panel->visibilityProcSetBy = cocoa::Provenance::here(nullptr);
     return kNoErr;
 }
 
@@ -294,7 +294,7 @@ AIErr SetSizeChangedNotifyProc(AIPanelRef ref, AIPanelSizeChangedNotifyProc proc
     if (enterPanel("SetSizeChangedNotifyProc", ref, panel, err) == nullptr)
         return err;
     panel->resizeProc = proc;
-    panel->resizeProcSetBy = cocoa::currentOwner();
+    panel->resizeProcSetBy = cocoa::Provenance::here(nullptr);
     return kNoErr;
 }
 

@@ -57,8 +57,8 @@ namespace
 {
 
 template <class Procedure>
-void addSet(std::vector<std::pair<const void*, const void*>>& set, Procedure procedure,
-            const void* setBy)
+void addSet(std::vector<std::pair<const void*, cocoa::Provenance>>& set, Procedure procedure,
+            const cocoa::Provenance& setBy)
 {
     if (procedure != nullptr)
         set.emplace_back(reinterpret_cast<const void*>(procedure), setBy);
@@ -66,9 +66,9 @@ void addSet(std::vector<std::pair<const void*, const void*>>& set, Procedure pro
 
 } // namespace
 
-std::vector<std::pair<const void*, const void*>> PanelRecord::procedures() const
+std::vector<std::pair<const void*, cocoa::Provenance>> PanelRecord::procedures() const
 {
-    std::vector<std::pair<const void*, const void*>> set;
+    std::vector<std::pair<const void*, cocoa::Provenance>> set;
     addSet(set, visibilityProc, visibilityProcSetBy);
     addSet(set, resizeProc, resizeProcSetBy);
     addSet(set, flyoutProc, flyoutProcSetBy);
@@ -76,9 +76,9 @@ std::vector<std::pair<const void*, const void*>> PanelRecord::procedures() const
     return set;
 }
 
-std::vector<std::pair<const void*, const void*>> ControlBarRecord::procedures() const
+std::vector<std::pair<const void*, cocoa::Provenance>> ControlBarRecord::procedures() const
 {
-    std::vector<std::pair<const void*, const void*>> set;
+    std::vector<std::pair<const void*, cocoa::Provenance>> set;
     addSet(set, visibilityProc, visibilityProcSetBy);
     addSet(set, resizeProc, resizeProcSetBy);
     return set;

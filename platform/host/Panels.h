@@ -8,6 +8,7 @@
 // plug-in. Views are in Cocoa points: the application's interface scale factor times points.
 #pragma once
 
+#include "platform/cocoa/Provenance.h"
 #include "platform/host/HandleRegistry.h"
 #include "platform/sdk/AIControlBar.h"
 #include "platform/sdk/AIPanel.h"
@@ -72,13 +73,14 @@ struct PanelRecord
     AIPanelFlyoutMenuProc flyoutProc = nullptr;
     AIPanelFlyoutMenuPreVisibilityProc flyoutShowingProc = nullptr;
     // Whose code set each procedure (the owner its thread worked for), whatever code the
-    // procedure is: a plug-in may hand in a function of a library it opened itself.
-    const void* visibilityProcSetBy = nullptr;
-    const void* resizeProcSetBy = nullptr;
-    const void* flyoutProcSetBy = nullptr;
-    const void* flyoutShowingProcSetBy = nullptr;
-    // Each procedure set, with whose code set it.
-    std::vector<std::pair<const void*, const void*>> procedures() const;
+    // procedure is (a plug-in may hand in a function of a library it opened itself), and when:
+    // the procedure's address is judged by the code that lay there then.
+    cocoa::Provenance visibilityProcSetBy;
+    cocoa::Provenance resizeProcSetBy;
+    cocoa::Provenance flyoutProcSetBy;
+    cocoa::Provenance flyoutShowingProcSetBy;
+    // Each procedure set, with whose code set it and when.
+    std::vector<std::pair<const void*, cocoa::Provenance>> procedures() const;
     // The palette window and the platform view in its content (both owned: the view stays the
     // host's whatever a plug-in does to the window).
     cocoa::Window* window = nullptr;
@@ -106,9 +108,9 @@ struct ControlBarRecord
     AIControlBarVisibilityChangedNotifyProc visibilityProc = nullptr;
     AIControlBarSizeChangedNotifyProc resizeProc = nullptr;
     // As for a panel.
-    const void* visibilityProcSetBy = nullptr;
-    const void* resizeProcSetBy = nullptr;
-    std::vector<std::pair<const void*, const void*>> procedures() const;
+    cocoa::Provenance visibilityProcSetBy;
+    cocoa::Provenance resizeProcSetBy;
+    std::vector<std::pair<const void*, cocoa::Provenance>> procedures() const;
     // As for a panel: the borderless strip and the platform view, both owned.
     cocoa::Window* window = nullptr;
     cocoa::View* view = nullptr;

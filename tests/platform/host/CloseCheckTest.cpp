@@ -10,6 +10,7 @@
 
 #include "platform/cocoa/AutoreleasePool.h"
 #include "platform/cocoa/Census.h"
+#include "platform/cocoa/Era.h"
 #include "platform/cocoa/Graphics.h"
 #include "platform/host/Bundle.h"
 #include "platform/host/CloseCheck.h"
@@ -148,7 +149,7 @@ TEST_F(CloseCheckTest, WhatTheMainThreadKeepsPushedForClosedCodeIsNamedAndPopped
     }
     const std::vector<BundleCode::Mapped> gone;
     const std::vector<cocoa::Object*> survivors;
-    const CloseCheck check(closed, gone, survivors);
+    const CloseCheck check(closed, gone, cocoa::currentEra(), survivors);
     EXPECT_EQ(check.violations(host.panels()),
               (std::vector<std::string>{"the main thread's drawing contexts: one of closed code",
                                         "the main thread's autorelease pools: one of closed code"}));
@@ -158,6 +159,47 @@ TEST_F(CloseCheckTest, WhatTheMainThreadKeepsPushedForClosedCodeIsNamedAndPopped
     EXPECT_TRUE(cocoa::AutoreleasePool::pushedPools().empty());
     EXPECT_TRUE(check.violations(host.panels()).empty());
     delete pool;
+    driver.unload(raw);
+    EXPECT_TRUE(broken.empty());
+}
+
+// An address is the closed code's only as it was when it was taken: code from the era its
+// module's opening began until the close found it gone, a place in its memory in any era until
+// then (an undated place too: it was there all along). Code undated, earlier or later, is
+// another's.
+TEST_F(CloseCheckTest, AnAddressIsJudgedByTheEraItWasTakenIn)
+{
+    PluginRecord* raw = loadRaw();
+    ASSERT_NE(raw, nullptr);
+    const uint64_t opened = cocoa::currentEra();
+    const BundleCode closed = host.plugins().codeClosingWith(raw);
+    const uint64_t whileThere = cocoa::beginEra();
+    const std::vector<BundleCode::Mapped> gone;
+    const std::vector<cocoa::Object*> survivors;
+    const CloseCheck check(closed, gone, whileThere, survivors);
+    const void* code = reinterpret_cast<const void*>(raw->entry());
+    const void* elsewhere = reinterpret_cast<const void*>(&recordingEntry);
+    struct Case
+    {
+        const char* what;
+        const void* address;
+        uint64_t era;
+        bool code;
+        bool memory;
+    };
+    const Case cases[] = {
+        {"undated", code, 0, false, true},
+        {"before its opening", code, opened - 1, false, true},
+        {"as it opened", code, opened, true, true},
+        {"as it closed, still there", code, whileThere, true, true},
+        {"once gone", code, whileThere + 1, false, false},
+        {"another's code", elsewhere, opened, false, false},
+    };
+    for (const Case& each : cases)
+    {
+        EXPECT_EQ(check.codeOfClosed(each.address, each.era), each.code) << each.what;
+        EXPECT_EQ(check.inMemoryOfClosed(each.address, each.era), each.memory) << each.what;
+    }
     driver.unload(raw);
     EXPECT_TRUE(broken.empty());
 }

@@ -49,6 +49,7 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <map>
+#include <sched.h>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -1256,6 +1257,36 @@ protected:
         }
     }
 
+    // While another thread probes: loads the plug-in, has it leave an object to autorelease as it
+    // closes (so that each close has a survivor to find) and unloads it, `unloads` times or until
+    // the other thread stops; then stops that thread, the main loop running until it has.
+    // Answers how many unloads ran.
+    int unloadAgainAndAgain(HostPanel& panel, int unloads, std::atomic<bool>& stop,
+                            const std::atomic<bool>& probing)
+    {
+        int unloaded = 0;
+        for (int time = 0; time < unloads && probing; ++time)
+        {
+            std::string error;
+            PluginRecord* hostile = driver.load(bundleOf(AsBuilt), &error);
+            EXPECT_NE(hostile, nullptr) << error;
+            if (hostile == nullptr)
+                break;
+            HostileLeaveMessage message = {};
+            message.way = "autorelease at close";
+            message.hostView = panel.record->view;
+            EXPECT_EQ(driver.send(*hostile, kHostileCaller, kHostileLeaveSelector, &message),
+                      kSPNoError);
+            driver.unload(hostile);
+            ++unloaded;
+            driver.advance(1);
+        }
+        stop = true;
+        while (probing)
+            driver.advance(1);
+        return unloaded;
+    }
+
     // After the unload: a person uses the host's panel and everything in it, time passes, the
     // application's windows are drawn and the panel's picture made, a modal session runs, the
     // panel is hidden and goes, and the pasteboard is cleared.
@@ -1536,25 +1567,7 @@ TEST_F(HostileUnload, AnotherThreadsLibraryIsNeverTakenForClosedCode)
     HostPanel panel;
     makePanel(panel);
     const size_t logLinesBefore = cocoa::Application::sharedApplication()->logLines().size();
-    int unloaded = 0;
-    for (int time = 0; time < unloads && probing; ++time)
-    {
-        std::string error;
-        PluginRecord* hostile = driver.load(bundleOf(AsBuilt), &error);
-        ASSERT_NE(hostile, nullptr) << error;
-        HostileLeaveMessage message = {};
-        // What its close leaves is kept and logged: each close has a survivor to find.
-        message.way = "autorelease at close";
-        message.hostView = panel.record->view;
-        EXPECT_EQ(driver.send(*hostile, kHostileCaller, kHostileLeaveSelector, &message),
-                  kSPNoError);
-        driver.unload(hostile);
-        ++unloaded;
-        driver.advance(1);
-    }
-    stop = true;
-    while (probing)
-        driver.advance(1);
+    const int unloaded = unloadAgainAndAgain(panel, unloads, stop, probing);
     prober.join();
     EXPECT_EQ(probeError, "");
     EXPECT_EQ(unloaded, unloads);
@@ -1572,6 +1585,117 @@ TEST_F(HostileUnload, AnotherThreadsLibraryIsNeverTakenForClosedCode)
     std::printf("[ probe    ] %d unloads, %d rounds of the probe library\n", unloaded,
                 rounds.load());
     useEverything(panel);
+}
+
+// The calling thread, and every thread it starts from now on, runs on the first `cores` of the
+// processors it may run on now, until the scope ends.
+class HeldToCores
+{
+public:
+    explicit HeldToCores(int cores)
+    {
+        sched_getaffinity(0, sizeof(__before), &__before);
+        cpu_set_t held;
+        CPU_ZERO(&held);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu)
+            if (CPU_ISSET(cpu, &__before))
+            {
+                CPU_SET(cpu, &held);
+                ++taken;
+            }
+        __count = CPU_COUNT(&held);
+        sched_setaffinity(0, sizeof(held), &held);
+    }
+    ~HeldToCores() { sched_setaffinity(0, sizeof(__before), &__before); }
+    HeldToCores(const HeldToCores&) = delete;
+    HeldToCores& operator=(const HeldToCores&) = delete;
+    int count() const { return __count; }
+
+private:
+    cpu_set_t __before;
+    int __count = 0;
+};
+
+// How many unloads the race with a library closed right after its hand-in runs: 300, or
+// ORV_RACE_UNLOADS.
+int raceUnloads()
+{
+    const char* unloads = std::getenv("ORV_RACE_UNLOADS");
+    return unloads != nullptr ? std::atoi(unloads) : 300;
+}
+
+// While the host loads and unloads the plug-in again and again, a thread of the test's own opens
+// the probe library, has it hand the main run loop a block of the test's code from a thread of
+// the library's own, and closes the library at once, the block still pending, in a loop. The
+// library may lie where a closed bundle lay, or close while a bundle closes: whatever closes
+// meanwhile, every block runs, once. Held to one core and to two, where the threads interleave
+// as a loaded machine's do.
+class LibraryClosedAfterItsHandIn : public HostileUnload
+{
+protected:
+    void race(int cores);
+};
+
+void LibraryClosedAfterItsHandIn::race(int cores)
+{
+    const std::string probePath = Bundle::buildFolder() + kHostileProbeFromBundleFolder;
+    const int unloads = raceUnloads();
+    HeldToCores held(cores);
+    ASSERT_EQ(held.count(), cores) << "this machine has fewer processors";
+    Watchdog watchdog("the race with a library closed after its hand-in", std::chrono::seconds(600));
+    std::atomic<bool> stop{false};
+    std::atomic<bool> probing{true};
+    std::atomic<int> handedIn{0};
+    auto ran = std::make_shared<std::atomic<int>>(0);
+    std::string probeError;
+    std::thread prober(
+        [&]
+        {
+            while (!stop)
+            {
+                void* library = dlopen(probePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+                if (library == nullptr)
+                {
+                    probeError = dlerror();
+                    break;
+                }
+                auto handIn = reinterpret_cast<HostileProbeHandInFromThread>(
+                    dlsym(library, kHostileProbeHandInFromThread));
+                if (handIn == nullptr)
+                {
+                    probeError = "the probe library has not its function";
+                    dlclose(library);
+                    break;
+                }
+                handIn([ran] { ++*ran; });
+                ++handedIn;
+                dlclose(library);
+            }
+            probing = false;
+        });
+    HostPanel panel;
+    makePanel(panel);
+    const int unloaded = unloadAgainAndAgain(panel, unloads, stop, probing);
+    prober.join();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (*ran < handedIn && std::chrono::steady_clock::now() < until)
+        driver.advance(1);
+    EXPECT_EQ(probeError, "");
+    EXPECT_EQ(unloaded, unloads);
+    EXPECT_GT(handedIn.load(), 0);
+    EXPECT_EQ(ran->load(), handedIn.load()) << "blocks the library handed in never ran";
+    std::printf("[ race     ] %d core(s): %d unloads, %d blocks handed in, %d ran\n", cores,
+                unloaded, handedIn.load(), ran->load());
+}
+
+TEST_F(LibraryClosedAfterItsHandIn, LosesNothingOnOneCore)
+{
+    race(1);
+}
+
+TEST_F(LibraryClosedAfterItsHandIn, LosesNothingOnTwoCores)
+{
+    race(2);
 }
 
 // The seeds of the random webs: 1-40, or those of ORV_HOSTILE_SEEDS ("first-last" or one).

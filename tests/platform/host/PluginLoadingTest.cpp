@@ -679,11 +679,11 @@ TEST(HostBundleCode, IsTheModuleWithWhatItsOpeningBroughtIn)
     static const int library = 0;
     const void* entry = reinterpret_cast<const void*>(&cocoa::NSBeep);
     const void* elsewhere = reinterpret_cast<const void*>(&PluginMain);
-    const BundleCode alone = BundleCode::opened(&library, entry, BundleCode::loadedModules());
+    const BundleCode alone = BundleCode::opened(&library, entry, BundleCode::loadedModules(), 1);
     EXPECT_EQ(alone.owner(), &library);
     EXPECT_TRUE(alone.holds(entry));
     EXPECT_FALSE(alone.holds(elsewhere));
-    const BundleCode broughtIn = BundleCode::opened(&library, entry, BundleCode::Modules());
+    const BundleCode broughtIn = BundleCode::opened(&library, entry, BundleCode::Modules(), 1);
     EXPECT_TRUE(broughtIn.holds(reinterpret_cast<const void*>(&std::set_terminate)))
         << "loaded since and needed: brought in by the opening";
     EXPECT_FALSE(broughtIn.holds(elsewhere)) << "loaded since, not needed: another's";
@@ -692,7 +692,7 @@ TEST(HostBundleCode, IsTheModuleWithWhatItsOpeningBroughtIn)
     // once another's code holds that library, it is this code's too, and a close of either
     // leaves it loaded for the other.
     static const int program = 0;
-    BundleCode needing = BundleCode::opened(&program, elsewhere, BundleCode::loadedModules());
+    BundleCode needing = BundleCode::opened(&program, elsewhere, BundleCode::loadedModules(), 1);
     EXPECT_FALSE(needing.holds(entry));
     needing.addNeededOf({});
     EXPECT_FALSE(needing.holds(entry)) << "no other code holds the library";
@@ -713,8 +713,10 @@ TEST(HostBundleCode, IsTheModuleWithWhatItsOpeningBroughtIn)
     EXPECT_NE(one, another);
 
     EXPECT_TRUE(alone.handedIn(cocoa::Provenance{&library, nullptr}));
-    EXPECT_TRUE(alone.handedIn(cocoa::Provenance{nullptr, entry}));
-    EXPECT_FALSE(alone.handedIn(cocoa::Provenance{nullptr, elsewhere}));
+    EXPECT_TRUE(alone.handedIn(cocoa::Provenance{nullptr, entry, 1}));
+    EXPECT_FALSE(alone.handedIn(cocoa::Provenance{nullptr, entry}))
+        << "an undated address is nobody's";
+    EXPECT_FALSE(alone.handedIn(cocoa::Provenance{nullptr, elsewhere, 1}));
     EXPECT_FALSE(alone.handedIn(cocoa::Provenance{&entry, nullptr}));
     EXPECT_FALSE(BundleCode().handedIn(cocoa::Provenance{}));
 

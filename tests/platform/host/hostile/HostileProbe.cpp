@@ -2,7 +2,10 @@
 // (HostileProbe.h).
 #include "HostileProbe.h"
 
+#include "platform/cocoa/AutoreleasePool.h"
+#include "platform/cocoa/Button.h"
 #include "platform/cocoa/Object.h"
+#include "platform/cocoa/Provenance.h"
 #include "platform/cocoa/RunLoop.h"
 
 #include <thread>
@@ -30,4 +33,38 @@ PROBE_EXPORT cocoa::Object* orvHostileProbeMakeObject()
 PROBE_EXPORT void orvHostileProbeScheduleFromThread(std::atomic<int>* ran)
 {
     std::thread([ran] { cocoa::RunLoop::mainRunLoop()->performBlock([ran] { ++*ran; }); }).join();
+}
+
+PROBE_EXPORT void orvHostileProbeHandInFromThread(std::function<void()> block)
+{
+    std::thread([&block] { cocoa::RunLoop::mainRunLoop()->performBlock(std::move(block)); })
+        .join();
+}
+
+PROBE_EXPORT void orvHostileProbeSetTarget(cocoa::Control* control, cocoa::Object* target)
+{
+    control->setTarget(target);
+}
+
+PROBE_EXPORT cocoa::HandInRefusal*
+orvHostileProbeMakeRefusal(std::function<bool(const cocoa::Provenance&)> picked)
+{
+    return new cocoa::HandInRefusal(std::move(picked));
+}
+
+PROBE_EXPORT cocoa::AutoreleasePool* orvHostileProbePushPool()
+{
+    return new cocoa::AutoreleasePool;
+}
+
+PROBE_EXPORT cocoa::Object* orvHostileProbeStaticObject()
+{
+    static ProbeObject object;
+    return &object;
+}
+
+PROBE_EXPORT cocoa::Control* orvHostileProbeStaticControl()
+{
+    static cocoa::Button button(cocoa::NSMakeRect(0, 0, 40, 20));
+    return &button;
 }
