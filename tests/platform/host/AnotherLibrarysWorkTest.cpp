@@ -8,7 +8,9 @@
 // - the probe library, opened before the unload and done with its work then, is closed by
 //   another thread as the bundle closes: it goes as the bundle's code goes.
 // One row per kind of work: a block, a target, a refusal of hand-ins, a pushed pool, an object
-// and a slot that lie in the library's own memory. Each stays the library's.
+// and a slot that lie in the library's own memory. Each stays the library's. Besides, before the
+// close: a block the library handed in, due later, from where the next bundle then comes to lie,
+// is still pending as that bundle unloads.
 #include "HostTestSupport.h"
 #include "hostile/HostileProbe.h"
 
@@ -99,8 +101,8 @@ std::string whereIn(const std::vector<Range>& segments, const void* address)
         if (at >= segments[i].first && at < segments[i].second)
             return hex(at) + ", at +" + hex(at - segments[i].first) + " in segment " +
                    std::to_string(i) + " [" + hex(segments[i].first) + ", " +
-                   hex(segments[i].second) + ") of the closed bundle";
-    return hex(at) + ", outside the closed bundle's segments";
+                   hex(segments[i].second) + ") of the bundle";
+    return hex(at) + ", outside the bundle's segments";
 }
 
 // The process's mappings, from the kernel's list, by address; the stack's start besides.
@@ -124,10 +126,63 @@ std::vector<Range> mappings(uintptr_t& stackStart)
     return mapped;
 }
 
+// The free room (between two mappings, below the stack) that holds the address, or none.
+Range freeRoomAround(uintptr_t address)
+{
+    uintptr_t stackStart = 0;
+    const std::vector<Range> mapped = mappings(stackStart);
+    for (size_t i = 0; i + 1 < mapped.size(); ++i)
+        if (mapped[i].second <= address && address < mapped[i + 1].first)
+            return {mapped[i].second, mapped[i + 1].first};
+    return {0, 0};
+}
+
+// The highest free room of at least `size` bytes between two mappings below the stack (the room
+// right below the stack is where the stack grows, never given to a new mapping), or none.
+Range freeRoomOf(uintptr_t size)
+{
+    uintptr_t stackStart = 0;
+    const std::vector<Range> mapped = mappings(stackStart);
+    for (size_t i = mapped.size(); i-- > 1;)
+        if (mapped[i].first < stackStart && mapped[i].first - mapped[i - 1].second >= size)
+            return {mapped[i - 1].second, mapped[i].first};
+    return {0, 0};
+}
+
+// Runs the opening with every free room above `top` (rounded up to a page) taken by an
+// inaccessible placeholder: the kernel gives a new mapping the highest free room that fits, so
+// what the opening maps ends there at the latest.
+template <class Open> auto withRoomOnlyBelow(uintptr_t top, Open open)
+{
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    top = (top + page - 1) & ~(page - 1);
+    uintptr_t stackStart = 0;
+    const std::vector<Range> mapped = mappings(stackStart);
+    std::vector<Range> placeholders;
+    uintptr_t free = top;
+    for (const Range& mapping : mapped)
+    {
+        if (mapping.second <= free)
+            continue;
+        if (mapping.first > free && free < stackStart)
+        {
+            void* taken = mmap(reinterpret_cast<void*>(free), mapping.first - free, PROT_NONE,
+                               MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED_NOREPLACE,
+                               -1, 0);
+            if (taken != MAP_FAILED)
+                placeholders.emplace_back(free, mapping.first);
+        }
+        free = std::max(free, mapping.second);
+    }
+    auto opened = open();
+    for (const Range& placeholder : placeholders)
+        munmap(reinterpret_cast<void*>(placeholder.first), placeholder.second - placeholder.first);
+    return opened;
+}
+
 // Opens the library so that all of it lies inside the largest of the segments, which a close has
-// just unmapped: the kernel gives a new mapping the highest free room that fits, so every free
-// room above a point in the middle of that segment is taken by an inaccessible placeholder until
-// the library is open. Null, with the reason, when it does not fit there or lies elsewhere.
+// just unmapped: placed to end in the middle of that segment. Null, with the reason, when it does
+// not fit there or lies elsewhere.
 void* openInside(const std::vector<Range>& gone, const std::string& path, std::string& why)
 {
     const long page = sysconf(_SC_PAGESIZE);
@@ -157,28 +212,8 @@ void* openInside(const std::vector<Range>& gone, const std::string& path, std::s
         (largest.first + (largest.second - largest.first + size) / 2) & ~uintptr_t(page - 1);
     for (int attempt = 0; attempt < 8; ++attempt)
     {
-        uintptr_t stackStart = 0;
-        const std::vector<Range> mapped = mappings(stackStart);
-        std::vector<Range> placeholders;
-        uintptr_t free = top;
-        for (const Range& mapping : mapped)
-        {
-            if (mapping.second <= free)
-                continue;
-            if (mapping.first > free && free < stackStart)
-            {
-                void* taken = mmap(reinterpret_cast<void*>(free), mapping.first - free, PROT_NONE,
-                                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE |
-                                       MAP_FIXED_NOREPLACE,
-                                   -1, 0);
-                if (taken != MAP_FAILED)
-                    placeholders.emplace_back(free, mapping.first);
-            }
-            free = std::max(free, mapping.second);
-        }
-        void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        for (const Range& placeholder : placeholders)
-            munmap(reinterpret_cast<void*>(placeholder.first), placeholder.second - placeholder.first);
+        void* library =
+            withRoomOnlyBelow(top, [&path] { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); });
         if (library == nullptr)
         {
             why = dlerror();
@@ -296,7 +331,7 @@ protected:
             std::function<void()> block = [ran] { ++*ran; };
             const std::type_info& type = block.target_type();
             probeFunction<HostileProbeHandInFromThread>(library, kHostileProbeHandInFromThread)(
-                std::move(block));
+                std::move(block), 0.0);
             PendingByType pending(type);
             cocoa::RunLoop::mainRunLoop()->__holdings(pending);
             ASSERT_NE(pending.handedInFrom, nullptr) << "the block is not pending";
@@ -445,6 +480,65 @@ TEST_P(AnotherLibrarysWork, StaysItsOwn)
         EXPECT_EQ(log[i].find("links to its closed code dropped"), std::string::npos) << log[i];
     if (library != nullptr)
         dlclose(library);
+}
+
+// Before the close, too: a block the library handed in, due later, from where the next bundle
+// then comes to lie, is still pending as that bundle unloads. It was handed in before the
+// bundle's code lay there, and stays the library's through the host's letting go and its check.
+TEST_F(AnotherLibrarysWork, ABlockPendingFromWhereTheNextBundleComesToLieStaysItsOwn)
+{
+    struct OnVirtualTime
+    {
+        OnVirtualTime() { cocoa::RunLoop::setVirtualTime(true); }
+        ~OnVirtualTime() { cocoa::RunLoop::setVirtualTime(false); }
+    } onVirtualTime;
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::string copy = privateCopyOf(kRawBundle);
+    const std::string module = Bundle::executableOf(copy);
+    std::string error;
+    // The bundle's size, from an opening anywhere.
+    PluginRecord* bundle = driver.load(copy, &error);
+    ASSERT_NE(bundle, nullptr) << error;
+    const std::vector<Range> measured = segmentsOf(Bundle::executableOf(bundle->bundlePath()));
+    ASSERT_FALSE(measured.empty());
+    const uintptr_t size = ((measured.back().second + page - 1) & ~(page - 1)) -
+                           measured.front().first;
+    driver.unload(bundle);
+
+    // The library, with room for the bundle above it and below it.
+    const Range room = freeRoomOf(3 * size);
+    ASSERT_NE(room.second, 0u) << "no free room of " << 3 * size << " bytes";
+    void* library = withRoomOnlyBelow(room.second - size, []
+                                      { return dlopen(probePath().c_str(), RTLD_NOW | RTLD_LOCAL); });
+    ASSERT_NE(library, nullptr) << dlerror();
+    std::function<void()> block = [ran = this->ran] { ++*ran; };
+    const std::type_info& type = block.target_type();
+    // From this thread: a thread's stack would take the room the bundle comes to.
+    probeFunction<HostileProbeHandIn>(library, kHostileProbeHandIn)(std::move(block), 10.0);
+    dlclose(library);
+    PendingByType pending(type);
+    cocoa::RunLoop::mainRunLoop()->__holdings(pending);
+    ASSERT_NE(pending.handedInFrom, nullptr) << "the block is not pending";
+    const uintptr_t from = reinterpret_cast<uintptr_t>(pending.handedInFrom);
+
+    // The bundle again, where the library was: its mapping ends above the hand-in's address,
+    // within the free room around it.
+    const Range around = freeRoomAround(from);
+    const uintptr_t start =
+        std::max(around.first, ((from + page) & ~(page - 1)) + page - size);
+    ASSERT_LE(start + size, around.second) << "the library left no room for the bundle";
+    bundle = withRoomOnlyBelow(start + size, [&] { return driver.load(copy, &error); });
+    ASSERT_NE(bundle, nullptr) << error;
+    const std::vector<Range> lies = segmentsOf(module);
+    std::printf("[ where    ] the block was handed in from %s, before it lay there\n",
+                whereIn(lies, pending.handedInFrom).c_str());
+    ASSERT_TRUE(within(lies, from, from + 1)) << "the bundle came to lie elsewhere";
+
+    driver.unload(bundle);
+    EXPECT_TRUE(host.plugins().keptOpen().empty()) << "the bundle did not close";
+    driver.advance(60 * 11);
+    EXPECT_EQ(*ran, 1) << "the library's block was dropped unrun";
+    EXPECT_TRUE(broken.empty()) << broken.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AnotherLibrarysWork, ::testing::ValuesIn(kRows),

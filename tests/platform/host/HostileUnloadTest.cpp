@@ -1667,7 +1667,7 @@ void LibraryClosedAfterItsHandIn::race(int cores)
                     dlclose(library);
                     break;
                 }
-                handIn([ran] { ++*ran; });
+                handIn([ran] { ++*ran; }, 0.0);
                 ++handedIn;
                 dlclose(library);
             }

@@ -35,10 +35,16 @@ PROBE_EXPORT void orvHostileProbeScheduleFromThread(std::atomic<int>* ran)
     std::thread([ran] { cocoa::RunLoop::mainRunLoop()->performBlock([ran] { ++*ran; }); }).join();
 }
 
-PROBE_EXPORT void orvHostileProbeHandInFromThread(std::function<void()> block)
+PROBE_EXPORT void orvHostileProbeHandInFromThread(std::function<void()> block, double delay)
 {
-    std::thread([&block] { cocoa::RunLoop::mainRunLoop()->performBlock(std::move(block)); })
+    std::thread([&block, delay]
+                { cocoa::RunLoop::mainRunLoop()->performBlock(std::move(block), delay); })
         .join();
+}
+
+PROBE_EXPORT void orvHostileProbeHandIn(std::function<void()> block, double delay)
+{
+    cocoa::RunLoop::mainRunLoop()->performBlock(std::move(block), delay);
 }
 
 PROBE_EXPORT void orvHostileProbeSetTarget(cocoa::Control* control, cocoa::Object* target)

@@ -26,10 +26,14 @@ using HostileProbeScheduleFromThread = void (*)(std::atomic<int>* ran);
 constexpr const char* const kHostileProbeScheduleFromThread = "orvHostileProbeScheduleFromThread";
 
 // From a thread of the library's own, which ends before the call returns, hands the main run
-// loop the caller's block: what runs is the caller's code, only the handing is the library's, so
-// the library may close while the block is still pending.
-using HostileProbeHandInFromThread = void (*)(std::function<void()> block);
+// loop the caller's block, due after the delay: what runs is the caller's code, only the handing
+// is the library's, so the library may close while the block is still pending.
+using HostileProbeHandInFromThread = void (*)(std::function<void()> block, double delay);
 constexpr const char* const kHostileProbeHandInFromThread = "orvHostileProbeHandInFromThread";
+
+// The same from the calling thread.
+using HostileProbeHandIn = void (*)(std::function<void()> block, double delay);
+constexpr const char* const kHostileProbeHandIn = "orvHostileProbeHandIn";
 
 // From the library's code: sets the control's target.
 using HostileProbeSetTarget = void (*)(cocoa::Control* control, cocoa::Object* target);
