@@ -338,32 +338,49 @@ std::vector<BundleCode::Mapped> BundleCode::ownOf(const std::vector<Mapped>& mod
     return own;
 }
 
+namespace
+{
+
+struct WantedModule
+{
+    uintptr_t start;
+    const char* path;
+};
+
+// Whether the loader's module is the wanted one: where it begins and its path. Called under the
+// loader's own lock, which a thread sanitizer cannot see (the loader frees a closing module's
+// name under it), so the name is compared here, uninstrumented, rather than by an intercepted
+// call.
+[[gnu::no_sanitize("thread")]] int isWantedModule(dl_phdr_info* info, size_t, void* data)
+{
+    const WantedModule& wanted = *static_cast<const WantedModule*>(data);
+    for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i)
+        if (info->dlpi_phdr[i].p_type == PT_LOAD)
+        {
+            if (info->dlpi_addr + info->dlpi_phdr[i].p_vaddr != wanted.start)
+                return 0;
+            const char* name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            const char* path = wanted.path;
+            while (*name != '\0' && *name == *path)
+            {
+                ++name;
+                ++path;
+            }
+            return *name == *path ? 1 : 0;
+        }
+    return 0;
+}
+
+} // namespace
+
 bool BundleCode::moduleMapped() const
 {
     if (__modules.empty())
         return false;
     // Asked of every hand-in while the module closes (cocoa::CodeWatch), on any thread and under
     // the frameworks' locks: one walk of the loader's list, allocating nothing.
-    struct Wanted
-    {
-        uintptr_t start;
-        const char* path;
-    } wanted{__modules.front().start, __modules.front().path.c_str()};
-    return dl_iterate_phdr(
-               [](dl_phdr_info* info, size_t, void* data)
-               {
-                   const Wanted& module = *static_cast<const Wanted*>(data);
-                   for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i)
-                       if (info->dlpi_phdr[i].p_type == PT_LOAD)
-                           return info->dlpi_addr + info->dlpi_phdr[i].p_vaddr == module.start &&
-                                          std::strcmp(info->dlpi_name != nullptr ? info->dlpi_name
-                                                                                 : "",
-                                                      module.path) == 0
-                                      ? 1
-                                      : 0;
-                   return 0;
-               },
-               &wanted) != 0;
+    WantedModule wanted{__modules.front().start, __modules.front().path.c_str()};
+    return dl_iterate_phdr(&isWantedModule, &wanted) != 0;
 }
 
 std::string BundleCode::whyKept() const
